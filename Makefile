@@ -1,0 +1,33 @@
+# The README's commands. Every target installs what is missing first.
+JOBS      ?= $(shell nproc)
+BUILD     ?= build
+TESTBUILD ?= build-test
+BENCHBUILD ?= build-bench
+CMAKE_GEN := -G Ninja
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@bash deps/install.sh
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/OrvantaV1
+
+test: deps
+	cmake -S . -B $(TESTBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
+	cmake --build $(TESTBUILD) -j $(JOBS)
+	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: deps
+	cmake -S . -B $(BENCHBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=ON
+	cmake --build $(BENCHBUILD) -j $(JOBS)
+	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(TESTBUILD) $(BENCHBUILD)

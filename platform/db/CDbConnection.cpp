@@ -1,0 +1,262 @@
+#include "platform/db/CDbConnection.h"
+
+#include "platform/db/CDbError.h"
+#include "platform/db/CJetDialect.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+std::string Upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string Unbracket(const std::string& name)
+{
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+        return name.substr(1, name.size() - 2);
+    return name;
+}
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what)
+{
+    int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
+    std::string msg = what + ": " + (db ? sqlite3_errmsg(db) : "no connection");
+    throw CDbError(msg, code);
+}
+
+// Copies every page of one open database into another.
+void CopyDatabase(sqlite3* from, sqlite3* to)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        Fail(to, "backup");
+    int rc;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        throw CDbError(std::string("backup: ") + sqlite3_errstr(rc), rc);
+}
+
+} // namespace
+
+CDbConnection::~CDbConnection()
+{
+    Close();
+}
+
+void CDbConnection::Open(const std::string& path)
+{
+    Close();
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw CDbError("no database file at " + path, SQLITE_CANTOPEN);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        throw CDbError("cannot open " + path + ": " + msg, rc);
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file that is not a database fails here rather than on first use.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw CDbError("not a database: " + path + ": " + msg, rc);
+    }
+    m_db = db;
+    m_path = path;
+    m_deferredTables.clear();
+}
+
+void CDbConnection::CreateEmpty(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA user_version=0; VACUUM;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw CDbError("cannot create " + path, rc);
+}
+
+void CDbConnection::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_deferredTables.clear();
+}
+
+void CDbConnection::Require() const
+{
+    if (!m_db)
+        throw CDbError("the connection is closed");
+}
+
+int CDbConnection::Run(const std::string& sql)
+{
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw CDbError(msg + " [" + sql + "]", rc);
+    }
+    return sqlite3_changes(m_db);
+}
+
+int CDbConnection::Execute(const std::string& sql)
+{
+    Require();
+    jet::Translation t = jet::Translate(sql);
+    if (!t.deferredTable.empty()) {
+        std::string name = Unbracket(t.deferredTable);
+        if (TableExists(name))
+            throw CDbError("table " + name + " already exists");
+        m_deferredTables.insert(Upper(name));
+        return 0;
+    }
+    if (!t.addColumnTable.empty()) {
+        auto it = m_deferredTables.find(Upper(Unbracket(t.addColumnTable)));
+        if (it != m_deferredTables.end()) {
+            int n = Run("CREATE TABLE " + t.addColumnTable + " (" + t.addColumnDefinition + ")");
+            m_deferredTables.erase(it);
+            return n;
+        }
+    }
+    return Run(t.sql);
+}
+
+std::int64_t CDbConnection::ExecuteInsert(const std::string& sql)
+{
+    Require();
+    jet::Translation t = jet::Translate(sql);
+    Run(t.sql);
+    if (sqlite3_changes(m_db) < 1)
+        throw CDbError("the insert made no row [" + sql + "]");
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+void CDbConnection::BeginTrans()
+{
+    Require();
+    Run("BEGIN IMMEDIATE");
+}
+
+void CDbConnection::CommitTrans()
+{
+    Require();
+    Run("COMMIT");
+}
+
+void CDbConnection::RollbackTrans()
+{
+    Require();
+    if (InTransaction())
+        Run("ROLLBACK");
+}
+
+bool CDbConnection::InTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool CDbConnection::TableExists(const std::string& table) const
+{
+    Require();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", -1, &st,
+                           nullptr) != SQLITE_OK)
+        Fail(m_db, "table lookup");
+    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+void CDbConnection::BackupTo(const std::string& path) const
+{
+    Require();
+    namespace fs = std::filesystem;
+    std::string temp = path + ".partial";
+    std::error_code ec;
+    fs::remove(temp, ec);
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(dest);
+        fs::remove(temp, ec);
+        throw CDbError("cannot write " + path, rc);
+    }
+    try {
+        CopyDatabase(m_db, dest);
+    } catch (...) {
+        sqlite3_close(dest);
+        fs::remove(temp, ec);
+        throw;
+    }
+    sqlite3_close(dest);
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw CDbError("cannot write " + path);
+    }
+}
+
+void CDbConnection::RestoreFrom(const std::string& path)
+{
+    Require();
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(source);
+        throw CDbError("cannot open " + path, rc);
+    }
+    try {
+        CopyDatabase(source, m_db);
+    } catch (...) {
+        sqlite3_close(source);
+        throw;
+    }
+    sqlite3_close(source);
+    m_deferredTables.clear();
+}
+
+CDbTransaction::CDbTransaction(CDbConnection& connection) : m_connection(connection)
+{
+    m_connection.BeginTrans();
+}
+
+CDbTransaction::~CDbTransaction()
+{
+    if (!m_done) {
+        try {
+            m_connection.RollbackTrans();
+        } catch (...) {
+        }
+    }
+}
+
+void CDbTransaction::Commit()
+{
+    m_connection.CommitTrans();
+    m_done = true;
+}

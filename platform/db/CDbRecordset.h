@@ -1,0 +1,41 @@
+#pragma once
+// A result set read row by row with its fields found by name: the ADO
+// recordset of the original design. Rows are read in full when it opens,
+// so no lock is held on the file while a caller walks them.
+
+#include "platform/db/CDbValue.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDbConnection;
+
+class CDbRecordset {
+public:
+    // Raises CDbError when the statement fails; the set then stays closed.
+    void Open(CDbConnection& connection, const std::string& sql);
+    void Close();
+    bool IsOpen() const { return m_open; }
+
+    // True past the last row, and for a closed set.
+    bool IsEOF() const { return !m_open || m_row >= m_rows.size(); }
+    void MoveNext();
+    int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+
+    // The named field (any case) of the current row; CDbError when the set
+    // is closed, past its end, or has no such column.
+    const CDbValue& GetField(const std::string& name) const;
+    bool HasField(const std::string& name) const { return FieldIndex(name) >= 0; }
+    const std::vector<std::string>& FieldNames() const { return m_names; }
+
+private:
+    int FieldIndex(const std::string& name) const;
+
+    bool m_open = false;
+    size_t m_row = 0;
+    std::vector<std::string> m_names;
+    std::vector<std::vector<CDbValue>> m_rows;
+};
+
+using CDbRecordsetPtr = std::shared_ptr<CDbRecordset>;

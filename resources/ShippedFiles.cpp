@@ -1,0 +1,1 @@
+// The shipped files are compiled into this library as Qt resources.

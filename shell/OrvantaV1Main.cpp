@@ -1,0 +1,6 @@
+#include "shell/CPlannerConsole.h"
+
+int main()
+{
+    return CPlannerConsole::Run();
+}

@@ -1,0 +1,122 @@
+#include "shell/data/CDateUtil.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<long long> s_fixedNow{-1};
+
+// Howard Hinnant's civil-from-days algorithms: exact for the proleptic
+// Gregorian calendar.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+CDate CivilFromDays(std::int64_t z)
+{
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return CDate{static_cast<int>(d), static_cast<int>(m), static_cast<int>(y + (m <= 2))};
+}
+
+} // namespace
+
+bool CDateUtil::IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int CDateUtil::DaysInMonth(int month, int year)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    if (month == 2 && IsLeapYear(year))
+        return 29;
+    return days[month - 1];
+}
+
+bool CDateUtil::IsValidDate(int day, int month, int year)
+{
+    return day >= 1 && day <= DaysInMonth(month, year);
+}
+
+std::int64_t CDateUtil::DayNumber(int day, int month, int year)
+{
+    month = std::clamp(month, 1, 12);
+    day = std::clamp(day, 1, DaysInMonth(month, year));
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
+CDate CDateUtil::FromDayNumber(std::int64_t dayNumber)
+{
+    return CivilFromDays(dayNumber);
+}
+
+std::int64_t CDateUtil::DaysBetween(const CDate& from, const CDate& to)
+{
+    return DayNumber(to.day, to.month, to.year) - DayNumber(from.day, from.month, from.year);
+}
+
+CDate CDateUtil::AddDays(const CDate& date, std::int64_t days)
+{
+    return FromDayNumber(DayNumber(date.day, date.month, date.year) + days);
+}
+
+int CDateUtil::DayOfWeek(int day, int month, int year)
+{
+    std::int64_t n = DayNumber(day, month, year); // 1 Jan 1970 was a Thursday
+    return static_cast<int>(((n % 7) + 7 + 4) % 7);
+}
+
+int CDateUtil::CompareDates(const CDate& a, const CDate& b)
+{
+    if (a.year != b.year)
+        return a.year < b.year ? -1 : 1;
+    if (a.month != b.month)
+        return a.month < b.month ? -1 : 1;
+    if (a.day != b.day)
+        return a.day < b.day ? -1 : 1;
+    return 0;
+}
+
+CDateTime CDateUtil::NowUtc()
+{
+    long long fixed = s_fixedNow.load();
+    std::time_t t = fixed >= 0 ? static_cast<std::time_t>(fixed) : std::time(nullptr);
+    std::tm tm {};
+    gmtime_r(&t, &tm);
+    CDateTime now;
+    now.year = tm.tm_year + 1900;
+    now.month = tm.tm_mon + 1;
+    now.day = tm.tm_mday;
+    now.hour = tm.tm_hour;
+    now.minute = tm.tm_min;
+    now.second = tm.tm_sec;
+    now.dayOfWeek = tm.tm_wday;
+    return now;
+}
+
+void CDateUtil::SetFixedNow(std::time_t utcSeconds)
+{
+    s_fixedNow.store(static_cast<long long>(utcSeconds));
+}
+
+void CDateUtil::ClearFixedNow()
+{
+    s_fixedNow.store(-1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The one date module: Gregorian calendar arithmetic and the UTC clock.
+// Tests fix the clock with SetFixedNow.
+
+#include <cstdint>
+#include <ctime>
+
+struct CDate {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+struct CDateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int dayOfWeek = 0; // 0 = Sunday
+    CDate Date() const { return CDate{day, month, year}; }
+};
+
+class CDateUtil {
+public:
+    static bool IsLeapYear(int year);
+    static int DaysInMonth(int month, int year); // 0 for a month outside 1..12
+    static bool IsValidDate(int day, int month, int year);
+
+    // Days since 1 January 1970 (may be negative); impossible dates are
+    // clamped to the month's last day first, so nothing loops on them.
+    static std::int64_t DayNumber(int day, int month, int year);
+    static CDate FromDayNumber(std::int64_t dayNumber);
+    static std::int64_t DaysBetween(const CDate& from, const CDate& to);
+    static CDate AddDays(const CDate& date, std::int64_t days);
+    static int DayOfWeek(int day, int month, int year); // 0 = Sunday
+    // -1, 0 or 1 as a is before, the same day as, or after b.
+    static int CompareDates(const CDate& a, const CDate& b);
+
+    static CDateTime NowUtc();
+    static CDate TodayUtc() { return NowUtc().Date(); }
+    static void SetFixedNow(std::time_t utcSeconds); // for tests
+    static void ClearFixedNow();
+};

@@ -1,0 +1,42 @@
+#include "shell/data/CInstaller.h"
+
+#include "platform/files/CPaths.h"
+#include "platform/files/CResourceFile.h"
+#include "shell/data/RegistryRoutines.h"
+
+const char* const CInstaller::kShippedFiles[4] = {"Corvelle.mdb", "Accounts.mdb", "CurrentDB.txt",
+                                                  "CurrentAccountsDB.txt"};
+
+CString CInstaller::DefaultInstallFolder()
+{
+    return paths::Join(paths::UserDataFolder(), "Orvanta");
+}
+
+bool CInstaller::InstallInto(const CString& folder)
+{
+    CString database = paths::Join(folder, "Database");
+    if (!paths::MakeFolders(database) || !paths::MakeFolders(paths::Join(folder, "BannerImages")))
+        return false;
+    for (const char* name : kShippedFiles) {
+        CString target = paths::Join(database, name);
+        if (paths::FileExists(target))
+            continue;
+        if (!resources::CopyTo(name, target))
+            return false;
+    }
+    return true;
+}
+
+CString CInstaller::EnsureInstalled()
+{
+    CString folder;
+    RegReadString(kProgramKey, "InstallPath", &folder);
+    bool known = !folder.IsEmpty();
+    if (!known)
+        folder = DefaultInstallFolder();
+    if (!InstallInto(folder))
+        return CString();
+    if (!known && RegWriteString(kProgramKey, "InstallPath", folder) != kRegOk)
+        return CString();
+    return folder;
+}

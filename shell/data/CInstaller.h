@@ -1,0 +1,20 @@
+#pragma once
+// The planner installs itself for the user on first start: the per-user
+// install folder with the shipped databases and definition files, the
+// banner folder, and the registry value "InstallPath". An existing plan is
+// never overwritten.
+
+#include "platform/text/CString.h"
+
+class CInstaller {
+public:
+    // The files copied into "<install>/Database".
+    static const char* const kShippedFiles[4];
+
+    static CString DefaultInstallFolder();
+    // Returns the install folder, installing first when "InstallPath" is
+    // missing or its folder lacks shipped files. Empty when it failed.
+    static CString EnsureInstalled();
+    // Installs into a given folder; copies only files that are missing.
+    static bool InstallInto(const CString& folder);
+};

@@ -1,0 +1,172 @@
+#include "platform/db/CDbConnection.h"
+#include "platform/db/CDbError.h"
+#include "platform/db/CDbRecordset.h"
+
+#include "../support/CTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = m_temp.File("plan.mdb");
+        CDbConnection::CreateEmpty(m_path);
+        m_db.Open(m_path);
+        m_db.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50), Age Number)");
+    }
+    std::vector<std::string> Column(CDbConnection& db, const std::string& sql, const std::string& name)
+    {
+        std::vector<std::string> out;
+        CDbRecordset rs;
+        rs.Open(db, sql);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.push_back(rs.GetField(name).text);
+        return out;
+    }
+    CTempFolder m_temp;
+    std::string m_path;
+    CDbConnection m_db;
+};
+
+} // namespace
+
+TEST(DbConnection, MissingOrForeignFileIsAnErrorAndNothingIsCreated)
+{
+    CTempFolder temp;
+    CDbConnection db;
+    EXPECT_THROW(db.Open(temp.File("absent.mdb")), CDbError);
+    EXPECT_FALSE(std::filesystem::exists(temp.File("absent.mdb")));
+    std::ofstream(temp.File("notes.txt")) << "this is not a plan, just some text that is long enough";
+    EXPECT_THROW(db.Open(temp.File("notes.txt")), CDbError);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_THROW(db.Execute("SELECT 1"), CDbError);
+}
+
+TEST_F(DbTest, TextComparesAndSortsIgnoringCase)
+{
+    for (const char* name : {"bob", "Alice", "CAROL", "alan"})
+        m_db.Execute(std::string("INSERT INTO Guests (FirstName) VALUES ('") + name + "')");
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests WHERE FirstName='ALICE'", "FirstName"),
+              std::vector<std::string>{"Alice"});
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests ORDER BY FirstName", "firstname"),
+              (std::vector<std::string>{"alan", "Alice", "bob", "CAROL"}));
+}
+
+TEST_F(DbTest, IdsComeFromTheirOwnInsertAndAreNeverReused)
+{
+    std::int64_t first = m_db.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('A')");
+    std::int64_t second = m_db.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('B')");
+    EXPECT_EQ(second, first + 1);
+    m_db.Execute("DELETE * FROM Guests WHERE ID=" + std::to_string(second));
+    std::int64_t third = m_db.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('C')");
+    EXPECT_GT(third, second);
+    EXPECT_THROW(m_db.ExecuteInsert("INSERT INTO Guests (FirstName) SELECT FirstName FROM Guests WHERE 0"), CDbError);
+}
+
+TEST_F(DbTest, ColumnlessCreateThenAddColumnMakesTheTable)
+{
+    m_db.Execute("CREATE TABLE Hits");
+    EXPECT_FALSE(m_db.TableExists("Hits"));
+    m_db.Execute("ALTER TABLE Hits ADD COLUMN ID COUNTER");
+    m_db.Execute("ALTER TABLE Hits ADD COLUMN Notes MEMO");
+    EXPECT_TRUE(m_db.TableExists("hits"));
+    EXPECT_EQ(m_db.ExecuteInsert("INSERT INTO Hits (Notes) VALUES ('x')"), 1);
+}
+
+TEST_F(DbTest, RecordsetFieldsByNameAndErrors)
+{
+    m_db.Execute("INSERT INTO Guests (FirstName, Age) VALUES (NULL, 40000)");
+    CDbRecordset rs;
+    rs.Open(m_db, "SELECT * FROM Guests");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_TRUE(rs.GetField("FIRSTNAME").IsNull());
+    EXPECT_EQ(rs.GetField("Age").AsInteger(), 40000);
+    EXPECT_THROW(rs.GetField("Nope"), CDbError);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_THROW(rs.GetField("Age"), CDbError);
+    rs.Close();
+    EXPECT_TRUE(rs.IsEOF());
+    CDbRecordset bad;
+    EXPECT_THROW(bad.Open(m_db, "SELECT * FROM NoSuchTable"), CDbError);
+    EXPECT_FALSE(bad.IsOpen());
+}
+
+TEST_F(DbTest, TwoConnectionsShareTheFile)
+{
+    CDbConnection other;
+    other.Open(m_path);
+    CDbRecordset reading;
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('A')");
+    reading.Open(other, "SELECT * FROM Guests");
+    // The reader holds no lock while it walks its rows, so the writer goes on.
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('B')");
+    int rows = 0;
+    for (; !reading.IsEOF(); reading.MoveNext())
+        ++rows;
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(Column(other, "SELECT FirstName FROM Guests ORDER BY ID", "FirstName"),
+              (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(DbTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        CDbTransaction t(m_db);
+        m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('lost')");
+    }
+    {
+        CDbTransaction t(m_db);
+        m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('kept')");
+        t.Commit();
+    }
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"kept"});
+}
+
+TEST_F(DbTest, AProcessKilledMidTransactionLeavesTheFileWhole)
+{
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('before')");
+    m_db.Close();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CDbConnection db;
+        db.Open(m_path);
+        db.BeginTrans();
+        for (int i = 0; i < 200; ++i)
+            db.Execute("INSERT INTO Guests (FirstName) VALUES ('half')");
+        db.Execute("UPDATE Guests SET FirstName='changed'");
+        ::kill(::getpid(), SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    CDbConnection db;
+    db.Open(m_path);
+    EXPECT_EQ(Column(db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"before"});
+    CDbRecordset check;
+    check.Open(db, "PRAGMA integrity_check");
+    EXPECT_EQ(check.GetField("integrity_check").text, "ok");
+}
+
+TEST_F(DbTest, BackupAndRestoreThroughTheOnlineCopy)
+{
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('original')");
+    std::string copy = m_temp.File("copy.mdb");
+    m_db.BackupTo(copy);
+    m_db.Execute("UPDATE Guests SET FirstName='changed'");
+    m_db.RestoreFrom(copy);
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"original"});
+    EXPECT_THROW(m_db.BackupTo(m_temp.File("no/such/folder/x.mdb")), CDbError);
+    EXPECT_FALSE(std::filesystem::exists(m_temp.File("no/such/folder/x.mdb.partial")));
+}

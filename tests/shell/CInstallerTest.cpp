@@ -1,0 +1,38 @@
+#include "shell/data/CInstaller.h"
+#include "shell/data/RegistryRoutines.h"
+
+#include "../support/CTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+TEST(Installer, FirstStartInstallsAndASecondChangesNothing)
+{
+    CTempFolder temp;
+    CString folder = CInstaller::EnsureInstalled();
+    ASSERT_EQ(folder, CString((temp.Path() + "/data/Orvanta").c_str()));
+    CString recorded;
+    EXPECT_EQ(RegReadString(kProgramKey, "InstallPath", &recorded), kRegOk);
+    EXPECT_EQ(recorded, folder);
+    std::string db = folder.ToUtf8() + "/Database/";
+    for (const char* name : CInstaller::kShippedFiles)
+        EXPECT_TRUE(std::filesystem::exists(db + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.ToUtf8() + "/BannerImages"));
+
+    // The user's plan is never overwritten by a later start.
+    std::ofstream(db + "Corvelle.mdb", std::ios::app) << "user data";
+    auto size = std::filesystem::file_size(db + "Corvelle.mdb");
+    EXPECT_EQ(CInstaller::EnsureInstalled(), folder);
+    EXPECT_EQ(std::filesystem::file_size(db + "Corvelle.mdb"), size);
+}
+
+TEST(Installer, AnInstallPathAlreadySetIsUsed)
+{
+    CTempFolder temp;
+    std::string chosen = temp.Path() + "/elsewhere";
+    RegWriteString(kProgramKey, "InstallPath", chosen.c_str());
+    EXPECT_EQ(CInstaller::EnsureInstalled(), CString(chosen.c_str()));
+    EXPECT_TRUE(std::filesystem::exists(chosen + "/Database/Accounts.mdb"));
+}

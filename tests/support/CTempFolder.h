@@ -1,0 +1,21 @@
+#pragma once
+// A temporary folder for one test, removed afterwards, with the user's XDG
+// folders pointed inside it so nothing touches the real home.
+
+#include <string>
+
+class CTempFolder {
+public:
+    CTempFolder();
+    ~CTempFolder();
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+    std::string m_oldConfig, m_oldData, m_oldDocuments;
+    bool m_hadConfig = false, m_hadData = false, m_hadDocuments = false;
+};
