@@ -1,0 +1,64 @@
+#pragma once
+// Back Up and Restore of the working plan (the plan database only; the
+// accounts database is never copied). Both copy through SQLite's online
+// backup on g_MainConnection, so the copy is consistent even while the
+// reminder companion has the file open, and the connection stays open.
+
+#include "platform/text/CString.h"
+
+#include <functional>
+
+class CPlanBackup {
+public:
+    enum class RestoreResult {
+        Restored,   // the plan was replaced and brought up to date
+        NotAPlan,   // the chosen file is no Orvanta plan; nothing changed
+        Failed,     // nothing could be copied; the working plan is untouched
+    };
+
+    // Texts of the Load and Save popup.
+    static constexpr const char* kNote =
+        "Note: Whenever you launch Orvanta, your current working plan is loaded. Any changes that you make during a "
+        "session are automatically saved inside this working plan as you make them. However, it is wise to back up "
+        "your working plan as, with any computer file, it can become corrupted (this can happen if you suffer a power "
+        "cut, or a computer virus). We recommend backing up your working plan at least once a week.";
+    static constexpr const char* kBackUpFilter = "Wedding Plan DB (*.mdb)|*.mdb||";
+    static constexpr const char* kRestoreFilter = "Wedding Plan DB(*.mdb)|*.mdb||";
+    static constexpr const char* kDefaultExtension = "mdb";
+    static constexpr const char* kRestoreDialogTitle = "Locate a wedding plan";
+    static constexpr const char* kRestoreQuestion =
+        "Restoring the selected back up will overwrite your current working plan.\r\n\r\n"
+        "Are you sure you wish to continue?";
+    static constexpr const char* kBackUpSuccessful = "Back up successful.";
+    static constexpr const char* kBackUpFailed = "Back up failed.";
+    static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
+    static constexpr const char* kRestoreFailed = "Restore failed.";
+
+    // Tables every plan has, whatever version wrote it; a file without them
+    // is not taken as a plan.
+    static constexpr const char* kCoreTables[] = {"Settings", "Guests", "Families", "CheckListItems"};
+
+    // The upgrade runs after a successful restore, so that a plan written
+    // by an older version gains what this one reads.
+    CPlanBackup();
+    explicit CPlanBackup(std::function<void()> upgrade);
+
+    // Where the file dialogs start: the folder of the working plan.
+    static CString DatabaseFolder();
+    static bool IsPlanFile(const CString& path);
+
+    // Writes a copy of the working plan to path, replacing a file there.
+    // The working plan itself is never a target.
+    bool BackUp(const CString& path);
+    // Keeps a copy of the working plan in the database folder, then
+    // replaces the plan with the file's content and upgrades it.
+    RestoreResult Restore(const CString& path);
+    // The copy kept by the last Restore that got that far; empty otherwise.
+    const CString& SideCopyPath() const { return m_sideCopyPath; }
+
+private:
+    CString NewSideCopyPath() const;
+
+    std::function<void()> m_upgrade;
+    CString m_sideCopyPath;
+};

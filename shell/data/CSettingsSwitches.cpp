@@ -1,0 +1,81 @@
+#include "shell/data/CSettingsSwitches.h"
+
+#include "shell/data/DatabaseRoutines.h"
+#include "shell/data/RegistryRoutines.h"
+
+namespace {
+
+constexpr const char* kReminders = "Reminders";
+constexpr const char* kBirthdays = "Birthdays";
+
+bool RowExists(const char* name)
+{
+    CDbRecordsetPtr rs;
+    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s' AND Type='GENERAL'", name));
+    return !rs->IsEOF();
+}
+
+CString InsertStatement(const char* name, const char* value)
+{
+    return CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '%s', '%s')", name, value);
+}
+
+bool IsOn(const char* name)
+{
+    CDbRecordsetPtr rs;
+    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name));
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        if (ReadFieldString("Value1") == "Yes")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CSettingsSwitches::CreateMissingRows()
+{
+    if (RowExists(kReminders))
+        return;
+    ExecuteSql(g_MainConnection, InsertStatement(kReminders, "Yes"));
+    if (!RowExists(kBirthdays))
+        ExecuteSql(g_MainConnection, InsertStatement(kBirthdays, "Yes"));
+}
+
+CSettingsSwitches CSettingsSwitches::Read()
+{
+    CSettingsSwitches switches;
+    switches.m_Reminders = IsOn(kReminders);
+    switches.m_Birthdays = IsOn(kBirthdays);
+    return switches;
+}
+
+bool CSettingsSwitches::Save() const
+{
+    const struct {
+        const char* name;
+        bool on;
+    } rows[] = {{kReminders, m_Reminders}, {kBirthdays, m_Birthdays}};
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (const auto& row : rows) {
+            const char* value = row.on ? "Yes" : "No";
+            if (!RowExists(row.name))
+                g_MainConnection.Execute(InsertStatement(row.name, value).ToUtf8());
+            g_MainConnection.Execute(
+                CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", value, row.name).ToUtf8());
+        }
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}
+
+CString CSettingsSwitches::VersionText()
+{
+    CString version;
+    RegReadString(kProgramKey, "Version", &version);
+    return CString::Formatted("Version %s", version);
+}

@@ -1,0 +1,164 @@
+#include "shell/data/CPlanBackup.h"
+
+#include "shell/data/CDateUtil.h"
+#include "shell/data/DatabaseRoutines.h"
+#include "shell/data/RegistryRoutines.h"
+
+#include "../support/CTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A plan with the core tables and one guest.
+void MakePlan(const std::string& path, const char* guest)
+{
+    CDbConnection::CreateEmpty(path);
+    CDbConnection db;
+    db.Open(path);
+    for (const char* table : CPlanBackup::kCoreTables)
+        db.Execute(std::string("CREATE TABLE ") + table + " (ID AUTOINCREMENT(1,1), Name TEXT(50))");
+    db.Execute(std::string("INSERT INTO Guests (Name) VALUES ('") + guest + "')");
+}
+
+CString GuestNames(CDbConnection& connection)
+{
+    CDbRecordset rs;
+    rs.Open(connection, "SELECT Name FROM Guests ORDER BY ID");
+    CString names;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names += CString(rs.GetField("Name").text) + ";";
+    return names;
+}
+
+class PlanBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(m_temp.File("install/Database"));
+        RegWriteString(kProgramKey, "InstallPath", m_temp.File("install").c_str());
+        m_plan = m_temp.File("install/Database/Corvelle.mdb");
+        MakePlan(m_plan, "Anna");
+        g_MainConnection.Open(m_plan);
+    }
+    void TearDown() override
+    {
+        g_MainConnection.Close();
+        CDateUtil::ClearFixedNow();
+    }
+    CString Plan() { return GuestNames(g_MainConnection); }
+    int FilesInDatabaseFolder()
+    {
+        return static_cast<int>(std::distance(fs::directory_iterator(m_temp.File("install/Database")), {}));
+    }
+
+    CTempFolder m_temp;
+    std::string m_plan;
+    int m_upgrades = 0;
+    CString m_seenByUpgrade;
+    CPlanBackup m_backup{[this] {
+        ++m_upgrades;
+        m_seenByUpgrade = Plan();
+    }};
+};
+
+} // namespace
+
+TEST_F(PlanBackupTest, BackUpChangeRestoreBringsTheOldPlanBackAndKeepsTheReplacedOne)
+{
+    std::string copy = m_temp.File("my backup.mdb");
+    ASSERT_TRUE(m_backup.BackUp(copy.c_str()));
+    g_MainConnection.Execute("UPDATE Guests SET Name='Ben'");
+
+    CDateUtil::SetFixedNow(1797206400); // 14 December 2026, 00:00 UTC
+    ASSERT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Restored);
+    EXPECT_EQ(Plan(), "Anna;"); // on the same, still open connection
+    EXPECT_EQ(m_upgrades, 1);
+    EXPECT_EQ(m_seenByUpgrade, "Anna;"); // the upgrade ran on the restored plan
+
+    CString side = m_backup.SideCopyPath();
+    EXPECT_EQ(side, CString(m_temp.File("install/Database/Corvelle before restore 2026-12-14 00-00-00.mdb").c_str()));
+    CDbConnection kept;
+    kept.Open(side.ToUtf8());
+    EXPECT_EQ(GuestNames(kept), "Ben;");
+
+    // A second restore in the same second keeps its own copy beside the first.
+    g_MainConnection.Execute("UPDATE Guests SET Name='Cleo'");
+    ASSERT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Restored);
+    EXPECT_NE(m_backup.SideCopyPath(), side);
+    EXPECT_EQ(GuestNames(kept), "Ben;");
+    CDbConnection second;
+    second.Open(m_backup.SideCopyPath().ToUtf8());
+    EXPECT_EQ(GuestNames(second), "Cleo;");
+}
+
+TEST_F(PlanBackupTest, AFileThatIsNoPlanIsRefusedAndNothingChanges)
+{
+    std::string text = m_temp.File("notes.mdb");
+    std::ofstream(text) << "Dear guests, please reply by June.\n";
+    std::string empty = m_temp.File("empty.mdb");
+    std::ofstream{empty};
+    std::string foreign = m_temp.File("foreign.mdb");
+    CDbConnection::CreateEmpty(foreign);
+    {
+        CDbConnection db;
+        db.Open(foreign);
+        db.Execute("CREATE TABLE Invoices (ID INTEGER, Amount REAL)");
+        db.Execute("CREATE TABLE Guests (ID INTEGER)"); // one core table is not enough
+    }
+    int filesBefore = FilesInDatabaseFolder();
+    for (const std::string& path : {text, empty, foreign, m_temp.File("missing.mdb")}) {
+        EXPECT_EQ(m_backup.Restore(path.c_str()), CPlanBackup::RestoreResult::NotAPlan) << path;
+        EXPECT_EQ(Plan(), "Anna;") << path;
+        EXPECT_TRUE(m_backup.SideCopyPath().IsEmpty()) << path;
+    }
+    EXPECT_EQ(FilesInDatabaseFolder(), filesBefore);
+    EXPECT_EQ(m_upgrades, 0);
+    // The refused files themselves are left as they were.
+    EXPECT_EQ(fs::file_size(empty), 0u);
+}
+
+TEST_F(PlanBackupTest, TheWorkingPlanIsNeverItsOwnSourceOrTarget)
+{
+    auto before = fs::file_size(m_plan);
+    EXPECT_FALSE(m_backup.BackUp(m_plan.c_str()));
+    EXPECT_EQ(m_backup.Restore(m_plan.c_str()), CPlanBackup::RestoreResult::Failed);
+    // The same file reached by another spelling of its path.
+    std::string roundabout = m_temp.File("install/Database/../Database/Corvelle.mdb");
+    EXPECT_FALSE(m_backup.BackUp(roundabout.c_str()));
+    EXPECT_EQ(fs::file_size(m_plan), before);
+    EXPECT_EQ(Plan(), "Anna;");
+    EXPECT_EQ(m_upgrades, 0);
+}
+
+TEST_F(PlanBackupTest, BackUpWhileTheCompanionIsWritingCopiesOnlyWhatWasCommitted)
+{
+    CDbConnection companion;
+    companion.Open(m_plan);
+    companion.BeginTrans();
+    companion.Execute("INSERT INTO Guests (Name) VALUES ('Uncommitted')");
+
+    std::string copy = m_temp.File("copy.mdb");
+    ASSERT_TRUE(m_backup.BackUp(copy.c_str()));
+    companion.RollbackTrans();
+    CDbConnection backup;
+    backup.Open(copy);
+    EXPECT_EQ(GuestNames(backup), "Anna;");
+    EXPECT_FALSE(fs::exists(copy + ".partial"));
+}
+
+TEST_F(PlanBackupTest, NothingIsCopiedWithoutAnOpenPlan)
+{
+    std::string copy = m_temp.File("my backup.mdb");
+    ASSERT_TRUE(m_backup.BackUp(copy.c_str()));
+    g_MainConnection.Close();
+    EXPECT_FALSE(m_backup.BackUp(m_temp.File("other.mdb").c_str()));
+    EXPECT_FALSE(fs::exists(m_temp.File("other.mdb")));
+    EXPECT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Failed);
+    EXPECT_EQ(m_upgrades, 0);
+}
