@@ -101,3 +101,7 @@ public:
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
 };
+
+// Results of modal dialogs.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
