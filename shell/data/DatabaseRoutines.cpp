@@ -17,17 +17,6 @@ CDbRecordsetPtr CreateRecordset()
 
 namespace {
 
-void OpenOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql)
-{
-    if (!recordset)
-        recordset = CreateRecordset();
-    try {
-        recordset->Open(connection, sql.ToUtf8());
-    } catch (const CDbError&) {
-        recordset->Close();
-    }
-}
-
 const CDbValue* CurrentField(const CString& name)
 {
     if (!g_CurrentRecordset)
@@ -41,14 +30,25 @@ const CDbValue* CurrentField(const CString& name)
 
 } // namespace
 
+void OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql)
+{
+    if (!recordset)
+        recordset = CreateRecordset();
+    try {
+        recordset->Open(connection, sql.ToUtf8());
+    } catch (const CDbError&) {
+        recordset->Close();
+    }
+}
+
 void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql)
 {
-    OpenOn(g_MainConnection, recordset, sql);
+    OpenRecordsetOn(g_MainConnection, recordset, sql);
 }
 
 void OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql)
 {
-    OpenOn(g_AccountsConnection, recordset, sql);
+    OpenRecordsetOn(g_AccountsConnection, recordset, sql);
 }
 
 void SetCurrentRecordset(CDbRecordsetPtr recordset)

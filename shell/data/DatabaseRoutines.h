@@ -16,7 +16,8 @@ extern CDbConnection g_AccountsConnection;
 extern CDbRecordsetPtr g_CurrentRecordset;
 
 CDbRecordsetPtr CreateRecordset();
-// Both swallow any failure; the recordset then stays closed.
+// All three swallow any failure; the recordset then stays closed.
+void OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql);
 void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql);
 void OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql);
 void SetCurrentRecordset(CDbRecordsetPtr recordset);

@@ -1,0 +1,37 @@
+#include "shell/data/BirthdayRollOver.h"
+
+#include "shell/data/CDateUtil.h"
+#include "shell/data/DatabaseRoutines.h"
+
+bool IsDateAfter(int day1, int month1, int year1, int day2, int month2, int year2)
+{
+    return CDateUtil::CompareDates(CDate{day1, month1, year1}, CDate{day2, month2, year2}) > 0;
+}
+
+int NextBirthdayYear(int day, int month)
+{
+    CDate today = CDateUtil::TodayUtc();
+    if (month > today.month || (month == today.month && day >= today.day))
+        return today.year;
+    return today.year + 1;
+}
+
+void RollBirthdaysForward(CDbConnection& connection)
+{
+    CDate today = CDateUtil::TodayUtc();
+    CDbRecordsetPtr rs = CreateRecordset();
+    OpenRecordsetOn(connection, rs, "SELECT * FROM CheckListItems WHERE IsBirthday='Yes'");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        int year = ReadFieldInt("DateDueYear");
+        int month = ReadFieldInt("DateDueMonth");
+        int day = ReadFieldInt("DateDueDay");
+        if (!IsDateAfter(today.day, today.month, today.year, day, month, year))
+            continue; // due today or still ahead
+        // Straight to the next occurrence, however many years have passed.
+        ExecuteSql(connection, CString::Formatted("UPDATE CheckListItems SET DateDueYear=%i, Reminder1Reminded='No', "
+                                                  "Reminder2Reminded='No', Reminder3Reminded='No' WHERE ID=%i",
+                                                  NextBirthdayYear(day, month), ReadFieldInt("ID")));
+    }
+    rs->Close();
+}

@@ -1,0 +1,40 @@
+#include "shell/data/OnceADay.h"
+
+#include "shell/data/CDateUtil.h"
+#include "shell/data/DatabaseRoutines.h"
+
+bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
+{
+    CDateTime now = CDateUtil::NowUtc();
+    const CString keys[3] = {"LastLocalUpdateYear" + keySuffix, "LastLocalUpdateMonth" + keySuffix,
+                             "LastLocalUpdateDay" + keySuffix};
+    const int today[3] = {now.year, now.month, now.day};
+    int stored[3] = {0, 0, 0};
+    bool inserted = false;
+
+    for (int i = 0; i < 3; ++i) {
+        bool seen = false;
+        CDbRecordsetPtr rs = CreateRecordset();
+        OpenRecordsetOn(connection, rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", keys[i]));
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            SetCurrentRecordset(rs);
+            seen = true;
+            stored[i] = ReadFieldString("Value1").ToInt();
+        }
+        rs->Close();
+        if (!seen) {
+            ExecuteSql(connection,
+                       CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '%s', '%i')",
+                                          keys[i], today[i]));
+            inserted = true;
+        }
+    }
+    if (inserted)
+        return false;
+    if (stored[0] == today[0] && stored[1] == today[1] && stored[2] == today[2])
+        return true;
+    for (int i = 2; i >= 0; --i)
+        ExecuteSql(connection,
+                   CString::Formatted("UPDATE Settings Set Value1=%i WHERE Name='%s'", today[i], keys[i]));
+    return false;
+}

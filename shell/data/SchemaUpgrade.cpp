@@ -1,0 +1,166 @@
+#include "shell/data/SchemaUpgrade.h"
+
+#include "platform/files/CPaths.h"
+#include "shell/data/DatabaseRoutines.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+constexpr std::size_t kMaxDefinitionBytes = 300000;
+
+// A forward-only reader over the text of one definition file.
+class CDefinitionReader {
+public:
+    explicit CDefinitionReader(const std::string& text) : m_text(text) {}
+
+    // Moves just past the next occurrence of marker; false when there is none.
+    bool SkipPast(const char* marker)
+    {
+        std::size_t at = m_text.find(marker, m_pos);
+        if (at == std::string::npos)
+            return false;
+        m_pos = at + std::char_traits<char>::length(marker);
+        return true;
+    }
+    // Skips one character, then reads up to the next "|" and moves past it.
+    bool ReadValue(CString& value)
+    {
+        std::size_t start = m_pos + 1;
+        if (start > m_text.size())
+            return false;
+        std::size_t end = m_text.find('|', start);
+        if (end == std::string::npos)
+            return false;
+        value = CString(m_text.substr(start, end - start));
+        m_pos = end + 1;
+        return true;
+    }
+    bool At(const char* marker) const { return m_text.compare(m_pos, std::char_traits<char>::length(marker), marker) == 0; }
+    void Skip(std::size_t count) { m_pos += count; }
+    // The next field record comes before the next table record.
+    bool FieldComesNext() const
+    {
+        std::size_t field = m_text.find("|FIELD|", m_pos);
+        return field != std::string::npos && field < m_text.find("|TABLE|", m_pos);
+    }
+
+private:
+    const std::string& m_text;
+    std::size_t m_pos = 0;
+};
+
+} // namespace
+
+CDbConnection* ConnectionForTag(const CString& tag)
+{
+    if (tag == kMainDatabaseTag)
+        return &g_MainConnection;
+    if (tag == kAccountsDatabaseTag)
+        return &g_AccountsConnection;
+    return nullptr;
+}
+
+CArray<CTableDef> ParseTableDefinitions(const std::string& fileText, const CString& tag)
+{
+    CArray<CTableDef> tables;
+    std::string text = fileText.substr(0, std::min(fileText.find('\0'), kMaxDefinitionBytes));
+    CDefinitionReader reader(text);
+    while (reader.SkipPast("|TABLE|")) {
+        CTableDef table;
+        table.m_DatabaseTag = tag;
+        if (!reader.ReadValue(table.m_Name))
+            return tables;
+        for (;;) {
+            // A field must follow; a table record met first means this one
+            // was cut short, and the file is not read on.
+            if (!reader.FieldComesNext() || !reader.SkipPast("|FIELD|"))
+                return tables;
+            CString values[7];
+            for (CString& value : values)
+                if (!reader.ReadValue(value))
+                    return tables;
+            table.AddField(values[0], values[5], values[6], values[3], values[4], values[1], values[2], true);
+            if (reader.At("|~#*")) {
+                tables.Add(table);
+                return tables;
+            }
+            if (reader.At("|~#")) {
+                reader.Skip(3);
+                tables.Add(table);
+                break;
+            }
+        }
+    }
+    return tables;
+}
+
+void ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
+{
+    CDbConnection* connection = ConnectionForTag(tag);
+    bool inTransaction = false;
+    if (connection && connection->IsOpen() && !connection->InTransaction()) {
+        try {
+            connection->BeginTrans();
+            inTransaction = true;
+        } catch (const CDbError&) {
+            // Locked: the statements still go one by one.
+        }
+    }
+    for (CTableDef& table : tables)
+        table.CreateTable();
+    if (inTransaction) {
+        try {
+            connection->CommitTrans();
+        } catch (const CDbError&) {
+            try {
+                connection->RollbackTrans();
+            } catch (const CDbError&) {
+            }
+        }
+    }
+}
+
+bool ApplySchemaFileAt(const CString& path, const CString& tag)
+{
+    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    if (!file)
+        return false;
+    std::string text(kMaxDefinitionBytes, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        return false;
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    CArray<CTableDef> tables = ParseTableDefinitions(text, tag);
+    ApplyTableDefinitions(tables, tag);
+    return true;
+}
+
+namespace {
+
+void ApplyInstalledFile(const char* fileName, const char* tag)
+{
+    CString install = GetInstallPath();
+    if (install.IsEmpty())
+        return;
+    CString database = paths::Join(install, "Database");
+    ApplySchemaFileAt(paths::Join(database, fileName), tag);
+}
+
+} // namespace
+
+void ApplySchemaFile()
+{
+    ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
+}
+
+void UpgradeMainDatabase()
+{
+    ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
+}
+
+void UpgradeAccountsDatabase()
+{
+    ApplyInstalledFile(kAccountsDefinitionFile, kAccountsDatabaseTag);
+}

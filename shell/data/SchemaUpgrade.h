@@ -1,0 +1,47 @@
+#pragma once
+// The schema upgrade: reads a table-definition file and adds to a database
+// every table and column it lacks. Safe to run any number of times.
+//
+// File format, records found by searching (anything between them is
+// skipped); "_" marks one character that is skipped whatever it is:
+//   |TABLE|_Name|
+//   |FIELD|_Column|_AutoIncrement|_PrimaryKey|_HasDefault|_Default|_Type|_Size|
+// The "|" that ends a field's seventh value is followed at once by "|~#"
+// (end of the table) or "|~#*" (end of the table and of the file), or by
+// anything else when another field follows:
+//   |FIELD| Notes| 0| 0| 1| ""| MEMO| 0||~#
+// A default of exactly "" is the empty default.
+
+#include "platform/db/CDbConnection.h"
+#include "platform/text/CArray.h"
+#include "platform/text/CString.h"
+#include "shell/data/CTableDef.h"
+
+#include <string>
+
+inline const char* const kMainDatabaseTag = "CORVELLE";
+inline const char* const kAccountsDatabaseTag = "ACCOUNTS";
+inline const char* const kMainDefinitionFile = "CurrentDB.txt";
+inline const char* const kAccountsDefinitionFile = "CurrentAccountsDB.txt";
+
+// The connection that statements of a database tag go to; null for a tag
+// other than the two, whose statements are built and not sent.
+CDbConnection* ConnectionForTag(const CString& tag);
+
+// The complete tables of a file's text, in file order. The parse ends at
+// "|~#*", at the end of the text, at its first NUL, or at the first record
+// that is cut short; a table whose end marker was not reached is left out.
+CArray<CTableDef> ParseTableDefinitions(const std::string& text, const CString& tag);
+
+// Creates what is missing, table by table, inside one transaction when the
+// database allows one. No failure reaches the caller.
+void ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag);
+
+// Reads at most the first 300,000 bytes of the file and applies them; false
+// when the file cannot be read (nothing is sent then).
+bool ApplySchemaFileAt(const CString& path, const CString& tag);
+
+// The three entry points, each with its file under "<install>/Database".
+void ApplySchemaFile();          // the plan, after a restore
+void UpgradeMainDatabase();      // the plan, at start-up
+void UpgradeAccountsDatabase();  // the accounts database, at start-up

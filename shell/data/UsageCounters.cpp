@@ -1,0 +1,59 @@
+#include "shell/data/UsageCounters.h"
+
+#include "shell/data/DatabaseRoutines.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCounters[] = {
+    "Splash", "Summary", "AddressBook", "ExternalDocs", "AddressBookFindSupplier", "TheBigEvents", "GuestList",
+    "CheckList", "Budget", "Service", "Reception", "Honeymoon", "PlanInvitations", "PlanServiceMusic",
+    "PlanOrderOfService", "PlanVows", "PlanWeddingParty", "PlanCatering", "PlanReceptionItinerary",
+    "PlanReceptionMusic", "PlanSeating", "PlanHoneymoonItinerary", "HireBeautician", "HireCars", "HireHairDresser",
+    "HirePhotographer", "HireServiceVenue", "HireVideographer", "HireWeddingPlanner", "HireCaterer",
+    "HireDanceTuition", "HireDJ", "HireEntertainer", "HireGiftRegistry", "HireMarquee", "HireMusicians", "HireVenue",
+    "HireAccommodation", "HireFlights", "HirePackageDeal", "BuyAttireForHer", "BuyAttireForHim", "BuyFlowers",
+    "BuyInsurance", "BuyJewellery", "BuyBalloonsAndDecs", "BuyFancyDress", "BuyFavoursAndGifts", "BuyPlaceSettings",
+    "BuyStationery", "BuyWeddingCake", "EyeAd", "OurSearchAd", "RunSearchBeautician", "RunSearchCars",
+    "RunSearchHairDresser", "RunSearchPhotographer", "RunSearchServiceVenue", "RunSearchVideographer",
+    "RunSearchWeddingPlanner", "RunSearchCaterer", "RunSearchDanceTuition", "RunSearchDJ", "RunSearchEntertainer",
+    "RunSearchGiftRegistry", "RunSearchMarquee", "RunSearchMusicians", "RunSearchVenue", "RunSearchAccommodation",
+    "RunSearchFlights", "RunSearchPackageDeal", "RunSearchAttireForHer", "RunSearchAttireForHim",
+    "RunSearchFlowers", "RunSearchInsurance", "RunSearchJewellery", "RunSearchBalloonsAndDecs",
+    "RunSearchFancyDress", "RunSearchFavoursAndGifts", "RunSearchPlaceSettings", "RunSearchStationery",
+    "RunSearchWeddingCake", "RunSearch", "LoadSave", "Forum", "Website", "TitleFindSupplier", "UseHelp", "Title",
+    // Counted, never uploaded.
+    "AllSeeingEye", "Articles", "PlanArticle", "HireSpecialists", "RunSearchSpecialists",
+};
+
+} // namespace
+
+std::span<const char* const> UsageCounterNames()
+{
+    return kCounters;
+}
+
+bool IsUsageCounter(const CString& name)
+{
+    return std::any_of(std::begin(kCounters), std::end(kCounters), [&](const char* known) { return name == known; });
+}
+
+void RecordHit(CString counter)
+{
+    // The name becomes a column in SQL, so only the program's own names pass.
+    if (!IsUsageCounter(counter))
+        return;
+    bool rowFound = false;
+    CDbRecordsetPtr rs = CreateRecordset();
+    OpenRecordset(rs, "SELECT * FROM Hits");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        rowFound = true;
+        int hits = ReadFieldInt(counter) + 1;
+        ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Hits SET %s=%i WHERE ID=1", counter, hits));
+    }
+    rs->Close();
+    if (!rowFound)
+        ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, MinutesUsed) VALUES (1, 0)");
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Usage counters: one whole-number column per counter in the one row of
+// table Hits (ID 1), read by the daily statistics upload.
+
+#include "platform/text/CString.h"
+
+#include <span>
+
+// Every counter the program records, in the order of the statistics upload.
+std::span<const char* const> UsageCounterNames();
+bool IsUsageCounter(const CString& name);
+
+// Adds one to the named counter. An unknown name changes nothing; with no
+// row in Hits, the row ID 1 is made and this hit is not counted.
+void RecordHit(CString counter);
