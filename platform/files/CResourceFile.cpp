@@ -1,7 +1,8 @@
 #include "platform/files/CResourceFile.h"
 
+#include "platform/files/CWholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace resources {
 
@@ -24,14 +25,8 @@ bool CopyTo(const CString& name, const CString& path)
     QFile in(ResourcePath(name));
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(path.q());
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(in.readAll()) < 0) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit())
+    const QByteArray bytes = in.readAll();
+    if (!files::WriteWhole(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
         return false;
     QFile::setPermissions(path.q(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
