@@ -1,0 +1,23 @@
+#pragma once
+// A keyed rectangle that draws nothing. Stand-in: the fields the form uses.
+
+#include "framework/CElementList.h"
+#include "platform/text/CString.h"
+#include "platform/types/WinTypes.h"
+
+class CDC;
+
+class CIconDropper {
+public:
+    int m_Width = 0;
+    int m_Height = 0;
+    CString m_Key;
+    int m_TabIndex = 0;
+    int m_X = 0;
+    int m_Y = 0;
+
+    CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
+    void Paint(CDC*) {}
+};
+
+using CIconDropperList = CElementList<CIconDropper>;

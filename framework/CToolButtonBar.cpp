@@ -1,0 +1,74 @@
+#include "framework/CToolButtonBar.h"
+
+namespace {
+
+// Tool-bar positions are given 42 pixels left of where they are drawn; the
+// window's own caption buttons are placed exactly.
+constexpr int TOOL_BAR_SHIFT = 42;
+
+bool IsPlacedExactly(const CString& key)
+{
+    return key == "CloseWindow" || key == "MinimizeWindow" || key == "Back" || key == "Forward";
+}
+
+} // namespace
+
+CToolButton* CToolButtonBar::Append(const CString& key, int normalBitmap, int hoverBitmap, int disabledBitmap,
+                                    int x, int y, int width, int height, COLORREF tipColour, const CString& tip,
+                                    CWnd* owner, int sourceX)
+{
+    // A full bar takes no more buttons.
+    if (m_Count >= TOOL_BUTTON_CAPACITY)
+        return nullptr;
+    CToolButton& b = m_Buttons[static_cast<size_t>(m_Count)];
+    b.m_Width = width;
+    b.m_Height = height;
+    b.m_NormalBitmap = normalBitmap;
+    b.m_HoverBitmap = hoverBitmap;
+    b.m_DisabledBitmap = disabledBitmap;
+    b.m_Key = key;
+    if (!IsPlacedExactly(key))
+        x += TOOL_BAR_SHIFT;
+    b.m_X = x;
+    b.m_Y = y;
+    b.m_Tip.m_X = x - 20;
+    b.m_Tip.m_Y = y + 30;
+    b.m_Tip.m_Colour = tipColour;
+    b.m_Tip.m_Text = tip;
+    b.m_Visible = true;
+    b.m_Owner = owner;
+    b.m_Tip.m_Owner = owner;
+    b.m_SourceX = sourceX;
+    ++m_Count;
+    return &b;
+}
+
+void CToolButtonBar::AddButton(const CString& key, int normalBitmap, int hoverBitmap, int disabledBitmap, int x,
+                               int y, int width, int height, COLORREF tipColour, const CString& tip, CWnd* owner,
+                               int sourceX)
+{
+    if (CToolButton* b = Append(key, normalBitmap, hoverBitmap, disabledBitmap, x, y, width, height, tipColour,
+                                tip, owner, sourceX))
+        b->m_Opaque = true;
+}
+
+void CToolButtonBar::AddButton(const CString& key, int normalBitmap, int hoverBitmap, int disabledBitmap,
+                               int normalMask, int hoverMask, int disabledMask, int x, int y, int width, int height,
+                               COLORREF tipColour, const CString& tip, CWnd* owner, int sourceX)
+{
+    if (CToolButton* b = Append(key, normalBitmap, hoverBitmap, disabledBitmap, x, y, width, height, tipColour,
+                                tip, owner, sourceX)) {
+        b->m_NormalMask = normalMask;
+        b->m_HoverMask = hoverMask;
+        b->m_DisabledMask = disabledMask;
+        b->m_Opaque = false;
+    }
+}
+
+CToolButton* CToolButtonBar::FindButton(const CString& key)
+{
+    for (int i = 0; i < m_Count; ++i)
+        if (m_Buttons[static_cast<size_t>(i)].m_Key == key)
+            return &m_Buttons[static_cast<size_t>(i)];
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "framework/SharedClipboard.h"
+
+CString g_ClipboardText;

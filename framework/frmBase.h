@@ -1,0 +1,229 @@
+#pragma once
+// The one window class every screen and popup derives from. It owns what a
+// custom-drawn form needs: the memory DC all drawing goes into, the frame
+// background built once, the skin strips and tick image, the caption and
+// tool buttons, one list per element kind, the tips and the form scroll bar.
+//
+// A derived form sets its window text and size and the frame members
+// (m_HasFrame, m_BorderWidth, the bands, m_Heading, m_IsPopup, m_UpToKey),
+// calls frmBase::OnInitDialog, then adds its elements once while
+// m_ElementsCreated is clear.
+//
+// Painting: the base runs the whole paint of every form. It copies the frame
+// background into the memory DC, calls OnPaintContent for the form's own
+// drawing, paints the elements (PaintElements) and copies the result to the
+// window in one transfer. Forms override OnPaintContent, not OnPaint.
+
+#include "framework/CBalloonTip.h"
+#include "framework/CCheckBox.h"
+#include "framework/CDropDownBox.h"
+#include "framework/CElementList.h"
+#include "framework/CIconDropper.h"
+#include "framework/CLabel.h"
+#include "framework/CLetterText.h"
+#include "framework/CPushButton.h"
+#include "framework/CScrollBarElement.h"
+#include "framework/CSeparator.h"
+#include "framework/CSkinStrips.h"
+#include "framework/CSpinBox.h"
+#include "framework/CToolButtonBar.h"
+#include "framework/CTooltip.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CDialog.h"
+
+#include <memory>
+
+// Form messages. Nothing in the program sends them (forms call the
+// operations directly); OnFormMessage maps them for any window that drives
+// a form by message.
+constexpr UINT WM_FORM_ACCEPT = 0x402;
+constexpr UINT WM_FORM_CANCEL = 0x403;
+constexpr UINT WM_FORM_OK = 0x404;
+constexpr UINT WM_FORM_SETDROPDOWNTEXT = 0x405; // wParam: box index; lParam: address of a CString
+constexpr UINT WM_FORM_FOCUSNEXT = 0x409;
+constexpr UINT WM_FORM_NEXT = 0x40A;
+constexpr UINT WM_FORM_YES = 0x40C;
+constexpr UINT WM_FORM_END = 0x40D;
+constexpr UINT WM_FORM_RESERVED1 = 0x40E;
+constexpr UINT WM_FORM_RESERVED2 = 0x410;
+constexpr UINT WM_FORM_TUTORIALDONE = 0x414;
+
+constexpr UINT IDD_FORM = 129;       // the bare borderless template every form uses
+constexpr UINT IDI_FORM_ICON = 1018; // the window icon
+
+// Timers of a form.
+constexpr UINT_PTR IDT_ELEMENTTIP = 10;
+constexpr UINT_PTR IDT_BALLOONTIP = 12;
+constexpr UINT_PTR IDT_QUITPOLL = 13;
+constexpr UINT_PTR IDT_TOOLTIPS = 14;
+constexpr UINT_PTR IDT_ADROTATION = 27;
+constexpr UINT_PTR IDT_CLICKGUARD = 157;
+
+constexpr int CAPTION_DIVIDER_CAPACITY = 20;
+constexpr int MENU_PANEL_CAPACITY = 3;
+constexpr int MENU_PANEL_ITEMS = 9;
+constexpr COLORREF TIP_COLOUR = 0xFFC8C8;
+constexpr COLORREF BALLOON_COLOUR = 0xE6D6C9;
+
+class frmBase : public CDialog {
+public:
+    explicit frmBase(CWnd* parent = nullptr);
+    frmBase(CWnd* parent, UINT templateId);
+    ~frmBase() override;
+
+    // --- the dialog's operations
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // --- the form's own operations, in this order
+    virtual void OnRestore();
+    virtual void OnBackUp();
+    virtual void OnBrowse();
+    virtual void OnTutorialDone();
+    virtual void OnAccept();
+    virtual void OnFocusNext();
+    virtual void OnNext(int value);
+    virtual void OnYes();
+    virtual void OnEndForm();
+    virtual void OnReserved1(int value);
+    virtual void OnReserved2(int value);
+    virtual void OnElementButtonUp(UINT flags, CPoint point);
+    virtual void OnElementClick(UINT flags, CPoint point);
+    virtual void OnElementDoubleClick(UINT flags, CPoint point);
+    virtual void PositionWindow(BOOL show, UINT status);
+    virtual void RequestClose();
+
+    // --- window messages
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnClose() override;
+    void OnPaint() override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnMove(int x, int y) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    LRESULT OnNcHitTest(CPoint point) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    void OnDestroy() override;
+    // Arrows, Tab, all keys and characters: dialog navigation never takes a key.
+    UINT OnGetDlgCode() { return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS; }
+    // The custom form messages; false for any other message.
+    bool OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // --- small input operations
+    void ClearInputs();
+    void OnSetDropDownText(int index, const CString& text);
+    CString EscapeQuotes(const CString& text) const;
+    int FindLastOf(const CString& text, const CString& part) const;
+    void BalanceClipboardTags();
+
+    // --- painting
+    // The form's own drawing, between the frame background and the elements.
+    virtual void OnPaintContent(CDC* dc);
+    // Paints every element into the memory DC, in the fixed element order.
+    void PaintElements();
+    void DrawSkinStrip1(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip2(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip3(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip4(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip5(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip6(CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip7(CDC* dc, int x, int y, int width, int height);
+    // Copies a text letter by letter from a letter bitmap (936 headings,
+    // 933/934/935 menus) with the form's glyph tables.
+    void DrawLetterText(CDC* dc, UINT letterBitmap, ELetterSet set, const CString& text, int x, int y);
+
+    // --- dispatch, focus, caption buttons and placement
+    void SetInitialFocus();
+    void FocusNextElement(int tabIndex);
+    void FocusPreviousElement(int tabIndex);
+    void GoBack();
+    void GoForward();
+    void MoveDropDownPopups();
+    void AddHelpButton(int xOffset, int yOffset);
+
+    // --- members, in the order the rest of the system knows them
+    int m_CaptionDividers[CAPTION_DIVIDER_CAPACITY] = {};
+    int m_CaptionDividerCount = 0;
+    bool m_QuitPollStarted = false;
+    bool m_HasFrame = false;
+    bool m_ShowMenuPanels = false;
+    int m_MenuPanelCount = 0;
+    int m_MenuItemCounts[MENU_PANEL_CAPACITY] = {};
+    CString m_MenuPanelTitles[MENU_PANEL_CAPACITY];
+    CString m_MenuItems[MENU_PANEL_CAPACITY * MENU_PANEL_ITEMS];
+    bool m_IsPopup = false;
+    // The text export file joins here with printing and export.
+    bool m_ShowEyeAd = false;
+    int m_EyeAdTop = 0;
+    int m_EyeAdLeft = 0;
+    int m_SponsoredLinkCount = 0;
+    // The sponsored links join here with their panel.
+    int m_AdPanelX = 0;
+    int m_AdPanelY = 0;
+    int m_AdPanelHeight = 0;
+    CString m_UpToKey;
+    CDC m_SkinDC[SKIN_STRIPS];
+    CBitmap m_SkinBitmap[SKIN_STRIPS];
+    CBitmap* m_SkinOldBitmap[SKIN_STRIPS] = {};
+    HICON m_hIcon = nullptr;
+    bool m_ClickGuard = false;
+    bool m_TrackMoves = false;
+    int m_ScrollTotal = 0;
+    int m_ScrollVisible = 0;
+    int m_ScrollOffset = 0;
+    bool m_TutorialActive = false;
+    CString m_FormName;
+    CBalloonTip m_BalloonTip;
+    // The printer state joins here with printing and export.
+    bool m_ClickHandled = false;
+    CToolButtonBar m_ToolButtons;
+    // TEXT BOXES: m_TextBoxes (CTextBox) joins here once the text box exists.
+    CLabelList m_Labels;
+    CSeparatorList m_Separators;
+    // TEXT AREAS: m_TextAreas (CTextArea) joins here once the text area exists.
+    CDropDownList m_DropDowns;
+    CCheckBoxList m_CheckBoxes;
+    CSpinBoxList m_SpinBoxes;
+    CPushButtonList m_PushButtons;
+    CIconDropperList m_IconDroppers;
+    bool m_ElementsCreated = false;
+    bool m_BaseInitDone = false;
+    int m_HeadingGlyphX[LETTER_GLYPHS] = {};
+    int m_HeadingGlyphWidth[LETTER_GLYPHS] = {};
+    int m_MenuGlyphX[LETTER_GLYPHS] = {};
+    int m_MenuGlyphWidth[LETTER_GLYPHS] = {};
+    CTooltip m_ElementTip;
+    CBitmap m_TickMaskBitmap;
+    CDC m_TickMaskDC;
+    CBitmap m_TickBitmap;
+    CDC m_TickDC;
+    int m_NextElementId = 0;
+    std::unique_ptr<CDC> m_MemDC;          // from OnInitDialog to OnDestroy
+    std::unique_ptr<CBitmap> m_FrameBitmap;
+    std::unique_ptr<CBitmap> m_MemBitmap;
+    std::unique_ptr<CDC> m_FrameDC;
+    CBitmap* m_FrameOldBitmap = nullptr;
+    CScrollBarElement m_ScrollBar;
+    int m_BorderWidth = 0;
+    int m_RightBand = 0;
+    int m_BottomBand = 0;
+    int m_TopBand = 0;
+    CString m_Heading;
+    bool m_ShowAds = false;
+
+private:
+    void BuildFrame(int width, int height);
+    void DrawMenuPanels(CDC* dc);
+    void LoadSkinStrips();
+    void AddCaptionButtons(int windowWidth);
+    void SetHistoryButtonStates();
+    void LoadTickImage();
+    void SetListOwners();
+    void DrawSkinStrip(int strip, CDC* dc, int x, int y, int width, int height);
+    void ReleaseDrawingObjects();
+};
