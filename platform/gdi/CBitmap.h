@@ -26,7 +26,7 @@ public:
 
     int GetObjectType() const override { return OBJ_BITMAP; }
     BOOL DeleteObject() override;
-    HGDIOBJ GetSafeHandle() const override { return m_data.get(); }
+    HGDIOBJ GetSafeHandle() const override { return const_cast<void*>(static_cast<const void*>(m_data.get())); }
 
     // Platform hooks: wrap a decoded picture (converted to 32 bits), read the pixels back.
     void SetImage(const QImage& image);

@@ -20,7 +20,7 @@ public:
     BOOL CreateStockObject(int index);
     int GetObjectType() const override { return OBJ_BRUSH; }
     BOOL DeleteObject() override;
-    HGDIOBJ GetSafeHandle() const override { return m_data.get(); }
+    HGDIOBJ GetSafeHandle() const override { return const_cast<void*>(static_cast<const void*>(m_data.get())); }
 
     // Platform use.
     std::shared_ptr<const CBrushData> Data() const { return m_data; }

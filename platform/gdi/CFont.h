@@ -30,7 +30,7 @@ public:
 
     int GetObjectType() const override { return OBJ_FONT; }
     BOOL DeleteObject() override;
-    HGDIOBJ GetSafeHandle() const override { return m_data.get(); }
+    HGDIOBJ GetSafeHandle() const override { return const_cast<void*>(static_cast<const void*>(m_data.get())); }
 
     // Platform use: the resolved font (null when not created).
     std::shared_ptr<const CFontData> Data() const { return m_data; }

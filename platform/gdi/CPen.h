@@ -22,7 +22,7 @@ public:
     BOOL CreateStockObject(int index);
     int GetObjectType() const override { return OBJ_PEN; }
     BOOL DeleteObject() override;
-    HGDIOBJ GetSafeHandle() const override { return m_data.get(); }
+    HGDIOBJ GetSafeHandle() const override { return const_cast<void*>(static_cast<const void*>(m_data.get())); }
 
     // Platform use: what the pen draws with (null when not created).
     std::shared_ptr<const CPenData> Data() const { return m_data; }

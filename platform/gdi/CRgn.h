@@ -12,7 +12,7 @@ public:
     int GetRgnBox(LPRECT rect) const;
     int GetObjectType() const override { return OBJ_REGION; }
     BOOL DeleteObject() override;
-    HGDIOBJ GetSafeHandle() const override { return m_rect.get(); }
+    HGDIOBJ GetSafeHandle() const override { return const_cast<void*>(static_cast<const void*>(m_rect.get())); }
 
     // Platform use: the region's rectangle (null when not created).
     std::shared_ptr<const RECT> Rect() const { return m_rect; }

@@ -8,6 +8,13 @@ using LPCRECT = const RECT*;
 using HDC = void*;
 using HGDIOBJ = void*;
 
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
 // Raster operations of BitBlt and StretchBlt.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCPAINT = 0x00EE0086;

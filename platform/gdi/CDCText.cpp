@@ -1,0 +1,306 @@
+// Text output of CDC: colours, DrawText layout, TextOut, extents and metrics.
+
+#include "platform/gdi/CDC.h"
+
+#include "platform/gdi/CDCImpl.h"
+#include "platform/gdi/GdiColour.h"
+
+#include <vector>
+
+namespace {
+
+struct TextLine {
+    QString text;
+    int underline = -1; // index of the character a '&' prefix underlines
+    int width = 0;
+};
+
+// "&x" underlines x, "&&" is a plain '&', a '&' at the end is dropped.
+QString StripPrefixes(const QString& text, int& underline)
+{
+    QString out;
+    out.reserve(text.size());
+    underline = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+        } else if (i + 1 < text.size()) {
+            if (text[i + 1] == '&') {
+                out += '&';
+                ++i;
+            } else {
+                underline = static_cast<int>(out.size());
+            }
+        }
+    }
+    return out;
+}
+
+// Breaks a paragraph between words where a word would pass maxWidth. A word
+// wider than the line stays whole; the spaces at a break are dropped.
+void WrapParagraph(const QString& para, int underline, int maxWidth, const QFontMetrics& fm,
+                   std::vector<TextLine>& lines)
+{
+    const qsizetype n = para.size();
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        qsizetype k = start;
+        while (k < n) {
+            qsizetype wordStart = k;
+            while (wordStart < n && para[wordStart] == ' ')
+                ++wordStart;
+            qsizetype wordEnd = wordStart;
+            while (wordEnd < n && para[wordEnd] != ' ')
+                ++wordEnd;
+            if (wordEnd == wordStart)
+                break;
+            const int width = fm.horizontalAdvance(para.mid(start, wordEnd - start));
+            if (width > maxWidth && end != start)
+                break;
+            end = wordEnd;
+            k = wordEnd;
+            if (width > maxWidth)
+                break;
+        }
+        if (end == start) // only spaces left on a paragraph's first line
+            end = n;
+        TextLine line;
+        line.text = para.mid(start, end - start);
+        if (underline >= start && underline < end)
+            line.underline = static_cast<int>(underline - start);
+        lines.push_back(line);
+        start = end;
+        while (start < n && para[start] == ' ')
+            ++start;
+        if (start >= n)
+            break;
+    }
+}
+
+std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, const QFontMetrics& fm)
+{
+    const bool single = format & DT_SINGLELINE;
+    QStringList paragraphs;
+    if (single) {
+        QString line = text;
+        line.remove('\r');
+        line.remove('\n');
+        paragraphs << line;
+    } else if (!text.isEmpty()) {
+        QString current;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == '\r' || c == '\n') {
+                paragraphs << current;
+                current.clear();
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            } else {
+                current += c;
+            }
+        }
+        // A break at the very end starts no further line.
+        if (!current.isEmpty() || paragraphs.isEmpty())
+            paragraphs << current;
+    }
+
+    std::vector<TextLine> lines;
+    for (QString para : paragraphs) {
+        para.replace('\t', ' ');
+        int underline = -1;
+        if (!(format & DT_NOPREFIX))
+            para = StripPrefixes(para, underline);
+        if ((format & DT_WORDBREAK) && !single) {
+            WrapParagraph(para, underline, maxWidth, fm, lines);
+        } else {
+            TextLine line;
+            line.text = para;
+            line.underline = underline;
+            lines.push_back(line);
+        }
+    }
+    for (TextLine& line : lines)
+        line.width = fm.horizontalAdvance(line.text);
+    return lines;
+}
+
+void DrawLine(QPainter& p, const TextLine& line, int x, int y, int lineHeight, const CFontData& font,
+              const CDCImpl& dc)
+{
+    if (dc.backMode == OPAQUE && line.width > 0)
+        p.fillRect(QRect(x, y, line.width, lineHeight), ToQColor(dc.backColour));
+    p.setPen(ToQColor(dc.textColour));
+    p.drawText(QPoint(x, y + font.textMetric.tmAscent), line.text);
+    if (line.underline >= 0 && line.underline < line.text.size()) {
+        const int ux = x + font.metrics.horizontalAdvance(line.text.left(line.underline));
+        const int uw = font.metrics.horizontalAdvance(line.text.at(line.underline));
+        p.fillRect(QRect(ux, y + font.textMetric.tmAscent + 1, uw, 1), ToQColor(dc.textColour));
+    }
+}
+
+// Rotated fonts turn the text about its starting point, as GDI does.
+double RotationDegrees(const CFontData& font)
+{
+    return -(font.logFont.lfEscapement % 3600) / 10.0;
+}
+
+} // namespace
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    const COLORREF old = d->textColour;
+    d->textColour = colour & 0x00FFFFFF;
+    return old;
+}
+
+COLORREF CDC::GetTextColor() const
+{
+    return d->textColour;
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    const COLORREF old = d->backColour;
+    d->backColour = colour & 0x00FFFFFF;
+    return old;
+}
+
+COLORREF CDC::GetBkColor() const
+{
+    return d->backColour;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    const int old = d->backMode;
+    d->backMode = mode;
+    return old;
+}
+
+int CDC::GetBkMode() const
+{
+    return d->backMode;
+}
+
+int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
+{
+    return DrawText(text, -1, rect, format);
+}
+
+int CDC::DrawText(const CString& text, int count, LPRECT rect, UINT format)
+{
+    if (!rect)
+        return 0;
+    QString s = text.q();
+    if (count >= 0 && count < s.size())
+        s.truncate(count);
+    const CFontData& font = d->Font();
+    const int lineHeight =
+        font.textMetric.tmHeight + ((format & DT_EXTERNALLEADING) ? font.textMetric.tmExternalLeading : 0);
+    const std::vector<TextLine> lines = LayOut(s, format, rect->right - rect->left, font.metrics);
+    const int textHeight = static_cast<int>(lines.size()) * lineHeight;
+
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const TextLine& line : lines)
+            widest = std::max(widest, line.width);
+        rect->right = rect->left + widest;
+        rect->bottom = rect->top + textHeight;
+        return textHeight;
+    }
+
+    QPainter* p = d->Paint();
+    if (!p || lines.empty())
+        return textHeight;
+    d->UseFont(*p);
+
+    const bool rotated = font.logFont.lfEscapement % 3600 != 0;
+    // Rotated text is laid out from the rectangle's corner and turned there.
+    const int originX = rotated ? rect->left : 0;
+    const int originY = rotated ? rect->top : 0;
+    const int left = rect->left - originX;
+    const int top = rect->top - originY;
+    const int right = rect->right - originX;
+    const int bottom = rect->bottom - originY;
+
+    int y = top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER)
+            y = top + (bottom - top - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = bottom - lineHeight;
+    }
+
+    // Clip to the rectangle only when the text passes it.
+    bool clipped = false;
+    if (!(format & DT_NOCLIP) && !rotated) {
+        const QRect box(left, top, right - left, bottom - top);
+        bool inside = y >= top && y + textHeight <= bottom;
+        for (const TextLine& line : lines)
+            inside = inside && line.width <= box.width();
+        if (!inside) {
+            p->setClipRect(d->clip ? (*d->clip & box) : box);
+            clipped = true;
+        }
+    }
+    if (rotated) {
+        p->save();
+        p->translate(originX, originY);
+        p->rotate(RotationDegrees(font));
+    }
+    for (const TextLine& line : lines) {
+        int x = left;
+        if (format & DT_CENTER)
+            x = left + (right - left - line.width) / 2;
+        else if (format & DT_RIGHT)
+            x = right - line.width;
+        DrawLine(*p, line, x, y, lineHeight, font, *d);
+        y += lineHeight;
+    }
+    if (rotated)
+        p->restore();
+    if (clipped)
+        d->ApplyClip();
+    return textHeight;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    QPainter* p = d->Paint();
+    if (!p)
+        return FALSE;
+    d->UseFont(*p);
+    const CFontData& font = d->Font();
+    TextLine line;
+    line.text = text.q();
+    line.width = font.metrics.horizontalAdvance(line.text);
+    const bool rotated = font.logFont.lfEscapement % 3600 != 0;
+    if (rotated) {
+        p->save();
+        p->translate(x, y);
+        p->rotate(RotationDegrees(font));
+        x = 0;
+        y = 0;
+    }
+    DrawLine(*p, line, x, y, font.textMetric.tmHeight, font, *d);
+    if (rotated)
+        p->restore();
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    const CFontData& font = d->Font();
+    return CSize(font.metrics.horizontalAdvance(text.q()), font.textMetric.tmHeight);
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
+{
+    if (!metrics)
+        return FALSE;
+    *metrics = d->Font().textMetric;
+    return TRUE;
+}

@@ -1,0 +1,83 @@
+#include "platform/gdi/CFont.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFontData.h"
+#include "platform/gdi/CFontFaces.h"
+
+#include <cstring>
+
+CFontData::CFontData(const LOGFONT& lf, const QFont& f) : logFont(lf), font(f), metrics(f)
+{
+    textMetric.tmAscent = metrics.ascent();
+    textMetric.tmDescent = metrics.descent();
+    textMetric.tmHeight = textMetric.tmAscent + textMetric.tmDescent;
+    textMetric.tmInternalLeading = std::max(0, textMetric.tmHeight - f.pixelSize());
+    textMetric.tmExternalLeading = std::max(0, metrics.leading());
+    textMetric.tmAveCharWidth = metrics.averageCharWidth();
+    textMetric.tmMaxCharWidth = metrics.maxWidth();
+    textMetric.tmWeight = f.weight();
+    textMetric.tmItalic = f.italic() ? 1 : 0;
+    textMetric.tmUnderlined = f.underline() ? 1 : 0;
+    textMetric.tmStruckOut = f.strikeOut() ? 1 : 0;
+}
+
+BOOL CFont::CreatePointFont(int pointSize, const CString& faceName, CDC* pDC)
+{
+    LOGFONT lf;
+    // Tenths of a point at the DC's resolution, truncated as GDI does.
+    const int dpi = pDC ? pDC->GetDeviceCaps(LOGPIXELSY) : 96;
+    lf.lfHeight = -std::abs(dpi * pointSize / 720);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    const std::string face = faceName.ToUtf8();
+    std::strncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                       BYTE quality, BYTE pitchAndFamily, const CString& faceName)
+{
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWidth = width;
+    lf.lfEscapement = escapement;
+    lf.lfOrientation = orientation;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfStrikeOut = strikeOut;
+    lf.lfCharSet = charSet;
+    lf.lfOutPrecision = outPrecision;
+    lf.lfClipPrecision = clipPrecision;
+    lf.lfQuality = quality;
+    lf.lfPitchAndFamily = pitchAndFamily;
+    const std::string face = faceName.ToUtf8();
+    std::strncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
+{
+    if (!logFont)
+        return FALSE;
+    LOGFONT lf = *logFont;
+    lf.lfFaceName[LF_FACESIZE - 1] = '\0';
+    m_data = std::make_shared<const CFontData>(lf, CFontFaces::Resolve(lf));
+    return TRUE;
+}
+
+int CFont::GetLogFont(LOGFONT* logFont) const
+{
+    if (!m_data || !logFont)
+        return 0;
+    *logFont = m_data->logFont;
+    return static_cast<int>(sizeof(LOGFONT));
+}
+
+BOOL CFont::DeleteObject()
+{
+    if (!m_data)
+        return FALSE;
+    m_data.reset();
+    return TRUE;
+}
