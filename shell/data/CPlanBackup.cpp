@@ -3,6 +3,7 @@
 #include "platform/files/CPaths.h"
 #include "shell/data/CDateUtil.h"
 #include "shell/data/DatabaseRoutines.h"
+#include "shell/data/SchemaUpgrade.h"
 
 #include <filesystem>
 
@@ -16,14 +17,9 @@ bool SameFile(const CString& a, const CString& b)
     return std::filesystem::equivalent(a.ToUtf8(), b.ToUtf8(), ec) && !ec;
 }
 
-void UpgradeRestoredPlan()
-{
-    // SCHEMA UPGRADE CALL SITE: ApplySchemaFile() goes here once it lands.
-}
-
 } // namespace
 
-CPlanBackup::CPlanBackup() : CPlanBackup(UpgradeRestoredPlan)
+CPlanBackup::CPlanBackup() : CPlanBackup(ApplySchemaFile)
 {
 }
 

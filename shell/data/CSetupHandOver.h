@@ -5,6 +5,7 @@
 // verified.
 
 #include "platform/text/CString.h"
+#include "shell/data/CProgramLauncher.h"
 
 class ISetupVerifier {
 public:
@@ -12,14 +13,6 @@ public:
     // True only when the file is the setup program that was downloaded and
     // its signature checked out.
     virtual bool IsVerified(const CString& path) const = 0;
-};
-
-class IProgramLauncher {
-public:
-    virtual ~IProgramLauncher() = default;
-    // Starts the program at path without waiting for it; false when it
-    // could not be started.
-    virtual bool Start(const CString& path) = 0;
 };
 
 class CSetupHandOver {

@@ -1,6 +1,7 @@
 #include "shell/data/CPlanBackup.h"
 
 #include "shell/data/CDateUtil.h"
+#include "shell/data/CInstaller.h"
 #include "shell/data/DatabaseRoutines.h"
 #include "shell/data/RegistryRoutines.h"
 
@@ -161,4 +162,26 @@ TEST_F(PlanBackupTest, NothingIsCopiedWithoutAnOpenPlan)
     EXPECT_FALSE(fs::exists(m_temp.File("other.mdb")));
     EXPECT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Failed);
     EXPECT_EQ(m_upgrades, 0);
+}
+
+TEST(PlanBackupInstalled, AnOlderPlanIsRestoredAndBroughtUpToDate)
+{
+    CTempFolder temp;
+    CString install(temp.File("install").c_str());
+    ASSERT_TRUE(CInstaller::InstallInto(install));
+    RegWriteString(kProgramKey, "InstallPath", install);
+    std::string database = temp.File("install/Database/");
+    // Our own accounts database is no plan; the shipped plan is one.
+    EXPECT_FALSE(CPlanBackup::IsPlanFile((database + "Accounts.mdb").c_str()));
+    EXPECT_TRUE(CPlanBackup::IsPlanFile((database + "Corvelle.mdb").c_str()));
+
+    std::string older = temp.File("older.mdb");
+    MakePlan(older, "Anna");
+    g_MainConnection.Open(database + "Corvelle.mdb");
+    CPlanBackup backup;
+    EXPECT_EQ(backup.Restore(older.c_str()), CPlanBackup::RestoreResult::Restored);
+    EXPECT_EQ(GuestNames(g_MainConnection), "Anna;");
+    EXPECT_TRUE(g_MainConnection.TableExists("Hits"));
+    EXPECT_TRUE(g_MainConnection.TableExists("SeatingPlanTables"));
+    g_MainConnection.Close();
 }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -107,4 +111,27 @@ TEST_F(SetupHandOverTest, ASetupThatCannotStartLeavesThePlannerAsItWas)
     EXPECT_TRUE(g_MainConnection.IsOpen());
     EXPECT_TRUE(g_AccountsConnection.IsOpen());
     EXPECT_EQ(g_MainConnection.Path(), m_temp.File("plan.mdb"));
+}
+
+TEST_F(SetupHandOverTest, TheDesktopLauncherStartsTheSetupProgram)
+{
+    std::filesystem::create_directories(m_temp.File("install"));
+    std::string setup = m_temp.File("install/Orvanta Setup.exe");
+    std::string marker = m_temp.File("setup ran");
+    std::ofstream(setup) << "#!/bin/sh\ntouch '" << marker << "'\n";
+    std::filesystem::permissions(setup, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+
+    CProgramLauncher launcher;
+    CFakeVerifier verified(true);
+    EXPECT_EQ(CSetupHandOver(launcher, &verified).Run(1.04f), CSetupHandOver::Result::Started);
+    for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(marker));
+
+    // A setup program that is not there is a failed start.
+    std::filesystem::remove(setup);
+    g_MainConnection.Open(m_temp.File("plan.mdb"));
+    EXPECT_EQ(CSetupHandOver(launcher, &verified).Run(1.05f), CSetupHandOver::Result::StartFailed);
+    EXPECT_EQ(Version(), "1.040000");
+    EXPECT_TRUE(g_MainConnection.IsOpen());
 }
