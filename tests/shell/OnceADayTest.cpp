@@ -1,0 +1,99 @@
+#include "shell/data/CDateUtil.h"
+#include "shell/data/DatabaseRoutines.h"
+#include "shell/data/OnceADay.h"
+
+#include "../support/CTestInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::time_t Utc(int day, int month, int year, int hour = 12)
+{
+    return static_cast<std::time_t>(CDateUtil::DayNumber(day, month, year) * 86400 + hour * 3600);
+}
+
+// Value1 of every row of a key, in row order.
+std::vector<std::string> Stored(const std::string& name)
+{
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT * FROM Settings WHERE Name='" + name + "'");
+    std::vector<std::string> values;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        values.push_back(rs.GetField("Value1").text);
+    return values;
+}
+
+using Values = std::vector<std::string>;
+
+class OnceADayTest : public ::testing::Test {
+protected:
+    void TearDown() override { CDateUtil::ClearFixedNow(); }
+    CTestInstall m_install;
+};
+
+} // namespace
+
+TEST_F(OnceADayTest, TheFirstCallOfAUtcDayAnswersFalseAndStoresTheDay)
+{
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    EXPECT_FALSE(HasRunToday(g_MainConnection)); // no keys yet: all three made
+    EXPECT_EQ(Stored("LastLocalUpdateYear"), Values{"2025"});
+    EXPECT_EQ(Stored("LastLocalUpdateMonth"), Values{"3"});
+    EXPECT_EQ(Stored("LastLocalUpdateDay"), Values{"9"});
+    EXPECT_TRUE(HasRunToday(g_MainConnection));
+
+    // Just after midnight UTC is a new day, whatever the local clock says.
+    CDateUtil::SetFixedNow(Utc(10, 3, 2025, 0) + 60);
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    EXPECT_EQ(Stored("LastLocalUpdateDay"), Values{"10"});
+    EXPECT_TRUE(HasRunToday(g_MainConnection));
+}
+
+TEST_F(OnceADayTest, AMissingKeyIsMadeAndTheOthersKeepTheirDayForOneCall)
+{
+    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateYear', "
+                             "'2024')");
+    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateMonth', "
+                             "'12')");
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    EXPECT_EQ(Stored("LastLocalUpdateDay"), Values{"9"});
+    EXPECT_EQ(Stored("LastLocalUpdateYear"), Values{"2024"});
+    EXPECT_FALSE(HasRunToday(g_MainConnection)); // now all three are rewritten
+    EXPECT_EQ(Stored("LastLocalUpdateYear"), Values{"2025"});
+    EXPECT_EQ(Stored("LastLocalUpdateMonth"), Values{"3"});
+    EXPECT_TRUE(HasRunToday(g_MainConnection));
+}
+
+TEST_F(OnceADayTest, TheLastOfTwoRowsCountsAndAnUpdateRewritesBoth)
+{
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateDay', "
+                             "'not a number')");
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    EXPECT_EQ(Stored("LastLocalUpdateDay"), (Values{"9", "9"}));
+    EXPECT_TRUE(HasRunToday(g_MainConnection));
+}
+
+TEST_F(OnceADayTest, ThePlannerAndTheCompanionKeepTheirOwnDays)
+{
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    EXPECT_FALSE(HasRunToday(g_MainConnection, "CheckList"));
+    EXPECT_EQ(Stored("LastLocalUpdateDayCheckList"), Values{"9"});
+    EXPECT_TRUE(HasRunToday(g_MainConnection, "CheckList"));
+    EXPECT_TRUE(HasRunToday(g_MainConnection));
+}
+
+TEST_F(OnceADayTest, WithoutASettingsTableItAnswersFalseEveryTime)
+{
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    g_MainConnection.Execute("DROP TABLE Settings");
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+}
