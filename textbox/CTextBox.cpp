@@ -2,6 +2,8 @@
 
 CTextBox::CTextBox()
 {
+    m_ScrollBar.m_Y = 6; // relative to the box
+    m_ScrollBar.m_Width = 8;
     m_UndoTop = new CTextBoxUndoStep;
     SkipOpeningTags();
     m_BoldAtStart = m_BoldAtEnd = 0;

@@ -3,6 +3,7 @@
 // forms. A plain record that the form keeps in its list, paints into its
 // memory DC and feeds with mouse and key events.
 
+#include "framework/CScrollBarElement.h"
 #include "platform/text/CString.h"
 #include "platform/types/WinTypes.h"
 #include "textbox/CTextBoxUndoStep.h"
@@ -113,6 +114,7 @@ public:
     BYTE m_FirstPaint = 1;
     CPoint m_MousePoint;
     BYTE m_Focused = 0;
+    CScrollBarElement m_ScrollBar;
     int m_ScrollRange = 0;
     int m_ScrollY = 0;
     int m_ContentHeight = 0;

@@ -1,6 +1,7 @@
 // Placing the caret and the selection end in the layout, centring, and
 // keeping the caret in view.
 
+#include "textbox/CTextBoxScrollBar.h"
 #include "textbox/CTextBoxWalk.h"
 
 #include <algorithm>
@@ -186,4 +187,5 @@ void CTextBox::UpdateStyleFlags()
 void CTextBox::UpdateScrollRange()
 {
     m_ScrollRange = m_TextRect.Height();
+    BarSetRange(m_ScrollBar, m_ContentHeight, m_ScrollRange, m_ScrollY);
 }

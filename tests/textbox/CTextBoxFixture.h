@@ -15,12 +15,13 @@ inline void PrintTo(const CString& text, std::ostream* os)
 }
 
 class TextBoxTest : public ::testing::Test {
-protected:
+public:
     static constexpr int X = 10;
     static constexpr int Y = 20;
     static constexpr int Left = X + 3; // text area
     static constexpr int Top = Y + 3;
 
+protected:
     void SetUp() override { Place(m_Box, 91, 100, true); }
 
     void Place(CTextBox& box, int width, int height, bool multiLine)
@@ -31,6 +32,7 @@ protected:
         box.m_Height = height;
         box.m_TextRect = CRect(X + 3, Y + 3, X + width - 8, Y + height - 1);
         box.SetMultiLine(multiLine ? 1 : 0);
+        box.m_ScrollBar.m_X = width - 12; // where the first paint puts it
         box.SetMeasurer(&m_Measurer);
     }
 
