@@ -41,11 +41,18 @@ void CopyDatabase(sqlite3* from, sqlite3* to)
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
         Fail(to, "backup");
+    // Another process (the companion) may hold the file for a moment; wait
+    // for it as long as the busy timeout, never for ever.
     int rc;
+    int waitedMs = 0;
     do {
         rc = sqlite3_backup_step(backup, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (waitedMs >= kBusyTimeoutMs)
+                break;
             sqlite3_sleep(50);
+            waitedMs += 50;
+        }
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
