@@ -4,16 +4,27 @@
 #include "platform/gdi/CFontData.h"
 #include "platform/gdi/CFontFaces.h"
 
+#include <cmath>
 #include <cstring>
 
 CFontData::CFontData(const LOGFONT& lf, const QFont& f) : logFont(lf), font(f), metrics(f)
 {
-    textMetric.tmAscent = metrics.ascent();
-    textMetric.tmDescent = metrics.descent();
+    const CFaceMetrics face = CFontFaces::Metrics(f);
+    if (face.unitsPerEm > 0) {
+        const double scale = f.pixelSize() / face.unitsPerEm;
+        textMetric.tmAscent = static_cast<LONG>(std::lround(face.ascent * scale));
+        textMetric.tmDescent = static_cast<LONG>(std::lround(face.descent * scale));
+        textMetric.tmExternalLeading = static_cast<LONG>(std::lround(face.externalLeading * scale));
+        textMetric.tmAveCharWidth = static_cast<LONG>(std::lround(face.averageWidth * scale));
+    } else {
+        textMetric.tmAscent = metrics.ascent();
+        textMetric.tmDescent = metrics.descent();
+        textMetric.tmExternalLeading = std::max(0, metrics.leading());
+    }
     textMetric.tmHeight = textMetric.tmAscent + textMetric.tmDescent;
     textMetric.tmInternalLeading = std::max(0, textMetric.tmHeight - f.pixelSize());
-    textMetric.tmExternalLeading = std::max(0, metrics.leading());
-    textMetric.tmAveCharWidth = metrics.averageCharWidth();
+    if (textMetric.tmAveCharWidth <= 0)
+        textMetric.tmAveCharWidth = metrics.averageCharWidth();
     textMetric.tmMaxCharWidth = metrics.maxWidth();
     textMetric.tmWeight = f.weight();
     textMetric.tmItalic = f.italic() ? 1 : 0;

@@ -3,33 +3,32 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QStringList>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
 const char* const kFallbackFamily = "DejaVu Sans";
 
-// Wine's Tahoma is not installed for fontconfig; load it by file once.
+// Wine's Tahoma is not installed for fontconfig; load it by file once. Only
+// the regular face: Wine's bold file carries the regular outlines (its
+// weight lives in bitmap strikes Qt does not draw), so bold is made from
+// the regular outlines, which Qt thickens.
 QString TahomaFamily()
 {
     static const QString family = [] {
-        const QStringList folders = {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine",
-                                     "/usr/share/fonts/wine"};
-        QString found;
-        for (const QString& folder : folders) {
-            for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-                const QString path = folder + "/" + file;
-                if (!QFile::exists(path))
-                    continue;
-                const int id = QFontDatabase::addApplicationFont(path);
-                const QStringList families = QFontDatabase::applicationFontFamilies(id);
-                if (found.isEmpty() && !families.isEmpty())
-                    found = families.first();
-            }
-            if (!found.isEmpty())
-                return found;
+        for (const char* folder : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/wine", "/usr/share/fonts/wine"}) {
+            const QString path = QString(folder) + "/tahoma.ttf";
+            if (!QFile::exists(path))
+                continue;
+            const QStringList families =
+                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+            if (!families.isEmpty())
+                return families.first();
         }
         return QString(kFallbackFamily);
     }();
@@ -41,7 +40,51 @@ QString Installed(const QString& family)
     return QFontDatabase::hasFamily(family) ? family : QString(kFallbackFamily);
 }
 
+int Read16(const QByteArray& table, int offset)
+{
+    if (table.size() < offset + 2)
+        return 0;
+    return static_cast<int16_t>((static_cast<uint8_t>(table[offset]) << 8) | static_cast<uint8_t>(table[offset + 1]));
+}
+
+int ReadU16(const QByteArray& table, int offset)
+{
+    return Read16(table, offset) & 0xFFFF;
+}
+
 } // namespace
+
+CFaceMetrics CFontFaces::Metrics(const QFont& font)
+{
+    static std::mutex lock;
+    static std::map<QString, CFaceMetrics> known;
+    const QString key = QString("%1/%2/%3").arg(font.family()).arg(font.weight()).arg(font.italic());
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = known.find(key);
+    if (it != known.end())
+        return it->second;
+
+    CFaceMetrics m;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray hhea = raw.fontTable("hhea");
+    const int unitsPerEm = ReadU16(head, 18);
+    const int winAscent = ReadU16(os2, 74);
+    const int winDescent = ReadU16(os2, 76);
+    if (unitsPerEm > 0 && winAscent + winDescent > 0) {
+        m.unitsPerEm = unitsPerEm;
+        m.ascent = winAscent;
+        m.descent = winDescent;
+        m.averageWidth = Read16(os2, 2);
+        // GDI's external leading: the line gap that the Windows ascent and
+        // descent leave over from the horizontal header's line.
+        const int hheaLine = Read16(hhea, 4) - Read16(hhea, 6) + Read16(hhea, 8);
+        m.externalLeading = std::max(0, hheaLine - (winAscent + winDescent));
+    }
+    known.emplace(key, m);
+    return m;
+}
 
 QString CFontFaces::SplitStyleWords(const QString& faceName, bool& bold, bool& italic)
 {
@@ -89,8 +132,10 @@ QFont CFontFaces::Resolve(const LOGFONT& logFont)
     font.setItalic(italic);
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
-    // Whole-pixel glyph advances and no kerning, as GDI measures text.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // Full hinting spaces Wine's Tahoma out and thins its bold face at small
+    // sizes; vertical hinting keeps the faces' own widths, close to GDI's.
+    // No kerning, as GDI measures text.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setKerning(false);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
 
@@ -99,17 +144,22 @@ QFont CFontFaces::Resolve(const LOGFONT& logFont)
     if (logFont.lfHeight < 0) {
         pixels = -logFont.lfHeight;
     } else if (logFont.lfHeight > 0) {
-        QFont reference(font);
-        reference.setPixelSize(1000);
-        reference.setHintingPreference(QFont::PreferNoHinting);
-        const QFontMetricsF m(reference);
-        const double cellPerEm = (m.ascent() + m.descent()) / 1000.0;
+        const CFaceMetrics m = Metrics(font);
+        double cellPerEm = m.unitsPerEm > 0 ? (m.ascent + m.descent) / m.unitsPerEm : 0;
+        if (cellPerEm <= 0) {
+            QFont reference(font);
+            reference.setPixelSize(1000);
+            const QFontMetricsF q(reference);
+            cellPerEm = (q.ascent() + q.descent()) / 1000.0;
+        }
         pixels = static_cast<int>(std::lround(logFont.lfHeight / (cellPerEm > 0 ? cellPerEm : 1.0)));
     }
     font.setPixelSize(std::max(1, pixels));
 
     if (logFont.lfWidth > 0) {
-        const int natural = QFontMetrics(font).averageCharWidth();
+        const CFaceMetrics m = Metrics(font);
+        const double natural = m.averageWidth > 0 ? m.averageWidth * pixels / m.unitsPerEm
+                                                  : QFontMetrics(font).averageCharWidth();
         if (natural > 0)
             font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * logFont.lfWidth / natural)), 1, 4000));
     }

@@ -6,7 +6,9 @@
 
 #include <span>
 
-// Every counter the program records, in the order of the statistics upload.
+// Every counter the program records: first the ones the statistics upload
+// sends, in its order (it sends MinutesUsed, which is no counter, between
+// "UseHelp" and "Title"), then the five it never sends.
 std::span<const char* const> UsageCounterNames();
 bool IsUsageCounter(const CString& name);
 

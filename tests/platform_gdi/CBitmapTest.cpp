@@ -1,0 +1,110 @@
+// Resource bitmaps and the recipes they are drawn from.
+
+#include "resources/bitmaps/BitmapRecipe.h"
+#include "tests/platform_gdi/GdiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(CBitmapTest, LoadedBitmapsHaveTheirRecipesSize)
+{
+    for (UINT id : {465u, 466u, 424u, 425u, 426u, 427u}) {
+        const auto recipes = AllBitmapRecipes();
+        const auto it = std::find_if(recipes.begin(), recipes.end(), [&](const BitmapRecipe& r) { return r.id == id; });
+        ASSERT_NE(it, recipes.end()) << id;
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(id)) << id;
+        BITMAP info;
+        bitmap.GetBitmap(&info);
+        EXPECT_EQ(info.bmWidth, it->width) << id;
+        EXPECT_EQ(info.bmHeight, it->height) << id;
+        EXPECT_EQ(info.bmBitsPixel, 32);
+    }
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(99999));
+    EXPECT_EQ(missing.GetSafeHandle(), nullptr);
+}
+
+TEST(CBitmapTest, DrawingOnALoadedBitmapLeavesTheResourceAlone)
+{
+    CBitmap first;
+    ASSERT_TRUE(first.LoadBitmap(426));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&first);
+    const COLORREF before = dc.GetPixel(9, 9);
+    dc.FillSolidRect(0, 0, 19, 19, RGB(1, 2, 3));
+    dc.SelectObject(old);
+
+    CBitmap again;
+    again.LoadBitmap(426);
+    CDC check;
+    check.CreateCompatibleDC(nullptr);
+    check.SelectObject(&again);
+    EXPECT_EQ(check.GetPixel(9, 9), before);
+    EXPECT_NE(before, RGB(1, 2, 3));
+}
+
+TEST(CBitmapTest, TickAndItsMaskDrawATransparentTick)
+{
+    CBitmap tick, mask;
+    ASSERT_TRUE(tick.LoadBitmap(466));
+    ASSERT_TRUE(mask.LoadBitmap(465));
+    CDC tickDC, maskDC;
+    tickDC.CreateCompatibleDC(nullptr);
+    maskDC.CreateCompatibleDC(nullptr);
+    tickDC.SelectObject(&tick);
+    maskDC.SelectObject(&mask);
+
+    const COLORREF row = RGB(238, 202, 170);
+    CTestCanvas canvas(14, 10, row);
+    canvas.dc.BitBlt(0, 0, 14, 10, &maskDC, 0, 0, SRCAND);
+    canvas.dc.BitBlt(0, 0, 14, 10, &tickDC, 0, 0, SRCPAINT);
+    int shown = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 14; ++x) {
+            const bool opaque = maskDC.GetPixel(x, y) == RGB(0, 0, 0);
+            // The mask is black or white, and the image black wherever the mask is white.
+            EXPECT_TRUE(opaque || maskDC.GetPixel(x, y) == RGB(255, 255, 255));
+            EXPECT_EQ(canvas.dc.GetPixel(x, y), opaque ? tickDC.GetPixel(x, y) : row) << x << "," << y;
+            shown += opaque;
+        }
+    EXPECT_GT(shown, 10);
+    EXPECT_LT(shown, 14 * 10 / 2);
+}
+
+namespace {
+
+// Touches three pixels: black, orange and a half-covered blend; leaves the rest.
+void DrawThreeDots(CDC& dc)
+{
+    dc.SetPixel(0, 0, RGB(0, 0, 0));
+    dc.SetPixel(1, 0, RGB(250, 140, 20));
+    // 3 of 4 covered: on black a quarter lighter than on white would be.
+    const COLORREF bk = dc.GetBkColor();
+    dc.SetPixel(2, 0, bk == 0 ? RGB(150, 150, 150) : RGB(214, 214, 214));
+}
+
+} // namespace
+
+TEST(CBitmapTest, RecipeKindsDecideWhatIsTransparent)
+{
+    struct Case {
+        BitmapKind kind;
+        COLORREF pixels[4];
+    };
+    const Case cases[] = {
+        {BitmapKind::Opaque, {RGB(0, 0, 0), RGB(250, 140, 20), RGB(214, 214, 214), RGB(255, 255, 255)}},
+        {BitmapKind::SpriteImage, {RGB(0, 0, 0), RGB(250, 140, 20), RGB(200, 200, 200), RGB(0, 0, 0)}},
+        {BitmapKind::SpriteMask, {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255)}},
+    };
+    for (const Case& c : cases) {
+        const BitmapRecipe recipe{1, 4, 1, c.kind, "test", DrawThreeDots};
+        CBitmap bitmap;
+        RenderBitmapRecipe(recipe, bitmap);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&bitmap);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(dc.GetPixel(x, 0), c.pixels[x]) << static_cast<int>(c.kind) << " " << x;
+    }
+}

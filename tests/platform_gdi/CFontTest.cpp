@@ -1,0 +1,99 @@
+// Fonts by face name: style words, substitutes, sizes at 96 dots per inch.
+
+#include "platform/gdi/CFontData.h"
+#include "tests/platform_gdi/GdiTestSupport.h"
+
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+TEST(CFontTest, FaceNamesResolveToTheFacesWeHave)
+{
+    struct Case {
+        const char* face;
+        const char* family;
+        bool bold, italic;
+    };
+    const Case cases[] = {
+        {"Tahoma", "Tahoma", false, false},
+        {"Tahoma Bold", "Tahoma", true, false},
+        {"Arial", "Liberation Sans", false, false},
+        {"Arial Bold", "Liberation Sans", true, false},
+        {"Arial Bold Italic", "Liberation Sans", true, true},
+        {"Arial Italic", "Liberation Sans", false, true},
+        {"No Such Face", "DejaVu Sans", false, false},
+    };
+    for (const Case& c : cases) {
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(90, c.face));
+        const QFont& q = font.Data()->font;
+        const QFontInfo info(q);
+        EXPECT_EQ(info.family().toStdString(), c.family) << c.face;
+        EXPECT_EQ(q.weight() >= QFont::Bold, c.bold) << c.face;
+        EXPECT_EQ(q.italic(), c.italic) << c.face;
+    }
+}
+
+TEST(CFontTest, BoldFacePaintsHeavierStrokes)
+{
+    struct Ink {
+        int pixels;
+        LONG weight;
+    };
+    auto ink = [](const char* face) {
+        CTestCanvas canvas(200, 20);
+        CFont font;
+        font.CreatePointFont(85, face);
+        canvas.dc.SelectObject(&font);
+        canvas.dc.SetBkMode(TRANSPARENT);
+        canvas.dc.TextOut(2, 2, "Wedding Planner");
+        TEXTMETRIC tm;
+        canvas.dc.GetTextMetrics(&tm);
+        int dark = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 200; ++x)
+                dark += GetRValue(canvas.dc.GetPixel(x, y)) < 128;
+        return Ink{dark, tm.tmWeight};
+    };
+    const Ink regular = ink("Tahoma");
+    const Ink bold = ink("Tahoma Bold");
+    EXPECT_EQ(regular.weight, FW_NORMAL);
+    EXPECT_EQ(bold.weight, FW_BOLD);
+    EXPECT_GT(bold.pixels, regular.pixels * 5 / 4);
+}
+
+TEST(CFontTest, SizesFollowGdi)
+{
+    // Point sizes at 96 dpi, truncated; negative heights are the character
+    // height, positive ones the cell.
+    CTestCanvas canvas(1, 1);
+    struct Case {
+        int pointSize;
+        int height;
+        int characterHeight;
+    };
+    for (const Case& c : {Case{85, 0, 11}, Case{90, 0, 12}, Case{120, 0, 16}, Case{0, -16, 16}}) {
+        CFont font;
+        if (c.pointSize)
+            font.CreatePointFont(c.pointSize, "Arial");
+        else
+            font.CreateFont(c.height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        LOGFONT lf;
+        font.GetLogFont(&lf);
+        if (c.pointSize) {
+            EXPECT_EQ(lf.lfHeight, -c.characterHeight);
+        }
+        canvas.dc.SelectObject(&font);
+        TEXTMETRIC tm;
+        canvas.dc.GetTextMetrics(&tm);
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, c.characterHeight) << c.pointSize << " " << c.height;
+        EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
+    }
+    CFont cell;
+    cell.CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma");
+    canvas.dc.SelectObject(&cell);
+    TEXTMETRIC tm;
+    canvas.dc.GetTextMetrics(&tm);
+    EXPECT_NEAR(tm.tmHeight, 16, 1);
+    EXPECT_LT(tm.tmHeight - tm.tmInternalLeading, 16);
+}
