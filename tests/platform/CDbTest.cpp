@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -169,4 +170,18 @@ TEST_F(DbTest, BackupAndRestoreThroughTheOnlineCopy)
     EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"original"});
     EXPECT_THROW(m_db.BackupTo(m_temp.File("no/such/folder/x.mdb")), CDbError);
     EXPECT_FALSE(std::filesystem::exists(m_temp.File("no/such/folder/x.mdb.partial")));
+}
+
+TEST_F(DbTest, RestoreGivesUpWhenAnotherConnectionKeepsTheFileBusy)
+{
+    std::string copy = m_temp.File("copy.mdb");
+    m_db.BackupTo(copy);
+    CDbConnection other;
+    other.Open(m_path);
+    other.BeginTrans();
+    other.Execute("INSERT INTO Guests (FirstName) VALUES ('held')");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(m_db.RestoreFrom(copy), CDbError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    other.RollbackTrans();
 }
