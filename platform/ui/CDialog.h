@@ -29,7 +29,10 @@ public:
     // Ends a modal dialog with result (it returns from DoModal once the
     // handler that called this returns); hides a modeless one.
     void EndDialog(int result);
+    BOOL DestroyWindow() override; // also ends a running modal loop
     bool IsModalRunning() const { return m_loop != nullptr; }
+    // The innermost dialog whose DoModal is running, or null.
+    static CDialog* GetRunningModal();
 
 protected:
     virtual BOOL OnInitDialog(); // returns TRUE

@@ -161,9 +161,11 @@ private:
     friend class CWndWidget;
     friend class CDialog;
 
-    void ApplyShow(bool show, int command);
+    void ApplyShow(int command, bool activate);
     void ReportMoveIfChanged();
-    void RemoveFromLiveWindows();
+    void NoteActivated();
+    void SetTopMost(bool topMost);
+    void ReleaseWindow(); // timers, capture, registration, the Qt window
 
     CWndWidget* m_widget = nullptr;
     CWnd* m_owner = nullptr;

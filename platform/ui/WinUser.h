@@ -209,8 +209,6 @@ constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXFULLSCREEN = 16;
 constexpr int SM_CYFULLSCREEN = 17;
-constexpr int SM_CXDOUBLECLK = 36;
-constexpr int SM_CYDOUBLECLK = 37;
 
 // SystemParametersInfo actions.
 constexpr UINT SPI_GETWORKAREA = 0x0030;
@@ -222,21 +220,20 @@ constexpr UINT SPI_GETWORKAREA = 0x0030;
 SHORT GetKeyState(int virtualKey);
 
 // SM_CXSCREEN/SM_CYSCREEN: the primary screen in pixels; SM_CX/CYFULLSCREEN:
-// its work area; SM_CX/CYDOUBLECLK: the double-click distance.
+// its work area.
 int GetSystemMetrics(int index);
 // SPI_GETWORKAREA fills the RECT at pv with the primary screen's work area
 // (the screen less task bars and panels).
 BOOL SystemParametersInfo(UINT action, UINT param, void* pv, UINT winIni);
 // The pointer on the desktop, as the program last saw it.
 BOOL GetCursorPos(LPPOINT point);
-// Milliseconds Windows waits between the clicks of a double-click.
-UINT GetDoubleClickTime();
 
 // Cursors: LoadCursor(nullptr, IDC_HAND) and SetCursor. The cursor set stays
 // until the next mouse message, which starts again from the arrow, as a
 // window class with the arrow cursor does.
 HCURSOR LoadCursor(HINSTANCE instance, int cursorId);
 HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // Icons are numbered bitmap resources (CBitmap::LoadBitmap); see CWnd::SetIcon.
 HICON LoadIcon(HINSTANCE instance, UINT resourceId);
