@@ -59,6 +59,12 @@ CBitmap& StockBitmap()
     return bitmap;
 }
 
+// Printers and PDF writers are paged; windows take the 96-dpi screen.
+bool IsPaged(QPaintDevice* device)
+{
+    return dynamic_cast<QPagedPaintDevice*>(device) != nullptr;
+}
+
 // GDI rectangles leave out the right and bottom edge; empty when inverted.
 std::optional<QRect> Area(int left, int top, int right, int bottom)
 {
@@ -492,10 +498,15 @@ void DrawLine(QPainter& p, int x0, int y0, int x1, int y1, const CPenData& pen)
 {
     if (pen.style == PS_NULL)
         return;
-    if (pen.width <= 1)
+    if (pen.width <= 1 && p.device() && IsPaged(p.device())) {
+        // On paper a thin line is one device pixel; pixel rules do not show.
+        p.setPen(QPen(ToQColor(pen.colour), 0, pen.style == PS_SOLID ? Qt::SolidLine : Qt::DotLine));
+        p.drawLine(x0, y0, x1, y1);
+    } else if (pen.width <= 1) {
         DrawThinLine(p, x0, y0, x1, y1, pen);
-    else
+    } else {
         DrawWideLine(p, x0, y0, x1, y1, pen);
+    }
 }
 
 } // namespace
@@ -585,8 +596,7 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 int CDC::GetDeviceCaps(int index) const
 {
-    // Printers and PDF writers are paged; windows take the 96-dpi screen.
-    const bool printer = dynamic_cast<QPagedPaintDevice*>(d->device) != nullptr;
+    const bool printer = IsPaged(d->device);
     switch (index) {
     case HORZRES:
     case VERTRES: {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class CDCTextTest : public ::testing::Test {
@@ -52,8 +54,8 @@ TEST_F(CDCTextTest, LinesBreakAtWordsOnlyWithWordBreak)
         {"aaa bbb ccc", DT_WORDBREAK | DT_SINGLELINE, Width("aaa bbb ccc"), h},
         {"aaa\r\nbbb ccc", 0, Width("bbb ccc"), 2 * h},
         {"aaa\r\nbbb ccc", DT_SINGLELINE, Width("aaabbb ccc"), h},
-        {"aaa\nbbb\n", 0, Width("aaa"), 2 * h},
-        {"aaa\n\nbbb", 0, Width("aaa"), 3 * h},
+        {"aaa\nbbb\n", 0, std::max(Width("aaa"), Width("bbb")), 2 * h},
+        {"aaa\n\nbbb", 0, std::max(Width("aaa"), Width("bbb")), 3 * h},
         // A word wider than the line stays whole and widens the result.
         {"Ajlmnoppqrstuvwxyz aaa", DT_WORDBREAK, Width("Ajlmnoppqrstuvwxyz"), 2 * h},
         {"", 0, 0, 0},
@@ -147,9 +149,10 @@ TEST_F(CDCTextTest, EscapementTurnsTextAboutItsStart)
     canvas.dc.TextOut(100, 10, "WWWWWW");
     const CRect ink = canvas.InkBox();
     const CSize extent = canvas.dc.GetTextExtent("WWWWWW");
-    EXPECT_GE(ink.left, 100 - extent.cy);
-    EXPECT_LE(ink.right, 100);
-    EXPECT_GE(ink.top, 10);
+    // (Anti-aliased edges may spill one pixel.)
+    EXPECT_GE(ink.left, 100 - extent.cy - 1);
+    EXPECT_LE(ink.right, 101);
+    EXPECT_GE(ink.top, 9);
     EXPECT_GT(ink.Height(), 3 * ink.Width());
     // lfWidth 5 narrows the letters to about five pixels on average.
     TEXTMETRIC tm;

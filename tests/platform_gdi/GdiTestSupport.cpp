@@ -1,35 +1,6 @@
 #include "tests/platform_gdi/GdiTestSupport.h"
 
-#include <QGuiApplication>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
-
-namespace {
-
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_platform_gdi";
-        static char* argv[] = {name, nullptr};
-        m_app = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QGuiApplication* m_app = nullptr;
-};
-
-const auto* const g_Environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-} // namespace
 
 CTestCanvas::CTestCanvas(int width, int height, COLORREF fill) : m_width(width), m_height(height), m_fill(fill)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Drawing tests: a Qt application for fonts, and a small memory canvas.
+// Drawing tests: a small memory canvas. The GUI application that fonts need
+// comes from the platform tests' environment (see CMakeLists.txt).
 
 #include "platform/gdi/CDC.h"
 
