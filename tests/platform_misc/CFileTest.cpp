@@ -2,52 +2,9 @@
 #include "platform/files/CWholeFile.h"
 #include "tests/support/CTempFolder.h"
 
+#include "tests/platform_misc/TestFiles.h"
+
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    return names;
-}
-
-// Runs body in a child process whose files may grow to at most limit bytes,
-// so writes past it fail as on a full disk. Returns the child's exit code.
-template <typename Body>
-int WithFileSizeLimit(rlim_t limit, Body body)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit r {limit, limit};
-        setrlimit(RLIMIT_FSIZE, &r);
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
 
 TEST(CFileTest, ExportAppearsOnlyAtCloseWithBytesAsWritten)
 {

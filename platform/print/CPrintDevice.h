@@ -1,0 +1,26 @@
+#pragma once
+// Where a print job's pages go: the default printer, a PDF file, or a
+// recorder in tests. The printer DC paints on Device() and drives the rest.
+
+#include "platform/text/CString.h"
+
+class QPagedPaintDevice;
+
+class CPrintDevice {
+public:
+    virtual ~CPrintDevice() = default;
+
+    // The paged device to paint on; null when it could not be prepared.
+    virtual QPagedPaintDevice* Device() = 0;
+    virtual void SetDocName(const CString& name) = 0;
+    virtual bool NewPage() = 0;
+    // Called once painting has ended: completes the output. False when the
+    // output is not complete (then nothing of it is left).
+    virtual bool Finish() = 0;
+    // Called while painting: nothing of the job may come out. False when
+    // the device cannot take back what it was given.
+    virtual bool Abort() = 0;
+    // Whether the job goes to a file, and the file Finish wrote.
+    virtual bool WritesFile() const { return false; }
+    virtual CString OutputFile() const { return CString(); }
+};

@@ -1,0 +1,131 @@
+#include "platform/print/CPrinterDC.h"
+
+#include "platform/print/CPdfPrintDevice.h"
+#include "platform/print/CPrinterDevice.h"
+
+#include <QPrinterInfo>
+
+namespace {
+
+CPrinterDC::DeviceFactory& Factory()
+{
+    static CPrinterDC::DeviceFactory factory;
+    return factory;
+}
+
+} // namespace
+
+CPrinterDC::CPrinterDC() = default;
+
+CPrinterDC::~CPrinterDC()
+{
+    Discard();
+}
+
+void CPrinterDC::SetDeviceFactory(DeviceFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+BOOL CPrinterDC::CreateDefault(bool landscape)
+{
+    Discard();
+    m_outputFile.Empty();
+    if (Factory()) {
+        m_device = Factory()(landscape);
+    } else {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (!printer.isNull())
+            m_device = std::make_unique<CPrinterDevice>(printer, landscape);
+        else
+            m_device = std::make_unique<CPdfPrintDevice>(landscape);
+    }
+    if (!m_device || !m_device->Device()) {
+        m_device.reset();
+        return FALSE;
+    }
+    m_isPdf = m_device->WritesFile();
+    // The painter opens now so the DC measures text and answers its sizes
+    // in the printer's pixels before the document starts.
+    BeginOnDevice(m_device->Device());
+    if (!Painter()) {
+        EndOnDevice();
+        m_device.reset();
+        return FALSE;
+    }
+    m_state = State::Created;
+    m_pageOpen = false;
+    m_pagesStarted = 0;
+    return TRUE;
+}
+
+int CPrinterDC::StartDoc(const CString& docName)
+{
+    if (m_state != State::Created)
+        return Fail();
+    m_device->SetDocName(docName);
+    m_state = State::InDoc;
+    return 1;
+}
+
+int CPrinterDC::StartPage()
+{
+    if (m_state != State::InDoc)
+        return Fail();
+    // The painter's first page is already there; later ones are asked for.
+    if (m_pagesStarted > 0 && !m_device->NewPage())
+        return Fail();
+    ++m_pagesStarted;
+    m_pageOpen = true;
+    return 1;
+}
+
+int CPrinterDC::EndPage()
+{
+    if (m_state != State::InDoc || !m_pageOpen)
+        return Fail();
+    m_pageOpen = false;
+    return 1;
+}
+
+int CPrinterDC::EndDoc()
+{
+    if (m_state != State::InDoc)
+        return Fail();
+    EndOnDevice();
+    const bool finished = m_device->Finish();
+    if (finished)
+        m_outputFile = m_device->OutputFile();
+    m_device.reset(); // an unfinished file goes with its device
+    m_state = State::None;
+    return finished ? 1 : SP_ERROR;
+}
+
+int CPrinterDC::AbortDoc()
+{
+    if (m_state == State::None || m_state == State::Failed)
+        return SP_ERROR;
+    return Discard() ? 1 : SP_ERROR;
+}
+
+int CPrinterDC::Fail()
+{
+    const bool hadJob = m_state != State::None;
+    Discard();
+    if (hadJob)
+        m_state = State::Failed;
+    return SP_ERROR;
+}
+
+bool CPrinterDC::Discard()
+{
+    bool taken = true;
+    if (m_device) {
+        taken = m_device->Abort();
+        EndOnDevice();
+        m_device.reset();
+    }
+    m_state = State::None;
+    m_pageOpen = false;
+    return taken;
+}

@@ -1,0 +1,235 @@
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+#include "platform/print/CPdfPrintDevice.h"
+#include "platform/print/CPrinterDC.h"
+#include "tests/support/CRecordingPrinter.h"
+#include "tests/support/CTempFolder.h"
+
+#include "tests/platform_misc/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+std::string PdfText(const std::string& path)
+{
+    const std::string command = "pdftotext -layout '" + path + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            text.append(buffer.data(), n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// Jobs in these tests never reach a real printer: they go to a PDF.
+class PdfJobs {
+public:
+    PdfJobs()
+    {
+        CPrinterDC::SetDeviceFactory([](bool landscape) { return std::make_unique<CPdfPrintDevice>(landscape); });
+    }
+    ~PdfJobs() { CPrinterDC::SetDeviceFactory(nullptr); }
+};
+
+// Two pages in the way the list screens print: a font made for the
+// printer, word-wrapped blocks, a rule.
+bool PrintTwoPages(CPrinterDC& dc, const CString& docName)
+{
+    CFont font;
+    font.CreatePointFont(90, "Arial", &dc);
+    if (dc.StartDoc(docName) <= 0 || dc.StartPage() <= 0)
+        return false;
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    const int width = dc.GetDeviceCaps(HORZRES);
+    CRect block(width / 20, 400, width - width / 20, 1000);
+    dc.DrawText("Smith family: John, Mary", &block, DT_LEFT | DT_WORDBREAK);
+    CPen pen(PS_SOLID, 4, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&pen);
+    dc.MoveTo(width / 20, 1100);
+    dc.LineTo(width - width / 20, 1100);
+    dc.SelectObject(oldPen);
+    if (dc.EndPage() <= 0 || dc.StartPage() <= 0)
+        return false;
+    dc.TextOut(width / 20, 400, "Jones family: Ann");
+    dc.SelectObject(old);
+    return dc.EndPage() > 0;
+}
+
+} // namespace
+
+TEST(CPrinterDCTest, RecordedJobKeepsPagesTextsAndLinesInDevicePixels)
+{
+    CRecordingPrinter printer;
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        EXPECT_FALSE(dc.IsPdf());
+        EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 4800) << "sizes must be there before the document starts";
+        EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 6600);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 600);
+        ASSERT_TRUE(PrintTwoPages(dc, "Orvanta - Guest List"));
+        EXPECT_EQ(dc.EndDoc(), 1);
+        EXPECT_TRUE(dc.GetOutputFile().IsEmpty());
+    }
+    const CPrintRecord& job = printer.LastJob();
+    EXPECT_TRUE(job.finished);
+    EXPECT_FALSE(job.aborted);
+    EXPECT_EQ(job.docName, "Orvanta - Guest List");
+    ASSERT_EQ(job.pages.size(), 2u);
+
+    const CPrintedText* smith = job.pages[0].FindText("Smith family");
+    ASSERT_NE(smith, nullptr) << job.pages[0].Text().ToUtf8();
+    EXPECT_EQ(smith->x, 240);
+    EXPECT_GE(smith->top, 400);
+    // 9 points at 600 dots per inch: a line about 75 pixels high.
+    EXPECT_NEAR(smith->bottom - smith->top, 75, 15);
+    EXPECT_EQ(job.pages[0].FindText("Jones"), nullptr);
+    ASSERT_NE(job.pages[1].FindText("Jones family"), nullptr);
+
+    ASSERT_FALSE(job.pages[0].lines.empty());
+    const CPrintedLine& rule = job.pages[0].lines.front();
+    EXPECT_EQ(rule.width, 4);
+    EXPECT_EQ(rule.colour, RGB(0, 0, 0));
+    EXPECT_NEAR(rule.x1, 240, 1);
+    EXPECT_NEAR(rule.x2, 4560, 1);
+}
+
+TEST(CPrinterDCTest, LandscapeTurnsThePage)
+{
+    CRecordingPrinter printer;
+    CPrinterDC dc;
+    ASSERT_TRUE(dc.CreateDefault(true));
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 6600);
+    EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 4800);
+}
+
+TEST(CPrinterDCTest, AbortedOrMisusedJobEndsAndSaysSo)
+{
+    CRecordingPrinter printer;
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        ASSERT_EQ(dc.StartDoc("Orvanta - Budget"), 1);
+        ASSERT_EQ(dc.StartPage(), 1);
+        dc.TextOut(240, 330, "Flowers");
+        EXPECT_EQ(dc.AbortDoc(), 1);
+        EXPECT_EQ(dc.StartPage(), SP_ERROR) << "the job is over";
+        EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+    }
+    EXPECT_TRUE(printer.Job(0).aborted);
+    EXPECT_FALSE(printer.Job(0).finished);
+
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        EXPECT_EQ(dc.StartPage(), SP_ERROR) << "a page before the document";
+        EXPECT_EQ(dc.StartDoc("Orvanta - Budget"), SP_ERROR) << "a failed job stays failed";
+        EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+    }
+    EXPECT_TRUE(printer.Job(1).aborted);
+
+    {
+        CPrinterDC dc; // left without EndDoc
+        ASSERT_TRUE(dc.CreateDefault(false));
+        dc.StartDoc("Orvanta - Vows");
+        dc.StartPage();
+    }
+    EXPECT_TRUE(printer.Job(2).aborted);
+    EXPECT_FALSE(printer.Job(2).finished);
+}
+
+TEST(CPrinterDCTest, PdfGoesToDocumentsWhenCompleteAndReadsBack)
+{
+    CTempFolder temp;
+    PdfJobs pdf;
+    const std::string documents = temp.Path() + "/Documents";
+    CPrinterDC dc;
+    ASSERT_TRUE(dc.CreateDefault(false));
+    EXPECT_TRUE(dc.IsPdf());
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+    ASSERT_TRUE(PrintTwoPages(dc, "Orvanta - Guest List"));
+    const std::string expected = documents + "/Orvanta - Guest List.pdf";
+    EXPECT_FALSE(std::filesystem::exists(expected)) << "the file appeared before the document was complete";
+    ASSERT_EQ(dc.EndDoc(), 1);
+    EXPECT_EQ(dc.GetOutputFile(), CString(expected));
+    EXPECT_EQ(FilesIn(documents), std::vector<std::string>{"Orvanta - Guest List.pdf"});
+
+    const std::string text = PdfText(expected);
+    EXPECT_NE(text.find("Smith family: John, Mary"), std::string::npos) << text;
+    EXPECT_NE(text.find("Jones family: Ann"), std::string::npos) << text;
+    EXPECT_LT(text.find("Smith"), text.find('\f')) << "page one";
+    EXPECT_GT(text.find("Jones"), text.find('\f')) << "page two";
+}
+
+TEST(CPrinterDCTest, PdfOfAnAbandonedJobLeavesNothing)
+{
+    CTempFolder temp;
+    PdfJobs pdf;
+    const std::string documents = temp.Path() + "/Documents";
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        dc.StartDoc("Orvanta - Check List");
+        dc.StartPage();
+        dc.TextOut(240, 330, "Book the church");
+        EXPECT_EQ(FilesIn(documents).size(), 1u) << "the job writes under a temporary name";
+        EXPECT_EQ(dc.AbortDoc(), 1);
+        EXPECT_TRUE(dc.GetOutputFile().IsEmpty());
+    }
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        dc.StartDoc("Orvanta - Check List");
+        dc.StartPage();
+    }
+    EXPECT_TRUE(FilesIn(documents).empty());
+}
+
+TEST(CPrinterDCTest, PdfNamesAndFolders)
+{
+    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Guest List"), "Orvanta - Guest List.pdf");
+    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Table 1/2"), "Orvanta - Table 1 2.pdf");
+    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - ../../x"), "Orvanta - .. .. x.pdf");
+
+    CTempFolder temp;
+    PdfJobs pdf;
+    // Documents folder missing: made on demand.
+    setenv("XDG_DOCUMENTS_DIR", (temp.Path() + "/New Documents").c_str(), 1);
+    {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        ASSERT_EQ(dc.StartDoc("Orvanta - Vows"), 1);
+        ASSERT_EQ(dc.StartPage(), 1);
+        dc.TextOut(240, 330, "I promise");
+        ASSERT_EQ(dc.EndDoc(), 1);
+        EXPECT_TRUE(std::filesystem::exists(temp.Path() + "/New Documents/Orvanta - Vows.pdf"));
+    }
+    // A documents folder that cannot be made: no job.
+    std::ofstream(temp.File("plain-file")) << "x";
+    setenv("XDG_DOCUMENTS_DIR", temp.File("plain-file/Documents").c_str(), 1);
+    CPrinterDC dc;
+    EXPECT_FALSE(dc.CreateDefault(false));
+    EXPECT_EQ(dc.StartDoc("Orvanta - Vows"), SP_ERROR);
+}
+
+TEST(CPrinterDCTest, PdfCutShortIsReportedAndLeavesNothing)
+{
+    CTempFolder temp;
+    PdfJobs pdf;
+    const std::string documents = temp.Path() + "/Documents";
+    // Files may grow to 4 kB only, as on a full disk.
+    const int code = WithFileSizeLimit(4096, [] {
+        CPrinterDC dc;
+        return dc.CreateDefault(false) && PrintTwoPages(dc, "Orvanta - Guest List") && dc.EndDoc() == SP_ERROR;
+    });
+    EXPECT_EQ(code, 0) << "a PDF cut short was reported as printed";
+    EXPECT_TRUE(FilesIn(documents).empty());
+}
