@@ -81,7 +81,9 @@ int CDialog::DoModal()
     // so no question answers itself.
     int result = m_endRequested ? m_modalResult : 0;
     m_endRequested = false;
-    if (m_hWnd)
+    if (m_deleteAfterModal)
+        delete this; // destroyed inside its own loop
+    else if (m_hWnd)
         DestroyWindow(); // may delete this
     return result;
 }
@@ -110,3 +112,11 @@ void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::OnClose() { OnCancel(); }
+
+void CDialog::PostNcDestroy()
+{
+    if (m_loop && m_autoDelete)
+        m_deleteAfterModal = true;
+    else
+        CWnd::PostNcDestroy();
+}

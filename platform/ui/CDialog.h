@@ -39,6 +39,8 @@ protected:
     virtual void OnOK();         // EndDialog(IDOK)
     virtual void OnCancel();     // EndDialog(IDCANCEL)
     void OnClose() override;     // OnCancel, as the dialog manager does
+    // A dialog that deletes itself waits until its DoModal has returned.
+    void PostNcDestroy() override;
 
     CWnd* m_pParentWnd = nullptr;
 
@@ -49,4 +51,5 @@ private:
     QEventLoop* m_loop = nullptr;
     int m_modalResult = 0;
     bool m_endRequested = false;
+    bool m_deleteAfterModal = false;
 };

@@ -134,3 +134,37 @@ TEST_F(CDialogTest, ModelessDialogRunsInitOnCreateAndHidesOnEndDialog)
     EXPECT_FALSE(screen.IsWindowVisible());
     EXPECT_NE(screen.GetSafeHwnd(), nullptr);
 }
+
+TEST_F(CDialogTest, TheMainDialogBlocksNoScreenItCreates)
+{
+    // The program runs its hidden main window modally; screens it creates
+    // later, without a parent, take input.
+    CRecordingDialog main;
+    CRecordingDialog screen;
+    CWndDriver::RunModal(main, [&](CDialog& d) {
+        d.ShowWindow(SW_HIDE);
+        screen.Open();
+        CWndDriver(&screen).Click(CPoint(3, 3));
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(screen.m_log.back(), "up 3,3");
+}
+
+TEST_F(CDialogTest, WindowManagerCloseCancelsADialog)
+{
+    CRecordingDialog popup;
+    int result = CWndDriver::RunModal(popup, [](CDialog& d) { CWndDriver(&d).CloseFromWindowManager(); });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(CDialogTest, SelfDeletingPopupDestroyedInsideItsOwnLoopIsFreedAfterDoModal)
+{
+    int destroyed = 0;
+    auto* popup = new CRecordingDialog();
+    popup->m_destroyed = &destroyed;
+    popup->SetAutoDelete(true);
+    popup->m_onKey = [popup](UINT) { popup->DestroyWindow(); };
+    int result = CWndDriver::RunModal(*popup, [](CDialog& d) { CWndDriver(&d).PressKey(VK_ESCAPE); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(destroyed, 1);
+}

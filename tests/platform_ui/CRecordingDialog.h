@@ -27,6 +27,10 @@ public:
     std::function<void()> m_onPaint;
     std::function<void()> m_onInit;
     std::function<void(UINT)> m_onKey;
+    std::function<void()> m_onClick;
+    std::function<void()> m_onTimer;
+    int m_focusGained = 0;
+    int m_focusLost = 0;
 
     void Log(const std::string& entry) { m_log.push_back(entry); }
     static std::string At(const char* what, CPoint p)
@@ -71,7 +75,12 @@ protected:
         if (m_handArea.PtInRect(p))
             SetCursor(LoadCursor(nullptr, IDC_HAND));
     }
-    void OnLButtonDown(UINT flags, CPoint p) override { Log(At("down", p) + Flags(flags)); }
+    void OnLButtonDown(UINT flags, CPoint p) override
+    {
+        Log(At("down", p) + Flags(flags));
+        if (m_onClick)
+            m_onClick();
+    }
     void OnLButtonUp(UINT flags, CPoint p) override { Log(At("up", p) + Flags(flags)); }
     void OnLButtonDblClk(UINT flags, CPoint p) override { Log(At("dblclk", p) + Flags(flags)); }
     void OnRButtonDown(UINT, CPoint p) override { Log(At("rdown", p)); }
@@ -92,7 +101,14 @@ protected:
             m_onKey(vk);
         return true;
     }
-    void OnTimer(UINT_PTR id) override { Log("timer " + std::to_string(id)); }
+    void OnTimer(UINT_PTR id) override
+    {
+        Log("timer " + std::to_string(id));
+        if (m_onTimer)
+            m_onTimer();
+    }
+    void OnSetFocus(CWnd*) override { ++m_focusGained; }
+    void OnKillFocus(CWnd*) override { ++m_focusLost; }
     void OnShowWindow(BOOL show, UINT) override
     {
         Log(std::string(show ? "show" : "hide") + (IsWindowVisible() ? " (was visible)" : " (was hidden)"));

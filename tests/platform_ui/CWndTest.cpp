@@ -206,3 +206,50 @@ TEST_F(CWndTest, AutoDeleteFreesAModelessWindowWhenItCloses)
     help->DestroyWindow();
     EXPECT_EQ(destroyed, 1);
 }
+
+TEST_F(CWndTest, AWindowMayDestroyAndFreeItselfFromAnyHandler)
+{
+    // A help window made with new closes itself from a click, a key or a
+    // timer; nothing of it may be touched afterwards.
+    enum class From { Click, Key, Timer };
+    for (From from : {From::Click, From::Key, From::Timer}) {
+        int destroyed = 0;
+        auto* help = new CRecordingDialog();
+        help->m_destroyed = &destroyed;
+        help->SetAutoDelete(true);
+        help->Open();
+        auto close = [help] { help->DestroyWindow(); };
+        CWndDriver driver(help);
+        switch (from) {
+        case From::Click:
+            help->m_onClick = close;
+            driver.Click(CPoint(5, 5));
+            break;
+        case From::Key:
+            help->m_onKey = [close](UINT) { close(); };
+            driver.PressKey(VK_ESCAPE);
+            break;
+        case From::Timer:
+            help->m_onTimer = close;
+            help->SetTimer(1, 10);
+            CWndDriver::RunUntil([&] { return destroyed == 1; });
+            break;
+        }
+        CWndDriver::RunFor(20); // lets deferred clean-up run
+        EXPECT_EQ(destroyed, 1) << static_cast<int>(from);
+    }
+}
+
+TEST_F(CWndTest, FocusMovesBetweenWindows)
+{
+    CRecordingDialog other;
+    m_wnd.Open();
+    other.Open();
+    m_wnd.SetFocus();
+    ASSERT_TRUE(CWndDriver::RunUntil([&] { return CWnd::GetFocus() == &m_wnd; }));
+    int gained = m_wnd.m_focusGained;
+    other.SetFocus();
+    ASSERT_TRUE(CWndDriver::RunUntil([&] { return CWnd::GetFocus() == &other; }));
+    EXPECT_GE(m_wnd.m_focusLost, 1);
+    EXPECT_GE(gained, 1);
+}

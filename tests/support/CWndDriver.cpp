@@ -69,7 +69,24 @@ bool CWndImage::SavePng(const std::string& path) const
 
 // --- driver
 
-CWndDriver::CWndDriver(CWnd* wnd) : m_wnd(wnd) { EnsureApp(); }
+CWndDriver::CWndDriver(CWnd* wnd)
+{
+    EnsureApp();
+    SetWindow(wnd);
+}
+
+void CWndDriver::SetWindow(CWnd* wnd)
+{
+    m_wnd = wnd;
+    m_handle = wnd ? wnd->GetSafeHwnd() : nullptr;
+}
+
+CWnd* CWndDriver::Window() const
+{
+    if (!m_handle && m_wnd)
+        m_handle = m_wnd->GetSafeHwnd(); // created after SetWindow
+    return m_handle && CWnd::FromHandle(m_handle) == m_wnd ? m_wnd : nullptr;
+}
 
 void CWndDriver::EnsureApp()
 {
@@ -87,14 +104,15 @@ void CWndDriver::EnsureApp()
 CPoint CWndDriver::ToScreen(CPoint client) const
 {
     CPoint p = client;
-    if (m_wnd)
-        m_wnd->ClientToScreen(&p);
+    if (CWnd* wnd = Window())
+        wnd->ClientToScreen(&p);
     return p;
 }
 
 void CWndDriver::SendMouse(CPoint screen, int button, int eventType, UINT modifiers)
 {
-    QWidget* widget = m_wnd ? m_wnd->GetWidget() : nullptr;
+    CWnd* wnd = Window();
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
     QWindow* window = widget ? widget->windowHandle() : nullptr;
     auto type = static_cast<QEvent::Type>(eventType);
     if (!window || !widget->isVisible()) {
@@ -159,7 +177,8 @@ void CWndDriver::RightClick(CPoint client, UINT modifiers)
 
 void CWndDriver::Wheel(CPoint client, short delta, UINT modifiers)
 {
-    QWidget* widget = m_wnd ? m_wnd->GetWidget() : nullptr;
+    CWnd* wnd = Window();
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
     if (!widget)
         return;
     CPoint screen = ToScreen(client);
@@ -170,7 +189,8 @@ void CWndDriver::Wheel(CPoint client, short delta, UINT modifiers)
 
 void CWndDriver::SendKey(int qtKey, bool keypad, const CString& text, bool press, UINT modifiers)
 {
-    QWidget* widget = m_wnd ? m_wnd->GetWidget() : nullptr;
+    CWnd* wnd = Window();
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
     QWindow* window = widget ? widget->windowHandle() : nullptr;
     if (!window || !widget->isVisible()) {
         if (press) // a key release after the press closed the window goes elsewhere
@@ -216,6 +236,12 @@ void CWndDriver::TypeText(const CString& text)
     }
 }
 
+void CWndDriver::CloseFromWindowManager()
+{
+    if (CWnd* wnd = Window())
+        wnd->GetWidget()->close();
+}
+
 // --- event loop
 
 void CWndDriver::ProcessEvents()
@@ -249,16 +275,17 @@ bool CWndDriver::RunUntil(const std::function<bool()>& done, int timeoutMs)
 
 void CWndDriver::FireTimer(UINT_PTR id)
 {
-    if (m_wnd)
-        m_wnd->FireTimer(id);
+    if (CWnd* wnd = Window())
+        wnd->FireTimer(id);
 }
 
 CWndImage CWndDriver::Grab()
 {
-    QWidget* widget = m_wnd ? m_wnd->GetWidget() : nullptr;
+    CWnd* wnd = Window();
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
     if (!widget || !widget->isVisible())
         return CWndImage();
-    m_wnd->UpdateWindow();
+    wnd->UpdateWindow();
     ProcessEvents();
     QImage image;
     if (QScreen* screen = widget->screen())

@@ -42,8 +42,11 @@ public:
     // otherwise. Every test that makes windows calls it first.
     static void EnsureApp();
 
-    void SetWindow(CWnd* wnd) { m_wnd = wnd; }
-    CWnd* Window() const { return m_wnd; }
+    void SetWindow(CWnd* wnd);
+    // The window, or null once it has been destroyed (it may have deleted
+    // itself: the driver never touches it then). A window created again
+    // (a second DoModal) needs SetWindow again.
+    CWnd* Window() const;
 
     // --- mouse: client points of the window; modifiers MK_SHIFT, MK_CONTROL
     void MouseMove(CPoint client, UINT modifiers = 0);
@@ -63,6 +66,9 @@ public:
     void PressKey(UINT virtualKey, const CString& typed = CString(), UINT modifiers = 0);
     // One key press per character, with Shift for capitals.
     void TypeText(const CString& text);
+
+    // The window manager's close (the title-bar button, Alt+F4): WM_CLOSE.
+    void CloseFromWindowManager();
 
     // --- event loop
     static void ProcessEvents();
@@ -88,6 +94,7 @@ private:
     void SendKey(int qtKey, bool keypad, const CString& text, bool press, UINT modifiers);
     CPoint ToScreen(CPoint client) const;
 
-    CWnd* m_wnd;
+    CWnd* m_wnd = nullptr;
+    mutable HWND m_handle = nullptr;
     unsigned m_buttons = 0; // Qt buttons held
 };
