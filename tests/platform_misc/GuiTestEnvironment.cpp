@@ -1,5 +1,6 @@
-// Printing measures and draws text, which needs the GUI application.
-#include <QGuiApplication>
+// Printing measures and draws text, and the file dialogs are widgets:
+// both need the application.
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ public:
         static int argc = 1;
         static char name[] = "test_platform_misc";
         static char* argv[] = {name, nullptr};
-        m_app = new QGuiApplication(argc, argv);
+        m_app = new QApplication(argc, argv);
     }
     void TearDown() override
     {
@@ -21,7 +22,7 @@ public:
     }
 
 private:
-    QGuiApplication* m_app = nullptr;
+    QApplication* m_app = nullptr;
 };
 
 const auto* const g_Environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
