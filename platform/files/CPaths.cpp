@@ -43,6 +43,10 @@ CString UserDocumentsFolder()
     const char* v = std::getenv("XDG_DOCUMENTS_DIR");
     if (v && *v == '/')
         return CString(v);
+    // The desktop names the folder in user-dirs.dirs (it may be translated).
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.startsWith(QLatin1Char('/')))
+        return CString(documents);
     return HomeFolder() + "/Documents";
 }
 

@@ -233,3 +233,26 @@ TEST(CPrinterDCTest, PdfCutShortIsReportedAndLeavesNothing)
     EXPECT_EQ(code, 0) << "a PDF cut short was reported as printed";
     EXPECT_TRUE(FilesIn(documents).empty());
 }
+
+TEST(CPrinterDCTest, PdfFollowsTheDesktopsDocumentsFolder)
+{
+    CTempFolder temp;
+    PdfJobs pdf;
+    // As set by the desktop in user-dirs.dirs, in the user's language.
+    const std::string documents = temp.Path() + "/Dokumente";
+    std::filesystem::create_directories(documents);
+    std::ofstream(temp.Path() + "/config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    unsetenv("XDG_DOCUMENTS_DIR");
+    const std::string home = getenv("HOME") ? getenv("HOME") : "";
+    setenv("HOME", temp.Path().c_str(), 1);
+    struct RestoreHome {
+        std::string value;
+        ~RestoreHome() { setenv("HOME", value.c_str(), 1); }
+    } restoreHome{home};
+    CPrinterDC dc;
+    ASSERT_TRUE(dc.CreateDefault(false));
+    ASSERT_EQ(dc.StartDoc("Orvanta - Vows"), 1);
+    ASSERT_EQ(dc.StartPage(), 1);
+    ASSERT_EQ(dc.EndDoc(), 1);
+    EXPECT_EQ(dc.GetOutputFile().ToUtf8(), documents + "/Orvanta - Vows.pdf");
+}
