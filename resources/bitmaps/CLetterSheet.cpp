@@ -60,9 +60,15 @@ CArtCoverage Squeeze(const CArtCoverage& source, const InkBox& ink, int width)
 
 } // namespace
 
-CLetterSheet::CLetterSheet(const CLetterSheetLayout& layout, int fontPixels)
-    : m_Layout(layout), m_FontPixels(fontPixels)
+CLetterSheet::CLetterSheet(const CLetterSheetLayout& layout, int capitalHeight, int capTop)
+    : m_Layout(layout), m_CapTop(capTop)
 {
+    // The smallest font whose capitals are as tall as asked.
+    for (m_FontPixels = 8; m_FontPixels < 48; ++m_FontPixels) {
+        InkBox capital = FindInk(CArtText(LETTER_FACE, m_FontPixels).Line("H"));
+        if (capital.bottom - capital.top >= capitalHeight)
+            break;
+    }
 }
 
 CArtCoverage CLetterSheet::Glyph(char letter, int width) const
@@ -89,10 +95,9 @@ void CLetterSheet::Draw(CDC& dc, const CArtPaint& background, COLORREF ink, COLO
     CArtCanvas canvas(m_Layout.width, m_Layout.height, RGB(0, 0, 0));
     canvas.Fill(CArtShape::Rect(0, 0, m_Layout.width, m_Layout.height), background);
 
-    // Capitals centred in the height, all on one baseline.
+    // All capitals on one baseline.
     InkBox capital = FindInk(CArtText(LETTER_FACE, m_FontPixels).Line("H"));
-    int capitalHeight = capital.bottom - capital.top;
-    int top = (m_Layout.height - capitalHeight) / 2 - capital.top;
+    int top = m_CapTop - capital.top;
     int room = shadow != CLR_INVALID ? 1 : 0; // the shadow's column stays in the cell
     for (int i = 0; i < m_Layout.count; ++i) {
         CArtCoverage glyph = Glyph(m_Layout.letters[i], m_Layout.glyphWidth[i] - room);

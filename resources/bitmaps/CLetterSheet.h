@@ -1,8 +1,9 @@
 #pragma once
 // A letter bitmap: each letter drawn in its own cell of a glyph table, in a
-// bold form font, centred and squeezed to the cell's width when it is wider,
-// on the colour of the strip it will be copied onto, so the copies blend.
-// Nothing is drawn outside the cells.
+// bold form font sized to the capital height asked for, centred and
+// squeezed to the cell's width when it is wider, on the colour of the strip
+// it will be copied onto, so the copies blend. Capitals stand from capTop
+// down; nothing is drawn outside the cells.
 
 #include "resources/bitmaps/CArtCanvas.h"
 
@@ -21,7 +22,7 @@ struct CLetterSheetLayout {
 
 class CLetterSheet {
 public:
-    CLetterSheet(const CLetterSheetLayout& layout, int fontPixels);
+    CLetterSheet(const CLetterSheetLayout& layout, int capitalHeight, int capTop);
 
     // background: the paint of the strip beneath, in the sheet's own
     // coordinates; shadow: CLR_INVALID for none.
@@ -31,5 +32,6 @@ private:
     CArtCoverage Glyph(char letter, int width) const;
 
     CLetterSheetLayout m_Layout;
-    int m_FontPixels;
+    int m_CapTop;
+    int m_FontPixels = 0;
 };

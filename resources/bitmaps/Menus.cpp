@@ -22,7 +22,8 @@ void DrawBar(CArtCanvas& canvas, int top, bool lit)
 {
     CButtonFace::Draw(canvas, 0, top, BAR_WIDTH, top + BAR_HEIGHT, 5, BarState(lit));
     // A small chevron leads into the text.
-    double cy = top + BAR_HEIGHT / 2.0;
+    // Level with the middle of the item's capitals.
+    double cy = top + LETTER_ROW + 6.5;
     COLORREF bullet = lit ? PAL_WARM_EDGE : PAL_STEEL_DARK;
     canvas.Fill(CArtShape::Stroke({{9.5, cy - 4}, {13.5, cy}, {9.5, cy + 4}}, 2.2), bullet);
 }
@@ -42,9 +43,12 @@ void DrawLitBar(CDC& dc)
     canvas.DrawTo(dc);
 }
 
-CLetterSheet MenuLetters()
+// Capitals 12 rows tall: item texts start 13 rows into their bar and titles
+// 9 rows into the 32-row panel header, so capitals at the top of the letters
+// (one row down for titles) sit in the middle.
+CLetterSheet MenuLetters(int capTop)
 {
-    return CLetterSheet({316, 18, MENU_LETTERS, MENU_LETTER_X, MENU_LETTER_WIDTH, MENU_LETTER_COUNT}, 16);
+    return CLetterSheet({316, 18, MENU_LETTERS, MENU_LETTER_X, MENU_LETTER_WIDTH, MENU_LETTER_COUNT}, 12, capTop);
 }
 
 // The bar's face as it lies under the letters' rows.
@@ -54,9 +58,9 @@ CArtPaint FaceUnderLetters(bool lit)
     return CArtPaint([face](double x, double y) { return face.At(x, y + LETTER_ROW); });
 }
 
-void DrawTitleLetters(CDC& dc) { MenuLetters().Draw(dc, PAL_MENU_HEADER, PAL_WHITE, RGB(72, 80, 108)); }
-void DrawItemLetters(CDC& dc) { MenuLetters().Draw(dc, FaceUnderLetters(false), PAL_NAVY, PAL_WHITE); }
-void DrawLitItemLetters(CDC& dc) { MenuLetters().Draw(dc, FaceUnderLetters(true), PAL_NAVY, RGB(255, 250, 236)); }
+void DrawTitleLetters(CDC& dc) { MenuLetters(1).Draw(dc, PAL_MENU_HEADER, PAL_WHITE, RGB(72, 80, 108)); }
+void DrawItemLetters(CDC& dc) { MenuLetters(0).Draw(dc, FaceUnderLetters(false), PAL_NAVY, PAL_WHITE); }
+void DrawLitItemLetters(CDC& dc) { MenuLetters(0).Draw(dc, FaceUnderLetters(true), PAL_NAVY, RGB(255, 250, 236)); }
 
 } // namespace
 

@@ -181,11 +181,6 @@ TEST(BitmapSetTest, LettersFillTheirCellsAndLeaveTheRestAsTheStripBeneath)
             const int least = sheet.glyphWidth[i] <= 2 ? 2 : 20;
             EXPECT_GE(ink[i], least) << sheet.id << ": letter " << i << " is missing";
         }
-        // The rows above and below the capitals are the strip's own colour
-        // at the cell edges, so a copied letter shows no box round it.
-        for (int i = 0; i < sheet.count; ++i) {
-            EXPECT_EQ(letters.At(sheet.glyphX[i], 0), background(0)) << sheet.id << ": letter " << i;
-        }
     }
 }
 
@@ -269,11 +264,14 @@ TEST(BitmapSetTest, LitPartsDifferFromTheirPicturesOnlyRoundTheirTile)
         EXPECT_GT(changed, lit.Width() * lit.Height() / 20) << part.lit << " lights nothing up";
         // Laid where the form draws it, its outlines meet the picture's.
         const int inPlace = MatchingEdges(lit, picture, part.x, part.y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (dx != 0 || dy != 0)
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0) {
                     EXPECT_GT(inPlace, MatchingEdges(lit, picture, part.x + dx, part.y + dy))
                         << part.lit << " fits better shifted by " << dx << "," << dy;
+                }
+            }
+        }
     }
 }
 
