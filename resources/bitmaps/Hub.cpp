@@ -28,8 +28,8 @@ const Vignette SERVICE = {{353, 77}, 76, 0, 13, 325, 91, 16, 262, "SERVICE",
                           "Order of service, service music, vows and the wedding party. Find a photographer, "
                           "beautician and service venue."};
 const Vignette RECEPTION = {{100, 185}, 76, 74, 179, 483, 254, 192, 468, "RECEPTION",
-                            "Catering menu, seating plan and reception itinerary. Find a caterer, entertainer, venue, "
-                            "stationery provider and cake maker."};
+                            "Plan the catering, seating and itinerary. Find a caterer, entertainer, venue "
+                            "and cake maker."};
 const Vignette HONEYMOON = {{298, 340}, 81, 19, 338, 280, 414, 32, 206, "HONEYMOON",
                             "Plan your honeymoon and find accommodation and flights."};
 
@@ -44,7 +44,10 @@ void PaintService(CArtCanvas& c, const CArtShape& inside, double cx, double cy)
         std::vector<CArtPoint> back = CArtShape::Curve({cx + 90, cy + 10 + shift}, {cx + 20, cy + 40 + shift},
                                                        {cx - 20, cy - 30 + shift}, {cx - 90, cy - 10 + shift}, 30);
         fold.insert(fold.end(), back.begin(), back.end());
-        c.FillSoft(CArtShape::Polygon(fold).Intersect(inside), PAL_WHITE, 3, 0.55);
+        c.FillSoft(CArtShape::Polygon(fold).Intersect(inside), PAL_WHITE, 3, 0.6);
+        std::vector<CArtPoint> crease = CArtShape::Curve({cx - 90, cy - 34 + shift}, {cx - 30, cy - 62 + shift},
+                                                         {cx + 10, cy + 16 + shift}, {cx + 90, cy - 14 + shift}, 30);
+        c.Fill(CArtShape::Stroke(crease, 1.4).Intersect(inside), RGB(176, 178, 220), 0.55);
     }
     // Lace dots along the veil's hem.
     for (int i = 0; i < 9; ++i)
@@ -173,7 +176,7 @@ void DrawPanel(CArtCanvas& c, const Vignette& v, bool lit)
     CArtCoverage title = CArtText("Tahoma Bold", 18).Line(v.title);
     DrawArtText(c, title, x, y, PAL_NAVY, lit ? PAL_WARM_TOP : PAL_WHITE);
     c.Fill(CArtShape::Rect(x, y + title.height + 2, x + title.width, y + title.height + 3), lit ? PAL_WARM_DEEP : PAL_GOLD);
-    CArtCoverage body = CArtText("Tahoma", 12).Block(v.text, static_cast<int>(v.textRight - v.textLeft), DT_LEFT);
+    CArtCoverage body = CArtText("Tahoma", 11).Block(v.text, static_cast<int>(v.textRight - v.textLeft), DT_LEFT);
     c.FillCoverage(body, x, y + title.height + 7, RGB(60, 76, 116));
 }
 
@@ -191,7 +194,8 @@ void DrawVignette(CArtCanvas& c, const Vignette& v, Painter paint)
 
 void DrawRibbon(CArtCanvas& c)
 {
-    const CArtPoint through[5] = {{500, 10}, SERVICE.centre, RECEPTION.centre, HONEYMOON.centre, {470, 430}};
+    // It starts and ends inside the picture, so no edge cuts it.
+    const CArtPoint through[5] = {{452, 34}, SERVICE.centre, RECEPTION.centre, HONEYMOON.centre, {444, 396}};
     std::vector<CArtPoint> path;
     for (int i = 0; i + 1 < 5; ++i) {
         const CArtPoint& p0 = through[i > 0 ? i - 1 : 0];
@@ -212,9 +216,8 @@ void DrawRibbon(CArtCanvas& c)
 
 void DrawHub(CArtCanvas& c, int litTile)
 {
+    // Flat to its edges: the screen's own fill continues round it.
     c.Fill(CArtShape::Rect(0, 0, HUB_WIDTH, HUB_HEIGHT), PAL_FRAME_BAND);
-    CArtMotifs::Glow(c, 440, 230, 110, PAL_WHITE, 0.5);
-    CArtMotifs::Glow(c, 40, 380, 90, PAL_WHITE, 0.5);
     DrawRibbon(c);
     DrawPanel(c, SERVICE, litTile == 1);
     DrawPanel(c, RECEPTION, litTile == 2);

@@ -47,10 +47,10 @@ void DrawAdvertisers(CDC& dc)
     c.Fill(CArtShape::RoundRect(0, 0, 246, 88, 8), PAL_STEEL_DARK);
     c.Fill(CArtShape::RoundRect(1, 1, 245, 87, 7),
            CArtPaint::Linear(0, 0, 246, 88, {{0, RGB(120, 152, 206)}, {1, RGB(62, 90, 150)}}));
-    CArtMotifs::Glow(c, 210, 20, 60, PAL_WHITE, 0.25);
-    CArtMotifs::Rings(c, 206, 30, 13, 3.4);
+    CArtMotifs::Glow(c, 214, 22, 50, PAL_WHITE, 0.25);
+    CArtMotifs::Rings(c, 214, 26, 11, 3.0);
     DrawArtText(c, CArtText("Tahoma Bold", 17).Line("Advertise here"), 14, 10, PAL_WHITE, RGB(30, 48, 96));
-    c.FillCoverage(CArtText("Tahoma", 12).Block("Reach couples while they plan their wedding.", 160, DT_LEFT), 14, 32,
+    c.FillCoverage(CArtText("Tahoma", 12).Block("Reach couples while they plan their wedding.", 150, DT_LEFT), 14, 32,
                    RGB(226, 236, 252));
     CButtonFace::Draw(c, 14, 60, 124, 80, 10, EFaceState::Hover);
     CArtCoverage more = CArtText("Tahoma Bold", 11).Line("Find out more");
