@@ -143,8 +143,13 @@ void CWnd::ReleaseWindow()
 {
     if (g_capture == this)
         ReleaseCapture();
-    if (g_lastActive == this)
-        g_lastActive = nullptr;
+    if (g_lastActive == this) {
+        // The owner becomes active again, as on Windows when an owned
+        // window (a popup) goes.
+        g_lastActive = m_owner;
+        if (m_owner && m_owner->IsWindowVisible())
+            m_owner->m_widget->activateWindow();
+    }
     for (const auto& [id, qtId] : m_timers)
         m_widget->killTimer(qtId);
     m_timers.clear();
@@ -189,8 +194,9 @@ QWidget* CWnd::GetWidget() const { return m_widget; }
 
 CWnd* CWnd::DefaultOwner()
 {
-    if (g_lastActive && g_lastActive->IsWindowVisible())
-        return g_lastActive;
+    for (CWnd* wnd = g_lastActive; wnd; wnd = wnd->m_owner)
+        if (wnd->IsWindowVisible())
+            return wnd;
     return nullptr;
 }
 

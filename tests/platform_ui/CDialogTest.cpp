@@ -90,11 +90,18 @@ TEST_F(CDialogTest, PopupsWithoutAParentAreOwnedByTheActiveWindow)
 {
     CRecordingDialog screen;
     screen.Open();
-    CRecordingDialog popup; // no parent given, as many callers do
-    CWndDriver::RunModal(popup, [&](CDialog& d) {
-        EXPECT_EQ(d.GetOwner(), &screen);
-        d.EndDialog(IDOK);
-    });
+    for (int i = 0; i < 2; ++i) { // the second after the first has gone
+        CRecordingDialog popup; // no parent given, as many callers do
+        CWndDriver::RunModal(popup, [&](CDialog& d) {
+            EXPECT_EQ(d.GetOwner(), &screen);
+            CRecordingDialog inner; // one popup over another
+            CWndDriver::RunModal(inner, [&](CDialog& i) {
+                EXPECT_EQ(i.GetOwner(), &d);
+                i.EndDialog(IDOK);
+            });
+            d.EndDialog(IDOK);
+        });
+    }
 }
 
 TEST_F(CDialogTest, AutoDeletePopupIsFreedWhenDoModalEnds)

@@ -133,3 +133,15 @@ TEST_F(CWndInputTest, CursorSetOnAMoveLastsUntilTheNextMouseMessage)
     EXPECT_EQ(p.x, 200);
     EXPECT_EQ(p.y, 180);
 }
+
+TEST_F(CWndInputTest, ADisabledWindowTakesNoInput)
+{
+    EXPECT_FALSE(m_wnd.EnableWindow(FALSE));
+    EXPECT_FALSE(m_wnd.IsWindowEnabled());
+    m_driver.Click(CPoint(5, 5));
+    m_driver.PressKey('A', CString("a"));
+    EXPECT_TRUE(m_wnd.m_log.empty());
+    EXPECT_TRUE(m_wnd.EnableWindow(TRUE));
+    m_driver.PressKey('A', CString("a"));
+    EXPECT_EQ(m_wnd.m_log, Log{"key 65 'a'"});
+}
