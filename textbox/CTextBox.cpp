@@ -4,6 +4,7 @@ CTextBox::CTextBox()
 {
     m_ScrollBar.m_Y = 6; // relative to the box
     m_ScrollBar.m_Width = 8;
+    m_CaretPen.CreatePen(PS_SOLID, 1, 0);
     m_UndoTop = new CTextBoxUndoStep;
     SkipOpeningTags();
     m_BoldAtStart = m_BoldAtEnd = 0;
@@ -80,16 +81,35 @@ void CTextBox::ClearRunFlags()
     m_RunBold = m_RunItalic = m_RunUnderline = m_RunCentred = 0;
 }
 
-namespace {
-// Until the box has a device context to measure on, text has no width.
-class CNoTextMeasurer : public ITextMeasurer {
-public:
-    int TextWidth(const CString&, CTextStyle) override { return 0; }
-};
-} // namespace
-
 ITextMeasurer& CTextBox::Measurer()
 {
-    static CNoTextMeasurer none;
-    return m_Measurer ? *m_Measurer : none;
+    if (m_Measurer)
+        return *m_Measurer;
+    m_ScreenMeasurer.SetDC(m_MemDC);
+    return m_ScreenMeasurer;
+}
+
+void CTextBox::DeleteGdiObjects()
+{
+    m_CaretPen.DeleteObject();
+    m_BackBrush.DeleteObject();
+    m_BorderPen.DeleteObject();
+}
+
+void CTextBox::SetPenColour(COLORREF colour)
+{
+    m_BorderPen.DeleteObject();
+    m_BorderPen.CreatePen(PS_SOLID, 1, colour);
+}
+
+void CTextBox::SetBrushColour(COLORREF colour)
+{
+    m_BackBrush.DeleteObject();
+    m_BackBrush.CreateSolidBrush(colour);
+}
+
+void CTextBox::SetY(int y)
+{
+    m_Y = y;
+    m_TextRect = CRect(m_X + 3, y + 3, m_X + m_Width - 8, y + m_Height - 1);
 }

@@ -4,8 +4,10 @@
 // memory DC and feeds with mouse and key events.
 
 #include "framework/CScrollBarElement.h"
+#include "platform/gdi/CDC.h"
 #include "platform/text/CString.h"
 #include "platform/types/WinTypes.h"
+#include "textbox/CDCTextMeasurer.h"
 #include "textbox/CTextBoxUndoStep.h"
 #include "textbox/CTextMarkup.h"
 #include "textbox/ITextMeasurer.h"
@@ -18,7 +20,12 @@ public:
     CTextBox& operator=(const CTextBox&) = delete;
 
     // --- set-up and small setters
+    void DeleteGdiObjects();
     void SetMultiLine(BYTE multiLine);
+    void SetPenColour(COLORREF colour);
+    void SetBrushColour(COLORREF colour);
+    void MeasureLineHeight();
+    void SetY(int y);
     void ShowFormattingBar(BYTE show) { m_ShowFormattingBar = show; }
     CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
     void SkipOpeningTags();
@@ -30,17 +37,24 @@ public:
     CString FitRun(const CString& run, int lineX, BYTE& cut);
     // FitRun measured with another measurer (printing measures on its own DC).
     CString NextLine(const CString& run, int lineX, BYTE& cut, ITextMeasurer& measurer);
+    CString NextLine(const CString& run, int lineX, BYTE& cut, CDC* dc);
     // Printed width of the line starting at start: breaks decided with the
     // screen fonts on fit, widths taken with the print fonts on print.
     int MeasureRun(int start, ITextMeasurer& fit, ITextMeasurer& print, int right);
+    // The same with the 9-point Arial print fonts, on the printer's DC.
+    int MeasureRun(int start, CDC* dc, int right);
 
-    // --- layout
+    // --- layout and painting
+    void Paint();
+    void DrawText(const CRect& rect);
     void Relayout();
     void PlaceCaretAndScroll();
     void EnsureCaretVisible(int count, const CString& piece, const CRect& pieceRect);
     int MeasureLineWidth(int index);
     void UpdateStyleFlags();
     void UpdateScrollRange();
+    void ScrollCaretIntoView();
+    void SetContentHeightFromText(const CString& text);
 
     // --- tags and caret
     void TidyTags();
@@ -108,16 +122,21 @@ public:
     BYTE m_RunUnderline = 0;
     BYTE m_RunCentred = 0;
     BYTE m_ScrollToCaret = 0;
+    CBrush m_BackBrush;
+    CPen m_BorderPen;
     int m_TabIndex = 0;
     CPoint m_CaretPoint;
     CPoint m_SelEndPoint;
     BYTE m_FirstPaint = 1;
+    CPen m_CaretPen;
+    CDC* m_MemDC = nullptr;
     CPoint m_MousePoint;
     BYTE m_Focused = 0;
     CScrollBarElement m_ScrollBar;
     int m_ScrollRange = 0;
     int m_ScrollY = 0;
     int m_ContentHeight = 0;
+    CDC* m_MeasureDC = nullptr;
     CRect m_TextRect;
     int m_LineHeight = 0;
     BYTE m_SelectAllRequest = 0;
@@ -158,5 +177,13 @@ private:
     void OnBarRelease(int x, int y);
     void PressBarButton(int button);
 
+    void PaintSingleLine();
+    void PaintMultiLine();
+    void PaintSelection(CPoint from, CPoint to);
+    void PaintScrollBar();
+    void PlaceCaretUnderPress();
+    int RegularWidth(const CString& text);
+
     ITextMeasurer* m_Measurer = nullptr;
+    CDCTextMeasurer m_ScreenMeasurer{nullptr, CDCTextMeasurer::ScreenFonts()};
 };

@@ -40,8 +40,12 @@ void CTextBox::OnLButtonDown(UINT, int x, int y)
         if (m_MultiLine && m_X < x && x < m_X + m_Width && y > m_Y)
             CaretFromPoint();
     }
-    if (!m_MultiLine)
-        m_CaretFromClick = 1; // the next paint puts the caret under the press
+    if (!m_MultiLine) {
+        // The caret goes under the press now, not only at the next paint, so
+        // a release that comes before any paint still selects nothing.
+        PlaceCaretUnderPress();
+        m_CaretFromClick = 1;
+    }
     m_Focused = 1;
 }
 

@@ -1,6 +1,7 @@
 // Reading the markup run by run and fitting runs into the width of a row.
 
 #include "textbox/CTextBox.h"
+#include "textbox/CDCTextMeasurer.h"
 
 namespace {
 
@@ -137,4 +138,24 @@ int CTextBox::MeasureRun(int start, ITextMeasurer& fit, ITextMeasurer& print, in
     for (int s = 0; s < CTextMarkup::StyleCount; ++s)
         RunFlag(s) = saved[s];
     return total;
+}
+
+CString CTextBox::NextLine(const CString& run, int lineX, BYTE& cut, CDC* dc)
+{
+    CDCTextMeasurer measurer(dc, CDCTextMeasurer::ScreenFonts());
+    return Fit(run, lineX, cut, measurer);
+}
+
+int CTextBox::MeasureRun(int start, CDC* dc, int right)
+{
+    CFont regular, bold, italic, boldItalic;
+    regular.CreatePointFont(90, "Arial", dc);
+    bold.CreatePointFont(90, "Arial Bold", dc);
+    italic.CreatePointFont(90, "Arial Italic", dc);
+    boldItalic.CreatePointFont(90, "Arial Bold Italic", dc);
+    // Underline has no face of its own in print: it adds no width.
+    CFont* const printFonts[8] = {&regular, &bold, &italic, &boldItalic, &regular, &bold, &italic, &boldItalic};
+    CDCTextMeasurer fit(dc, CDCTextMeasurer::ScreenFonts());
+    CDCTextMeasurer print(dc, printFonts);
+    return MeasureRun(start, fit, print, right);
 }

@@ -186,9 +186,11 @@ TEST_F(TextBoxMouse, SingleLineClickSelectsNothingButADragDoes)
     SetText("one two three", 3, 3);
     m_Box.OnLButtonDown(MK_LBUTTON, At(6), Row0);
     EXPECT_TRUE(m_Box.m_SingleLinePress && m_Box.m_CaretFromClick);
+    // The caret goes under the press at once, so a release that comes
+    // before any paint selects nothing.
     m_Box.m_SingleLinePress = 0; // the form clears it before the release
     m_Box.OnLButtonUp(0, At(6) + 1, Row0);
-    ExpectSelection(3, 3);
+    ExpectSelection(6, 6);
 
     m_Box.OnLButtonDown(MK_LBUTTON, At(3), Row0);
     // While the press lasts, a move anywhere selects up to the pointer.
