@@ -245,6 +245,8 @@ TEST_F(CWndTest, FocusMovesBetweenWindows)
     CRecordingDialog other;
     m_wnd.Open();
     other.Open();
+    ASSERT_TRUE(CWndDriver(&m_wnd).WaitUntilShown());
+    ASSERT_TRUE(CWndDriver(&other).WaitUntilShown());
     m_wnd.SetFocus();
     ASSERT_TRUE(CWndDriver::RunUntil([&] { return CWnd::GetFocus() == &m_wnd; }));
     int gained = m_wnd.m_focusGained;

@@ -236,6 +236,17 @@ void CWndDriver::TypeText(const CString& text)
     }
 }
 
+bool CWndDriver::WaitUntilShown(int timeoutMs)
+{
+    return RunUntil(
+        [this] {
+            CWnd* wnd = Window();
+            QWindow* window = wnd && wnd->GetWidget() ? wnd->GetWidget()->windowHandle() : nullptr;
+            return window && window->isExposed();
+        },
+        timeoutMs);
+}
+
 void CWndDriver::CloseFromWindowManager()
 {
     if (CWnd* wnd = Window())

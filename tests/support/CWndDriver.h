@@ -67,6 +67,10 @@ public:
     // One key press per character, with Shift for capitals.
     void TypeText(const CString& text);
 
+    // Runs the loop until the window system has put the window on screen
+    // (immediate offscreen; under X it takes a round trip). False on timeout.
+    bool WaitUntilShown(int timeoutMs = 3000);
+
     // The window manager's close (the title-bar button, Alt+F4): WM_CLOSE.
     void CloseFromWindowManager();
 
