@@ -111,3 +111,15 @@ TEST_F(TextBoxLayout, SingleLineBoxDoesNotWrap)
     box.Relayout();
     EXPECT_EQ(box.m_CaretPoint, CPoint(Left + 7 * box.m_Text.GetLength(), Top));
 }
+
+TEST_F(TextBoxLayout, MultiLineTakesRoomForTheScrollBarEachTime)
+{
+    CTextBox box;
+    box.m_TextRect = CRect(13, 23, 93, 119);
+    box.SetMultiLine(1);
+    box.SetMultiLine(1);
+    EXPECT_EQ(box.m_TextRect.right, 73);
+    box.SetMultiLine(0);
+    EXPECT_EQ(box.m_TextRect.right, 73);
+    EXPECT_EQ(box.m_MultiLine, 0);
+}
