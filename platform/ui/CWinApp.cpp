@@ -1,5 +1,7 @@
 #include "platform/ui/CWinApp.h"
 
+#include "platform/ui/CWnd.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -22,6 +24,7 @@ CWinApp::CWinApp(int& argc, char** argv)
 CWinApp::~CWinApp()
 {
     g_app = nullptr;
+    CWnd::ReleaseAllWindows();
     delete m_app;
 }
 

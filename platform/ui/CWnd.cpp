@@ -167,6 +167,12 @@ void CWnd::ReleaseWindow()
     m_hasReportedPos = false;
 }
 
+void CWnd::ReleaseAllWindows()
+{
+    while (!LiveWindows().empty())
+        LiveWindows().begin()->second->ReleaseWindow();
+}
+
 void CWnd::PostNcDestroy()
 {
     if (m_autoDelete)

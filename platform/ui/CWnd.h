@@ -160,12 +160,16 @@ protected:
 private:
     friend class CWndWidget;
     friend class CDialog;
+    friend class CWinApp;
 
     void ApplyShow(int command, bool activate);
     void ReportMoveIfChanged();
     void NoteActivated();
     void SetTopMost(bool topMost);
     void ReleaseWindow(); // timers, capture, registration, the Qt window
+    // At the end of the program: every window still open goes quietly
+    // (no handlers), before the window system does.
+    static void ReleaseAllWindows();
 
     CWndWidget* m_widget = nullptr;
     CWnd* m_owner = nullptr;
