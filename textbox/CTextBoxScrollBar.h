@@ -5,6 +5,24 @@
 
 #include "framework/CScrollBarElement.h"
 
+#include <concepts>
+
+// Once the bar has its range handling, every call below must reach it: a
+// changed signature stops the build here instead of leaving the bar idle.
+template <class Bar>
+concept ScrollBarWithRange = requires(Bar& bar, int n) { bar.SetRange(n, n, n); };
+template <class Bar>
+concept ScrollBarTheBoxDrives = requires(Bar& bar, int n, int& out) {
+    bar.SetRange(n, n, n);
+    bar.UpdateRange(n, n, out);
+    bar.BeginDrag(n, n);
+    { bar.DragTo(n) } -> std::convertible_to<bool>;
+    bar.EndDrag();
+};
+static_assert(!ScrollBarWithRange<CScrollBarElement> || ScrollBarTheBoxDrives<CScrollBarElement>,
+              "the text box drives its scroll bar with SetRange, UpdateRange(total, visible, int& offset), "
+              "BeginDrag, DragTo and EndDrag");
+
 template <class Bar>
 void BarSetRange(Bar& bar, int total, int visible, int offset)
 {
