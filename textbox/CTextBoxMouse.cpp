@@ -186,7 +186,7 @@ void CTextBox::IndexFromPoint(PointTarget target)
         int y = 0;
         const int k = CaretIndexInRun(p.piece, CRect(left, top, right, top + 20), p.style, x, y);
         const int index = p.runStart + p.trimmed + k;
-        const CPoint point(x - (px - m_MousePoint.x), y + m_ScrollY);
+        const CPoint point(x, y + m_ScrollY); // unscrolled, as the layout keeps points
         if (target == PointTarget::Caret) {
             m_CaretIndex = index;
             m_CaretPoint = point;
