@@ -79,6 +79,11 @@ public:
     int CaretIndexInRun(const CString& piece, const CRect& pieceRect, CTextStyle style, int& x, int& y);
     BYTE HasTextBeforeBreak(int index) const;
 
+    // Keyboard editing, the internal clipboard, undo and the style toggles
+    // (which PressBarButton runs) are added beside these; they work on the
+    // members below and end, like the mouse, with TidyTags, NormaliseCaret
+    // and PlaceCaretAndScroll.
+
     // Measuring goes to the form's memory DC with the shared fonts unless a
     // measurer is given here (tests lay out with a fixed-width one).
     void SetMeasurer(ITextMeasurer* measurer) { m_Measurer = measurer; }
