@@ -81,8 +81,8 @@ public:
 
     // Keyboard editing, the internal clipboard, undo and the style toggles
     // (which PressBarButton runs) are added beside these; they work on the
-    // members below and end, like the mouse, with TidyTags, NormaliseCaret
-    // and PlaceCaretAndScroll.
+    // members below, and each key ends with TidyTags, NormaliseCaret and
+    // PlaceCaretAndScroll.
 
     // Measuring goes to the form's memory DC with the shared fonts unless a
     // measurer is given here (tests lay out with a fixed-width one).
