@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 TEST(CBitmapTest, LoadedBitmapsHaveTheirRecipesSize)
 {
     for (UINT id : {465u, 466u, 424u, 425u, 426u, 427u}) {
@@ -107,4 +110,28 @@ TEST(CBitmapTest, RecipeKindsDecideWhatIsTransparent)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(dc.GetPixel(x, 0), c.pixels[x]) << static_cast<int>(c.kind) << " " << x;
     }
+}
+
+TEST(CBitmapTest, CreatedBitmapsTakeTheirBits)
+{
+    // Monochrome rows padded to 16 bits, a set bit white; 32-bit pixels 0x00RRGGBB.
+    const unsigned char mono[] = {0xA0, 0x00, 0x40, 0x00};
+    const std::uint32_t colour[] = {0x00FF8000, 0x000000FF};
+    CBitmap a, b;
+    ASSERT_TRUE(a.CreateBitmap(3, 2, 1, 1, mono));
+    ASSERT_TRUE(b.CreateBitmap(2, 1, 1, 32, colour));
+    EXPECT_FALSE(CBitmap().CreateBitmap(2, 1, 1, 8, colour));
+    CDC dcA, dcB;
+    dcA.CreateCompatibleDC(nullptr);
+    dcB.CreateCompatibleDC(nullptr);
+    dcA.SelectObject(&a);
+    dcB.SelectObject(&b);
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+    EXPECT_EQ(dcA.GetPixel(0, 0), white);
+    EXPECT_EQ(dcA.GetPixel(1, 0), black);
+    EXPECT_EQ(dcA.GetPixel(2, 0), white);
+    EXPECT_EQ(dcA.GetPixel(1, 1), white);
+    EXPECT_EQ(dcA.GetPixel(0, 1), black);
+    EXPECT_EQ(dcB.GetPixel(0, 0), RGB(255, 128, 0));
+    EXPECT_EQ(dcB.GetPixel(1, 0), RGB(0, 0, 255));
 }
