@@ -1,9 +1,11 @@
 #pragma once
 // Headings and menu texts are not drawn with a font: each letter is copied
 // from a letter bitmap, found by its index in a table of source x positions
-// and widths. This lays a text out into those copies.
+// and widths (resources/bitmaps/LetterGlyphTables.h, which the bitmaps are
+// drawn to). This lays a text out into those copies.
 
 #include "platform/text/CString.h"
+#include "resources/bitmaps/LetterGlyphTables.h"
 
 #include <vector>
 
@@ -22,11 +24,6 @@ struct CLetterCopy {
 
 class CLetterText {
 public:
-    static const int HeadingGlyphX[LETTER_GLYPHS];
-    static const int HeadingGlyphWidth[LETTER_GLYPHS];
-    static const int MenuGlyphX[LETTER_GLYPHS];
-    static const int MenuGlyphWidth[LETTER_GLYPHS];
-
     // Index of a character in the set's tables, or -1 when the set has no
     // letter for it (such characters are left out and take no room).
     static int GlyphIndex(ELetterSet set, wchar_t ch);

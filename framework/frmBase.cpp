@@ -29,11 +29,10 @@ frmBase::frmBase(CWnd* parent) : frmBase(parent, IDD_FORM) {}
 
 frmBase::frmBase(CWnd* parent, UINT templateId) : CDialog(templateId, parent)
 {
-    std::copy(std::begin(CLetterText::HeadingGlyphX), std::end(CLetterText::HeadingGlyphX), m_HeadingGlyphX);
-    std::copy(std::begin(CLetterText::HeadingGlyphWidth), std::end(CLetterText::HeadingGlyphWidth),
-              m_HeadingGlyphWidth);
-    std::copy(std::begin(CLetterText::MenuGlyphX), std::end(CLetterText::MenuGlyphX), m_MenuGlyphX);
-    std::copy(std::begin(CLetterText::MenuGlyphWidth), std::end(CLetterText::MenuGlyphWidth), m_MenuGlyphWidth);
+    std::copy(std::begin(HEADING_LETTER_X), std::end(HEADING_LETTER_X), m_HeadingGlyphX);
+    std::copy(std::begin(HEADING_LETTER_WIDTH), std::end(HEADING_LETTER_WIDTH), m_HeadingGlyphWidth);
+    std::copy(std::begin(MENU_LETTER_X), std::end(MENU_LETTER_X), m_MenuGlyphX);
+    std::copy(std::begin(MENU_LETTER_WIDTH), std::end(MENU_LETTER_WIDTH), m_MenuGlyphWidth);
 }
 
 frmBase::~frmBase() = default;
@@ -113,6 +112,7 @@ void frmBase::LoadTickImage()
 
 void frmBase::SetListOwners()
 {
+    m_TextBoxes.m_Owner = this;
     m_Labels.m_Owner = this;
     m_Separators.m_Owner = this;
     m_DropDowns.m_Owner = this;
@@ -128,6 +128,7 @@ void frmBase::OnDestroy()
     for (CDropDownBox& box : m_DropDowns)
         box.DestroyPopup();
     m_DropDowns.RemoveAll();
+    m_TextBoxes.RemoveAll();
     m_PushButtons.RemoveAll();
     m_Labels.RemoveAll();
     m_Separators.RemoveAll();
@@ -279,6 +280,8 @@ BOOL frmBase::OnEraseBkgnd(CDC*)
 void frmBase::ClearInputs()
 {
     for (CDropDownBox& box : m_DropDowns)
+        box.m_Text.Empty();
+    for (CTextBox& box : m_TextBoxes)
         box.m_Text.Empty();
     for (CCheckBox& box : m_CheckBoxes)
         box.m_Checked = false;

@@ -30,6 +30,7 @@
 #include "framework/CTooltip.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDialog.h"
+#include "textbox/CTextBox.h"
 
 #include <memory>
 
@@ -182,7 +183,7 @@ public:
     // The printer state joins here with printing and export.
     bool m_ClickHandled = false;
     CToolButtonBar m_ToolButtons;
-    // TEXT BOXES: m_TextBoxes (CTextBox) joins here once the text box exists.
+    CElementList<CTextBox> m_TextBoxes;
     CLabelList m_Labels;
     CSeparatorList m_Separators;
     // TEXT AREAS: m_TextAreas (CTextArea) joins here once the text area exists.

@@ -19,9 +19,9 @@ constexpr COLORREF MENU_PANEL = 0xCAA99D;
 constexpr COLORREF MENU_PANEL_HEADER = 0xAA8E84;
 constexpr COLORREF MENU_PANEL_INNER_LINE = 0x907166;
 
-constexpr UINT HEADING_LETTERS = 936;
-constexpr UINT MENU_TITLE_LETTERS = 933;
-constexpr UINT MENU_ITEM_LETTERS = 935;
+constexpr UINT HEADING_LETTER_BITMAP = 936;
+constexpr UINT MENU_TITLE_LETTER_BITMAP = 933;
+constexpr UINT MENU_ITEM_LETTER_BITMAP = 935;
 constexpr UINT MENU_ITEM_BACKGROUND = 696;
 constexpr UINT CAPTION_DIVIDER = 731;
 
@@ -37,6 +37,15 @@ void Outline(CDC* dc, int left, int top, int right, int bottom)
     dc->LineTo(right, bottom);
     dc->LineTo(left, bottom);
     dc->LineTo(left, top);
+}
+
+// Text boxes draw into the memory DC their adder gave them. Until the box
+// has its drawing, it is skipped here.
+template <class Box>
+void PaintTextBox(Box& box, CDC* dc)
+{
+    if constexpr (requires { box.Paint(dc); })
+        box.Paint(dc);
 }
 
 } // namespace
@@ -75,7 +84,7 @@ void frmBase::BuildFrame(int width, int height)
     dc->LineTo(1, 0);
     dc->SelectObject(old);
 
-    DrawLetterText(dc, HEADING_LETTERS, ELetterSet::Heading, m_Heading, f.m_HeadingOrigin.x, f.m_HeadingOrigin.y);
+    DrawLetterText(dc, HEADING_LETTER_BITMAP, ELetterSet::Heading, m_Heading, f.m_HeadingOrigin.x, f.m_HeadingOrigin.y);
     if (m_ShowMenuPanels)
         DrawMenuPanels(dc);
     LoadSkinStrips();
@@ -96,11 +105,11 @@ void frmBase::DrawMenuPanels(CDC* dc)
         dc->SelectObject(&inner);
         Outline(dc, x + 1, 93, x + 232, 537);
         dc->SelectObject(old);
-        DrawLetterText(dc, MENU_TITLE_LETTERS, ELetterSet::Menu, m_MenuPanelTitles[i], x + 12, 101);
+        DrawLetterText(dc, MENU_TITLE_LETTER_BITMAP, ELetterSet::Menu, m_MenuPanelTitles[i], x + 12, 101);
         for (int j = 0; j < m_MenuItemCounts[i] && j < MENU_PANEL_ITEMS; ++j) {
             int y = 131 + 39 * j;
             DrawBitmap(dc, MENU_ITEM_BACKGROUND, x + 6, y, 224, 38, 0, 0);
-            DrawLetterText(dc, MENU_ITEM_LETTERS, ELetterSet::Menu, m_MenuItems[MENU_PANEL_ITEMS * i + j], x + 28,
+            DrawLetterText(dc, MENU_ITEM_LETTER_BITMAP, ELetterSet::Menu, m_MenuItems[MENU_PANEL_ITEMS * i + j], x + 28,
                            y + 13);
         }
     }
@@ -224,8 +233,10 @@ void frmBase::PaintElements()
         if (button.m_Tip.m_Shown)
             button.m_Tip.Paint(dc);
     }
-    // TEXT BOXES AND TEXT AREAS paint here once they exist: enabled text
-    // boxes, then every text area.
+    for (CTextBox& box : m_TextBoxes)
+        if (box.m_Enabled)
+            PaintTextBox(box, dc);
+    // TEXT AREAS: every text area paints here once the text area exists.
     bool repaint = false;
     for (CDropDownBox& box : m_DropDowns) {
         if (!box.m_Visible)

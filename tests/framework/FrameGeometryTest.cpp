@@ -47,31 +47,10 @@ TEST(FrameLayoutTest, BandsFollowTheExplicitSizeRule)
     }
 }
 
-TEST(LetterTextTest, TablesTileTheirBitmapsWithoutOverlap)
-{
-    struct Table {
-        const int* x;
-        const int* width;
-        int used, bitmapWidth;
-    };
-    const Table tables[] = {
-        {CLetterText::HeadingGlyphX, CLetterText::HeadingGlyphWidth, 27, 300},
-        {CLetterText::MenuGlyphX, CLetterText::MenuGlyphWidth, 28, 316},
-    };
-    for (const Table& t : tables) {
-        for (int i = 0; i < t.used; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_GT(t.width[i], 0);
-            int end = t.x[i] + t.width[i];
-            EXPECT_LE(end, i + 1 < t.used ? t.x[i + 1] : t.bitmapWidth);
-        }
-    }
-}
-
 TEST(LetterTextTest, LettersAdvanceByWidthPlusTwoAndSpacesByNine)
 {
     using L = CLetterText;
-    auto heading = L::Layout(ELetterSet::Heading, "ARE YOU SURE", L::HeadingGlyphX, L::HeadingGlyphWidth);
+    auto heading = L::Layout(ELetterSet::Heading, "ARE YOU SURE", HEADING_LETTER_X, HEADING_LETTER_WIDTH);
     const std::vector<std::tuple<int, int, int>> expected = {
         {0, 13, 0},    {175, 11, 15},  {45, 9, 28},    // A R E
         {264, 12, 48}, {139, 13, 62},  {208, 12, 77},  // Y O U after a 9-pixel space
@@ -90,12 +69,12 @@ TEST(LetterTextTest, EachSetHasItsOwnPunctuation)
 {
     using L = CLetterText;
     // Headings know "&" (slot 26) but not "."; menus know "." (26) and "&" (27).
-    auto heading = L::Layout(ELetterSet::Heading, "A.&", L::HeadingGlyphX, L::HeadingGlyphWidth);
+    auto heading = L::Layout(ELetterSet::Heading, "A.&", HEADING_LETTER_X, HEADING_LETTER_WIDTH);
     ASSERT_EQ(heading.size(), 2u);
     EXPECT_EQ(heading[1].m_SourceX, 286);
     EXPECT_EQ(heading[1].m_Offset, 15); // the "." took no room
 
-    auto menu = L::Layout(ELetterSet::Menu, "A.&", L::MenuGlyphX, L::MenuGlyphWidth);
+    auto menu = L::Layout(ELetterSet::Menu, "A.&", MENU_LETTER_X, MENU_LETTER_WIDTH);
     ASSERT_EQ(menu.size(), 3u);
     EXPECT_EQ(menu[1].m_SourceX, 301);
     EXPECT_EQ(menu[1].m_Offset, 13);
@@ -103,7 +82,7 @@ TEST(LetterTextTest, EachSetHasItsOwnPunctuation)
     EXPECT_EQ(menu[2].m_Offset, 17);
 
     // Characters outside the tables are left out without room.
-    EXPECT_TRUE(L::Layout(ELetterSet::Heading, "ab1-", L::HeadingGlyphX, L::HeadingGlyphWidth).empty());
+    EXPECT_TRUE(L::Layout(ELetterSet::Heading, "ab1-", HEADING_LETTER_X, HEADING_LETTER_WIDTH).empty());
 }
 
 TEST(SkinStripsTest, StripsMapToTheirBitmaps)

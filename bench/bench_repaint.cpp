@@ -1,0 +1,204 @@
+// The full repaint of a busy 780 x 560 screen (paint into the memory DC and
+// copy to the window), against one plain full-frame copy measured in the
+// same run. The bar: a median of at most 2 ms and at most 40 plain copies.
+
+#include "framework/CSharedFonts.h"
+#include "framework/frmBase.h"
+#include "platform/ui/CWinApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 780;
+constexpr int SCREEN_HEIGHT = 560;
+constexpr int ROWS = 22;
+
+// A list screen as busy as the planner's: a full tool bar, a panel of row
+// boxes with two lines of text each, a side panel and a form full of inputs.
+class frmBusyScreen : public frmBase {
+public:
+    int m_Paints = 0;
+    frmBusyScreen() : frmBase(nullptr) { m_UpToKey = "HOME"; }
+
+    BOOL OnInitDialog() override
+    {
+        SetWindowText("Orvanta: Busy Screen");
+        MoveWindow(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, FALSE);
+        m_HasFrame = true;
+        m_BorderWidth = 13;
+        m_RightBand = 272;
+        m_Heading = "GUEST LIST";
+        frmBase::OnInitDialog();
+        if (!m_ElementsCreated) {
+            for (int i = 0; i < 20; ++i)
+                m_ToolButtons.AddButton(CString::Formatted("Tool%d", i), 700, 701, 702, 60 + 24 * i, 4, 20, 20,
+                                        TIP_COLOUR, "Tool", this, 0);
+            for (int i = 0; i < 12; ++i) {
+                CLabel& label = m_Labels.Add();
+                label.m_Text = CString::Formatted("Label %d", i);
+                label.m_X = 520;
+                label.m_Y = 80 + 30 * i;
+                CCheckBox& box = m_CheckBoxes.Add();
+                box.m_X = 700;
+                box.m_Y = 80 + 30 * i;
+                box.m_Width = box.m_Height = 14;
+                CDropDownBox& drop = m_DropDowns.Add();
+                drop.m_X = 600;
+                drop.m_Y = 80 + 30 * i;
+                drop.m_Width = 90;
+                drop.m_Height = 19;
+            }
+            for (int i = 0; i < 4; ++i) {
+                CPushButton& button = m_PushButtons.Add();
+                button.m_Caption = "Accept";
+                button.m_X = 520 + 64 * i;
+                button.m_Y = 520;
+                button.m_Width = 60;
+                button.m_Height = 22;
+            }
+            m_ElementsCreated = true;
+        }
+        return TRUE;
+    }
+
+    void OnPaintContent(CDC* dc) override
+    {
+        ++m_Paints;
+        CFont* old = dc->SelectObject(&g_FontTahoma85);
+        dc->SetBkMode(TRANSPARENT);
+        for (int row = 0; row < ROWS; ++row) {
+            int top = 70 + 21 * row;
+            if (row % 2)
+                DrawSkinStrip4(dc, 20, top, 470, 20);
+            else
+                DrawSkinStrip1(dc, 20, top, 470, 20);
+            CRect name(26, top + 3, 250, top + 19);
+            dc->DrawText(CString::Formatted("Guest number %d of the family", row), &name, DT_LEFT | DT_SINGLELINE);
+            CRect note(260, top + 3, 480, top + 19);
+            dc->DrawText("Service, reception and evening", &note, DT_LEFT | DT_SINGLELINE);
+        }
+        DrawSkinStrip7(dc, 515, 70, 245, 440);
+        dc->SelectObject(old);
+    }
+};
+
+void EnsureApp()
+{
+    if (CWinApp::Instance())
+        return;
+    static int argc = 1;
+    static char name[] = "bench_repaint";
+    static char* argv[] = {name, nullptr};
+    new CWinApp(argc, argv); // kept to the end of the process, as the windows are
+}
+
+// Lets the window system run for a moment, so that a new window is on
+// screen and takes synchronous repaints.
+class CEventPause : public CDialog {
+public:
+    explicit CEventPause(UINT ms) : CDialog(IDD_FORM), m_Ms(ms) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        MoveWindow(0, 0, 1, 1, FALSE);
+        SetTimer(1, m_Ms);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) override
+    {
+        KillTimer(1);
+        EndDialog(IDOK);
+    }
+
+private:
+    UINT m_Ms;
+};
+
+frmBusyScreen& Screen()
+{
+    static frmBusyScreen* screen = [] {
+        EnsureApp();
+        CreateSharedFonts();
+        auto* s = new frmBusyScreen;
+        s->Create(IDD_FORM);
+        s->ShowWindow(SW_SHOW);
+        CEventPause(200).DoModal();
+        return s;
+    }();
+    return *screen;
+}
+
+void BM_FullRepaint(benchmark::State& state)
+{
+    frmBusyScreen& screen = Screen();
+    for (auto _ : state) {
+        screen.Invalidate(FALSE);
+        screen.UpdateWindow();
+    }
+    if (screen.m_Paints == 0)
+        state.SkipWithError("the screen did not paint");
+}
+
+void BM_PlainFullFrameCopy(benchmark::State& state)
+{
+    CDC source, target;
+    CBitmap sourceBitmap, targetBitmap;
+    source.CreateCompatibleDC(nullptr);
+    target.CreateCompatibleDC(nullptr);
+    sourceBitmap.CreateCompatibleBitmap(&source, SCREEN_WIDTH, SCREEN_HEIGHT);
+    targetBitmap.CreateCompatibleBitmap(&target, SCREEN_WIDTH, SCREEN_HEIGHT);
+    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
+    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
+    for (auto _ : state) {
+        target.BitBlt(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, &source, 0, 0, SRCCOPY);
+        benchmark::DoNotOptimize(target.GetPixel(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2));
+    }
+    source.SelectObject(oldSource);
+    target.SelectObject(oldTarget);
+}
+
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// Prints as usual and keeps the medians for the ratio.
+class CMedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> m_MedianMicroseconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_MedianMicroseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    CMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto repaint = reporter.m_MedianMicroseconds.find("BM_FullRepaint");
+    auto copy = reporter.m_MedianMicroseconds.find("BM_PlainFullFrameCopy");
+    if (repaint == reporter.m_MedianMicroseconds.end() || copy == reporter.m_MedianMicroseconds.end())
+        return 0; // a filter left one of them out: no ratio to give
+    double ratio = repaint->second / copy->second;
+    bool met = repaint->second <= 2000.0 && ratio <= 40.0;
+    std::printf("full repaint: median %.0f us = %.1f x one plain 780x560 copy (%.1f us); bar 2000 us and 40 x: %s\n",
+                repaint->second, ratio, copy->second, met ? "met" : "MISSED");
+    return 0;
+}
