@@ -64,11 +64,13 @@ protected:
     }
 
     // A form of this kind, opened by the driver; destroyed with the fixture.
-    frmTestForm& Open(bool popup, const CString& upToKey = CString(), int width = 400, int height = 300)
+    frmTestForm& Open(bool popup, const CString& upToKey = CString(), int width = 400, int height = 300,
+                      std::function<void(frmTestForm&)> beforeBaseInit = nullptr)
     {
         m_Forms.push_back(std::make_unique<frmTestForm>(popup, width, height));
         frmTestForm& form = *m_Forms.back();
         form.m_UpToKey = upToKey;
+        form.m_BeforeBaseInit = std::move(beforeBaseInit);
         m_Driver.Open(form);
         return form;
     }
@@ -250,6 +252,58 @@ TEST_F(FormBaseTest, AFramedPopupPaintsFrameContentAndCaptionButton)
     EXPECT_EQ(Mismatches(image, CRect(375, 4, 394, 23),
                          [&](int x, int y) { return (CAPTION_BAR & closeMask.Pixel(x, y)) | closeImage.Pixel(x, y); }),
               0);
+}
+
+TEST_F(FormBaseTest, MenuPanelsAndCaptionDividersAreBuiltIntoTheFrame)
+{
+    frmTestForm& form = Open(false, "", 780, 560, [](frmTestForm& f) {
+        f.m_ShowMenuPanels = true;
+        f.m_MenuPanelCount = 2;
+        f.m_MenuItemCounts[0] = 2;
+        f.m_MenuPanelTitles[0] = "GUESTS";
+        f.m_MenuItems[0] = "GUEST LIST";
+        f.m_MenuItems[1] = "SEATING PLAN";
+        f.m_MenuPanelTitles[1] = "MUSIC";
+        f.m_CaptionDividers[0] = 100;
+        f.m_CaptionDividerCount = 1;
+    });
+    CWndImage image = m_Driver.Grab();
+    struct Spot {
+        int x, y;
+        COLORREF colour;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {228, 110, 0xAA8E84, "first panel header"},     {128, 500, 0xCAA99D, "first panel body"},
+        {28, 300, 0x000000, "first panel outline"},     {29, 300, 0x907166, "first panel inner line"},
+        {261, 300, 0x000000, "first panel right edge"}, {471, 110, 0xAA8E84, "second panel header"},
+        {260, 300, 0x907166, "first panel inner right line"}, {371, 250, 0xCAA99D, "second panel body: no items"},
+        {614, 300, FRAME_BACKGROUND, "no third panel"},
+    };
+    for (const Spot& s : spots)
+        EXPECT_EQ(image.Pixel(s.x, s.y), s.colour) << s.what;
+
+    // Items: their background bitmap at (x + 6, 131 + 39 j), the text from
+    // the item letters at (x + 28, y + 13).
+    CBitmapPixels item(696), itemLetters(935), titleLetters(933);
+    ASSERT_TRUE(item.Loaded() && itemLetters.Loaded() && titleLetters.Loaded());
+    for (int j = 0; j < 2; ++j)
+        EXPECT_EQ(Mismatches(image, CRect(234, 131 + 39 * j, 254, 169 + 39 * j),
+                             [&](int x, int y) { return item.Pixel(200 + x, y); }),
+                  0)
+            << j;
+    // The "T" of "GUEST LIST" and the last "S" of the title "GUESTS", clear
+    // of the test form's own panel.
+    EXPECT_EQ(Mismatches(image, CRect(105, 144, 117, 162), [&](int x, int y) { return itemLetters.Pixel(214 + x, y); }),
+              0);
+    EXPECT_EQ(Mismatches(image, CRect(103, 101, 113, 119), [&](int x, int y) { return titleLetters.Pixel(204 + x, y); }),
+              0);
+
+    // The divider is drawn 42 pixels right of its given place.
+    CBitmapPixels divider(731);
+    ASSERT_TRUE(divider.Loaded());
+    EXPECT_EQ(Mismatches(image, CRect(142, 2, 144, 26), [&](int x, int y) { return divider.Pixel(x, y); }), 0);
+    EXPECT_EQ(form.m_CaptionDividerCount, 1);
 }
 
 TEST_F(FormBaseTest, CaptionButtonsShowTheirStateImages)

@@ -4,6 +4,7 @@
 
 #include "framework/frmBase.h"
 
+#include <functional>
 #include <vector>
 
 class frmTestForm : public frmBase {
@@ -20,6 +21,8 @@ public:
         m_HasFrame = true;
         m_BorderWidth = 14;
         m_Heading = m_TestHeading;
+        if (m_BeforeBaseInit)
+            m_BeforeBaseInit(*this);
         frmBase::OnInitDialog();
         if (!m_ElementsCreated) {
             CCheckBox& box = m_CheckBoxes.Add();
@@ -56,6 +59,7 @@ public:
     static constexpr int PANEL_HEIGHT = 110;
 
     CString m_TestHeading = "AB";
+    std::function<void(frmTestForm&)> m_BeforeBaseInit; // sets frame members as a form would
     int m_Width;
     int m_Height;
     int m_ContentPaints = 0;
