@@ -1,0 +1,55 @@
+#include "framework/CHelpStages.h"
+
+#include "framework/CNotice.h"
+#include "shell/data/DatabaseRoutines.h"
+
+int CHelpStages::Read(const CString& formName, int current)
+{
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenRecordset(rows, CString::Formatted("SELECT * FROM Help Where FormName='%s'", EscapeQuotes(formName)));
+    if (!rows->IsOpen())
+        return HELP_STAGE_NONE;
+    int stage = current;
+    for (; !rows->IsEOF(); rows->MoveNext()) {
+        SetCurrentRecordset(rows);
+        stage = ReadFieldString("ShowHelp").ToInt();
+    }
+    return stage;
+}
+
+bool CHelpStages::Store(const CString& formName, int stage)
+{
+    return ExecuteSql(g_MainConnection,
+                      CString::Formatted("UPDATE Help SET ShowHelp='%i' WHERE FormName='%s' AND HelpName='HelpStage'",
+                                         stage, EscapeQuotes(formName)));
+}
+
+void CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,
+                       const CString& buttonCaption, int offsetX, int offsetY)
+{
+    CNoticeRequest box;
+    box.m_Message = text;
+    box.m_BoxWidth = width;
+    box.m_BoxHeight = height;
+    box.m_IsHelp = true;
+    box.m_OffsetX = offsetX;
+    box.m_OffsetY = offsetY;
+    if (buttonCaption == "NextClose") {
+        box.m_ButtonCaption = "Next";
+        box.m_ButtonNextCloses = true;
+    } else {
+        box.m_ButtonCaption = buttonCaption;
+    }
+    ShowNotice(nullptr, box);
+    Store(formName, stage);
+}
+
+void CHelpStages::TakeTutorialChoice(int choice, const CString& formName, int& helpStage)
+{
+    if (choice == TUTORIAL_YES) {
+        helpStage = HELP_STAGE_FIRST;
+    } else if (choice == TUTORIAL_NEVER) {
+        helpStage = HELP_STAGE_NEVER;
+        Store(formName, HELP_STAGE_NEVER);
+    }
+}

@@ -1,0 +1,3 @@
+#include "framework/SharedCountry.h"
+
+CString g_Country;
