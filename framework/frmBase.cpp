@@ -39,7 +39,7 @@ frmBase::~frmBase() = default;
 
 BOOL frmBase::OnInitDialog()
 {
-    m_ShowEyeAd = false;
+    m_AdPanel.m_ShowEyeAd = false;
     m_hIcon = LoadIcon(nullptr, IDI_FORM_ICON);
     SetIcon(m_hIcon, FALSE);
     CDialog::OnInitDialog();

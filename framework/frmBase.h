@@ -15,6 +15,11 @@
 // window in one transfer. Forms override OnPaintContent, not OnPaint.
 
 #include "framework/CBalloonTip.h"
+#include "framework/CHelpStages.h"
+#include "framework/CPicture.h"
+#include "framework/CPrintJob.h"
+#include "framework/CSponsoredLinks.h"
+#include "framework/CTextExport.h"
 #include "framework/CCheckBox.h"
 #include "framework/CDropDownBox.h"
 #include "framework/CElementList.h"
@@ -147,6 +152,26 @@ public:
     void MoveDropDownPopups();
     void AddHelpButton(int xOffset, int yOffset);
 
+    // --- element adders: keyed input elements take the next tab index, so
+    // --- the Tab order is the order of adding
+    void AddTextBox(const CString& key, int x, int y, int width, int height);
+    void AddDropDown(const CString& key, int x, int y, int width, int height, const CStringArray& items);
+    void AddCheckBox(const CString& key, int x, int y, int width, int height);
+    void AddSpinBox(const CString& key, int x, int y, int width, int height);
+    void AddIconDropper(const CString& key, int x, int y, int width, int height);
+    void AddLabel(const CString& text, int x, int y, UINT format);
+    void AddSeparator(const CString& orientation, int x, int y, int length);
+    void AddPushButton(const CString& caption, int x, int y, int width, int height);
+    // The rule and the "Accept" and "Cancel" buttons at the bottom of a popup.
+    void AddAcceptCancelRow();
+    // No element keeps the focus; repaints when one had it.
+    void ClearFocus();
+    static bool IsAllDigits(const CString& text);
+    // "January" to "December"; empty for any other number.
+    static CString MonthName(int month);
+    // 1 to 12 for a full or three-letter month name as written; 0 otherwise.
+    static int MonthNumber(const CString& text);
+
     // --- members, in the order the rest of the system knows them
     int m_CaptionDividers[CAPTION_DIVIDER_CAPACITY] = {};
     int m_CaptionDividerCount = 0;
@@ -158,15 +183,8 @@ public:
     CString m_MenuPanelTitles[MENU_PANEL_CAPACITY];
     CString m_MenuItems[MENU_PANEL_CAPACITY * MENU_PANEL_ITEMS];
     bool m_IsPopup = false;
-    // The text export file joins here with printing and export.
-    bool m_ShowEyeAd = false;
-    int m_EyeAdTop = 0;
-    int m_EyeAdLeft = 0;
-    int m_SponsoredLinkCount = 0;
-    // The sponsored links join here with their panel.
-    int m_AdPanelX = 0;
-    int m_AdPanelY = 0;
-    int m_AdPanelHeight = 0;
+    CTextExport m_Export{this};  // the export file is m_Export.m_ExportFile
+    CSponsoredLinks m_AdPanel;   // the adverts, the panel's place and its picture
     CString m_UpToKey;
     CDC m_SkinDC[SKIN_STRIPS];
     CBitmap m_SkinBitmap[SKIN_STRIPS];
@@ -180,7 +198,7 @@ public:
     bool m_TutorialActive = false;
     CString m_FormName;
     CBalloonTip m_BalloonTip;
-    // The printer state joins here with printing and export.
+    CPrintJob m_Print{this};     // m_PrintDC, m_PrintY, the margins and the page size
     bool m_ClickHandled = false;
     CToolButtonBar m_ToolButtons;
     CElementList<CTextBox> m_TextBoxes;
@@ -215,7 +233,51 @@ public:
     int m_BottomBand = 0;
     int m_TopBand = 0;
     CString m_Heading;
-    bool m_ShowAds = false;
+
+    // --- text export and printing: the list screens lay out their own lines
+    bool ExportBegin(const CString& title);
+    void ExportLine(const CString& text);
+    int ExportText(const CString& text, int n);
+    void ExportSpaces(int n);
+    void ExportNewLine();
+    void ExportRule();
+    void ExportDashRule();
+    bool ExportEnd();
+    bool PrintBegin(const CString& title, bool landscape);
+    void PrintLine(const CString& text, UINT format);
+    void PrintLineIndented(const CString& text, int indent, UINT format);
+    void PrintLineRight(const CString& text, int indent, UINT format);
+    int PrintTextAt(const CString& text, int xIndent, int y, UINT format);
+    int MeasurePrintText(const CString& text, UINT format);
+    void PrintRule(bool black);
+    CString PrintParagraph(const CString& text, int indent);
+    bool PrintEnd();
+
+    // --- the sponsored-links panel: loaded once by the screen's set-up,
+    // --- drawn into the frame background, turned by timer 27
+    void LoadSponsoredLinks(const CString& featureKey, int x, int y, int height);
+    void DrawSponsoredLinks(int x, int y, int height);
+    void TurnSponsoredLinks();
+    // Presses and pointer moves reach the panel before anything else: true
+    // when the panel took them (the hand shows over what opens a link).
+    bool ClickSponsoredLinks(CPoint point);
+    bool HoverSponsoredLinks(CPoint point);
+
+    // --- pictures from files; a failed load shows its message
+    BOOL LoadPictureFile(const CString& path, CPicture& picture);
+    BOOL DrawPicture(CDC* dc, const CString& path, int& height, int& width);
+    BOOL LoadPicture(CDC* dc, const CString& path, const CRect& rect);
+
+    // --- help stages and the tutorial offer
+    void GetHelpStage(const CString& formName);
+    void ShowHelpStage(const CString& text, int width, int height, int stage, const CString& formName,
+                       const CString& buttonCaption, int offsetX, int offsetY);
+    int AskTutorial();
+    // For a screen's paint: offers the tutorial once per opening while the
+    // stage is 0, right after the paint, and takes the answer.
+    void OfferTutorial(const CString& formName);
+    bool m_TutorialOffered = false;
+    int m_HelpStage = HELP_STAGE_NONE; // a form without a stored stage offers nothing
 
 private:
     void BuildFrame(int width, int height);

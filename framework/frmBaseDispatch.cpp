@@ -10,11 +10,15 @@
 
 void frmBase::OnMouseMove(UINT flags, CPoint point)
 {
+    if (HoverSponsoredLinks(point))
+        return;
     CDialog::OnMouseMove(flags, point);
 }
 
 void frmBase::OnElementClick(UINT flags, CPoint point)
 {
+    if (ClickSponsoredLinks(point))
+        return;
     CDialog::OnLButtonDown(flags, point);
 }
 
@@ -40,6 +44,10 @@ void frmBase::OnKillFocus(CWnd* newWnd)
 
 void frmBase::OnTimer(UINT_PTR id)
 {
+    if (id == IDT_ADROTATION) {
+        TurnSponsoredLinks();
+        return;
+    }
     CDialog::OnTimer(id);
 }
 

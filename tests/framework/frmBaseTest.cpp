@@ -176,7 +176,7 @@ TEST_F(FormBaseTest, ASecondInitialisationAddsAndRebuildsNothing)
     CBitmap* frame = form.m_FrameBitmap.get();
 
     form.m_TrackMoves = false;
-    form.m_ShowEyeAd = true;
+    form.m_AdPanel.m_ShowEyeAd = true;
     EXPECT_TRUE(form.OnInitDialog());
 
     EXPECT_EQ(form.m_ToolButtons.m_Count, buttons);
@@ -186,7 +186,7 @@ TEST_F(FormBaseTest, ASecondInitialisationAddsAndRebuildsNothing)
     EXPECT_EQ(form.m_FrameBitmap.get(), frame);
     // The steps outside the once-only part run again.
     EXPECT_TRUE(form.m_TrackMoves);
-    EXPECT_FALSE(form.m_ShowEyeAd);
+    EXPECT_FALSE(form.m_AdPanel.m_ShowEyeAd);
 }
 
 TEST_F(FormBaseTest, AFramedPopupPaintsFrameContentAndCaptionButton)
