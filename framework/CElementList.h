@@ -4,6 +4,7 @@
 // a form hides an element rather than removing it. The list grows as
 // elements are added, so a form need not reserve its capacity first.
 
+#include <cstddef>
 #include <deque>
 
 class frmBase;

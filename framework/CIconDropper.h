@@ -1,5 +1,6 @@
 #pragma once
-// A keyed rectangle that draws nothing. Stand-in: the fields the form uses.
+// A keyed rectangle that takes a tab index and draws nothing; only a step
+// popup of the order-of-service composer adds one.
 
 #include "framework/CElementList.h"
 #include "platform/text/CString.h"
@@ -17,6 +18,7 @@ public:
     int m_Y = 0;
 
     CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
+    // Leaves the form's drawing as it is.
     void Paint(CDC*) {}
 };
 

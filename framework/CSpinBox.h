@@ -1,6 +1,6 @@
 #pragma once
-// A number with up and down arrows. Stand-in: the fields the form uses;
-// drawing, clicks and keys come with the spin boxes themselves.
+// A whole number in a white field with small up and down arrows at its
+// right; a click on an arrow steps the value by one within its bounds.
 
 #include "framework/CElementList.h"
 #include "platform/text/CString.h"
@@ -10,7 +10,7 @@ class CDC;
 
 class CSpinBox {
 public:
-    int m_Width = 0;
+    int m_Width = 0;  // the clickable area; the drawing follows the digits of m_Maximum
     int m_Height = 0;
     int m_X = 0;
     int m_Y = 0;
@@ -18,9 +18,28 @@ public:
     int m_TabIndex = 0;
     bool m_Focused = false;
     int m_Value = 0;
+    int m_Maximum = 0;
+    int m_Minimum = 0;
+    CRect m_UpRect;   // set by every paint, empty before the first
+    CRect m_DownRect;
 
     CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
-    void Paint(CDC*) {}
+    // A press in the box: steps by the arrow under the last pointer position
+    // the form saw, then takes the focus.
+    void OnClick();
+    // Keys never change the value.
+    void OnKeyDown(UINT) {}
+    void Paint(CDC* dc);
+
+    // The digits whose width sets the field's width for a maximum.
+    static CString WidthProbe(int maximum);
+
+private:
+    static bool OnArrow(const CRect& arrow);
 };
 
-using CSpinBoxList = CElementList<CSpinBox>;
+class CSpinBoxList : public CElementList<CSpinBox> {
+public:
+    void NewSpinBoxArray(int) {} // the list grows as boxes are added
+    void FocusByTabIndex(int tabIndex);
+};
