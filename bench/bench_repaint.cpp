@@ -2,6 +2,7 @@
 // copy to the window), against one plain full-frame copy measured in the
 // same run. The bar: a median of at most 2 ms and at most 40 plain copies.
 
+#include "CMedianReporter.h"
 #include "framework/CSharedFonts.h"
 #include "framework/frmBase.h"
 #include "platform/ui/CWinApp.h"
@@ -168,20 +169,6 @@ void BM_PlainFullFrameCopy(benchmark::State& state)
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Prints as usual and keeps the medians for the ratio.
-class CMedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> m_MedianMicroseconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_MedianMicroseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,9 +179,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto repaint = reporter.m_MedianMicroseconds.find("BM_FullRepaint");
-    auto copy = reporter.m_MedianMicroseconds.find("BM_PlainFullFrameCopy");
-    if (repaint == reporter.m_MedianMicroseconds.end() || copy == reporter.m_MedianMicroseconds.end())
+    auto repaint = reporter.m_Medians.find("BM_FullRepaint");
+    auto copy = reporter.m_Medians.find("BM_PlainFullFrameCopy");
+    if (repaint == reporter.m_Medians.end() || copy == reporter.m_Medians.end())
         return 0; // a filter left one of them out: no ratio to give
     double ratio = repaint->second / copy->second;
     bool met = repaint->second <= 2000.0 && ratio <= 40.0;

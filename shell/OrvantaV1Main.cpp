@@ -1,6 +1,8 @@
-#include "shell/CPlannerConsole.h"
+#include "shell/CPlannerApp.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return CPlannerConsole::Run();
+    CPlannerApp app(argc, argv);
+    app.InitInstance();
+    return 0;
 }

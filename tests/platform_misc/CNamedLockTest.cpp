@@ -1,5 +1,6 @@
 #include "platform/shell/CNamedLock.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,45 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-// A second process that takes the lock, says so on a pipe, and then waits
-// to be killed, as a running companion would.
-pid_t StartHolder(const char* name)
-{
-    int ready[2];
-    if (pipe(ready) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ready[0]);
-        CNamedLock lock(name);
-        const char answer = lock.Acquire() ? 'y' : 'n';
-        if (write(ready[1], &answer, 1) != 1)
-            _exit(2);
-        for (;;)
-            pause();
-    }
-    close(ready[1]);
-    char answer = 0;
-    const bool ok = read(ready[0], &answer, 1) == 1 && answer == 'y';
-    close(ready[0]);
-    if (!ok) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    return pid;
-}
-
-} // namespace
-
 TEST(CNamedLockTest, HeldByAnotherProcessUntilItDies)
 {
     CTempFolder temp;
     EXPECT_FALSE(CNamedLock::IsHeldByAnother("OrvantaCheckList")) << "no lock file yet";
 
-    const pid_t holder = StartHolder("OrvantaCheckList");
+    const pid_t holder = StartLockHolder("OrvantaCheckList");
     ASSERT_GT(holder, 0);
     EXPECT_TRUE(CNamedLock::IsHeldByAnother("OrvantaCheckList"));
     EXPECT_TRUE(CNamedLock::IsHeldByAnother("OrvantaCheckList")) << "asking must not take the lock";
@@ -72,7 +40,7 @@ TEST(CNamedLockTest, OwnLockIsNotAnotherAndIsReleased)
         CNamedLock rival("OrvantaCheckList");
         EXPECT_FALSE(rival.Acquire());
     }
-    const pid_t holder = StartHolder("OrvantaCheckList");
+    const pid_t holder = StartLockHolder("OrvantaCheckList");
     EXPECT_GT(holder, 0) << "the lock was not let go when its owner went";
     if (holder > 0) {
         kill(holder, SIGKILL);

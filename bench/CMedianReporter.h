@@ -1,0 +1,23 @@
+#pragma once
+// Prints the benchmarks as usual and keeps each one's median, so a bench
+// can compare figures measured in the same run against its bars.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CMedianReporter : public benchmark::ConsoleReporter {
+public:
+    // By benchmark name, in the unit the benchmark reports.
+    std::map<std::string, double> m_Medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+};

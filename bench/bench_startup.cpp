@@ -1,0 +1,146 @@
+// What users feel of the shell: the start of a fresh install up to the
+// title screen (offline, the country question answered at once), and
+// switching between two screens on a plan of 500 guests (create, load,
+// first paint, destroy the old one). Bars: 1.5 s and a median of 50 ms.
+
+#include "CMedianReporter.h"
+#include "framework/CNavigationState.h"
+#include "framework/CScreenHistory.h"
+#include "framework/CSharedFonts.h"
+#include "shell/data/DatabaseRoutines.h"
+#include "shell/frmSplash.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/CTestInstall.h"
+#include "tests/support/CWndDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double START_BAR_SECONDS = 1.5;
+constexpr double SWITCH_BAR_MS = 50.0;
+
+class CNoLauncher : public IProgramLauncher {
+public:
+    bool Start(const CString&) override { return false; }
+};
+
+// One start on fresh user folders; the seconds until the title screen shows.
+double TimeOneStart()
+{
+    CTempFolder home;
+    g_QuitRequested = false;
+    CNoLauncher launcher;
+    auto begin = std::chrono::steady_clock::now();
+    double seconds = -1;
+    {
+        frmSplash splash;
+        splash.m_Launcher = &launcher;
+        CWndDriver::WhenModalShown([&](CDialog&) {
+            CWndDriver::WhenModalShown([](CDialog& chooser) { chooser.EndDialog(0); });
+            bool shown = CWndDriver::RunUntil(
+                [&] {
+                    frmBase* title = splash.m_Switcher.ScreenOf("TITLESCREEN");
+                    return title && title->IsWindowVisible();
+                },
+                10000);
+            if (shown)
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            g_QuitRequested = true;
+        });
+        splash.DoModal();
+    }
+    g_CurrentRecordset.reset();
+    g_MainConnection.Close();
+    g_AccountsConnection.Close();
+    return seconds;
+}
+
+void BM_StartToTitleScreen(benchmark::State& state)
+{
+    CWndDriver::EnsureApp();
+    for (auto _ : state) {
+        double seconds = TimeOneStart();
+        if (seconds < 0) {
+            state.SkipWithError("the title screen did not show");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// A plan of 500 guests in 100 families.
+void FillGuests()
+{
+    CDbTransaction transaction(g_MainConnection);
+    for (int family = 1; family <= 100; ++family) {
+        ExecuteSql(g_MainConnection,
+                   CString::Formatted("INSERT INTO Families (FamilyName) VALUES ('Family %i')", family));
+        for (int guest = 1; guest <= 5; ++guest)
+            ExecuteSql(g_MainConnection,
+                       CString::Formatted("INSERT INTO Guests (FamilyID, FirstName, LastName) "
+                                          "VALUES (%i, 'Guest %i', 'Family %i')",
+                                          family, guest, family));
+    }
+    transaction.Commit();
+}
+
+void BM_SwitchScreens(benchmark::State& state)
+{
+    CWndDriver::EnsureApp();
+    CreateSharedFonts();
+    CTestInstall install;
+    FillGuests();
+    CScreenHistory::ResetHistory();
+    g_QuitRequested = false;
+    CDialog mainWindow(IDD_FORM);
+    mainWindow.Create(IDD_FORM);
+    CScreenSwitcher switcher(mainWindow);
+    CScreenHistory::RequestScreen("", "COSTS");
+    switcher.OnTick();
+    CString shown = "COSTS";
+    for (auto _ : state) {
+        CString next = shown == "COSTS" ? "GUESTLIST" : "COSTS";
+        CScreenHistory::RequestScreen(shown, next);
+        switcher.OnTick();
+        frmBase* screen = switcher.ScreenOf(next);
+        screen->UpdateWindow();
+        if (!screen->m_QuitPollStarted) {
+            state.SkipWithError("the new screen did not paint");
+            break;
+        }
+        shown = next;
+    }
+}
+
+BENCHMARK(BM_StartToTitleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    CMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto report = [&](const char* name, const char* what, double bar) {
+        auto found = reporter.m_Medians.find(name);
+        if (found == reporter.m_Medians.end())
+            return;
+        std::printf("%s: median %.1f ms; bar %.0f ms: %s\n", what, found->second, bar,
+                    found->second <= bar ? "met" : "MISSED");
+    };
+    report("BM_StartToTitleScreen", "start to the title screen", START_BAR_SECONDS * 1000);
+    report("BM_SwitchScreens", "switching screens on 500 guests", SWITCH_BAR_MS);
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The reminder companion runs beside the planner. A running companion holds
+// a named lock; the planner starts it, from the folder of its own program,
+// only when no companion holds that lock.
+
+#include "shell/data/CProgramLauncher.h"
+
+#include "platform/text/CString.h"
+
+// The companion's program file and the name of the lock it holds.
+inline const char* const kCompanionName = "OrvantaCheckList";
+
+class CCompanionStarter {
+public:
+    // True when the companion was started now. Nothing is started while a
+    // companion runs, or when the program is not in the folder.
+    static bool StartIfNotRunning(IProgramLauncher& launcher, const CString& folder);
+};

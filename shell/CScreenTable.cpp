@@ -1,0 +1,155 @@
+#include "shell/CScreenTable.h"
+
+#include "shell/standins/frmAddressBook.h"
+#include "shell/standins/frmBudget.h"
+#include "shell/standins/frmCateringDetails.h"
+#include "shell/standins/frmDietaryRequirements.h"
+#include "shell/standins/frmExternalDocuments.h"
+#include "shell/standins/frmGuestList.h"
+#include "shell/standins/frmHoneymoonItinerary.h"
+#include "shell/standins/frmOrderOfService.h"
+#include "shell/standins/frmReceptionItinerary.h"
+#include "shell/standins/frmSummary.h"
+#include "shell/standins/frmSupplierSearch.h"
+#include "shell/frmTitleForm.h"
+#include "shell/standins/frmVenuesMenu.h"
+
+namespace {
+
+constexpr UINT IDD_ARTICLE = 1042; // the template that hosts the web browser
+
+template <class Screen>
+frmBase* Make(CWnd*)
+{
+    return new Screen(nullptr);
+}
+
+// Screens not yet built that need nothing of the switcher but their key.
+template <const char* Key, UINT Template = IDD_FORM>
+frmBase* MakeStandIn(CWnd*)
+{
+    return new frmStandInScreen(Key, nullptr, Template);
+}
+
+template <class Screen, void (Screen::*... Loaders)()>
+void Load(frmBase& screen)
+{
+    Screen& typed = static_cast<Screen&>(screen);
+    ((typed.*Loaders)(), ...);
+}
+
+constexpr char VENUESSCREEN[] = "VENUESSCREEN";
+constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
+constexpr char ARTICLES[] = "ARTICLES";
+constexpr char ARTICLE[] = "ARTICLE";
+constexpr char SEATINGPLAN[] = "SEATINGPLAN";
+constexpr char VOWS[] = "VOWS";
+constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
+constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
+constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
+constexpr char INVITATIONS[] = "INVITATIONS";
+
+const CMenuKey MENU_KEYS[] = {
+    {"SERVICEMENU", "SERVICE", "Orvanta: Service Menu"},
+    {"RECEPTIONMENU", "RECEPTION", "Orvanta: Reception Menu"},
+    {"HONEYMOONMENU", "HONEYMOON", "Orvanta: Honeymoon Menu"},
+};
+
+// The supplier directory is the one screen given the main window.
+frmBase* MakeSupplierSearch(CWnd* mainWindow)
+{
+    return new frmSupplierSearch(mainWindow);
+}
+
+void PrepareSupplierSearch(frmBase& screen, const CString& subKey, CString&)
+{
+    static_cast<frmSupplierSearch&>(screen).m_CategoryKey = subKey;
+}
+
+void PrepareMenu(frmBase& screen, const CString& subKey, CString& title)
+{
+    const CMenuKey* menu = CScreenTable::FindMenu(subKey);
+    static_cast<frmVenuesMenu&>(screen).m_Mode = menu->m_Mode;
+    title = menu->m_Title;
+}
+
+bool IsMenuKey(const CString& subKey)
+{
+    return CScreenTable::FindMenu(subKey) != nullptr;
+}
+
+const CScreenKey SCREEN_KEYS[] = {
+    {"TITLESCREEN", "Orvanta: Welcome", IDD_FORM, true, Make<frmTitleForm>, nullptr, nullptr, nullptr},
+    {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, MakeStandIn<VENUESSCREEN>, nullptr, nullptr, nullptr},
+    {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
+    {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
+    {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, Make<frmGuestList>, nullptr, nullptr,
+     Load<frmGuestList, &frmGuestList::LoadFamilies, &frmGuestList::LoadUngroupedGuests>},
+    {"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeStandIn<CHECKLIST>, nullptr, nullptr, nullptr},
+    {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false, MakeStandIn<ALLSEEINGEYE>, nullptr, nullptr,
+     nullptr},
+    {"ARTICLES", "Orvanta: Articles", IDD_FORM, false, MakeStandIn<ARTICLES>, nullptr, nullptr, nullptr},
+    {"ARTICLE", "Artilce", IDD_ARTICLE, false, MakeStandIn<ARTICLE, IDD_ARTICLE>, nullptr, nullptr, nullptr},
+    {"SEATINGPLAN", "Orvanta: Seating Plan", IDD_FORM, false, MakeStandIn<SEATINGPLAN>, nullptr, nullptr, nullptr},
+    {"COSTS", "Orvanta: Budget", IDD_FORM, false, Make<frmBudget>, nullptr, nullptr,
+     Load<frmBudget, &frmBudget::ReloadBudget>},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>, nullptr, nullptr,
+     Load<frmOrderOfService, &frmOrderOfService::Refresh>},
+    {"VOWS", "Orvanta: Vows", IDD_FORM, false, MakeStandIn<VOWS>, nullptr, nullptr, nullptr},
+    {"SERVICEMUSIC", "Orvanta: Service Music", IDD_FORM, false, MakeStandIn<SERVICEMUSIC>, nullptr, nullptr,
+     nullptr},
+    {"RECEPTIONMUSIC", "Orvanta: Reception Music", IDD_FORM, false, MakeStandIn<RECEPTIONMUSIC>, nullptr, nullptr,
+     nullptr},
+    {"WEDDINGPARTY", "Orvanta: Wedding Party", IDD_FORM, false, MakeStandIn<WEDDINGPARTY>, nullptr, nullptr,
+     nullptr},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, Make<frmReceptionItinerary>, nullptr,
+     nullptr, Load<frmReceptionItinerary, &frmReceptionItinerary::LoadItinerary>},
+    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, Make<frmHoneymoonItinerary>, nullptr,
+     nullptr, Load<frmHoneymoonItinerary, &frmHoneymoonItinerary::LoadItinerary>},
+    {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
+    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
+     nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
+     Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
+    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
+     Load<frmSummary, &frmSummary::LoadSummary>},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,
+     Load<frmAddressBook, &frmAddressBook::LoadAddresses>},
+    {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, Make<frmExternalDocuments>, nullptr, nullptr,
+     Load<frmExternalDocuments, &frmExternalDocuments::LoadCategories>},
+};
+
+} // namespace
+
+std::span<const CScreenKey> CScreenTable::Keys()
+{
+    return SCREEN_KEYS;
+}
+
+std::span<const CMenuKey> CScreenTable::MenuKeys()
+{
+    return MENU_KEYS;
+}
+
+const CScreenKey* CScreenTable::Find(const CString& key)
+{
+    for (const CScreenKey& entry : SCREEN_KEYS)
+        if (key == entry.m_Key)
+            return &entry;
+    return nullptr;
+}
+
+const CMenuKey* CScreenTable::FindMenu(const CString& subKey)
+{
+    for (const CMenuKey& menu : MENU_KEYS)
+        if (subKey == menu.m_SubKey)
+            return &menu;
+    return nullptr;
+}
+
+bool CScreenTable::CanShow(const CString& key, const CString& subKey)
+{
+    const CScreenKey* entry = Find(key);
+    return entry && (!entry->m_AcceptsSubKey || entry->m_AcceptsSubKey(subKey));
+}

@@ -1,0 +1,172 @@
+// The main window's initialisation: databases, the run's decisions, the
+// shared fonts and the companion.
+
+#include "shell/frmSplash.h"
+
+#include "framework/CScreenHistory.h"
+#include "framework/CSharedFonts.h"
+#include "framework/SharedClipboard.h"
+#include "framework/frmBase.h"
+#include "platform/files/CPaths.h"
+#include "shell/CCompanionStarter.h"
+#include "shell/CStartupState.h"
+#include "shell/data/BirthdayRollOver.h"
+#include "shell/data/CInstaller.h"
+#include "shell/data/CUpdateCheck.h"
+#include "shell/data/CrashLog.h"
+#include "shell/data/DatabaseRoutines.h"
+#include "shell/data/OnceADay.h"
+#include "shell/data/RegistryRoutines.h"
+#include "shell/data/SchemaUpgrade.h"
+#include "shell/data/UsageCounters.h"
+#include "shell/standins/frmWelcome.h"
+
+frmSplash::frmSplash(CWnd* parent) : CDialog(IDD_FORM, parent), m_Switcher(*this)
+{
+    CScreenHistory::ResetHistory();
+}
+
+frmSplash::~frmSplash() = default;
+
+BOOL frmSplash::OnInitDialog()
+{
+    try {
+        OpenDatabases();
+        RollBirthdays();
+        DecideOnlineUpdate();
+        SetUpWindowAndFonts();
+        RunGuarded(&frmSplash::DetectFirstRun);
+        RunGuarded(&frmSplash::ReadUpdatedValue);
+        RunGuarded(&frmSplash::UpgradeDatabases);
+        RunGuarded(&frmSplash::CountLaunch);
+        ReadLastDownloadDate();
+        StartCompanion();
+        RepairCheckList();
+    } catch (...) {
+        WriteCrashLog("Splash", CString());
+    }
+    return TRUE;
+}
+
+void frmSplash::RunGuarded(void (frmSplash::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (...) {
+        WriteCrashLog("Splash", CString());
+    }
+}
+
+// Without "InstallPath" the planner installs itself first, so the databases
+// are never looked for at the root of the file system.
+void frmSplash::OpenDatabases()
+{
+    try {
+        m_ChooserOpen = false;
+        g_MainConnection.Close();
+        g_AccountsConnection.Close();
+        m_InstallPath = CInstaller::EnsureInstalled();
+        if (m_InstallPath.IsEmpty())
+            return;
+        CString database = paths::Join(m_InstallPath, "Database");
+        g_MainConnection.Open(paths::Join(database, "Corvelle.mdb").ToUtf8());
+        g_AccountsConnection.Open(paths::Join(database, "Accounts.mdb").ToUtf8());
+    } catch (const CDbError&) {
+        // Every later statement fails in its own guard; start-up goes on.
+    }
+}
+
+void frmSplash::RollBirthdays()
+{
+    RollBirthdaysForward(g_MainConnection);
+}
+
+void frmSplash::DecideOnlineUpdate()
+{
+    m_OnlineUpdate = true;
+    if (HasRunToday(g_MainConnection))
+        m_OnlineUpdate = false;
+    else
+        g_FirstStartToday = true;
+    m_StepRunning = false;
+    m_Switcher.m_SwitchTicks = 0;
+}
+
+void frmSplash::SetUpWindowAndFonts()
+{
+    g_ClipboardText.Empty();
+    m_UpdateStep = 1;
+    SetWindowText("Orvanta: The Tressaline");
+    CDialog::OnInitDialog();
+    m_ProgressTicks = 0;
+    g_DownloadDone = false;
+    CreateSharedFonts();
+    g_UpdateOffered = false;
+    SetWindowPos(nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - SPLASH_WIDTH / 2,
+                 GetSystemMetrics(SM_CYSCREEN) / 2 - SPLASH_HEIGHT / 2, SPLASH_WIDTH, SPLASH_HEIGHT,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmSplash::DetectFirstRun()
+{
+    m_TitleScreenEntered = FIRST_RUN;
+    CDbRecordsetPtr rs = CreateRecordset();
+    OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='TitleScreenEntered'");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        m_TitleScreenEntered = ReadFieldString("Value1").ToInt();
+    }
+    rs->Close();
+}
+
+void frmSplash::ReadUpdatedValue()
+{
+    m_Updated.Empty();
+    RegReadString(kProgramKey, "Updated", &m_Updated);
+}
+
+// After an update, and on the first run, both databases are brought up to
+// their definition files, and the online update runs whatever the day.
+void frmSplash::UpgradeDatabases()
+{
+    if (m_Updated != "1" && m_TitleScreenEntered != FIRST_RUN)
+        return;
+    m_OnlineUpdate = true;
+    UpgradeMainDatabase();
+    UpgradeAccountsDatabase();
+}
+
+void frmSplash::CountLaunch()
+{
+    RecordHit("Splash");
+}
+
+void frmSplash::ReadLastDownloadDate()
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    CDbRecordsetPtr rs = CreateRecordset();
+    OpenAccountsRecordset(rs, "SELECT * FROM Settings");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        year = ReadFieldInt("LastUpdatedYear");
+        month = ReadFieldInt("LastUpdatedMonth");
+        day = ReadFieldInt("LastUpdatedDay");
+    }
+    rs->Close();
+    g_LastUpdateYear = year;
+    g_LastUpdateMonth = month;
+    g_LastUpdateDay = day;
+}
+
+void frmSplash::StartCompanion()
+{
+    CCompanionStarter::StartIfNotRunning(*m_Launcher, paths::ExecutableFolder());
+}
+
+// Items whose first reminder was never set remind on their due day.
+void frmSplash::RepairCheckList()
+{
+    ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET Reminder1=0 WHERE Reminder1=9999");
+}

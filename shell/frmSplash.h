@@ -1,0 +1,90 @@
+#pragma once
+// The main window: the splash picture while start-up runs, then hidden for
+// the rest of the program run as the owner of every screen. Its
+// initialisation opens the databases and prepares the run, one guarded step
+// after another; its paints drive the start-up online update and the
+// country chooser; timer 1 moves the progress dots on and asks for the
+// title screen; timer 13 is the screen switcher. The program ends when its
+// modal loop ends.
+
+#include "platform/ui/CDialog.h"
+#include "shell/CScreenSwitcher.h"
+#include "shell/data/CProgramLauncher.h"
+
+#include <memory>
+
+class frmWelcome;
+
+constexpr UINT_PTR IDT_SPLASHPROGRESS = 1;
+constexpr UINT_PTR IDT_SCREENSWITCH = 13;
+constexpr int SPLASH_WIDTH = 560;
+constexpr int SPLASH_HEIGHT = 360;
+constexpr int FIRST_RUN = 9999; // TitleScreenEntered before the title screen was ever shown
+constexpr int PROGRESS_DONE = 10;
+
+class frmSplash : public CDialog {
+public:
+    explicit frmSplash(CWnd* parent = nullptr);
+    ~frmSplash() override;
+
+    BOOL OnInitDialog() override;
+    void OnPaint() override;
+    void OnTimer(UINT_PTR id) override;
+    // The window manager cannot close the main window, and clicks do nothing.
+    void OnClose() override {}
+    void OnLButtonDown(UINT, CPoint) override {}
+
+    // --- start-up progress
+    void AdvanceProgress();
+    void OnProgressTick(); // timer 1
+    // The online step named by m_UpdateStep; leaves the window invalidated.
+    void RunOnlineUpdateStep();
+    void GenerateUniqueName();
+
+    // --- members, in the order the rest of the system knows them
+    int m_Progress = 1;
+    int m_TitleScreenEntered = FIRST_RUN;
+    bool m_ChooserOpen = false;
+    std::unique_ptr<frmWelcome> m_Welcome;
+    bool m_StepRunning = false;
+    bool m_OnlineUpdate = false;
+    int m_UpdateStep = 1;
+    int m_ProgressTicks = 0;
+    int m_AdRecordsRead = 0;
+    int m_ServerDay = 0;
+    int m_ServerMonth = 0;
+    int m_ServerYear = 0;
+    int m_AdRecordsPerDot = 1;
+    bool m_AdDownloadActive = false;
+    int m_TimersStarted = 0;
+    CString m_InstallPath;
+    CString m_Updated; // the registry value "Updated" read at start-up
+    CScreenSwitcher m_Switcher;
+    // Starts the companion; tests put a fake here.
+    IProgramLauncher* m_Launcher = &m_ProgramLauncher;
+
+protected:
+    // The initialisation steps, in order. Those run through RunGuarded
+    // record their failure in the crash log and the next step runs; any
+    // other failure ends the initialisation there.
+    virtual void OpenDatabases();
+    virtual void RollBirthdays();
+    virtual void DecideOnlineUpdate();
+    virtual void SetUpWindowAndFonts();
+    virtual void DetectFirstRun();
+    virtual void ReadUpdatedValue();
+    virtual void UpgradeDatabases();
+    virtual void CountLaunch();
+    virtual void ReadLastDownloadDate();
+    virtual void StartCompanion();
+    virtual void RepairCheckList();
+
+private:
+    void RunGuarded(void (frmSplash::*step)());
+    void PaintSplash(CDC& target);
+    void RunCountryStep();
+    void RunCountryChooser();
+    void RaiseProgress(int progress);
+
+    CProgramLauncher m_ProgramLauncher;
+};

@@ -1,0 +1,138 @@
+// The back history as the switcher and the caption buttons use it, and the
+// placement of the screen area.
+
+#include "framework/CNavigationState.h"
+#include "framework/CScreenArea.h"
+#include "framework/CScreenHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+CString Key(int i)
+{
+    return CString::Formatted("SCREEN%i", i);
+}
+
+CString SubKey(int i)
+{
+    return CString::Formatted("SUB%i", i);
+}
+
+class CScreenHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CScreenHistory::ResetHistory();
+        g_RequestedScreen.Empty();
+        g_RequestedSubKey.Empty();
+        g_CurrentScreen.Empty();
+    }
+
+    // Requests as the switcher records them, each with its own sub-key.
+    static void Push(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            g_RequestedSubKey = SubKey(i);
+            CScreenHistory::PushHistory(Key(i));
+        }
+    }
+
+    // The live entries, oldest first.
+    static std::vector<CString> Keys()
+    {
+        return std::vector<CString>(g_HistoryKeys, g_HistoryKeys + g_HistoryEnd);
+    }
+};
+
+} // namespace
+
+TEST_F(CScreenHistoryTest, RequestsFillTheHistoryAndTheOldestGoWhenFull)
+{
+    struct Case {
+        int requests;
+        int top;
+        int oldest; // number of the request in entry 0
+    };
+    for (Case c : {Case{1, 0, 0}, Case{49, 48, 0}, Case{50, 48, 1}, Case{60, 48, 11}}) {
+        SetUp();
+        Push(c.requests);
+        SCOPED_TRACE(c.requests);
+        EXPECT_EQ(g_HistoryTop, c.top);
+        EXPECT_EQ(g_HistoryEnd, c.top + 1);
+        for (int i = 0; i <= c.top; ++i) {
+            EXPECT_EQ(g_HistoryKeys[i], Key(c.oldest + i));
+            EXPECT_EQ(g_HistorySubKeys[i], SubKey(c.oldest + i)) << "a sub-key parted from its key";
+        }
+    }
+}
+
+TEST_F(CScreenHistoryTest, BackToTheOldestAndForwardToTheNewestThenNoFurther)
+{
+    Push(60);
+    int steps = 0;
+    while (CScreenHistory::GoBack())
+        ++steps;
+    EXPECT_EQ(steps, 48);
+    EXPECT_EQ(g_HistoryTop, 0);
+    EXPECT_FALSE(CScreenHistory::CanGoBack());
+    EXPECT_EQ(g_RequestedScreen, Key(11));
+    EXPECT_EQ(g_RequestedSubKey, SubKey(11));
+    EXPECT_EQ(g_CurrentScreen, Key(12));
+
+    g_RequestedScreen = "UNCHANGED";
+    EXPECT_FALSE(CScreenHistory::GoBack());
+    EXPECT_EQ(g_RequestedScreen, "UNCHANGED") << "Back on the oldest entry must do nothing";
+    EXPECT_EQ(g_HistoryEnd, 49) << "walking back must keep the newer entries";
+
+    steps = 0;
+    while (CScreenHistory::GoForward())
+        ++steps;
+    EXPECT_EQ(steps, 48);
+    EXPECT_EQ(g_HistoryTop, 48);
+    EXPECT_FALSE(CScreenHistory::CanGoForward());
+    EXPECT_TRUE(CScreenHistory::CanGoBack());
+    EXPECT_EQ(g_RequestedScreen, Key(59));
+    EXPECT_EQ(g_CurrentScreen, Key(58));
+    EXPECT_TRUE(g_NavigatingHistory);
+    EXPECT_EQ(Keys().size(), 49u);
+}
+
+TEST_F(CScreenHistoryTest, ARequestAfterBackDropsTheForwardPart)
+{
+    Push(5);
+    CScreenHistory::GoBack();
+    CScreenHistory::GoBack();
+    EXPECT_TRUE(CScreenHistory::CanGoForward());
+    CScreenHistory::PushHistory("NEW");
+    EXPECT_EQ(g_HistoryTop, 3);
+    EXPECT_EQ(g_HistoryEnd, 4);
+    EXPECT_FALSE(CScreenHistory::CanGoForward());
+    EXPECT_EQ(Keys(), (std::vector<CString>{Key(0), Key(1), Key(2), "NEW"}));
+}
+
+TEST_F(CScreenHistoryTest, TheRequestProtocolNamesTheScreenLeftAndKeepsTheSubKeyUnlessGiven)
+{
+    g_RequestedSubKey = "RECEPTIONMENU";
+    CScreenHistory::RequestScreen("SEATINGPLAN", "VENUESMENU");
+    EXPECT_EQ(g_CurrentScreen, "SEATINGPLAN");
+    EXPECT_EQ(g_RequestedScreen, "VENUESMENU");
+    EXPECT_EQ(g_RequestedSubKey, "RECEPTIONMENU");
+    CScreenHistory::RequestScreen("TITLESCREEN", "ADVERTISERS", "FLOWERS");
+    EXPECT_EQ(g_RequestedSubKey, "FLOWERS");
+}
+
+TEST(CScreenAreaTest, TheAreaIsCentredOnTheDesktop)
+{
+    struct Case {
+        int width, height, x, y;
+    };
+    for (Case c : {Case{1024, 768, 122, 104}, Case{1920, 1080, 570, 260}, Case{1025, 769, 122, 104},
+                   Case{640, 480, -70, -40}}) {
+        CScreenArea::CentreOn(c.width, c.height);
+        EXPECT_EQ(g_WindowOriginX, c.x) << c.width;
+        EXPECT_EQ(g_WindowOriginY, c.y) << c.height;
+    }
+}
