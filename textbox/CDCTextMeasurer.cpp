@@ -28,3 +28,12 @@ int CDCTextMeasurer::TextWidth(const CString& text, CTextStyle style)
     m_DC->SelectObject(old);
     return r.Width();
 }
+
+int CDCTextMeasurer::LineHeight(CDC* dc)
+{
+    CFont* old = dc->SelectObject(&g_FontTahoma16);
+    CRect r(0, 0, 200, 500);
+    dc->DrawText("Ajlmno1ppK", &r, DT_CALCRECT | DT_WORDBREAK);
+    dc->SelectObject(old);
+    return r.bottom;
+}

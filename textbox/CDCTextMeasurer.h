@@ -17,6 +17,10 @@ public:
     static CFont* ScreenFont(CTextStyle style);
     static FontSet ScreenFonts();
 
+    // Height of a row of the regular screen font on the DC, as DrawText
+    // wraps a sample of tall and deep letters.
+    static int LineHeight(CDC* dc);
+
     void SetDC(CDC* dc) { m_DC = dc; }
     int TextWidth(const CString& text, CTextStyle style) override;
 

@@ -12,6 +12,8 @@
 #include "textbox/CTextMarkup.h"
 #include "textbox/ITextMeasurer.h"
 
+#include <vector>
+
 class CTextBox {
 public:
     CTextBox();
@@ -79,10 +81,29 @@ public:
     int CaretIndexInRun(const CString& piece, const CRect& pieceRect, CTextStyle style, int& x, int& y);
     BYTE HasTextBeforeBreak(int index) const;
 
-    // Keyboard editing, the internal clipboard, undo and the style toggles
-    // (which PressBarButton runs) are added beside these; they work on the
-    // members below, and each key ends with TidyTags, NormaliseCaret and
-    // PlaceCaretAndScroll.
+    // --- keyboard editing and the internal clipboard (g_ClipboardText)
+    // Typed characters come from the user's own keyboard layout
+    // (CWnd::GetTypedText); control keys keep their virtual-key meanings.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+
+    // --- caret movement by displayed line (Up, Down, Home, End)
+    int IndexBelow();
+    int IndexAbove();
+    int LineStartIndex();
+    int ParagraphEndIndex();
+
+    // --- undo: every change the box makes to its text is one step; a text
+    // assigned by the form starts the chain afresh.
+    void RecordUndoStep();
+    void Undo();
+    void MarkUndoPrefix();
+
+    // --- formatting bar and style toggles
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    void AlignSelection(BYTE centre);
+    static void BalanceClipboardTags();
 
     // Measuring goes to the form's memory DC with the shared fonts unless a
     // measurer is given here (tests lay out with a fixed-width one).
@@ -181,6 +202,35 @@ private:
     void RemoveText(int at, int count);
     void OnBarRelease(int x, int y);
     void PressBarButton(int button);
+    void PaintFormattingBar();
+    void ToggleStyle(int style);
+    void CentreParagraphs();
+    void UncentreParagraphs();
+
+    // keys
+    bool PassesNumericFilter(UINT key, const CString& typed, bool shift) const;
+    void RemoveSelection();
+    void CopyOrCut(bool cut);
+    void Paste();
+    void MoveLeft();
+    void MoveRight();
+    void InsertAtCaret(const CString& text);
+    void InsertBreak();
+    void DeleteBackward();
+    void DeleteForward();
+    void EndKey(UINT key, bool control, bool typed);
+
+    // rows of the layout, for the moves by line
+    struct CLayoutRow;
+    std::vector<CLayoutRow> LayoutRows();
+    int CaretRow(const std::vector<CLayoutRow>& rows) const;
+    int PlainCharacters(int from, int to) const;
+    int IndexAtColumn(const CLayoutRow& row, int column) const;
+    int StepOverOpeners(int index, bool onlyCentre) const;
+
+    // undo
+    void BeginEdit();
+    void ForgetUndoSteps();
 
     void PaintSingleLine();
     void PaintMultiLine();
@@ -190,5 +240,8 @@ private:
     int RegularWidth(const CString& text);
 
     ITextMeasurer* m_Measurer = nullptr;
+    // The text as the box's own last edit or undo left it; a different text
+    // was assigned by the form, and the undo chain no longer fits it.
+    CString m_UndoText;
     CDCTextMeasurer m_ScreenMeasurer{nullptr, CDCTextMeasurer::ScreenFonts()};
 };

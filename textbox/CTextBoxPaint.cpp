@@ -45,13 +45,8 @@ int CTextBox::RegularWidth(const CString& text)
 
 void CTextBox::MeasureLineHeight()
 {
-    if (!m_MeasureDC)
-        return;
-    CFont* old = m_MeasureDC->SelectObject(&g_FontTahoma16);
-    CRect r(0, 0, 200, 500);
-    m_MeasureDC->DrawText("Ajlmno1ppK", &r, DT_CALCRECT | DT_WORDBREAK);
-    m_LineHeight = r.bottom;
-    m_MeasureDC->SelectObject(old);
+    if (m_MeasureDC)
+        m_LineHeight = CDCTextMeasurer::LineHeight(m_MeasureDC);
 }
 
 void CTextBox::DrawText(const CRect& rect)
@@ -95,7 +90,8 @@ void CTextBox::Paint()
         m_SelectAllRequest = 0;
         SelectAll();
     }
-    // The formatting bar is drawn here, above the box, once its buttons act.
+    if (m_ShowFormattingBar)
+        PaintFormattingBar();
     if (m_LineMarkerMode)
         DrawBitmap(dc, MarkerButtonBitmap, m_X + 256, m_Y - 23, 85, 21, 0, 0);
 

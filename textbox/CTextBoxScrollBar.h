@@ -24,6 +24,13 @@ static_assert(!ScrollBarWithRange<CScrollBarElement> || ScrollBarTheBoxDrives<CS
               "BeginDrag, DragTo and EndDrag");
 
 template <class Bar>
+void BarInit(Bar& bar)
+{
+    if constexpr (requires { bar.Init(); })
+        bar.Init();
+}
+
+template <class Bar>
 void BarSetRange(Bar& bar, int total, int visible, int offset)
 {
     if constexpr (requires { bar.SetRange(total, visible, offset); })
