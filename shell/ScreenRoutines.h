@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers the picture screens share: their tile tables, the lit tile
+// that follows the pointer, and their tool buttons.
+
+#include "framework/frmBase.h"
+
+// A rectangle given as left, top, width and height.
+inline CRect BoxAt(int left, int top, int width, int height)
+{
+    return CRect(left, top, left + width, top + height);
+}
+
+// The tile under the pointer becomes the lit one; the screen repaints when
+// that changes and shows the hand over any tile.
+void FollowPointer(CWnd& screen, int& litTile, int tileUnderPointer);
+
+// The visible tool button of this key is under the pointer.
+bool IsToolButtonHovered(frmBase& form, const char* key);
