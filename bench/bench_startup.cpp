@@ -109,8 +109,11 @@ void BM_SwitchScreens(benchmark::State& state)
         CString next = shown == "COSTS" ? "GUESTLIST" : "COSTS";
         CScreenHistory::RequestScreen(shown, next);
         switcher.OnTick();
+        // The new screen's first paint comes from the window system.
         frmBase* screen = switcher.ScreenOf(next);
-        screen->UpdateWindow();
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!screen->m_QuitPollStarted && std::chrono::steady_clock::now() < limit)
+            CWndDriver::ProcessEvents();
         if (!screen->m_QuitPollStarted) {
             state.SkipWithError("the new screen did not paint");
             break;
