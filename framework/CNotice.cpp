@@ -1,5 +1,7 @@
 #include "framework/CNotice.h"
 
+#include "framework/frmMessageBox.h"
+
 namespace {
 
 std::function<int(const CNoticeRequest&)>& NoticeHook()
@@ -8,11 +10,18 @@ std::function<int(const CNoticeRequest&)>& NoticeHook()
     return hook;
 }
 
-// The shared notice popup runs the request; until it joins the framework
-// a notice is dropped and reads as closed.
-int RunNoticePopup(CWnd*, const CNoticeRequest&)
+int RunNoticePopup(CWnd* owner, const CNoticeRequest& request)
 {
-    return 0;
+    frmMessageBox box(owner);
+    box.m_Message = request.m_Message;
+    box.m_Title = request.m_Title;
+    box.m_IsHelp = request.m_IsHelp;
+    box.SetSize(request.m_BoxWidth, request.m_BoxHeight);
+    box.m_OffsetX = request.m_OffsetX;
+    box.m_OffsetY = request.m_OffsetY;
+    box.m_ButtonCaption = request.m_ButtonCaption;
+    box.m_ButtonNextCloses = request.m_ButtonNextCloses;
+    return box.DoModal();
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "framework/frmMessageBox.h"
+
+#include "framework/CScreenArea.h"
+#include "framework/CSharedFonts.h"
+
+frmMessageBox::frmMessageBox(CWnd* parent) : frmBase(parent)
+{
+    m_IsPopup = true;
+}
+
+void frmMessageBox::SetSize(int width, int height)
+{
+    m_BoxWidth = width;
+    m_BoxHeight = height;
+}
+
+CPoint frmMessageBox::PlaceOnScreen() const
+{
+    CPoint place(g_WindowOriginX + SCREEN_AREA_WIDTH / 2 - m_BoxWidth / 2,
+                 g_WindowOriginY + SCREEN_AREA_HEIGHT / 2 - m_BoxHeight / 2);
+    if (m_OffsetX != NOTICE_NO_OFFSET)
+        place.x += m_OffsetX;
+    if (m_OffsetY != NOTICE_NO_OFFSET)
+        place.y += m_OffsetY;
+    return place;
+}
+
+BOOL frmMessageBox::OnInitDialog()
+{
+    CPoint place = PlaceOnScreen();
+    MoveWindow(place.x, place.y, m_BoxWidth, m_BoxHeight, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = 14;
+    m_RightBand = 20;
+    m_Heading = m_Title.IsEmpty() ? CString("ALERT") : m_Title;
+    if (m_IsHelp)
+        m_Heading = "HELP";
+    frmBase::OnInitDialog();
+    if (!m_ElementsCreated) {
+        AddPushButton(m_ButtonCaption, m_BoxWidth - 82, m_BoxHeight - 41, 52, 22);
+        if (m_ButtonNextCloses)
+            m_PushButtons.FindPushButton(m_ButtonCaption).m_NextCloses = 1;
+        m_ElementsCreated = true;
+    }
+    return TRUE;
+}
+
+// Centred on the screen area as every popup, then shifted.
+void frmMessageBox::PositionWindow(BOOL show, UINT status)
+{
+    frmBase::PositionWindow(show, status);
+    if (m_OffsetX == NOTICE_NO_OFFSET && m_OffsetY == NOTICE_NO_OFFSET)
+        return;
+    CPoint place = PlaceOnScreen();
+    MoveWindow(place.x, place.y, m_BoxWidth, m_BoxHeight, FALSE);
+}
+
+bool frmMessageBox::OnKeyDown(UINT key, UINT, UINT)
+{
+    if (key == VK_RETURN) {
+        EndDialog(IDOK);
+        return true;
+    }
+    return false;
+}
+
+void frmMessageBox::OnPaintContent(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    DrawPopupMessage(dc, m_Message, CRect(26, 78, client.Width() - 50, client.Height() - 54));
+}
+
+void DrawPopupMessage(CDC* dc, const CString& message, const CRect& body)
+{
+    CFont* oldFont = dc->SelectObject(&g_FontTahoma85Bold);
+    COLORREF oldColour = dc->SetTextColor(0);
+    int oldMode = dc->SetBkMode(TRANSPARENT);
+    CRect box = body;
+    // An "&" in a name shows as itself.
+    dc->DrawText(message, &box, DT_WORDBREAK | DT_NOPREFIX);
+    dc->SetBkMode(oldMode);
+    dc->SetTextColor(oldColour);
+    dc->SelectObject(oldFont);
+}
