@@ -238,6 +238,39 @@ TEST_F(MenuTest, HoneymoonHasNoThirdColumnAndAnEmptyClickAsksNothing)
     EXPECT_NE(m_Menu->m_ToolButtons.FindButton("UpTo"), nullptr);
 }
 
+TEST_F(MenuTest, UpGoesToTheHubAndHomeToTheTitleScreen)
+{
+    OpenMenu("SERVICE");
+    struct Case {
+        const char* button;
+        const char* screen;
+    } cases[] = {{"UpTo", "VENUESSCREEN"}, {"Home", "TITLESCREEN"}};
+    for (const Case& c : cases) {
+        g_RequestedScreen.Empty();
+        CToolButton* button = m_Menu->m_ToolButtons.FindButton(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        button->m_Hover = true;
+        m_Menu->OnElementClick(0, CPoint(0, 0));
+        button->m_Hover = false;
+        EXPECT_EQ(g_RequestedScreen, CString(c.screen)) << c.button;
+        EXPECT_EQ(g_CurrentScreen, CString("VENUESMENU"));
+    }
+}
+
+TEST_F(HubTest, UpAndHomeBothGoToTheTitleScreen)
+{
+    m_Driver.Open(m_Hub);
+    for (const char* key : {"UpTo", "Home"}) {
+        g_RequestedScreen.Empty();
+        CToolButton* button = m_Hub.m_ToolButtons.FindButton(key);
+        ASSERT_NE(button, nullptr) << key;
+        button->m_Hover = true;
+        m_Hub.OnElementClick(0, CPoint(0, 0));
+        button->m_Hover = false;
+        EXPECT_EQ(g_RequestedScreen, CString("TITLESCREEN")) << key;
+    }
+}
+
 TEST_F(MenuTest, TheLitItemIsDrawnOnItsBar)
 {
     OpenMenu("RECEPTION");
