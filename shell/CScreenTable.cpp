@@ -12,7 +12,8 @@
 #include "shell/standins/frmSummary.h"
 #include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmTitleForm.h"
-#include "shell/standins/frmVenuesMenu.h"
+#include "shell/frmVenues.h"
+#include "shell/frmVenuesMenu.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ void Load(frmBase& screen)
     ((typed.*Loaders)(), ...);
 }
 
-constexpr char VENUESSCREEN[] = "VENUESSCREEN";
 constexpr char CHECKLIST[] = "CHECKLIST";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
@@ -81,7 +81,7 @@ bool IsMenuKey(const CString& subKey)
 
 const CScreenKey SCREEN_KEYS[] = {
     {"TITLESCREEN", "Orvanta: Welcome", IDD_FORM, true, Make<frmTitleForm>, nullptr, nullptr, nullptr},
-    {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, MakeStandIn<VENUESSCREEN>, nullptr, nullptr, nullptr},
+    {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
     {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
     {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, Make<frmGuestList>, nullptr, nullptr,

@@ -9,7 +9,7 @@
 #include "shell/CStartupState.h"
 #include "shell/data/DatabaseRoutines.h"
 #include "shell/standins/frmSupplierSearch.h"
-#include "shell/standins/frmVenuesMenu.h"
+#include "shell/frmVenuesMenu.h"
 
 #include "../support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
