@@ -96,9 +96,7 @@ void CDropDownBox::OpenList()
         m_List->Create(IDD_DROPDOWN_LIST, m_Owner);
         m_ListCreated = true;
     }
-    m_List->SetWindowPos(&CWnd::wndTopMost, m_ListX, m_ListY, m_Width, m_List->ListHeight(), SWP_SHOWWINDOW);
-    m_List->Invalidate(FALSE);
-    m_List->SetFocus();
+    m_List->Show(m_ListX, m_ListY, m_Width);
 }
 
 void CDropDownBox::DestroyPopup()

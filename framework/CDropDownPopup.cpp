@@ -119,7 +119,12 @@ void CDropDownPopup::OnMouseMove(UINT, CPoint point)
 
 void CDropDownPopup::OnLButtonDown(UINT, CPoint point)
 {
-    SetCapture();
+    // The list holds the mouse while it is shown: a press anywhere else
+    // closes it, whatever the window system does about the focus.
+    if (!Client().PtInRect(point)) {
+        Close();
+        return;
+    }
     if (InItemArea(point.x)) {
         // The row under the press, even when no move came before it.
         if (point.y > 0 && point.y < Client().Height())
@@ -152,8 +157,6 @@ void CDropDownPopup::PressBar(CPoint point)
 
 void CDropDownPopup::OnLButtonUp(UINT, CPoint)
 {
-    if (GetCapture() == this)
-        ReleaseCapture();
     m_ScrollBar.EndDrag();
 }
 
@@ -272,9 +275,7 @@ void CDropDownPopup::Choose(bool byTab)
 // the form.
 void CDropDownPopup::Close()
 {
-    if (GetCapture() == this)
-        ReleaseCapture();
-    ShowWindow(SW_HIDE);
+    Hide();
     if (CWnd* owner = GetOwner()) {
         owner->Invalidate(FALSE);
         if (owner->IsWindowVisible())
@@ -285,7 +286,22 @@ void CDropDownPopup::Close()
 void CDropDownPopup::OnKillFocus(CWnd* newWnd)
 {
     CDialog::OnKillFocus(newWnd);
+    Hide();
+}
+
+void CDropDownPopup::Hide()
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
     ShowWindow(SW_HIDE);
+}
+
+void CDropDownPopup::Show(int x, int y, int width)
+{
+    SetWindowPos(&CWnd::wndTopMost, x, y, width, ListHeight(), SWP_SHOWWINDOW);
+    Invalidate(FALSE);
+    SetFocus();
+    SetCapture();
 }
 
 // --- painting: the whole client area in memory, then one transfer

@@ -37,6 +37,10 @@ public:
     int RowAt(int y) const;
     bool IsValidRow(int row) const { return row >= 0 && row < m_Count; }
 
+    // Shows the list at (x, y) on the desktop, on top, with the keys and
+    // the mouse.
+    void Show(int x, int y, int width);
+
     // --- window handlers
     void OnPaint() override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -81,6 +85,7 @@ private:
     // Leaves the choice for the box and hides the list.
     void Choose(bool byTab);
     void Close();
+    void Hide();
     void PaintBar(CDC* dc, int width, int height);
 
     CPen m_FramePen{PS_SOLID, 1, 0x6F533B};
