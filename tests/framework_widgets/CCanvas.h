@@ -1,26 +1,21 @@
 #pragma once
-// A memory DC on a bitmap filled with one colour, for painting an element
-// and reading its pixels; and a numbered bitmap to compare them with.
+// A test canvas in one known colour, with the program's fonts ready, for
+// painting an element and reading its pixels.
 
 #include "framework/CSharedFonts.h"
-#include "platform/gdi/CDC.h"
+#include "tests/support/CTestCanvas.h"
 #include "tests/support/CWndDriver.h"
 
 constexpr COLORREF CANVAS_COLOUR = 0x123456;
 
-class CCanvas {
+class CCanvas : public CTestCanvas {
 public:
-    CCanvas(int width, int height)
+    CCanvas(int width, int height) : CTestCanvas(width, height, CANVAS_COLOUR)
     {
         CWndDriver::EnsureApp();
         CreateSharedFonts();
-        m_DC.CreateCompatibleDC(nullptr);
-        m_Bitmap.CreateCompatibleBitmap(&m_DC, width, height);
-        m_DC.SelectObject(&m_Bitmap);
-        m_DC.FillSolidRect(0, 0, width, height, CANVAS_COLOUR);
     }
-    CDC* DC() { return &m_DC; }
-    COLORREF Pixel(int x, int y) const { return m_DC.GetPixel(x, y); }
+    CDC* DC() { return &dc; }
     // Pixels of the rectangle that differ from the canvas colour.
     int Painted(const CRect& r) const
     {
@@ -30,23 +25,4 @@ public:
                 count += Pixel(x, y) != CANVAS_COLOUR;
         return count;
     }
-
-private:
-    CBitmap m_Bitmap;
-    CDC m_DC;
-};
-
-class CResourceBitmap {
-public:
-    explicit CResourceBitmap(UINT id)
-    {
-        m_Bitmap.LoadBitmap(id);
-        m_DC.CreateCompatibleDC(nullptr);
-        m_DC.SelectObject(&m_Bitmap);
-    }
-    COLORREF Pixel(int x, int y) const { return m_DC.GetPixel(x, y); }
-
-private:
-    CBitmap m_Bitmap;
-    CDC m_DC;
 };

@@ -86,7 +86,7 @@ TEST(CheckBox, FocusedTickedBoxDrawsBothFramesAndTheTickInsideItself)
     EXPECT_EQ(canvas.Pixel(11, 11), FILL);
     EXPECT_EQ(canvas.Pixel(12, 12), BORDER); // inner frame from (2, 2) of the box
     EXPECT_EQ(canvas.Pixel(22, 13), BORDER); // ... to (13, 13)
-    CResourceBitmap tick(494);
+    CBitmapPixels tick(494);
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 10; ++x)
             ASSERT_EQ(canvas.Pixel(13 + x, 14 + y), tick.Pixel(x, y)) << x << "," << y;

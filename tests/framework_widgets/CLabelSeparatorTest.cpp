@@ -41,8 +41,8 @@ TEST(Separator, RulesCopyTheirBitmapAtTheirLength)
     list.Add("Vertical", 20, 20, 90);
     for (CSeparator& s : list)
         s.Paint(canvas.DC());
-    CResourceBitmap horizontal(838);
-    CResourceBitmap vertical(837);
+    CBitmapPixels horizontal(838);
+    CBitmapPixels vertical(837);
     for (int x = 0; x < 100; ++x)
         ASSERT_EQ(canvas.Pixel(5 + x, 6), horizontal.Pixel(x, 1)) << x;
     for (int y = 0; y < 90; ++y)
