@@ -5,4 +5,3 @@ bool g_DownloadDone = false;
 int g_LastUpdateYear = 0;
 int g_LastUpdateMonth = 0;
 int g_LastUpdateDay = 0;
-CString g_Country;

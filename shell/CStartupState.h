@@ -1,11 +1,10 @@
 #pragma once
 // What start-up learns for the rest of the program run.
 
-#include "platform/text/CString.h"
+#include "framework/SharedCountry.h" // g_Country, which start-up reads
 
 extern bool g_FirstStartToday;  // the first start of the planner today
 extern bool g_DownloadDone;     // the setup download has ended
 extern int g_LastUpdateYear;    // date of the last download; 0 when unknown
 extern int g_LastUpdateMonth;
 extern int g_LastUpdateDay;
-extern CString g_Country;       // the country in which the wedding is held
