@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,3 +22,15 @@ public:
                 m_Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
 };
+
+// Runs the benchmarks the command line asks for on the offscreen window
+// system and gives their medians by name.
+inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    CMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.m_Medians;
+}

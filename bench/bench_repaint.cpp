@@ -173,15 +173,11 @@ BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    CMedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
 
-    auto repaint = reporter.m_Medians.find("BM_FullRepaint");
-    auto copy = reporter.m_Medians.find("BM_PlainFullFrameCopy");
-    if (repaint == reporter.m_Medians.end() || copy == reporter.m_Medians.end())
+    auto repaint = medians.find("BM_FullRepaint");
+    auto copy = medians.find("BM_PlainFullFrameCopy");
+    if (repaint == medians.end() || copy == medians.end())
         return 0; // a filter left one of them out: no ratio to give
     double ratio = repaint->second / copy->second;
     bool met = repaint->second <= 2000.0 && ratio <= 40.0;

@@ -130,15 +130,11 @@ BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    CMedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
 
     auto report = [&](const char* name, const char* what, double bar) {
-        auto found = reporter.m_Medians.find(name);
-        if (found == reporter.m_Medians.end())
+        auto found = medians.find(name);
+        if (found == medians.end())
             return;
         std::printf("%s: median %.1f ms; bar %.0f ms: %s\n", what, found->second, bar,
                     found->second <= bar ? "met" : "MISSED");
