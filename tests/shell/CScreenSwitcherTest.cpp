@@ -2,19 +2,11 @@
 // the order of a switch, the history it records, requests it drops, the
 // quit request and the minutes of use.
 
-#include "framework/CNavigationState.h"
-#include "framework/CScreenHistory.h"
-#include "framework/CSharedFonts.h"
-#include "shell/CScreenSwitcher.h"
-#include "shell/CStartupState.h"
+#include "CSwitcherFixture.h"
+
 #include "shell/data/DatabaseRoutines.h"
 #include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmVenuesMenu.h"
-
-#include "../support/CTestInstall.h"
-#include "tests/support/CWndDriver.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -64,42 +56,9 @@ std::vector<std::string> LoadersOf(frmBase* screen)
     return names;
 }
 
-class CScreenSwitcherTest : public ::testing::Test {
+class CScreenSwitcherTest : public CSwitcherFixture {
 protected:
-    void SetUp() override
-    {
-        CWndDriver::EnsureApp();
-        CreateSharedFonts();
-        CScreenHistory::ResetHistory();
-        g_RequestedScreen.Empty();
-        g_RequestedSubKey.Empty();
-        g_CurrentScreen.Empty();
-        g_QuitRequested = false;
-        g_FirstStartToday = false; // no tip of the day over the title screen
-        m_Main.Create(IDD_FORM);
-        m_Main.ShowWindow(SW_SHOW);
-    }
-
-    void TearDown() override { g_QuitRequested = false; }
-
-    // A form's request, acted on by one tick.
-    void Request(const CString& from, const CString& to)
-    {
-        CScreenHistory::RequestScreen(from, to);
-        m_Switcher.OnTick();
-    }
-
-    void Request(const CString& from, const CString& to, const CString& subKey)
-    {
-        CScreenHistory::RequestScreen(from, to, subKey);
-        m_Switcher.OnTick();
-    }
-
     static bool IsShown(frmBase* screen) { return screen && screen->GetSafeHwnd() && screen->IsWindowVisible(); }
-
-    CTestInstall m_Install;
-    CDialog m_Main{IDD_FORM};
-    CScreenSwitcher m_Switcher{m_Main};
 };
 
 } // namespace
