@@ -113,6 +113,7 @@ void frmBase::LoadTickImage()
 void frmBase::SetListOwners()
 {
     m_TextBoxes.m_Owner = this;
+    m_TextAreas.m_Owner = this;
     m_Labels.m_Owner = this;
     m_Separators.m_Owner = this;
     m_DropDowns.m_Owner = this;
@@ -129,6 +130,9 @@ void frmBase::OnDestroy()
         box.DestroyPopup();
     m_DropDowns.RemoveAll();
     m_TextBoxes.RemoveAll();
+    for (CTextArea& area : m_TextAreas)
+        area.DeleteGdiObjects();
+    m_TextAreas.RemoveAll();
     m_PushButtons.RemoveAll();
     m_Labels.RemoveAll();
     m_Separators.RemoveAll();

@@ -36,8 +36,10 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDialog.h"
 #include "textbox/CTextBox.h"
+#include "textbox/CTextArea.h"
 
 #include <memory>
+#include <vector>
 
 // Form messages. Nothing in the program sends them (forms call the
 // operations directly); OnFormMessage maps them for any window that drives
@@ -162,6 +164,11 @@ public:
     void AddLabel(const CString& text, int x, int y, UINT format);
     void AddSeparator(const CString& orientation, int x, int y, int length);
     void AddPushButton(const CString& caption, int x, int y, int width, int height);
+    // Plain text areas.
+    void AddTextArea(const CString& key, int x, int y, int width, int height);
+    // The first area with the key; for a missing key a fresh empty area that
+    // belongs to no list, so edits to it never show on the form.
+    CTextArea* FindTextArea(const CString& key);
     // The rule and the "Accept" and "Cancel" buttons at the bottom of a popup.
     void AddAcceptCancelRow();
     // No element keeps the focus; repaints when one had it.
@@ -204,7 +211,7 @@ public:
     CElementList<CTextBox> m_TextBoxes;
     CLabelList m_Labels;
     CSeparatorList m_Separators;
-    // TEXT AREAS: m_TextAreas (CTextArea) joins here once the text area exists.
+    CTextAreaList m_TextAreas;
     CDropDownList m_DropDowns;
     CCheckBoxList m_CheckBoxes;
     CSpinBoxList m_SpinBoxes;
@@ -233,6 +240,8 @@ public:
     int m_BottomBand = 0;
     int m_TopBand = 0;
     CString m_Heading;
+    // What FindTextArea hands out for missing keys; freed with the form.
+    std::vector<std::unique_ptr<CTextArea>> m_DetachedTextAreas;
 
     // --- text export and printing: the list screens lay out their own lines
     bool ExportBegin(const CString& title);

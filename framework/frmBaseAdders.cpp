@@ -4,6 +4,7 @@
 #include "framework/frmBase.h"
 
 #include "framework/ElementColours.h"
+#include "framework/ElementLookup.h"
 
 namespace {
 
@@ -39,6 +40,25 @@ void frmBase::AddTextBox(const CString& key, int x, int y, int width, int height
     box.SetBrushColour(ELEMENT_FILL);
     box.SetPenColour(ELEMENT_BORDER);
     box.m_TextRect = CRect(x + 3, y + 3, x + width - 8, y + height - 1);
+}
+
+// --- plain text areas
+
+void frmBase::AddTextArea(const CString& key, int x, int y, int width, int height)
+{
+    CTextArea& area = PlaceKeyed(m_TextAreas.Add(), key, x, y, width, height, m_NextElementId);
+    area.m_DC = m_MemDC.get();
+    area.m_BackBrush.CreateSolidBrush(ELEMENT_FILL);
+    area.m_BorderPen.CreatePen(PS_SOLID, 1, ELEMENT_BORDER);
+    area.m_TextRect = CRect(x + 3, y + 3, x + width - 3, y + height - 3);
+}
+
+CTextArea* frmBase::FindTextArea(const CString& key)
+{
+    if (CTextArea* area = FindElementByKey(m_TextAreas, key))
+        return area;
+    m_DetachedTextAreas.push_back(std::make_unique<CTextArea>());
+    return m_DetachedTextAreas.back().get();
 }
 
 void frmBase::AddDropDown(const CString& key, int x, int y, int width, int height, const CStringArray& items)
@@ -115,6 +135,7 @@ void frmBase::ClearFocus()
             }
     };
     clear(m_TextBoxes);
+    clear(m_TextAreas);
     clear(m_DropDowns);
     clear(m_CheckBoxes);
     clear(m_SpinBoxes);

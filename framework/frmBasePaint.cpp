@@ -236,7 +236,8 @@ void frmBase::PaintElements()
     for (CTextBox& box : m_TextBoxes)
         if (box.m_Enabled)
             PaintTextBox(box, dc);
-    // TEXT AREAS: every text area paints here once the text area exists.
+    for (CTextArea& area : m_TextAreas)
+        area.Paint(dc);
     bool repaint = false;
     for (CDropDownBox& box : m_DropDowns) {
         if (!box.m_Visible)

@@ -50,7 +50,8 @@ bool CFormDriver::FindElement(const CString& key, CRect& rect) const
             rect = button.GetRect();
             return true;
         }
-    return FindByKey(f.m_TextBoxes, key, rect) || FindByKey(f.m_DropDowns, key, rect)
+    return FindByKey(f.m_TextBoxes, key, rect) || FindByKey(f.m_TextAreas, key, rect)
+           || FindByKey(f.m_DropDowns, key, rect)
            || FindByKey(f.m_CheckBoxes, key, rect) || FindByKey(f.m_SpinBoxes, key, rect)
            || FindByKey(f.m_IconDroppers, key, rect);
 }

@@ -16,7 +16,7 @@ public:
     frmBase* Form() const { return m_form; }
 
     // The rectangle of the element with this key, in client pixels: tool
-    // buttons, text boxes, drop-down boxes, check boxes, spin boxes and icon
+    // buttons, text boxes, text areas, drop-down boxes, check boxes, spin boxes and icon
     // droppers by key, push buttons by caption. False when there is none.
     bool FindElement(const CString& key, CRect& rect) const;
     // The pointer moves onto the element's middle, then presses and releases
