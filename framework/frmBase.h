@@ -153,6 +153,9 @@ public:
     void GoForward();
     void MoveDropDownPopups();
     void AddHelpButton(int xOffset, int yOffset);
+    // Resize in place, keeping the other side of the client area.
+    void SetFormWidth(int width);
+    void SetFormHeight(int height);
 
     // --- element adders: keyed input elements take the next tab index, so
     // --- the Tab order is the order of adding

@@ -108,6 +108,20 @@ void frmBase::OnMove(int x, int y)
     MoveDropDownPopups();
 }
 
+void frmBase::SetFormWidth(int width)
+{
+    CRect client;
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, width, client.Height(), SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void frmBase::SetFormHeight(int height)
+{
+    CRect client;
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, client.Width(), height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
 // The top band acts as a title bar everywhere but on an enabled tool button.
 LRESULT frmBase::OnNcHitTest(CPoint point)
 {

@@ -154,6 +154,18 @@ TEST_F(FormWindowTest, ScreensOpenAtTheOriginAndFollowADraggedScreen)
     next.DestroyWindow();
 }
 
+TEST_F(FormWindowTest, FormWidthAndHeightChangeInPlace)
+{
+    frmInputTestForm form(false, 400, 300);
+    m_Driver.Open(form);
+    form.SetFormWidth(500);
+    form.SetFormHeight(260);
+    CRect r;
+    form.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(60, 40, 560, 300));
+    form.DestroyWindow();
+}
+
 TEST_F(FormWindowTest, DropDownListsOpenUnderTheirBoxesWhereverTheFormIs)
 {
     frmInputTestForm form(false, 400, 300);
