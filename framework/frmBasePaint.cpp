@@ -39,15 +39,6 @@ void Outline(CDC* dc, int left, int top, int right, int bottom)
     dc->LineTo(left, top);
 }
 
-// Text boxes draw into the memory DC their adder gave them. Until the box
-// has its drawing, it is skipped here.
-template <class Box>
-void PaintTextBox(Box& box, CDC* dc)
-{
-    if constexpr (requires { box.Paint(dc); })
-        box.Paint(dc);
-}
-
 } // namespace
 
 void frmBase::BuildFrame(int width, int height)
@@ -235,7 +226,7 @@ void frmBase::PaintElements()
     }
     for (CTextBox& box : m_TextBoxes)
         if (box.m_Enabled)
-            PaintTextBox(box, dc);
+            box.Paint(); // into the memory DC its adder gave it
     for (CTextArea& area : m_TextAreas)
         area.Paint(dc);
     bool repaint = false;

@@ -10,18 +10,6 @@
 
 namespace {
 
-int DarkPixels(const CWndImage& image, const CRect& r)
-{
-    int dark = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) {
-            const COLORREF c = image.Pixel(x, y);
-            if (GetRValue(c) < 0x80 && GetGValue(c) < 0x80 && GetBValue(c) < 0x80)
-                ++dark;
-        }
-    return dark;
-}
-
 class FormTextAreaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,7 +57,7 @@ TEST_F(FormTextAreaTest, TheAdderPlacesTheAreaAndTypingReachesIt)
     // dark pixels than the caret alone makes.
     m_Form.Invalidate(FALSE);
     CWndDriver::ProcessEvents();
-    EXPECT_GT(DarkPixels(m_Driver.Grab(), area->m_TextRect), 14);
+    EXPECT_GT(m_Driver.Grab().CountDark(area->m_TextRect), 14);
 }
 
 TEST_F(FormTextAreaTest, TabMovesTheFocusFromTheTextBoxToTheArea)

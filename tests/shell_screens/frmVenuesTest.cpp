@@ -219,8 +219,9 @@ TEST_F(MenuTest, RowsAreThirtyHighWithNineBetween)
         int row = 0;
         bool lit = m_Menu->ItemAt(CPoint(41, c.y), panel, row);
         EXPECT_EQ(lit, c.row >= 0) << c.y;
-        if (lit)
+        if (lit) {
             EXPECT_EQ(row, c.row) << c.y;
+        }
     }
     int panel = 0;
     int row = 0;

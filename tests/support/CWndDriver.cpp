@@ -56,6 +56,26 @@ COLORREF CWndImage::Pixel(int x, int y) const
     return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
 }
 
+int CWndImage::CountColour(const CRect& r, COLORREF colour) const
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += Pixel(x, y) == colour;
+    return n;
+}
+
+int CWndImage::CountDark(const CRect& r) const
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const COLORREF c = Pixel(x, y);
+            n += c != CLR_INVALID && GetRValue(c) < 0x80 && GetGValue(c) < 0x80 && GetBValue(c) < 0x80;
+        }
+    return n;
+}
+
 bool CWndImage::SavePng(const std::string& path) const
 {
     QImage image(m_width, m_height, QImage::Format_RGB32);

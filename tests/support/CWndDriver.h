@@ -25,6 +25,10 @@ public:
     bool IsNull() const { return m_pixels.empty(); }
     // CLR_INVALID outside the image.
     COLORREF Pixel(int x, int y) const;
+    // Pixels of the rectangle (right and bottom edges excluded) in exactly
+    // this colour, and those darker than mid-grey in every channel (text).
+    int CountColour(const CRect& r, COLORREF colour) const;
+    int CountDark(const CRect& r) const;
     // For test artefacts; false when the file cannot be written.
     bool SavePng(const std::string& path) const;
 
