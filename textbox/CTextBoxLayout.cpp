@@ -122,12 +122,13 @@ int CTextBox::MeasureLineWidth(int index)
         const CString run = NextRun(index, skipped);
         BYTE cut = 0;
         CString piece = run.IsEmpty() ? CString() : Fit(run, lineX, cut, measurer);
+        // A piece that did not end the row is its whole run, so the index
+        // stays where the run ended, whatever spaces the row start drops.
         TrimRowStart(piece, lineX);
         const int width = measurer.TextWidth(piece, RunStyle());
         sum += width;
         if (cut)
             break;
-        index -= run.GetLength() - piece.GetLength();
         lineX += width;
     }
     for (int s = 0; s < CTextMarkup::StyleCount; ++s)

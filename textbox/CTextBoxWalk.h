@@ -49,7 +49,10 @@ int CTextBox::WalkLayout(Visit&& visit)
         p.isBreak = run == CTextMarkup::Break();
         if (p.isBreak)
             p.cut = 1;
-        else if (lineX == 0)
+        // A row is centred as a whole, as it starts: a "</c>" within the row
+        // must not draw the rest over its centred start. An empty row of a
+        // centred paragraph has its middle there.
+        if (lineX == 0)
             centre = m_RunCentred ? (m_TextRect.Width() - MeasureLineWidth(p.first)) / 2 : 0;
         p.x0 = lineX;
         if (!p.isBreak && !run.IsEmpty()) {
@@ -58,7 +61,7 @@ int CTextBox::WalkLayout(Visit&& visit)
         }
         p.indexAfter = index;
         p.row = row;
-        p.left = m_TextRect.left + p.x0 + (m_RunCentred ? centre : 0);
+        p.left = m_TextRect.left + p.x0 + centre;
         p.top = m_TextRect.top + RowHeight * row - m_ScrollY;
         p.trimmed = TrimRowStart(p.piece, p.x0);
         p.style = RunStyle();

@@ -14,6 +14,11 @@ inline void PrintTo(const CString& text, std::ostream* os)
     *os << '"' << text.ToUtf8() << '"';
 }
 
+inline void PrintTo(const CPoint& point, std::ostream* os)
+{
+    *os << '(' << point.x << ", " << point.y << ')';
+}
+
 class TextBoxTest : public ::testing::Test {
 public:
     static constexpr int X = 10;

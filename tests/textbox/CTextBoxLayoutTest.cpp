@@ -123,3 +123,34 @@ TEST_F(TextBoxLayout, MultiLineTakesRoomForTheScrollBarEachTime)
     EXPECT_EQ(box.m_TextRect.right, 73);
     EXPECT_EQ(box.m_MultiLine, 0);
 }
+
+TEST_F(TextBoxLayout, CentringShiftsEveryPieceOfTheRow)
+{
+    // Backspace at the start of a plain paragraph joins it to the centred one
+    // before it: the row is centred as a whole, its pieces side by side.
+    // Index:  0123456789
+    struct Case {
+        const char* text;
+        int index;
+        int x;
+        int y;
+    } const cases[] = {
+        {"<c>ab</c>cd", 3, Left + 21, Top}, // (70 - 28) / 2
+        {"<c>ab</c>cd", 5, Left + 35, Top},
+        {"<c>ab</c>cd", 9, Left + 35, Top},
+        {"<c>ab</c>cd", 11, Left + 49, Top},
+        // the end of a centred row, before a break into a plain paragraph
+        {"<c>Mid</c><r>plain", 13, Left + 24 + 21, Top},
+        // an empty row of a centred paragraph has its middle there
+        {"<c>ab<r><r>x", 11, Left + 35, Top + 16},
+        // a centred row that starts with a space and changes style
+        {"<c> ab<b>cd</b>", 4, Left + 20, Top}, // (70 - 30) / 2
+        {"<c> ab<b>cd</b>", 11, Left + 20 + 14 + 16, Top},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.index);
+        SetText(c.text, 0, c.index);
+        m_Box.Relayout();
+        EXPECT_EQ(m_Box.m_SelEndPoint, CPoint(c.x, c.y));
+    }
+}
