@@ -86,6 +86,8 @@ TEST_F(TextBoxMouse, PointToIndexAtRowEndsAndAcrossTags)
         {"ab<r><r>cd", Left + 50, Row2, 10},
         {"ab<r>", Left + 50, Row1, 5},              // the empty row after a final break
         {"<c>ab</c>", Left + 179 / 2 - 7 + 1, Row0, 3}, // (179 - 14) / 2 = 82: over "a"
+        {"<c>ab</c>", Left + 10, Row0, 3},              // left of a centred row: its start
+        {"<c>ab</c>cd", Left + 75 + 14 + 7 + 1, Row0, 10}, // (179 - 28) / 2 = 75: over "c"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

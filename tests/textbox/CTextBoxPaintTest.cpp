@@ -120,6 +120,25 @@ TEST_F(TextBoxPaint, ScrollBarIsDrawnByTheBoxWhenShown)
     EXPECT_EQ(Pixel(tx + 2, Y + 5), 0xFFFFFFu);   // thumb light edge
 }
 
+TEST_F(TextBoxPaint, PressOnTheScrollBarDragsTheViewNotTheCaret)
+{
+    m_Box.m_Text = "1<r>2<r>3<r>4<r>5<r>6<r>7<r>8<r>9<r>10<r>11<r>12<r>13<r>14<r>15<r>16<r>17";
+    m_Box.m_CaretIndex = m_Box.m_SelectionEnd = 1;
+    m_Box.Paint();
+    m_Box.Paint(); // the range of the first paint's layout shows the bar
+    ASSERT_TRUE(m_Box.m_ScrollBar.m_Visible);
+    const int barX = X + 91 - 6; // inside the bar's column
+    m_Box.OnMouseMove(0, barX, Y + 20); // over the thumb at the top
+    m_Box.OnLButtonDown(MK_LBUTTON, barX, Y + 20);
+    m_Box.OnMouseMove(MK_LBUTTON, barX, Y + 50);
+    EXPECT_GT(m_Box.m_ScrollY, 0);
+    m_Box.OnLButtonUp(0, barX, Y + 50);
+    EXPECT_EQ(m_Box.m_CaretIndex, 1);
+    EXPECT_EQ(m_Box.m_SelectionEnd, 1);
+    EXPECT_FALSE(m_Box.m_ScrollDrag);
+    EXPECT_FALSE(m_Box.m_ScrollBar.m_Dragging);
+}
+
 TEST_F(TextBoxPaint, SingleLineBoxScrollsToKeepTheCaretInside)
 {
     CTextBox box;
@@ -142,6 +161,14 @@ TEST_F(TextBoxPaint, SingleLineBoxScrollsToKeepTheCaretInside)
     box.Paint();
     EXPECT_EQ(Pixel(caretX - box.m_ScrollX - 10, Y + 3), Selected);
     EXPECT_EQ(Pixel(caretX - box.m_ScrollX - 20, Y + 3), Back);
+
+    // Back to less than 3 pixels from the left of the shown part: the caret
+    // comes to sit 10 pixels right of the box's left edge.
+    box.m_CaretIndex = box.m_SelectionEnd = 10;
+    m_DC.FillSolidRect(0, 0, 300, 200, Canvas);
+    box.Paint();
+    EXPECT_EQ(box.m_ScrollX, 4 + 7 * 10 - 10);
+    EXPECT_EQ(Pixel(X + 10 - 1, Y + 10), 0u);
 
     box.m_CaretIndex = box.m_SelectionEnd = 0;
     box.Paint();

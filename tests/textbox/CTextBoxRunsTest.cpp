@@ -133,6 +133,8 @@ TEST_F(TextBoxRuns, NextLineMeasuresWithTheGivenMeasurer)
     EXPECT_EQ(cut, 1);
     EXPECT_EQ(m_Box.NextLine("ab", 0, cut, wide), "ab");
     EXPECT_EQ(cut, 0);
+    EXPECT_EQ(m_Box.NextLine("abcdefghij", 0, cut, wide), "abcdefg"); // a word wider than the row
+    EXPECT_EQ(cut, 1);
 }
 
 TEST_F(TextBoxRuns, MeasureRunGivesThePrintedWidthOfOneLine)
