@@ -72,8 +72,12 @@ TEST_F(TextBoxPaint, MultiLineSelectionFillsTailWholeRowsAndHead)
     EXPECT_EQ(Pixel(Left + 5, Top + below), Back);          // before the caret
     EXPECT_EQ(Pixel(Left + 60, Top + below), Selected);     // tail of the first row
     EXPECT_EQ(Pixel(Left + 60, Top + 16 + below), Selected); // the whole second row
+    EXPECT_EQ(Pixel(Left + 2, Top + 32 + below), Selected);  // head of the third row
     EXPECT_EQ(Pixel(Left + 60, Top + 32 + 8), Back);        // after the end
     EXPECT_EQ(Pixel(Left + 80, Top + 8), Back);             // clipped at the text area
+    // Three rows fit the view: no scroll bar.
+    EXPECT_FALSE(m_Box.m_ScrollBar.m_Visible);
+    EXPECT_EQ(Pixel(X + 91 - 10, Y + 50), Back);
 }
 
 TEST_F(TextBoxPaint, SelectionInOneRowIsEighteenPixelsHigh)
