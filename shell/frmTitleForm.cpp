@@ -17,8 +17,8 @@
 #include "shell/frmHyperHelp.h"
 #include "shell/standins/frmBudgetViewChoice.h"
 #include "shell/standins/frmFindSupplier.h"
-#include "shell/standins/frmLoadSave.h"
-#include "shell/standins/frmSettings.h"
+#include "shell/frmLoadSave.h"
+#include "shell/frmSettings.h"
 
 #include <cstdlib>
 

@@ -33,6 +33,9 @@ public:
     static constexpr const char* kBackUpFailed = "Back up failed.";
     static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
     static constexpr const char* kRestoreFailed = "Restore failed.";
+    static constexpr const char* kNotAPlan =
+        "The selected file is not an Orvanta wedding plan, so it cannot be restored. Your working plan has not been "
+        "changed.";
 
     // Tables every plan has, whatever version wrote it; a file without them
     // is not taken as a plan.

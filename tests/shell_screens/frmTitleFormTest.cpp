@@ -346,6 +346,33 @@ TEST_F(TitleScreenTest, ADownloadedSetupIsNeverStartedUnverified)
     EXPECT_EQ(version, CString("1.03"));
 }
 
+TEST_F(TitleScreenTest, ClosingTheUpdateOfferLeavesTheVersionAndThePlannerRunning)
+{
+    Execute("UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+    RegWriteString(kProgramKey, "Version", "1.03");
+    g_LatestVersion = 1.04f;
+    g_UpdateOffered = false;
+    int notices = 0;
+    SetNoticeHook([&notices](const CNoticeRequest&) { return ++notices, 0; });
+    CString offer;
+    bool closed = false;
+    CWndDriver::WhenModalShown([&](CDialog& popup) {
+        offer = popup.GetWindowText();
+        CFormDriver(static_cast<frmBase*>(&popup)).ClickElement("CloseWindow");
+        closed = true;
+    });
+    Open();
+    CWndDriver::RunUntil([&closed] { return closed; });
+    CWndDriver::RunFor(50);
+    SetNoticeHook({});
+    EXPECT_EQ(offer, CString("Update Available"));
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(g_QuitRequested);
+    CString version;
+    RegReadString(kProgramKey, "Version", &version);
+    EXPECT_EQ(version, CString("1.03"));
+}
+
 TEST_F(TitleScreenTest, PaintDrawsTheHoveredTilesHighlight)
 {
     Open();

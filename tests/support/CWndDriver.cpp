@@ -28,6 +28,8 @@ namespace {
 // Input timestamps: one clock for all windows, as double-clicks are judged
 // across events. Separate clicks are set far apart.
 int g_clock = 100000;
+// Where the last mouse event put the pointer on the screen.
+QPointF g_pointer(-1, -1);
 constexpr int kApart = 5000;
 
 Qt::KeyboardModifiers ToQt(UINT modifiers)
@@ -147,6 +149,7 @@ void CWndDriver::SendMouse(CPoint screen, int button, int eventType, UINT modifi
     else if (type == QEvent::MouseButtonRelease)
         m_buttons &= ~static_cast<unsigned>(qtButton);
     QPointF global(screen.x, screen.y);
+    g_pointer = global;
     QPointF local = global - QPointF(widget->geometry().topLeft());
     qt_handleMouseEvent(window, local, global, Qt::MouseButtons(static_cast<int>(m_buttons)), qtButton, type,
                         ToQt(modifiers), ++g_clock);
@@ -156,6 +159,10 @@ void CWndDriver::MouseMove(CPoint client, UINT modifiers) { MouseMoveOnScreen(To
 
 void CWndDriver::MouseMoveOnScreen(CPoint screen, UINT modifiers)
 {
+    // The window system drops a move to where the pointer already is (a new
+    // window opened under it): the hand moves off and back, as a user's would.
+    if (g_pointer == QPointF(screen.x, screen.y))
+        SendMouse(CPoint(screen.x + 1, screen.y), Qt::NoButton, QEvent::MouseMove, modifiers);
     SendMouse(screen, Qt::NoButton, QEvent::MouseMove, modifiers);
 }
 

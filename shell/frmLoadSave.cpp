@@ -1,0 +1,93 @@
+#include "shell/frmLoadSave.h"
+
+#include "framework/CNotice.h"
+#include "framework/CSharedFonts.h"
+#include "framework/frmConfirm.h"
+#include "platform/dialogs/CFileDialog.h"
+#include "shell/data/CPlanBackup.h"
+#include "shell/data/UsageCounters.h"
+
+namespace {
+
+constexpr COLORREF RULE_DARK = RGB(149, 173, 206);
+constexpr COLORREF RULE_LIGHT = RGB(200, 225, 255);
+
+} // namespace
+
+frmLoadSave::frmLoadSave(CWnd* parent) : frmBase(parent)
+{
+    m_IsPopup = true;
+}
+
+BOOL frmLoadSave::OnInitDialog()
+{
+    RecordHit("LoadSave");
+    SetWindowText("Load And Save");
+    MoveWindow(0, 0, WIDTH, HEIGHT, FALSE); // placed when shown
+    m_HasFrame = true;
+    m_Heading = "LOAD & SAVE";
+    m_BorderWidth = 13;
+    m_RightBand = 13;
+    frmBase::OnInitDialog();
+    if (!m_ElementsCreated) {
+        AddPushButton("Back Up", 353, 169, 72, 22);
+        AddPushButton("Restore", 429, 169, 72, 22);
+        m_ElementsCreated = true;
+    }
+    return TRUE;
+}
+
+void frmLoadSave::OnTimer(UINT_PTR) {}
+
+void frmLoadSave::OnPaintContent(CDC* dc)
+{
+    CFont* oldFont = dc->SelectObject(&g_FontTahoma85Bold);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(0);
+    CRect note(27, 79, 500, 157);
+    dc->DrawText(CPlanBackup::kNote, &note, DT_LEFT | DT_WORDBREAK);
+    dc->SelectObject(oldFont);
+    dc->FillSolidRect(13, 163, 494, 1, RULE_DARK);
+    dc->FillSolidRect(13, 164, 494, 1, RULE_LIGHT);
+}
+
+// Both dialogs start in the folder of the working plan; the program's own
+// working folder is left alone.
+void frmLoadSave::OnBackUp()
+{
+    CFileDialog dialog(FALSE, CPlanBackup::kDefaultExtension, CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       CPlanBackup::kBackUpFilter, this);
+    dialog.m_ofn.lpstrInitialDir = CPlanBackup::DatabaseFolder();
+    if (dialog.DoModal() != IDOK)
+        return;
+    CPlanBackup backup;
+    bool copied = backup.BackUp(dialog.GetPathName());
+    ShowNotice(this, copied ? CPlanBackup::kBackUpSuccessful : CPlanBackup::kBackUpFailed);
+}
+
+void frmLoadSave::OnRestore()
+{
+    CFileDialog dialog(TRUE, CString(), CString(), 0, CPlanBackup::kRestoreFilter, this);
+    dialog.m_ofn.lpstrTitle = CPlanBackup::kRestoreDialogTitle;
+    dialog.m_ofn.lpstrInitialDir = CPlanBackup::DatabaseFolder();
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    frmConfirm confirm(nullptr);
+    confirm.m_Message = CPlanBackup::kRestoreQuestion;
+    if (confirm.DoModal() != IDOK)
+        return;
+
+    CPlanBackup backup;
+    switch (backup.Restore(dialog.GetPathName())) {
+    case CPlanBackup::RestoreResult::Restored:
+        ShowNotice(this, CPlanBackup::kRestoreSuccessful);
+        break;
+    case CPlanBackup::RestoreResult::NotAPlan:
+        ShowNotice(this, CPlanBackup::kNotAPlan);
+        break;
+    case CPlanBackup::RestoreResult::Failed:
+        ShowNotice(this, CPlanBackup::kRestoreFailed);
+        break;
+    }
+}

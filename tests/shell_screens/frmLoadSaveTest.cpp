@@ -1,0 +1,185 @@
+// The Load and Save popup on an installed plan: back up, restore with its
+// question, what each way out of the dialogs leaves, and how it looks.
+
+#include "CScreenFixture.h"
+
+#include "framework/CNotice.h"
+#include "framework/frmConfirm.h"
+#include "platform/dialogs/CFileDialog.h"
+#include "shell/data/CPlanBackup.h"
+#include "shell/frmLoadSave.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LoadSaveTest : public CScreenFixture {
+protected:
+    void SetUp() override
+    {
+        CScreenFixture::SetUp();
+        SetNoticeHook([this](const CNoticeRequest& n) { return m_Notices.push_back(n.m_Message), 0; });
+        m_Folder = fs::path(m_Install.Folder().ToUtf8());
+    }
+    void TearDown() override
+    {
+        SetNoticeHook({});
+        CFileDialog::ClearTestAnswers();
+        CScreenFixture::TearDown();
+    }
+
+    // Opens the popup and runs act inside it; the popup is closed after.
+    void Run(const std::function<void(CFormDriver&)>& act)
+    {
+        frmLoadSave popup;
+        CWndDriver::RunModal(popup, [&](CDialog&) {
+            CFormDriver driver(&popup);
+            act(driver);
+            driver.ClickElement("CloseWindow");
+        });
+    }
+    // Restore of path, answering the question with answer ('Y' or 'N').
+    void Restore(const std::string& path, UINT answer)
+    {
+        CFileDialog::QueueTestAnswer(IDOK, path.c_str());
+        Run([&](CFormDriver& driver) {
+            CWndDriver::WhenModalShown([answer, this](CDialog& confirm) {
+                m_Question = static_cast<frmConfirm&>(confirm).m_Message;
+                CWndDriver(&confirm).PressKey(answer, answer == 'Y' ? "y" : "n");
+            });
+            driver.ClickElement("Restore");
+        });
+    }
+    static CString FirstFamily()
+    {
+        CDbRecordsetPtr recordset;
+        OpenRecordset(recordset, "SELECT * FROM Families ORDER BY ID");
+        if (!recordset || recordset->IsEOF())
+            return "(none)";
+        SetCurrentRecordset(recordset);
+        return ReadFieldString("FamilyName");
+    }
+    int SideCopies() const
+    {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(m_Folder / "Database"))
+            n += entry.path().filename().string().starts_with("Corvelle before restore");
+        return n;
+    }
+
+    fs::path m_Folder;
+    std::vector<CString> m_Notices;
+    CString m_Question;
+};
+
+} // namespace
+
+TEST_F(LoadSaveTest, BackUpChangeAndRestoreBringsTheOldPlanBack)
+{
+    Execute("UPDATE Families SET FamilyName='Abernathy'");
+    const fs::path copy = m_Folder / "Backups" / "week one";
+    fs::create_directories(copy.parent_path());
+    const int hitsBefore = Hits("LoadSave");
+    const fs::path workingFolder = fs::current_path();
+
+    CFileDialog::QueueTestAnswer(IDOK, copy.c_str()); // typed without an extension
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    CFileDialog::Request asked = CFileDialog::LastRequest();
+    EXPECT_FALSE(asked.open);
+    EXPECT_EQ(asked.filter, CString(CPlanBackup::kBackUpFilter));
+    EXPECT_EQ(asked.defaultExt, CString("mdb"));
+    EXPECT_EQ(asked.flags, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    EXPECT_EQ(asked.initialDir, CString((m_Folder / "Database").c_str()));
+    ASSERT_EQ(m_Notices, std::vector<CString>{"Back up successful."});
+    ASSERT_TRUE(fs::exists(copy.string() + ".mdb"));
+    EXPECT_TRUE(g_MainConnection.IsOpen());
+    EXPECT_EQ(Hits("LoadSave"), hitsBefore + 1);
+
+    Execute("UPDATE Families SET FamilyName='Changed'");
+    m_Notices.clear();
+    Restore(copy.string() + ".mdb", 'Y');
+    asked = CFileDialog::LastRequest();
+    EXPECT_TRUE(asked.open);
+    EXPECT_EQ(asked.title, CString("Locate a wedding plan"));
+    EXPECT_EQ(asked.filter, CString("Wedding Plan DB(*.mdb)|*.mdb||"));
+    EXPECT_EQ(asked.initialDir, CString((m_Folder / "Database").c_str()));
+    EXPECT_EQ(m_Question, CString("Restoring the selected back up will overwrite your current working plan.\r\n\r\n"
+                                  "Are you sure you wish to continue?"));
+    EXPECT_EQ(m_Notices, std::vector<CString>{"Back up successfully restored."});
+    EXPECT_EQ(FirstFamily(), CString("Abernathy"));
+    EXPECT_EQ(SideCopies(), 1);
+    EXPECT_EQ(Hits("LoadSave"), hitsBefore + 1); // the count the back-up held
+    EXPECT_EQ(fs::current_path(), workingFolder);
+}
+
+TEST_F(LoadSaveTest, CancelOrNoLeavesThePlanAsItWasAndSaysNothing)
+{
+    const fs::path copy = m_Folder / "copy.mdb";
+    CFileDialog::QueueTestAnswer(IDOK, copy.c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    Execute("UPDATE Families SET FamilyName='Changed'");
+    m_Notices.clear();
+
+    CFileDialog::QueueTestAnswer(IDCANCEL);
+    CFileDialog::QueueTestAnswer(IDCANCEL);
+    Run([](CFormDriver& driver) {
+        driver.ClickElement("Back Up");
+        driver.ClickElement("Restore");
+    });
+    Restore(copy.string(), 'N');
+    EXPECT_TRUE(m_Notices.empty());
+    EXPECT_FALSE(m_Question.IsEmpty()); // the question was asked
+    EXPECT_EQ(FirstFamily(), CString("Changed"));
+    EXPECT_EQ(SideCopies(), 0);
+    EXPECT_TRUE(g_MainConnection.IsOpen());
+}
+
+TEST_F(LoadSaveTest, FailuresAreToldAndTheWorkingPlanStays)
+{
+    Execute("UPDATE Families SET FamilyName='Kept'");
+    const fs::path text = m_Folder / "letter.mdb";
+    std::ofstream(text) << "Dear guests, please reply by June.\n";
+
+    Restore(text.string(), 'Y');
+    CFileDialog::QueueTestAnswer(IDOK, (m_Folder / "no such folder" / "copy.mdb").c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    // The working plan itself is no back-up and no source.
+    CFileDialog::QueueTestAnswer(IDOK, m_Install.DatabaseFile("Corvelle.mdb").c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    Restore(m_Install.DatabaseFile("Corvelle.mdb"), 'Y');
+
+    EXPECT_EQ(m_Notices, (std::vector<CString>{CPlanBackup::kNotAPlan, "Back up failed.", "Back up failed.",
+                                               "Restore failed."}));
+    EXPECT_EQ(FirstFamily(), CString("Kept"));
+    EXPECT_EQ(SideCopies(), 0);
+    EXPECT_TRUE(g_MainConnection.IsOpen());
+}
+
+TEST_F(LoadSaveTest, PopupHasItsSizeHeadingButtonsNoteAndRule)
+{
+    frmLoadSave popup;
+    CRect client, backUp, restore;
+    CString title;
+    CWndImage image;
+    CWndDriver::RunModal(popup, [&](CDialog&) {
+        CFormDriver driver(&popup);
+        title = popup.GetWindowText();
+        popup.GetClientRect(&client);
+        driver.FindElement("Back Up", backUp);
+        driver.FindElement("Restore", restore);
+        image = driver.Grab();
+        driver.ClickElement("CloseWindow");
+    });
+    EXPECT_EQ(title, CString("Load And Save"));
+    EXPECT_EQ(popup.m_Heading, CString("LOAD & SAVE"));
+    EXPECT_EQ(client, CRect(0, 0, 521, 208));
+    EXPECT_EQ(backUp, CRect(353, 169, 425, 191));
+    EXPECT_EQ(restore, CRect(429, 169, 501, 191));
+    EXPECT_GT(image.CountDark(CRect(27, 79, 500, 157)), 500); // five lines of the note
+    EXPECT_EQ(image.Pixel(13, 163), RGB(149, 173, 206));
+    EXPECT_EQ(image.Pixel(506, 164), RGB(200, 225, 255));
+    EXPECT_NE(image.Pixel(507, 163), RGB(149, 173, 206));
+}
