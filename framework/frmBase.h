@@ -156,6 +156,11 @@ public:
     // Resize in place, keeping the other side of the client area.
     void SetFormWidth(int width);
     void SetFormHeight(int height);
+    // The set-up every framed popup shares: title, size (the popup is placed
+    // when shown), frame with its heading and side bands, then the form
+    // base's own set-up.
+    void InitFramedPopup(const CString& windowText, int width, int height, const CString& heading, int borderWidth,
+                         int rightBand);
 
     // --- element adders: keyed input elements take the next tab index, so
     // --- the Tab order is the order of adding

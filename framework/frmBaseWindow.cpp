@@ -122,6 +122,18 @@ void frmBase::SetFormHeight(int height)
     SetWindowPos(nullptr, 0, 0, client.Width(), height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+void frmBase::InitFramedPopup(const CString& windowText, int width, int height, const CString& heading,
+                              int borderWidth, int rightBand)
+{
+    SetWindowText(windowText);
+    MoveWindow(0, 0, width, height, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = borderWidth;
+    m_RightBand = rightBand;
+    m_Heading = heading;
+    frmBase::OnInitDialog();
+}
+
 // The top band acts as a title bar everywhere but on an enabled tool button.
 LRESULT frmBase::OnNcHitTest(CPoint point)
 {

@@ -9,13 +9,7 @@ frmConfirm::frmConfirm(CWnd* parent) : frmBase(parent)
 
 void frmConfirm::InitConfirm(int width, int height)
 {
-    SetWindowText("Confirm");
-    MoveWindow(0, 0, width, height, FALSE); // placed when shown
-    m_HasFrame = true;
-    m_BorderWidth = 20;
-    m_RightBand = 20;
-    m_Heading = "ARE YOU SURE";
-    frmBase::OnInitDialog();
+    InitFramedPopup("Confirm", width, height, "ARE YOU SURE", 20, 20);
 }
 
 BOOL frmConfirm::OnInitDialog()

@@ -10,13 +10,7 @@ frmTutorialPrompt::frmTutorialPrompt(CWnd* parent) : frmBase(parent)
 BOOL frmTutorialPrompt::OnInitDialog()
 {
     m_Choice = TUTORIAL_LATER;
-    SetWindowText("Tutorial");
-    MoveWindow(0, 0, 348, 184, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 20;
-    m_RightBand = 20;
-    m_Heading = "TUTORIAL";
-    frmBase::OnInitDialog();
+    InitFramedPopup("Tutorial", 348, 184, "TUTORIAL", 20, 20);
     if (!m_ElementsCreated) {
         PlaceButton("Later", 78, 52);
         PlaceButton("Never", 138, 52);

@@ -22,13 +22,7 @@ frmLoadSave::frmLoadSave(CWnd* parent) : frmBase(parent)
 BOOL frmLoadSave::OnInitDialog()
 {
     RecordHit("LoadSave");
-    SetWindowText("Load And Save");
-    MoveWindow(0, 0, WIDTH, HEIGHT, FALSE); // placed when shown
-    m_HasFrame = true;
-    m_Heading = "LOAD & SAVE";
-    m_BorderWidth = 13;
-    m_RightBand = 13;
-    frmBase::OnInitDialog();
+    InitFramedPopup("Load And Save", WIDTH, HEIGHT, "LOAD & SAVE", 13, 13);
     if (!m_ElementsCreated) {
         AddPushButton("Back Up", 353, 169, 72, 22);
         AddPushButton("Restore", 429, 169, 72, 22);

@@ -17,13 +17,7 @@ frmSettings::frmSettings(CWnd* parent) : frmBase(parent)
 
 BOOL frmSettings::OnInitDialog()
 {
-    SetWindowText("Settings");
-    MoveWindow(0, 0, WIDTH, HEIGHT, FALSE); // placed when shown
-    m_HasFrame = true;
-    m_BorderWidth = 20;
-    m_RightBand = 20;
-    m_Heading = "SETTINGS";
-    frmBase::OnInitDialog();
+    InitFramedPopup("Settings", WIDTH, HEIGHT, "SETTINGS", 20, 20);
 
     CSettingsSwitches::CreateMissingRows();
     CSettingsSwitches switches = CSettingsSwitches::Read();
