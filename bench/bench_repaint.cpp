@@ -21,7 +21,8 @@ constexpr int SCREEN_HEIGHT = 560;
 constexpr int ROWS = 22;
 
 // A list screen as busy as the planner's: a full tool bar, a panel of row
-// boxes with two lines of text each, a side panel and a form full of inputs.
+// boxes with two lines of text each, a side panel and a form full of inputs,
+// formatted text boxes among them.
 class frmBusyScreen : public frmBase {
 public:
     int m_Paints = 0;
@@ -55,6 +56,11 @@ public:
                 drop.m_Width = 90;
                 drop.m_Height = 19;
             }
+            AddTextBox("Address", 520, 440, 230, 22);
+            m_TextBoxes[0].m_Text = "12 Mill Lane, Sampleton";
+            AddTextBox("Notes", 520, 466, 230, 48);
+            m_TextBoxes[1].SetMultiLine(1);
+            m_TextBoxes[1].m_Text = "<b>Table 4</b>, near the band<r><c>no <i>nuts</i>, please</c>";
             for (int i = 0; i < 4; ++i) {
                 CPushButton& button = m_PushButtons.Add();
                 button.m_Caption = "Accept";
