@@ -1,6 +1,7 @@
 #include "framework/CTooltip.h"
 
 #include "framework/CSharedFonts.h"
+#include "framework/LineRoutines.h"
 #include "framework/frmBase.h" // the form's timer ids
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWnd.h"
@@ -13,15 +14,6 @@ constexpr int MARGIN_RIGHT = 5;
 constexpr int MARGIN_TOP = 2;
 constexpr int MARGIN_BOTTOM = 1;
 constexpr int EDGE_GAP = 4; // the box keeps this far from the client's sides
-
-void Outline(CDC* dc, int left, int top, int right, int bottom)
-{
-    dc->MoveTo(left, top);
-    dc->LineTo(right, top);
-    dc->LineTo(right, bottom);
-    dc->LineTo(left, bottom);
-    dc->LineTo(left, top);
-}
 
 } // namespace
 
@@ -57,9 +49,9 @@ void CTooltip::DrawFrame(CDC* dc, int x, int y, int width, int height, COLORREF 
     CPen black(PS_SOLID, 1, 0);
     CPen inner(PS_SOLID, 1, innerColour);
     CPen* old = dc->SelectObject(&black);
-    Outline(dc, x, y, x + width, y + height);
+    DrawOutline(dc, x, y, x + width, y + height);
     dc->SelectObject(&inner);
-    Outline(dc, x + 1, y + 1, x + width - 1, y + height - 1);
+    DrawOutline(dc, x + 1, y + 1, x + width - 1, y + height - 1);
     dc->SelectObject(old);
 }
 

@@ -15,3 +15,11 @@ inline void DrawPolyline(CDC* dc, std::initializer_list<CPoint> points)
     for (++p; p != points.end(); ++p)
         dc->LineTo(*p);
 }
+
+// The closed outline through the four corners, with the pen selected in the
+// DC; the closing LineTo leaves out the start point, so every corner is drawn.
+inline void DrawOutline(CDC* dc, int left, int top, int right, int bottom)
+{
+    DrawPolyline(dc, {CPoint(left, top), CPoint(right, top), CPoint(right, bottom), CPoint(left, bottom),
+                      CPoint(left, top)});
+}

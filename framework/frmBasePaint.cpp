@@ -6,6 +6,7 @@
 
 #include "framework/BitmapRoutines.h"
 #include "framework/CFrameLayout.h"
+#include "framework/LineRoutines.h"
 #include "platform/ui/CPaintDC.h"
 
 namespace {
@@ -28,15 +29,6 @@ constexpr UINT CAPTION_DIVIDER = 731;
 void FillBox(CDC* dc, const CRect& r, COLORREF colour)
 {
     dc->FillSolidRect(r.left, r.top, r.Width(), r.Height(), colour);
-}
-
-void Outline(CDC* dc, int left, int top, int right, int bottom)
-{
-    dc->MoveTo(left, top);
-    dc->LineTo(right, top);
-    dc->LineTo(right, bottom);
-    dc->LineTo(left, bottom);
-    dc->LineTo(left, top);
 }
 
 } // namespace
@@ -92,9 +84,9 @@ void frmBase::DrawMenuPanels(CDC* dc)
         dc->FillSolidRect(x, 92, 233, 446, MENU_PANEL);
         dc->FillSolidRect(x, 92, 233, 32, MENU_PANEL_HEADER);
         CPen* old = dc->SelectObject(&black);
-        Outline(dc, x, 92, x + 233, 538);
+        DrawOutline(dc, x, 92, x + 233, 538);
         dc->SelectObject(&inner);
-        Outline(dc, x + 1, 93, x + 232, 537);
+        DrawOutline(dc, x + 1, 93, x + 232, 537);
         dc->SelectObject(old);
         DrawLetterText(dc, MENU_TITLE_LETTER_BITMAP, ELetterSet::Menu, m_MenuPanelTitles[i], x + 12, 101);
         for (int j = 0; j < m_MenuItemCounts[i] && j < MENU_PANEL_ITEMS; ++j) {

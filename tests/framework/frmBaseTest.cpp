@@ -8,6 +8,7 @@
 #include "framework/CSharedFonts.h"
 #include "framework/SharedClipboard.h"
 #include "tests/support/CFormDriver.h"
+#include "tests/support/CTestCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,6 @@ constexpr COLORREF FRAME_BACKGROUND = 0xECCBB3;
 constexpr COLORREF FRAME_BAND = 0xFDF0DF;
 constexpr COLORREF CAPTION_BAR = 0xC8AA96;
 constexpr COLORREF HEADING_STRIP = 0xD4AB90;
-
-// A numbered bitmap selected into a DC of its own, for reading its pixels.
-class CBitmapPixels {
-public:
-    explicit CBitmapPixels(UINT id)
-    {
-        m_Loaded = m_Bitmap.LoadBitmap(id);
-        m_DC.CreateCompatibleDC(nullptr);
-        m_DC.SelectObject(&m_Bitmap);
-    }
-    bool Loaded() const { return m_Loaded; }
-    COLORREF Pixel(int x, int y) const { return m_DC.GetPixel(x, y); }
-    CSize Size() const { return m_Bitmap.GetSize(); }
-
-private:
-    CBitmap m_Bitmap;
-    CDC m_DC;
-    bool m_Loaded = false;
-};
 
 // Counts the pixels of a block of the window that differ from what expected
 // says they should be.
