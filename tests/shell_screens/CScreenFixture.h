@@ -3,6 +3,7 @@
 // screen tests share: a Settings value, the last request, a usage counter.
 
 #include "framework/CNavigationState.h"
+#include "framework/CSharedFonts.h"
 #include "shell/CStartupState.h"
 #include "shell/data/CUpdateCheck.h"
 #include "shell/data/DatabaseRoutines.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override
     {
         CWndDriver::EnsureApp();
+        CreateSharedFonts(); // as the program does at start-up
         g_RequestedScreen.Empty();
         g_RequestedSubKey.Empty();
         g_CurrentScreen.Empty();
