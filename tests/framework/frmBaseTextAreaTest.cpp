@@ -1,38 +1,19 @@
 // A plain text area on a real (offscreen) form: added through the adder,
 // typed into with the pointer and keys, reached by Tab, and looked up by key.
 
-#include "frmTestForm.h"
-
-#include "framework/CSharedFonts.h"
-#include "tests/support/CFormDriver.h"
-
-#include <gtest/gtest.h>
+#include "CTestFormFixture.h"
 
 namespace {
 
-class FormTextAreaTest : public ::testing::Test {
+class FormTextAreaTest : public CTestFormFixture {
 protected:
     void SetUp() override
     {
-        CWndDriver::EnsureApp();
-        CreateSharedFonts();
-        m_Driver.Open(m_Form);
-        // The test form's own check box takes tab index 0; the adders number on.
-        m_Form.m_NextElementId = 1;
+        CTestFormFixture::SetUp();
         m_Form.AddTextBox("Name", 40, 60, 200, 22);
         m_Form.AddTextArea("Vows", 40, 100, 220, 80);
-        m_Form.Invalidate(FALSE);
-        CWndDriver::ProcessEvents();
+        Repaint();
     }
-
-    void TearDown() override
-    {
-        if (m_Form.GetSafeHwnd())
-            m_Form.DestroyWindow();
-    }
-
-    frmTestForm m_Form{false, 400, 300};
-    CFormDriver m_Driver;
 };
 
 } // namespace
@@ -55,9 +36,7 @@ TEST_F(FormTextAreaTest, TheAdderPlacesTheAreaAndTypingReachesIt)
 
     // The form paints the area: its text shows in the text rectangle, more
     // dark pixels than the caret alone makes.
-    m_Form.Invalidate(FALSE);
-    CWndDriver::ProcessEvents();
-    EXPECT_GT(m_Driver.Grab().CountDark(area->m_TextRect), 14);
+    EXPECT_GT(Repaint().CountDark(area->m_TextRect), 14);
 }
 
 TEST_F(FormTextAreaTest, TabMovesTheFocusFromTheTextBoxToTheArea)

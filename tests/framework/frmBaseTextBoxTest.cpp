@@ -2,27 +2,20 @@
 // enabled box with its border, text, caret, selection and scroll bar, and
 // the pointer selects in it through the form's dispatch.
 
-#include "frmTestForm.h"
+#include "CTestFormFixture.h"
 
-#include "framework/CSharedFonts.h"
 #include "framework/ElementColours.h"
-#include "tests/support/CFormDriver.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 constexpr COLORREF SELECTION_FILL = 0xFFAAB4;
 constexpr COLORREF BAR_DIVIDER = 0x6F533B;
 
-class FormTextBoxTest : public ::testing::Test {
+class FormTextBoxTest : public CTestFormFixture {
 protected:
     void SetUp() override
     {
-        CWndDriver::EnsureApp();
-        CreateSharedFonts();
-        m_Driver.Open(m_Form);
-        m_Form.m_NextElementId = 1;
+        CTestFormFixture::SetUp();
         m_Form.AddTextBox("Name", 40, 50, 200, 22);
         m_Form.AddTextBox("Notes", 40, 90, 220, 66);
         Notes().SetMultiLine(1);
@@ -30,28 +23,14 @@ protected:
         Notes().m_Text = "Dear guests,<r><c>welcome</c>";
         Repaint();
     }
-    void TearDown() override
-    {
-        if (m_Form.GetSafeHwnd())
-            m_Form.DestroyWindow();
-    }
     CTextBox& Name() { return m_Form.m_TextBoxes[0]; }
     CTextBox& Notes() { return m_Form.m_TextBoxes[1]; }
-    CWndImage Repaint()
-    {
-        m_Form.Invalidate(FALSE);
-        CWndDriver::ProcessEvents();
-        return m_Driver.Grab();
-    }
     // One row of 16 pixels of a box's text area.
     static CRect Row(const CTextBox& box, int row)
     {
         const CRect& t = box.m_TextRect;
         return CRect(t.left, t.top + 16 * row, t.right, t.top + 16 * row + 16);
     }
-
-    frmTestForm m_Form{false, 400, 300};
-    CFormDriver m_Driver;
 };
 
 } // namespace
