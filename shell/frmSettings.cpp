@@ -18,6 +18,7 @@ frmSettings::frmSettings(CWnd* parent) : frmBase(parent)
 BOOL frmSettings::OnInitDialog()
 {
     InitFramedPopup("Settings", WIDTH, HEIGHT, "SETTINGS", 20, 20);
+    m_VersionText = CSettingsSwitches::VersionText();
 
     CSettingsSwitches::CreateMissingRows();
     CSettingsSwitches switches = CSettingsSwitches::Read();
@@ -65,6 +66,6 @@ void frmSettings::OnPaintContent(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(0);
     CRect version(133, 58, 339, 280);
-    dc->DrawText(CSettingsSwitches::VersionText(), &version, DT_LEFT);
+    dc->DrawText(m_VersionText, &version, DT_LEFT);
     dc->SelectObject(oldFont);
 }

@@ -15,4 +15,7 @@ public:
 
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 200;
+
+private:
+    CString m_VersionText; // read once: every pointer move repaints
 };
