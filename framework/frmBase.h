@@ -152,6 +152,8 @@ public:
     void GoBack();
     void GoForward();
     void MoveDropDownPopups();
+    // An element took the pointer: the form repaints and the press is handled.
+    void MarkInputTaken();
     void AddHelpButton(int xOffset, int yOffset);
     // Resize in place, keeping the other side of the client area.
     void SetFormWidth(int width);

@@ -156,23 +156,22 @@ void FocusInput(frmBase& form, CFocusTarget target)
 
 // Drop-down boxes, check boxes and spin boxes under the point take a press
 // and the second click of a double-click alike; hidden ones too.
-template <class Taken>
-void ClickBoxesAt(frmBase& form, UINT flags, CPoint point, Taken taken)
+void ClickBoxesAt(frmBase& form, UINT flags, CPoint point)
 {
     for (CDropDownBox& box : form.m_DropDowns)
         if (Holds(box.GetRect(), point)) {
             box.OnClick(flags, point.x, point.y);
-            taken();
+            form.MarkInputTaken();
         }
     for (CCheckBox& box : form.m_CheckBoxes)
         if (Holds(box.GetRect(), point)) {
             box.OnClick();
-            taken();
+            form.MarkInputTaken();
         }
     for (CSpinBox& box : form.m_SpinBoxes)
         if (Holds(box.GetRect(), point)) {
             box.OnClick();
-            taken();
+            form.MarkInputTaken();
         }
 }
 
@@ -233,16 +232,20 @@ void frmBase::OnMouseMove(UINT flags, CPoint point)
     for (CTextBox& box : m_TextBoxes)
         if (Holds(PressRect(box), point) || box.m_SingleLinePress) {
             box.OnMouseMove(flags, point.x, point.y);
-            Invalidate(FALSE);
-            m_ClickHandled = true;
+            MarkInputTaken();
         }
     for (CTextArea& area : m_TextAreas)
         if (Holds(area.GetRect(), point)) {
             area.OnMouseMove(flags, point.x, point.y);
-            Invalidate(FALSE);
-            m_ClickHandled = true;
+            MarkInputTaken();
         }
     CDialog::OnMouseMove(flags, point);
+}
+
+void frmBase::MarkInputTaken()
+{
+    Invalidate(FALSE);
+    m_ClickHandled = true;
 }
 
 void frmBase::OnElementClick(UINT flags, CPoint point)
@@ -265,8 +268,7 @@ void frmBase::OnElementClick(UINT flags, CPoint point)
         for (CTextBox& box : m_TextBoxes)
             if (Holds(PressRect(box), point)) {
                 box.SelectParagraph();
-                Invalidate(FALSE);
-                m_ClickHandled = true;
+                MarkInputTaken();
                 return;
             }
     }
@@ -292,25 +294,21 @@ void frmBase::OnElementClick(UINT flags, CPoint point)
     ClearFocus();
 
     // Every element under the pointer takes the press, kind by kind.
-    auto taken = [this] {
-        Invalidate(FALSE);
-        m_ClickHandled = true;
-    };
     for (CTextBox& box : m_TextBoxes)
         if (Holds(PressRect(box), point)) {
             box.OnLButtonDown(flags, point.x, point.y);
-            taken();
+            MarkInputTaken();
         }
     for (CTextArea& area : m_TextAreas)
         if (Holds(area.GetRect(), point)) {
             area.OnLButtonDown(flags, point.x, point.y);
-            taken();
+            MarkInputTaken();
         }
-    ClickBoxesAt(*this, flags, point, taken);
+    ClickBoxesAt(*this, flags, point);
     for (CPushButton& button : m_PushButtons)
         if (Holds(button.GetRect(), point)) {
             button.Press();
-            taken();
+            MarkInputTaken();
         }
 
     bar.BeginDrag(point.x, g_MouseY);
@@ -324,14 +322,12 @@ void frmBase::OnElementButtonUp(UINT flags, CPoint point)
     for (CTextBox& box : m_TextBoxes) {
         box.m_SingleLinePress = 0;
         box.OnLButtonUp(flags, point.x, point.y);
-        Invalidate(FALSE);
-        m_ClickHandled = true;
+        MarkInputTaken();
     }
     for (CTextArea& area : m_TextAreas)
         if (Holds(area.GetRect(), point)) {
             area.OnLButtonUp(flags, point.x, point.y);
-            Invalidate(FALSE);
-            m_ClickHandled = true;
+            MarkInputTaken();
         }
 
     // A button fires only when released over itself; one pressed and
@@ -343,8 +339,7 @@ void frmBase::OnElementButtonUp(UINT flags, CPoint point)
             continue;
         }
         button.SetHover();
-        Invalidate(FALSE);
-        m_ClickHandled = true;
+        MarkInputTaken();
         for (EPushAction a = button.TakeAction(); a != EPushAction::None; a = button.TakeAction())
             actions.push_back(a);
     }
@@ -359,21 +354,17 @@ void frmBase::OnElementDoubleClick(UINT flags, CPoint point)
 {
     m_ClickHandled = false;
     ClearFocus();
-    auto taken = [this] {
-        Invalidate(FALSE);
-        m_ClickHandled = true;
-    };
     for (CTextBox& box : m_TextBoxes)
         if (Holds(box.GetRect(), point)) {
             box.SelectWord();
-            taken();
+            MarkInputTaken();
         }
     for (CTextArea& area : m_TextAreas)
         if (Holds(area.GetRect(), point)) {
             area.OnLButtonDown(flags, point.x, point.y);
-            taken();
+            MarkInputTaken();
         }
-    ClickBoxesAt(*this, flags, point, taken);
+    ClickBoxesAt(*this, flags, point);
     m_ScrollBar.BeginDrag(point.x, g_MouseY);
     m_ClickGuard = true;
     SetTimer(IDT_CLICKGUARD, CLICK_GUARD_MS);
