@@ -1,13 +1,14 @@
 // What users feel of the shell: the start of a fresh install up to the
 // title screen (offline, the country question answered at once), and
 // switching between two screens on a plan of 500 guests (create, load,
-// first paint, destroy the old one). Bars: 1.5 s and a median of 50 ms.
+// first paint, destroy the old one). Bars: 1.0 s and a median of 50 ms.
 
 #include "CMedianReporter.h"
+#include "app/RegisterSubsystems.h"
 #include "framework/CNavigationState.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "shell/frmSplash.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr double START_BAR_SECONDS = 1.5;
+constexpr double START_BAR_SECONDS = 1.0;
 constexpr double SWITCH_BAR_MS = 50.0;
 
 class CNoLauncher : public IProgramLauncher {
@@ -130,6 +131,7 @@ BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 
 int main(int argc, char** argv)
 {
+    RegisterSubsystems(); // the real screens, as the planner has them
     std::map<std::string, double> medians = RunBenchmarks(argc, argv);
 
     auto report = [&](const char* name, const char* what, double bar) {

@@ -1,7 +1,7 @@
 #include "framework/CHelpStages.h"
 
 #include "framework/CNotice.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 int CHelpStages::Read(const CString& formName, int current)
 {

@@ -5,7 +5,7 @@
 #include "framework/LineRoutines.h"
 #include "framework/ElementColours.h"
 #include "framework/ElementLookup.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "textbox/MousePosition.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/files/CPaths.h"
 #include "platform/gdi/CDC.h"
 #include "platform/shell/ShellRoutines.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/UsageCounters.h"
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "framework/ProductSite.h"
 
-#include "shell/data/RegistryRoutines.h"
+#include "data/RegistryRoutines.h"
 
 namespace {
 

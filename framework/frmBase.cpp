@@ -2,7 +2,7 @@
 
 #include "framework/CNavigationState.h"
 #include "framework/SharedClipboard.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 #include <algorithm>
 #include <iterator>

@@ -6,7 +6,7 @@
 #include "framework/frmBase.h"
 
 #include "framework/ElementLookup.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "textbox/MousePosition.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "framework/frmPictureTour.h"
 
 #include "framework/BitmapRoutines.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 namespace {
 

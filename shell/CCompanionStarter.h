@@ -3,7 +3,7 @@
 // a named lock; the planner starts it, from the folder of its own program,
 // only when no companion holds that lock.
 
-#include "shell/data/CProgramLauncher.h"
+#include "data/CProgramLauncher.h"
 
 #include "platform/text/CString.h"
 

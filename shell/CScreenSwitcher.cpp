@@ -2,7 +2,7 @@
 
 #include "framework/CNavigationState.h"
 #include "framework/CScreenHistory.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 CScreenSwitcher::CScreenSwitcher(CDialog& mainWindow)
     : m_MainWindow(mainWindow), m_Screens(CScreenTable::Keys().size(), nullptr)
@@ -65,6 +65,8 @@ void CScreenSwitcher::ShowRequestedScreen()
     int index = IndexOf(g_RequestedScreen);
     const CScreenKey& entry = CScreenTable::Keys()[index];
     g_RequestedScreen.Empty();
+    if (static_cast<size_t>(index) >= m_Screens.size()) // a key registered after the switcher was made
+        m_Screens.resize(CScreenTable::Keys().size(), nullptr);
 
     frmBase* leaving = g_CurrentScreen.IsEmpty() ? nullptr : ScreenOf(g_CurrentScreen);
     // A key holds one screen: one still open under this key goes too.
@@ -110,7 +112,7 @@ void CScreenSwitcher::DestroyScreen(frmBase* screen)
 frmBase* CScreenSwitcher::ScreenOf(const CString& key) const
 {
     int index = IndexOf(key);
-    return index < 0 ? nullptr : m_Screens[index];
+    return index < 0 || static_cast<size_t>(index) >= m_Screens.size() ? nullptr : m_Screens[index];
 }
 
 int CScreenSwitcher::IndexOf(const CString& key) const

@@ -1,5 +1,9 @@
 #include "shell/CScreenTable.h"
 
+// Stand-ins of screens and popups still being built. When a subsystem
+// registers the real one, the stand-in's class and header leave
+// shell/standins/ in the same change: two classes of one name in one
+// program break silently.
 #include "shell/standins/frmAddressBook.h"
 #include "shell/standins/frmBudget.h"
 #include "shell/standins/frmCateringDetails.h"
@@ -14,6 +18,9 @@
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
+
+#include <cassert>
+#include <vector>
 
 namespace {
 
@@ -79,7 +86,9 @@ bool IsMenuKey(const CString& subKey)
     return CScreenTable::FindMenu(subKey) != nullptr;
 }
 
-const CScreenKey SCREEN_KEYS[] = {
+// The built-in table: the shell's own screens and the stand-ins of screens
+// still being built. A subsystem's registration takes the place of its key.
+const CScreenKey BUILT_IN_KEYS[] = {
     {"TITLESCREEN", "Orvanta: Welcome", IDD_FORM, true, Make<frmTitleForm>, nullptr, nullptr, nullptr},
     {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
@@ -120,11 +129,54 @@ const CScreenKey SCREEN_KEYS[] = {
      Load<frmExternalDocuments, &frmExternalDocuments::LoadCategories>},
 };
 
+struct CScreenKeys {
+    std::vector<CScreenKey> m_Keys{std::begin(BUILT_IN_KEYS), std::end(BUILT_IN_KEYS)};
+    std::vector<bool> m_Registered = std::vector<bool>(m_Keys.size(), false);
+};
+
+CScreenKeys& Table()
+{
+    static CScreenKeys table;
+    return table;
+}
+
 } // namespace
+
+void CScreenTable::Register(const CScreenKey& screen)
+{
+    CScreenKeys& table = Table();
+    for (size_t i = 0; i < table.m_Keys.size(); ++i) {
+        if (CString(screen.m_Key) != table.m_Keys[i].m_Key)
+            continue;
+        if (table.m_Registered[i]) {
+            assert(!"a screen key is registered twice");
+            return;
+        }
+        table.m_Keys[i] = screen;
+        table.m_Registered[i] = true;
+        return;
+    }
+    table.m_Keys.push_back(screen);
+    table.m_Registered.push_back(true);
+}
+
+bool CScreenTable::IsRegistered(const CString& key)
+{
+    CScreenKeys& table = Table();
+    for (size_t i = 0; i < table.m_Keys.size(); ++i)
+        if (key == table.m_Keys[i].m_Key)
+            return table.m_Registered[i];
+    return false;
+}
+
+void CScreenTable::ResetForTests()
+{
+    Table() = CScreenKeys();
+}
 
 std::span<const CScreenKey> CScreenTable::Keys()
 {
-    return SCREEN_KEYS;
+    return Table().m_Keys;
 }
 
 std::span<const CMenuKey> CScreenTable::MenuKeys()
@@ -134,7 +186,7 @@ std::span<const CMenuKey> CScreenTable::MenuKeys()
 
 const CScreenKey* CScreenTable::Find(const CString& key)
 {
-    for (const CScreenKey& entry : SCREEN_KEYS)
+    for (const CScreenKey& entry : Keys())
         if (key == entry.m_Key)
             return &entry;
     return nullptr;

@@ -27,8 +27,19 @@ struct CMenuKey {
     const char* m_Title;
 };
 
+// A subsystem registers its screens before the main window runs (the
+// planner's composition file calls each subsystem's registration routine);
+// a key that nothing registered keeps the shell's stand-in.
 class CScreenTable {
 public:
+    // Takes the place of the key's stand-in, or adds a key the table lacks.
+    // Registering one key twice is a programming error: a debug build stops,
+    // a release build keeps the first.
+    static void Register(const CScreenKey& screen);
+    static bool IsRegistered(const CString& key);
+    // Tests only: back to the built-in table.
+    static void ResetForTests();
+
     static std::span<const CScreenKey> Keys();
     static std::span<const CMenuKey> MenuKeys();
     // Exact, case-sensitive; null for a key the table does not hold.

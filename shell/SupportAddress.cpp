@@ -1,6 +1,6 @@
 #include "shell/SupportAddress.h"
 
-#include "shell/data/RegistryRoutines.h"
+#include "data/RegistryRoutines.h"
 
 namespace {
 

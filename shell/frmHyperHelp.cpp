@@ -2,8 +2,8 @@
 
 #include "framework/CScreenArea.h"
 #include "framework/CSharedFonts.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/UsageCounters.h"
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "framework/CSharedFonts.h"
 #include "framework/frmConfirm.h"
 #include "platform/dialogs/CFileDialog.h"
-#include "shell/data/CPlanBackup.h"
-#include "shell/data/UsageCounters.h"
+#include "data/CPlanBackup.h"
+#include "data/UsageCounters.h"
 
 namespace {
 

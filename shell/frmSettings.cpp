@@ -2,7 +2,7 @@
 
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
-#include "shell/data/CSettingsSwitches.h"
+#include "data/CSettingsSwitches.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "platform/ui/CDialog.h"
 #include "shell/CScreenSwitcher.h"
-#include "shell/data/CProgramLauncher.h"
+#include "data/CProgramLauncher.h"
 
 #include <memory>
 
-class frmWelcome;
+class frmBase;
 
 constexpr UINT_PTR IDT_SPLASHPROGRESS = 1;
 constexpr UINT_PTR IDT_SCREENSWITCH = 13;
@@ -45,7 +45,7 @@ public:
     int m_Progress = 1;
     int m_TitleScreenEntered = FIRST_RUN;
     bool m_ChooserOpen = false;
-    std::unique_ptr<frmWelcome> m_Welcome;
+    std::unique_ptr<frmBase> m_Welcome; // the country chooser while it is open
     bool m_StepRunning = false;
     bool m_OnlineUpdate = false;
     int m_UpdateStep = 1;

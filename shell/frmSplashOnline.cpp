@@ -4,7 +4,7 @@
 
 #include "shell/frmSplash.h"
 
-#include "shell/data/CUpdateCheck.h"
+#include "data/CUpdateCheck.h"
 
 void frmSplash::RunOnlineUpdateStep()
 {

@@ -8,8 +8,8 @@
 #include "framework/CSharedFonts.h"
 #include "platform/ui/CPaintDC.h"
 #include "shell/CStartupState.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/standins/frmWelcome.h"
+#include "data/DatabaseRoutines.h"
+#include "shell/CPopupTable.h"
 
 #include <algorithm>
 
@@ -119,7 +119,7 @@ void frmSplash::RunCountryStep()
 // Whatever the chooser answers, start-up goes on.
 void frmSplash::RunCountryChooser()
 {
-    m_Welcome = std::make_unique<frmWelcome>(nullptr);
+    m_Welcome = CPopupTable::Create(POPUP_COUNTRYCHOOSER, nullptr);
     m_TitleScreenEntered = 1;
     m_ChooserOpen = true;
     m_Welcome->DoModal();

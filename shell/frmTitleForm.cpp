@@ -9,14 +9,13 @@
 #include "framework/SharedCountry.h"
 #include "platform/shell/ShellRoutines.h"
 #include "shell/SupportAddress.h"
-#include "shell/data/CDateUtil.h"
+#include "data/CDateUtil.h"
 #include "shell/ScreenRoutines.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
-#include "shell/data/UsageCounters.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
+#include "data/UsageCounters.h"
 #include "shell/frmHyperHelp.h"
-#include "shell/standins/frmBudgetViewChoice.h"
-#include "shell/standins/frmFindSupplier.h"
+#include "shell/CPopupTable.h"
 #include "shell/frmLoadSave.h"
 #include "shell/frmSettings.h"
 
@@ -303,8 +302,8 @@ void frmTitleForm::OpenHelp()
 void frmTitleForm::OpenBudget()
 {
     if (ReadSetting("Type='COSTS' AND Name='ViewMode'") == NOT_YET_CHOSEN) {
-        frmBudgetViewChoice choice(this);
-        if (choice.DoModal() != IDOK)
+        std::unique_ptr<frmBase> choice = CPopupTable::Create(POPUP_BUDGETVIEWCHOICE, this);
+        if (choice->DoModal() != IDOK)
             return;
     }
     CScreenHistory::RequestScreen(SCREEN_KEY, "COSTS");
@@ -319,9 +318,9 @@ void frmTitleForm::OpenSite(const CString& path, const char* counter)
 void frmTitleForm::OpenFindSupplier()
 {
     RecordHit("TitleFindSupplier");
-    frmFindSupplier chooser(nullptr);
-    if (chooser.DoModal() != 0)
-        CScreenHistory::RequestScreen(SCREEN_KEY, "ADVERTISERS", chooser.m_SupplierKey);
+    std::unique_ptr<frmBase> chooser = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
+    if (chooser->DoModal() != 0)
+        CScreenHistory::RequestScreen(SCREEN_KEY, "ADVERTISERS", CPopupTable::Choice(POPUP_FINDSUPPLIER, *chooser));
 }
 
 // The first-run banner: alternates its frames for ten ticks, then keeps the

@@ -8,17 +8,16 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
-#include "shell/data/CDateUtil.h"
-#include "shell/data/CProgramLauncher.h"
-#include "shell/data/CSetupHandOver.h"
-#include "shell/data/CUpdateCheck.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/CProgramLauncher.h"
+#include "data/CSetupHandOver.h"
+#include "data/CUpdateCheck.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 #include "framework/CNavigationState.h"
 #include "shell/CStartupState.h"
 #include "shell/frmHyperHelp.h"
-#include "shell/standins/frmFeedback.h"
-#include "shell/standins/frmUpdateAvailable.h"
+#include "shell/CPopupTable.h"
 
 namespace {
 
@@ -113,8 +112,8 @@ void frmTitleForm::RunVisitRequests()
         m_AskFeedback = false;
         askedFeedback = true;
         RunAfterPaint([] {
-            frmFeedback feedback(nullptr);
-            feedback.DoModal();
+            std::unique_ptr<frmBase> feedback = CPopupTable::Create(POPUP_FEEDBACK, nullptr);
+            feedback->DoModal();
         });
     } else if (g_FirstStartToday) {
         g_FirstStartToday = false;
@@ -142,8 +141,8 @@ void frmTitleForm::CheckForUpdate()
 {
     if (!CUpdateCheck::UpdateAvailable())
         return;
-    frmUpdateAvailable popup(nullptr);
-    if (popup.DoModal() != IDOK)
+    std::unique_ptr<frmBase> popup = CPopupTable::Create(POPUP_UPDATEAVAILABLE, nullptr);
+    if (popup->DoModal() != IDOK)
         return;
     CProgramLauncher launcher;
     CSetupHandOver handOver(launcher, nullptr);

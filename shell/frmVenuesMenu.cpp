@@ -4,8 +4,8 @@
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
 #include "shell/ScreenRoutines.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/UsageCounters.h"
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbError.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/SchemaUpgrade.h"
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
 
 #include <cstdio>
 #include <filesystem>

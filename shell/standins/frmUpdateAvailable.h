@@ -3,7 +3,7 @@
 // web site has a newer version; nothing is backed up, downloaded or
 // started, and its close button ends it with 0.
 
-#include "shell/data/CSetupHandOver.h"
+#include "data/CSetupHandOver.h"
 #include "shell/frmStandInPopup.h"
 
 class frmUpdateAvailable : public frmStandInPopup {

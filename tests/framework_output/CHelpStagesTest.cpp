@@ -1,6 +1,6 @@
 #include "framework/CHelpStages.h"
 #include "framework/frmTutorialPrompt.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "tests/framework_output/CNoticeRecorder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"

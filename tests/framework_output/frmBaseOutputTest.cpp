@@ -5,7 +5,7 @@
 #include "framework/CHelpStages.h"
 #include "framework/SharedCountry.h"
 #include "platform/shell/ShellRoutines.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "tests/framework/frmTestForm.h"
 #include "tests/framework_output/CNoticeRecorder.h"
 #include "tests/framework_output/TestPictures.h"

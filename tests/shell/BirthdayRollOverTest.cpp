@@ -1,6 +1,6 @@
-#include "shell/data/BirthdayRollOver.h"
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/BirthdayRollOver.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
 
 #include "../support/CTestInstall.h"
 

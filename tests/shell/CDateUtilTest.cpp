@@ -1,4 +1,4 @@
-#include "shell/data/CDateUtil.h"
+#include "data/CDateUtil.h"
 
 #include <gtest/gtest.h>
 

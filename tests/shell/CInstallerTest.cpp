@@ -1,5 +1,5 @@
-#include "shell/data/CInstaller.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CInstaller.h"
+#include "data/RegistryRoutines.h"
 
 #include "../support/CTempFolder.h"
 

@@ -1,9 +1,9 @@
-#include "shell/data/CPlanBackup.h"
+#include "data/CPlanBackup.h"
 
-#include "shell/data/CDateUtil.h"
-#include "shell/data/CInstaller.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/CInstaller.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include "../support/CTempFolder.h"
 

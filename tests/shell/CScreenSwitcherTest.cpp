@@ -4,7 +4,7 @@
 
 #include "CSwitcherFixture.h"
 
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 #include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmVenuesMenu.h"
 

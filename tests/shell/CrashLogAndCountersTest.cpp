@@ -1,6 +1,6 @@
-#include "shell/data/CrashLog.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/UsageCounters.h"
+#include "data/CrashLog.h"
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
 
 #include "../support/CTestInstall.h"
 

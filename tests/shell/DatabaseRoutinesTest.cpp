@@ -1,4 +1,4 @@
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 #include "../support/CTempFolder.h"
 

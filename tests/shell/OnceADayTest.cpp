@@ -1,6 +1,6 @@
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/OnceADay.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
+#include "data/OnceADay.h"
 
 #include "../support/CTestInstall.h"
 

@@ -1,5 +1,5 @@
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include "../support/CTempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/SchemaUpgrade.h"
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
 
 #include "../support/CTempFolder.h"
 #include "../support/CTestInstall.h"

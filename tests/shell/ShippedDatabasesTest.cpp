@@ -1,6 +1,6 @@
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/SchemaUpgrade.h"
-#include "shell/data/UsageCounters.h"
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
+#include "data/UsageCounters.h"
 
 #include "../support/CTestInstall.h"
 

@@ -6,8 +6,8 @@
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "shell/CStartupState.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/OnceADay.h"
+#include "data/DatabaseRoutines.h"
+#include "data/OnceADay.h"
 #include "shell/frmSplash.h"
 
 #include "../support/CTestInstall.h"

@@ -3,9 +3,9 @@
 
 #include "framework/CScreenArea.h"
 #include "shell/CStartupState.h"
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 #include "shell/frmSplash.h"
 
 #include "../support/CTestInstall.h"

@@ -5,8 +5,8 @@
 #include "framework/CNavigationState.h"
 #include "framework/CSharedFonts.h"
 #include "shell/CStartupState.h"
-#include "shell/data/CUpdateCheck.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/CUpdateCheck.h"
+#include "data/DatabaseRoutines.h"
 #include "platform/shell/ShellRoutines.h"
 
 #include "tests/support/CFormDriver.h"

@@ -6,7 +6,7 @@
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "platform/dialogs/CFileDialog.h"
-#include "shell/data/CPlanBackup.h"
+#include "data/CPlanBackup.h"
 #include "shell/frmLoadSave.h"
 
 #include <filesystem>

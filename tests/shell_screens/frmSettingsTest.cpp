@@ -5,8 +5,8 @@
 #include "CScreenFixture.h"
 
 #include "framework/CNotice.h"
-#include "shell/data/CSettingsSwitches.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CSettingsSwitches.h"
+#include "data/RegistryRoutines.h"
 #include "shell/frmSettings.h"
 
 namespace {

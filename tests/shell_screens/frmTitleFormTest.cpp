@@ -6,9 +6,9 @@
 #include "framework/CNotice.h"
 #include "framework/ProductSite.h"
 #include "shell/SupportAddress.h"
-#include "shell/data/CDateUtil.h"
-#include "shell/data/CSetupHandOver.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/CSetupHandOver.h"
+#include "data/RegistryRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "shell/frmTitleForm.h"
 

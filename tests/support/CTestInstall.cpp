@@ -1,7 +1,7 @@
 #include "CTestInstall.h"
 
-#include "shell/data/CInstaller.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/CInstaller.h"
+#include "data/DatabaseRoutines.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "shell/data/CUpdateCheck.h"
+#include "data/CUpdateCheck.h"
 
-#include "shell/data/RegistryRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "shell/data/UsageCounters.h"
+#include "data/UsageCounters.h"
 
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 #include <algorithm>
 

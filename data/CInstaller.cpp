@@ -1,8 +1,8 @@
-#include "shell/data/CInstaller.h"
+#include "data/CInstaller.h"
 
 #include "platform/files/CPaths.h"
 #include "platform/files/CResourceFile.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/RegistryRoutines.h"
 
 const char* const CInstaller::kShippedFiles[4] = {"Corvelle.mdb", "Accounts.mdb", "CurrentDB.txt",
                                                   "CurrentAccountsDB.txt"};

@@ -1,6 +1,6 @@
-#include "shell/data/CrashLog.h"
+#include "data/CrashLog.h"
 
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 void WriteCrashLog(CString formName, CString description)
 {

@@ -1,7 +1,7 @@
-#include "shell/data/CSettingsSwitches.h"
+#include "data/CSettingsSwitches.h"
 
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/text/CArray.h"
 #include "platform/text/CString.h"
-#include "shell/data/CFieldDef.h"
+#include "data/CFieldDef.h"
 
 class CTableDef {
 public:

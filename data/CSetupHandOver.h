@@ -5,7 +5,7 @@
 // verified.
 
 #include "platform/text/CString.h"
-#include "shell/data/CProgramLauncher.h"
+#include "data/CProgramLauncher.h"
 
 class ISetupVerifier {
 public:

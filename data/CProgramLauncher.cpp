@@ -1,4 +1,4 @@
-#include "shell/data/CProgramLauncher.h"
+#include "data/CProgramLauncher.h"
 
 #include "platform/shell/ShellRoutines.h"
 

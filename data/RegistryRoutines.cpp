@@ -1,4 +1,4 @@
-#include "shell/data/RegistryRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include "platform/registry/CRegistryStore.h"
 

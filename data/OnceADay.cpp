@@ -1,7 +1,7 @@
-#include "shell/data/OnceADay.h"
+#include "data/OnceADay.h"
 
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
 
 bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
 {

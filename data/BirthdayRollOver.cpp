@@ -1,7 +1,7 @@
-#include "shell/data/BirthdayRollOver.h"
+#include "data/BirthdayRollOver.h"
 
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
 
 bool IsDateAfter(int day1, int month1, int year1, int day2, int month2, int year2)
 {

@@ -1,9 +1,9 @@
-#include "shell/data/CPlanBackup.h"
+#include "data/CPlanBackup.h"
 
 #include "platform/files/CPaths.h"
-#include "shell/data/CDateUtil.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/SchemaUpgrade.h"
+#include "data/CDateUtil.h"
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
 
 #include <filesystem>
 

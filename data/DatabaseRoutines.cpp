@@ -1,7 +1,7 @@
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
-#include "shell/data/RegistryRoutines.h"
-#include "shell/data/CDateUtil.h"
+#include "data/RegistryRoutines.h"
+#include "data/CDateUtil.h"
 
 #include <climits>
 #include <cmath>

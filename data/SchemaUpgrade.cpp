@@ -1,7 +1,7 @@
-#include "shell/data/SchemaUpgrade.h"
+#include "data/SchemaUpgrade.h"
 
 #include "platform/files/CPaths.h"
-#include "shell/data/DatabaseRoutines.h"
+#include "data/DatabaseRoutines.h"
 
 #include <algorithm>
 #include <fstream>

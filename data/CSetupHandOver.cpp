@@ -1,8 +1,8 @@
-#include "shell/data/CSetupHandOver.h"
+#include "data/CSetupHandOver.h"
 
 #include "platform/files/CPaths.h"
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/RegistryRoutines.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include <string>
 

@@ -15,7 +15,7 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/text/CArray.h"
 #include "platform/text/CString.h"
-#include "shell/data/CTableDef.h"
+#include "data/CTableDef.h"
 
 #include <string>
 

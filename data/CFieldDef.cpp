@@ -1,7 +1,7 @@
-#include "shell/data/CFieldDef.h"
+#include "data/CFieldDef.h"
 
-#include "shell/data/DatabaseRoutines.h"
-#include "shell/data/SchemaUpgrade.h"
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
 
 #include <cctype>
 #include <string>

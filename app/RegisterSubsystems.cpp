@@ -1,0 +1,9 @@
+#include "app/RegisterSubsystems.h"
+
+// Each subsystem library offers one registration routine; call it here.
+// Static libraries drop unused static initialisers, so nothing registers
+// itself behind the planner's back.
+
+void RegisterSubsystems()
+{
+}

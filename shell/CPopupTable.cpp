@@ -1,0 +1,91 @@
+#include "shell/CPopupTable.h"
+
+// Stand-ins of screens and popups still being built. When a subsystem
+// registers the real one, the stand-in's class and header leave
+// shell/standins/ in the same change: two classes of one name in one
+// program break silently.
+#include "shell/standins/frmBudgetViewChoice.h"
+#include "shell/standins/frmFeedback.h"
+#include "shell/standins/frmFindSupplier.h"
+#include "shell/standins/frmUpdateAvailable.h"
+#include "shell/standins/frmWelcome.h"
+
+#include <cassert>
+#include <vector>
+
+namespace {
+
+template <class Popup>
+frmBase* Make(CWnd* parent)
+{
+    return new Popup(parent);
+}
+
+CString StandInSupplierKey(frmBase& popup)
+{
+    return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
+}
+
+const CPopupKey STAND_INS[] = {
+    {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
+    {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
+    {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
+    {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
+    {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
+};
+
+std::vector<CPopupKey>& Registered()
+{
+    static std::vector<CPopupKey> popups;
+    return popups;
+}
+
+const CPopupKey* FindIn(const CString& name, const CPopupKey* first, const CPopupKey* last)
+{
+    for (const CPopupKey* popup = first; popup != last; ++popup)
+        if (name == popup->m_Name)
+            return popup;
+    return nullptr;
+}
+
+const CPopupKey* Find(const CString& name)
+{
+    std::vector<CPopupKey>& registered = Registered();
+    if (const CPopupKey* popup = FindIn(name, registered.data(), registered.data() + registered.size()))
+        return popup;
+    return FindIn(name, std::begin(STAND_INS), std::end(STAND_INS));
+}
+
+} // namespace
+
+void CPopupTable::Register(const CPopupKey& popup)
+{
+    if (IsRegistered(popup.m_Name)) {
+        assert(!"a popup name is registered twice");
+        return;
+    }
+    Registered().push_back(popup);
+}
+
+std::unique_ptr<frmBase> CPopupTable::Create(const CString& name, CWnd* parent)
+{
+    const CPopupKey* popup = Find(name);
+    return std::unique_ptr<frmBase>(popup ? popup->m_Create(parent) : nullptr);
+}
+
+CString CPopupTable::Choice(const CString& name, frmBase& popup)
+{
+    const CPopupKey* entry = Find(name);
+    return entry && entry->m_Choice ? entry->m_Choice(popup) : CString();
+}
+
+bool CPopupTable::IsRegistered(const CString& name)
+{
+    std::vector<CPopupKey>& registered = Registered();
+    return FindIn(name, registered.data(), registered.data() + registered.size()) != nullptr;
+}
+
+void CPopupTable::ResetForTests()
+{
+    Registered().clear();
+}

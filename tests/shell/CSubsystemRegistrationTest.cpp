@@ -1,0 +1,120 @@
+// Subsystems register their screens and popups with the shell: a registered
+// screen takes its key's place (loaders, history and Back as for the shell's
+// own), an unregistered key keeps its stand-in, a registered popup is made by
+// name and hands its choice back, and a key is registered once only.
+
+#include "CSwitcherFixture.h"
+
+#include "shell/CPopupTable.h"
+#include "shell/CScreenTable.h"
+#include "shell/frmStandInScreen.h"
+
+namespace {
+
+class frmRegisteredScreen : public frmBase {
+public:
+    explicit frmRegisteredScreen(CWnd* parent) : frmBase(parent, IDD_FORM) {}
+    void LoadItems() { ++m_Loads; }
+    int m_Loads = 0;
+};
+
+frmBase* MakeRegistered(CWnd*)
+{
+    return new frmRegisteredScreen(nullptr);
+}
+
+void LoadRegistered(frmBase& screen)
+{
+    static_cast<frmRegisteredScreen&>(screen).LoadItems();
+}
+
+class frmRegisteredPopup : public frmBase {
+public:
+    explicit frmRegisteredPopup(CWnd* parent) : frmBase(parent, IDD_FORM) {}
+    BOOL OnInitDialog() override
+    {
+        frmBase::OnInitDialog();
+        m_Chosen = "CAKES";
+        EndDialog(7);
+        return TRUE;
+    }
+    CString m_Chosen;
+};
+
+frmBase* MakePopup(CWnd* parent)
+{
+    return new frmRegisteredPopup(parent);
+}
+
+CString ChosenKey(frmBase& popup)
+{
+    return static_cast<frmRegisteredPopup&>(popup).m_Chosen;
+}
+
+class CSubsystemRegistrationTest : public CSwitcherFixture {
+protected:
+    void TearDown() override
+    {
+        CScreenTable::ResetForTests();
+        CPopupTable::ResetForTests();
+        CSwitcherFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(CSubsystemRegistrationTest, ARegisteredScreenTakesItsKeyAndOthersKeepTheirStandIns)
+{
+    CScreenTable::Register({"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeRegistered, nullptr, nullptr,
+                            LoadRegistered});
+    EXPECT_TRUE(CScreenTable::IsRegistered("CHECKLIST"));
+    EXPECT_FALSE(CScreenTable::IsRegistered("SEATINGPLAN"));
+
+    Request("", "TITLESCREEN");
+    Request("TITLESCREEN", "CHECKLIST");
+    auto* checkList = dynamic_cast<frmRegisteredScreen*>(m_Switcher.ScreenOf("CHECKLIST"));
+    ASSERT_NE(checkList, nullptr);
+    EXPECT_TRUE(Shows("CHECKLIST"));
+    EXPECT_EQ(checkList->m_Loads, 1);
+    EXPECT_EQ(checkList->GetWindowText().ToUtf8(), "Orvanta: Check List");
+
+    Request("CHECKLIST", "SEATINGPLAN");
+    EXPECT_NE(dynamic_cast<frmStandInScreen*>(m_Switcher.ScreenOf("SEATINGPLAN")), nullptr);
+
+    // Back through the history makes the registered screen again.
+    ASSERT_TRUE(CScreenHistory::GoBack());
+    m_Switcher.OnTick();
+    EXPECT_NE(dynamic_cast<frmRegisteredScreen*>(m_Switcher.ScreenOf("CHECKLIST")), nullptr);
+    EXPECT_TRUE(Shows("CHECKLIST"));
+}
+
+TEST_F(CSubsystemRegistrationTest, AKeyTheTableLacksIsAddedAndShown)
+{
+    CScreenTable::Register({"NEWSCREEN", "Orvanta: New", IDD_FORM, false, MakeRegistered, nullptr, nullptr, nullptr});
+    Request("", "NEWSCREEN");
+    EXPECT_NE(dynamic_cast<frmRegisteredScreen*>(m_Switcher.ScreenOf("NEWSCREEN")), nullptr);
+}
+
+TEST_F(CSubsystemRegistrationTest, APopupIsMadeByNameAndItsResultAndChoiceReachTheCaller)
+{
+    std::unique_ptr<frmBase> standIn = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(CPopupTable::Choice(POPUP_FINDSUPPLIER, *standIn).ToUtf8(), "FLOWERS");
+    EXPECT_EQ(CPopupTable::Create("NOSUCHPOPUP", nullptr), nullptr);
+
+    CPopupTable::Register({POPUP_FINDSUPPLIER, MakePopup, ChosenKey});
+    std::unique_ptr<frmBase> popup = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
+    ASSERT_NE(dynamic_cast<frmRegisteredPopup*>(popup.get()), nullptr);
+    EXPECT_EQ(popup->DoModal(), 7);
+    EXPECT_EQ(CPopupTable::Choice(POPUP_FINDSUPPLIER, *popup).ToUtf8(), "CAKES");
+}
+
+TEST_F(CSubsystemRegistrationTest, RegisteringAKeyTwiceStopsADebugBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CScreenKey screen{"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeRegistered, nullptr, nullptr, nullptr};
+    CScreenTable::Register(screen);
+    EXPECT_DEBUG_DEATH(CScreenTable::Register(screen), "registered twice");
+    CPopupTable::Register({POPUP_FEEDBACK, MakePopup, nullptr});
+    EXPECT_DEBUG_DEATH(CPopupTable::Register({POPUP_FEEDBACK, MakePopup, nullptr}), "registered twice");
+}
