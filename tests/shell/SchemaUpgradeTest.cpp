@@ -18,12 +18,12 @@ std::string Dump(CDbConnection& connection)
 {
     std::string out;
     CDbRecordset tables;
-    tables.Open(connection, "SELECT name, sql FROM sqlite_master ORDER BY name");
+    tables.Open(connection, "SELECT name, sql, type FROM sqlite_master ORDER BY name");
     for (; !tables.IsEOF(); tables.MoveNext()) {
         std::string name = tables.GetField("name").text;
         out += tables.GetField("sql").text + "\n";
-        if (name.rfind("sqlite_", 0) == 0)
-            continue;
+        if (name.rfind("sqlite_", 0) == 0 || tables.GetField("type").text != "table")
+            continue; // indexes have no rows of their own
         CDbRecordset rows;
         rows.Open(connection, "SELECT * FROM " + name);
         for (; !rows.IsEOF(); rows.MoveNext()) {
