@@ -1,10 +1,14 @@
-// The guest list at its large size: 1,000 guests in 100 families. Reading
-// the families with their guests into records has a median bar of 12 ms.
+// The guest list at its large size: 1,000 guests in 100 families. Bars
+// (medians): reading the families with their guests into records 12 ms;
+// making the screen, loading it and its first paint 20 ms; a repaint with
+// every family expanded and the list scrolled to its end 2 ms.
 
 #include "CMedianReporter.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
 #include "guests/CFamilyRecord.h"
+#include "guests/frmGuestList.h"
+#include "framework/CSharedFonts.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 
@@ -17,6 +21,8 @@
 namespace {
 
 constexpr double LOAD_RECORDS_BAR_MS = 12.0;
+constexpr double FIRST_PAINT_BAR_MS = 20.0;
+constexpr double REPAINT_BAR_MS = 2.0;
 
 void FillGuests()
 {
@@ -61,6 +67,53 @@ void BM_LoadGuestRecords(benchmark::State& state)
     }
 }
 
+// The screen as the switcher makes it: created, loaded, painted once.
+void BM_GuestListFirstPaint(benchmark::State& state)
+{
+    CreateSharedFonts();
+    CTestInstall install;
+    FillGuests();
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
+    for (auto _ : state) {
+        frmGuestList list;
+        list.Create(IDD_FORM, nullptr);
+        list.LoadFamilies();
+        list.LoadUngroupedGuests();
+        list.ShowWindow(SW_SHOW);
+        // The first paint comes from the window system.
+        if (!CWndDriver::RunUntil([&list] { return list.m_QuitPollStarted; }, 2000)) {
+            state.SkipWithError("the guest list did not paint");
+            break;
+        }
+        list.DestroyWindow();
+    }
+}
+
+void BM_GuestListRepaint(benchmark::State& state)
+{
+    CreateSharedFonts();
+    CTestInstall install;
+    FillGuests();
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
+    frmGuestList list;
+    list.Create(IDD_FORM, nullptr);
+    list.LoadFamilies();
+    list.LoadUngroupedGuests();
+    list.ShowWindow(SW_SHOW);
+    CWndDriver::RunFor(200); // on screen, so repaints are synchronous
+    list.SetAllExpanded(true);
+    list.m_ScrollOffset = list.m_ScrollTotal;
+    list.LayoutRows();
+    list.UpdateWindow();
+    for (auto _ : state) {
+        list.Invalidate(FALSE);
+        list.UpdateWindow();
+    }
+    list.DestroyWindow();
+}
+
+BENCHMARK(BM_GuestListFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GuestListRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadGuestRecords)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -78,5 +131,7 @@ int main(int argc, char** argv)
                     found->second <= bar ? "met" : "MISSED");
     };
     report("BM_LoadGuestRecords", "reading 1,000 guests in 100 families", LOAD_RECORDS_BAR_MS);
+    report("BM_GuestListFirstPaint", "guest list of 1,000 guests: create, load, first paint", FIRST_PAINT_BAR_MS);
+    report("BM_GuestListRepaint", "guest list all expanded, scrolled to its end: repaint", REPAINT_BAR_MS);
     return 0;
 }
