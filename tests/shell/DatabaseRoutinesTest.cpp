@@ -40,7 +40,7 @@ TEST_F(DatabaseRoutinesTest, ReadersFollowTheReadingLoop)
         SetCurrentRecordset(rs);
         if (rows == 0) {
             EXPECT_EQ(ReadFieldInt("Big"), 40000); // whole 32-bit value
-            EXPECT_FLOAT_EQ(ReadFieldFloat("Amount"), 12.5f);
+            EXPECT_DOUBLE_EQ(ReadFieldFloat("Amount"), 12.5);
             EXPECT_EQ(ReadFieldString("Value1"), "Canada");
         }
         big = ReadFieldInt("Big");
@@ -56,7 +56,7 @@ TEST_F(DatabaseRoutinesTest, ReadersFollowTheReadingLoop)
     EXPECT_EQ(value, "");  // NULL text reads as empty
     // Reading after the set was closed gives the failure values.
     EXPECT_EQ(ReadFieldInt("Big"), 0);
-    EXPECT_FLOAT_EQ(ReadFieldFloat("Amount"), 0.0f);
+    EXPECT_DOUBLE_EQ(ReadFieldFloat("Amount"), 0.0);
 }
 
 TEST_F(DatabaseRoutinesTest, BadSqlLeavesTheSetClosedAndTheLoopUnrun)
