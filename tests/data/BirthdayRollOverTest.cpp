@@ -2,7 +2,7 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
