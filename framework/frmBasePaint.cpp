@@ -175,6 +175,8 @@ void frmBase::DrawSkinStrip7(CDC* dc, int x, int y, int width, int height)
 
 void frmBase::OnPaintContent(CDC*) {}
 
+void frmBase::OnPaintOverlay(CDC*) {}
+
 void frmBase::OnPaint()
 {
     CPaintDC dc(this);
@@ -197,6 +199,7 @@ void frmBase::OnPaint()
         m_MemDC->BitBlt(0, 0, width, height, m_FrameDC.get(), 0, 0, SRCCOPY);
     OnPaintContent(m_MemDC.get());
     PaintElements();
+    OnPaintOverlay(m_MemDC.get());
     dc.BitBlt(0, 0, width, height, m_MemDC.get(), 0, 0, SRCCOPY);
     if (m_ScrollBar.HasChanged())
         Invalidate(FALSE);
