@@ -131,6 +131,9 @@ public:
     // --- painting
     // The form's own drawing, between the frame background and the elements.
     virtual void OnPaintContent(CDC* dc);
+    // What a form draws over its elements (row tips that lie over the
+    // tool buttons and the scroll bar), after PaintElements.
+    virtual void OnPaintOverlay(CDC* dc);
     // Paints every element into the memory DC, in the fixed element order.
     void PaintElements();
     // Tiles skin strip 1..7 down a band of the given height; nothing on an

@@ -140,6 +140,8 @@ void frmBase::DrawSkinStrip(int strip, CDC* dc, int x, int y, int width, int hei
 
 void frmBase::OnPaintContent(CDC*) {}
 
+void frmBase::OnPaintOverlay(CDC*) {}
+
 void frmBase::OnPaint()
 {
     CPaintDC dc(this);
@@ -162,6 +164,7 @@ void frmBase::OnPaint()
         m_MemDC->BitBlt(0, 0, width, height, m_FrameDC.get(), 0, 0, SRCCOPY);
     OnPaintContent(m_MemDC.get());
     PaintElements();
+    OnPaintOverlay(m_MemDC.get());
     dc.BitBlt(0, 0, width, height, m_MemDC.get(), 0, 0, SRCCOPY);
     if (m_ScrollBar.HasChanged())
         Invalidate(FALSE);

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -505,8 +507,11 @@ CString& CString::operator+=(wchar_t ch)
 
 int CString::ToInt() const
 {
+    // As atoi reads it, but a number past the 32-bit range saturates
+    // instead of wrapping.
     std::string s = m_text.trimmed().toStdString();
-    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+    long long value = std::strtoll(s.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 double CString::ToDouble() const

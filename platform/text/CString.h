@@ -158,7 +158,8 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a == CString(b); }
     friend bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
 
-    // Numbers read from text the way atoi/atof do: leading number, 0 when none.
+    // Numbers read from text the way atoi/atof do: leading number, 0 when
+    // none. ToInt saturates at the 32-bit limits instead of wrapping.
     int ToInt() const;
     double ToDouble() const;
 
