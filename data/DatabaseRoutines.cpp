@@ -191,16 +191,6 @@ bool IsValidDayOfMonth(int day, int month, int year)
     return day <= CDateUtil::DaysInMonth(month, year);
 }
 
-bool HitTestRect(int x, int y, const RECT& rect)
-{
-    return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
-}
-
-bool PointInRect(int x, int y, int left, int top, int width, int height)
-{
-    return left <= x && x <= left + width && top <= y && y <= top + height;
-}
-
 CString g_InstallPath;
 
 CString GetInstallPath()

@@ -97,14 +97,8 @@ TEST(DatabaseRoutines, IsValidDayOfMonthFollowsTheGregorianCalendar)
         EXPECT_EQ(IsValidDayOfMonth(c.day, c.month, c.year), c.valid) << c.day << "/" << c.month << "/" << c.year;
 }
 
-TEST(DatabaseRoutines, HitTestsIncludeTheEdges)
+TEST(DatabaseRoutines, JoinsTextAndNumber)
 {
-    RECT r{10, 20, 30, 40};
-    EXPECT_TRUE(HitTestRect(30, 40, r));
-    EXPECT_TRUE(HitTestRect(10, 20, r));
-    EXPECT_FALSE(HitTestRect(31, 40, r));
-    EXPECT_TRUE(PointInRect(15, 5, 5, 5, 10, 10));
-    EXPECT_FALSE(PointInRect(16, 5, 5, 5, 10, 10));
     EXPECT_EQ(JoinTextAndNumber("Reminder", 3), "Reminder3");
 }
 
