@@ -1,11 +1,11 @@
 #pragma once
-// What a list screen's hit test found under the pointer: a code for the
-// kind of box, the id of the row it belongs to (a family, a category, a
-// check-list item) and, for a guest's row, the guest's id. A hit test that
-// finds nothing sets the code 0 and leaves the ids as they were.
+// What lies under the pointer on a custom-drawn list, as the screen's hit
+// test last found it. Each list screen has its own hit codes (0 is none);
+// m_HitRowID is the ID of the row hit (on a list of groups, the group's),
+// m_HitSubRowID the ID of the row hit inside a group.
 
 struct CListHitInfo {
     int m_HitCode = 0;
     int m_HitRowID = 0;
-    int m_HitGuestID = 0;
+    int m_HitSubRowID = 0;
 };

@@ -160,7 +160,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         break;
     case HIT_INVITATIONBOX:
         if (m_ShiftDown) {
-            CycleInvitationStatus(m_Hit.m_HitRowID, m_Hit.m_HitGuestID);
+            CycleInvitationStatus(m_Hit.m_HitRowID, m_Hit.m_HitSubRowID);
             Invalidate(FALSE);
         }
         break;
@@ -199,7 +199,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         if (family >= 0) {
             CFamilyRecord& record = m_Families[family];
             for (int j = 0; j < record.m_GuestCount; ++j)
-                if (record.m_Guests[j].m_ID == m_Hit.m_HitGuestID) {
+                if (record.m_Guests[j].m_ID == m_Hit.m_HitSubRowID) {
                     record.m_Guests[j].m_Selected = true;
                     hasEmail = !record.m_Guests[j].m_Email.IsEmpty();
                 }
@@ -214,7 +214,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         ClearSelection();
         bool hasEmail = false;
         for (int k = 0; k < m_UngroupedCount; ++k)
-            if (m_UngroupedGuests[k].m_ID == m_Hit.m_HitGuestID) {
+            if (m_UngroupedGuests[k].m_ID == m_Hit.m_HitSubRowID) {
                 m_UngroupedGuests[k].m_Selected = true;
                 hasEmail = !m_UngroupedGuests[k].m_Email.IsEmpty();
             }

@@ -7,7 +7,7 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
-#include "framework/ListScroll.h"
+#include "framework/CListScroll.h"
 #include "textbox/MousePosition.h"
 #include "data/DatabaseRoutines.h"
 
@@ -133,7 +133,7 @@ void frmGuestList::LayoutRows()
     }
     y += m_UngroupedExpanded ? HEADER_HEIGHT + ROW_PITCH * m_UngroupedCount : HEADER_HEIGHT;
     m_ScrollTotal = y;
-    m_ScrollOffset = ClampListOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
@@ -455,13 +455,13 @@ void frmGuestList::HitTest()
             else
                 HideBalloon("LONEGUEST", k, 0);
             m_Hit.m_HitCode = HIT_LONEGUEST;
-            m_Hit.m_HitGuestID = guest.m_ID;
+            m_Hit.m_HitSubRowID = guest.m_ID;
         } else {
             HideBalloon("LONEGUEST", k, 0);
         }
         if (in(47, rowY, 14, 14)) {
             m_Hit.m_HitCode = HIT_INVITATIONBOX;
-            m_Hit.m_HitGuestID = guest.m_ID;
+            m_Hit.m_HitSubRowID = guest.m_ID;
         }
     }
 }

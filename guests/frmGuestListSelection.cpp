@@ -4,7 +4,7 @@
 
 #include "guests/frmGuestList.h"
 
-#include "framework/ListScroll.h"
+#include "framework/CListScroll.h"
 #include "textbox/MousePosition.h"
 #include "platform/ui/WinUser.h"
 
@@ -226,7 +226,7 @@ void frmGuestList::ScrollToFamily(int family)
     const CFamilyRecord& record = m_Families[family];
     int top = record.m_PositionY;
     int bottom = top + BlockHeight(record.m_Expanded, record.m_GuestCount);
-    m_ScrollOffset = ScrollBlockIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
+    CListScroll::BringIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
@@ -236,7 +236,7 @@ void frmGuestList::ScrollToUngrouped()
     // The window top of the section, from the last paint.
     int top = m_UngroupedTop - m_ScrollOffset;
     int bottom = top + BlockHeight(m_UngroupedExpanded, m_UngroupedCount);
-    m_ScrollOffset = ScrollBlockIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
+    CListScroll::BringIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
@@ -372,10 +372,10 @@ void frmGuestList::SetHoverFlags()
         set(family.m_Hovered, code == HIT_FAMILY && thisFamily);
         for (int j = 0; j < family.m_GuestCount; ++j)
             set(family.m_Guests[j].m_Hover,
-                code == HIT_GUEST && thisFamily && family.m_Guests[j].m_ID == m_Hit.m_HitGuestID);
+                code == HIT_GUEST && thisFamily && family.m_Guests[j].m_ID == m_Hit.m_HitSubRowID);
     }
     for (int k = 0; k < m_UngroupedCount; ++k)
-        set(m_UngroupedGuests[k].m_Hover, code == HIT_LONEGUEST && m_UngroupedGuests[k].m_ID == m_Hit.m_HitGuestID);
+        set(m_UngroupedGuests[k].m_Hover, code == HIT_LONEGUEST && m_UngroupedGuests[k].m_ID == m_Hit.m_HitSubRowID);
     set(m_UngroupedHover, code == HIT_UNGROUPED);
     if (changed)
         Invalidate(FALSE);

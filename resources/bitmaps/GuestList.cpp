@@ -1,6 +1,7 @@
-// The guest list: its tool buttons (families, a guest, edit, delete, expand
-// and collapse all, print), the expand boxes of the list, the invitation
-// status badges and the sprite of indicator letters beside each guest.
+// The guest list: its tool buttons (families, a guest, expand and collapse
+// all), the invitation status badges and the sprite of indicator letters
+// beside each guest. Edit, delete, print and the expand boxes are the
+// check list's.
 
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
@@ -30,15 +31,6 @@ COLORREF GlyphInk(EFaceState state)
 COLORREF PlusInk(EFaceState state)
 {
     return state == EFaceState::Disabled ? PAL_DISABLED_INK : RGB(46, 140, 70);
-}
-
-// Tool faces drawn opaque on the caption bar.
-void DrawOpaqueTool(CDC& dc, int w, int h, EFaceState state, CArtShape glyph, COLORREF ink)
-{
-    CArtCanvas canvas(w, h, PAL_CAPTION_BAR);
-    CButtonFace::Draw(canvas, 0, 0, w, h, 4, state);
-    canvas.Fill(glyph, ink);
-    canvas.DrawTo(dc);
 }
 
 // Tool faces drawn as sprites: the face is the shape, so the image and
@@ -87,27 +79,6 @@ void DrawAddGuestNormal(CDC& dc) { DrawAddGuest(dc, EFaceState::Normal); }
 void DrawAddGuestHover(CDC& dc) { DrawAddGuest(dc, EFaceState::Hover); }
 void DrawAddGuestDisabled(CDC& dc) { DrawAddGuest(dc, EFaceState::Disabled); }
 
-// --- edit, delete
-
-void DrawEdit(CDC& dc, EFaceState state)
-{
-    CArtShape pencil = CArtShape::Stroke({{6, 15}, {18, 4}}, 3.2);
-    CArtShape tip = CArtShape::Polygon({{4, 17}, {5, 13.5}, {7.5, 16}});
-    DrawOpaqueTool(dc, 24, 19, state, pencil.Union(tip), GlyphInk(state));
-}
-void DrawEditNormal(CDC& dc) { DrawEdit(dc, EFaceState::Normal); }
-void DrawEditHover(CDC& dc) { DrawEdit(dc, EFaceState::Hover); }
-void DrawEditDisabled(CDC& dc) { DrawEdit(dc, EFaceState::Disabled); }
-
-void DrawDelete(CDC& dc, EFaceState state)
-{
-    CArtShape cross = CArtShape::Stroke({{8, 5}, {18, 14}}, 2.4).Union(CArtShape::Stroke({{18, 5}, {8, 14}}, 2.4));
-    DrawOpaqueTool(dc, 26, 19, state, cross, state == EFaceState::Disabled ? PAL_DISABLED_INK : PAL_CORAL);
-}
-void DrawDeleteNormal(CDC& dc) { DrawDelete(dc, EFaceState::Normal); }
-void DrawDeleteHover(CDC& dc) { DrawDelete(dc, EFaceState::Hover); }
-void DrawDeleteDisabled(CDC& dc) { DrawDelete(dc, EFaceState::Disabled); }
-
 // --- expand all, collapse all: two stacked rows with a plus or a minus
 
 void DrawAllRows(CDC& dc, EFaceState state, bool expand)
@@ -125,53 +96,6 @@ void DrawExpandAllHover(CDC& dc) { DrawAllRows(dc, EFaceState::Hover, true); }
 void DrawAllRowsDisabled(CDC& dc) { DrawAllRows(dc, EFaceState::Disabled, true); }
 void DrawCollapseAllNormal(CDC& dc) { DrawAllRows(dc, EFaceState::Normal, false); }
 void DrawCollapseAllHover(CDC& dc) { DrawAllRows(dc, EFaceState::Hover, false); }
-
-// --- print, print to a text file
-
-CArtShape Printer(double left, double top)
-{
-    CArtShape paper = CArtShape::Rect(left + 3, top, left + 11, top + 5);
-    CArtShape body = CArtShape::RoundRect(left, top + 5, left + 14, top + 11, 1.5);
-    CArtShape tray = CArtShape::Rect(left + 3, top + 11, left + 11, top + 14);
-    return paper.Union(body).Union(tray);
-}
-
-void DrawPrint(CDC& dc, EFaceState state)
-{
-    DrawOpaqueTool(dc, 22, 19, state, Printer(4, 2.5), GlyphInk(state));
-}
-void DrawPrintNormal(CDC& dc) { DrawPrint(dc, EFaceState::Normal); }
-void DrawPrintHover(CDC& dc) { DrawPrint(dc, EFaceState::Hover); }
-
-void DrawPrintToFile(CDC& dc, EFaceState state)
-{
-    CArtCanvas canvas(38, 19, PAL_CAPTION_BAR);
-    CButtonFace::Draw(canvas, 0, 0, 38, 19, 4, state);
-    COLORREF ink = GlyphInk(state);
-    canvas.Fill(Printer(3, 2.5), ink);
-    canvas.Fill(CArtShape::Polygon({{18, 9.5}, {22, 6.5}, {22, 12.5}}), ink);
-    canvas.Fill(CArtShape::Rect(24, 3, 34, 16), ink);
-    canvas.Fill(CArtShape::Rect(25, 4, 33, 15), PAL_WHITE);
-    for (int line = 0; line < 4; ++line)
-        canvas.Fill(CArtShape::Rect(26, 6 + 2.5 * line, 32, 7 + 2.5 * line), ink);
-    canvas.DrawTo(dc);
-}
-void DrawPrintToFileNormal(CDC& dc) { DrawPrintToFile(dc, EFaceState::Normal); }
-void DrawPrintToFileHover(CDC& dc) { DrawPrintToFile(dc, EFaceState::Hover); }
-
-// --- the list's expand boxes
-
-void DrawExpandBox(CDC& dc, bool expanded)
-{
-    CArtCanvas canvas(14, 14, PAL_WHITE);
-    canvas.Fill(CArtShape::RoundRect(0, 0, 14, 14, 2.5), PAL_STEEL_DARK);
-    canvas.Fill(CArtShape::RoundRect(1, 1, 13, 13, 2), CArtPaint::Vertical(1, 13, PAL_WHITE, PAL_STEEL_LIGHT));
-    CArtShape sign = expanded ? CArtShape::Rect(3.5, 6, 10.5, 8) : Plus(7, 7, 3.5);
-    canvas.Fill(sign, PAL_NAVY);
-    canvas.DrawCoveredTo(dc);
-}
-void DrawExpandBoxCollapsed(CDC& dc) { DrawExpandBox(dc, false); }
-void DrawExpandBoxExpanded(CDC& dc) { DrawExpandBox(dc, true); }
 
 // --- invitation status badges
 
@@ -236,12 +160,6 @@ ORVANTA_BITMAP(152, 23, 19, BitmapKind::SpriteImage, "add a guest, lit", DrawAdd
 ORVANTA_BITMAP(150, 23, 19, BitmapKind::SpriteMask, "mask of add a guest 152", DrawAddGuestHover);
 ORVANTA_BITMAP(194, 23, 19, BitmapKind::SpriteImage, "add a guest, disabled", DrawAddGuestDisabled);
 ORVANTA_BITMAP(192, 23, 19, BitmapKind::SpriteMask, "mask of add a guest 194", DrawAddGuestDisabled);
-ORVANTA_BITMAP(399, 24, 19, BitmapKind::Opaque, "edit", DrawEditNormal);
-ORVANTA_BITMAP(397, 24, 19, BitmapKind::Opaque, "edit, lit", DrawEditHover);
-ORVANTA_BITMAP(400, 24, 19, BitmapKind::Opaque, "edit, disabled", DrawEditDisabled);
-ORVANTA_BITMAP(405, 26, 19, BitmapKind::Opaque, "delete", DrawDeleteNormal);
-ORVANTA_BITMAP(403, 26, 19, BitmapKind::Opaque, "delete, lit", DrawDeleteHover);
-ORVANTA_BITMAP(406, 26, 19, BitmapKind::Opaque, "delete, disabled", DrawDeleteDisabled);
 ORVANTA_BITMAP(388, 26, 19, BitmapKind::SpriteImage, "expand all", DrawExpandAllNormal);
 ORVANTA_BITMAP(389, 26, 19, BitmapKind::SpriteImage, "expand all, lit", DrawExpandAllHover);
 ORVANTA_BITMAP(390, 26, 19, BitmapKind::SpriteImage, "expand or collapse all, disabled", DrawAllRowsDisabled);
@@ -250,13 +168,6 @@ ORVANTA_BITMAP(253, 26, 19, BitmapKind::SpriteMask, "mask of expand and collapse
 ORVANTA_BITMAP(256, 26, 19, BitmapKind::SpriteMask, "mask of expand or collapse all, disabled", DrawAllRowsDisabled);
 ORVANTA_BITMAP(346, 26, 19, BitmapKind::SpriteImage, "collapse all", DrawCollapseAllNormal);
 ORVANTA_BITMAP(392, 26, 19, BitmapKind::SpriteImage, "collapse all, lit", DrawCollapseAllHover);
-ORVANTA_BITMAP(860, 22, 19, BitmapKind::Opaque, "print guest list", DrawPrintNormal);
-ORVANTA_BITMAP(861, 22, 19, BitmapKind::Opaque, "print guest list, lit", DrawPrintHover);
-ORVANTA_BITMAP(898, 38, 19, BitmapKind::Opaque, "print guest list to a text file", DrawPrintToFileNormal);
-ORVANTA_BITMAP(897, 38, 19, BitmapKind::Opaque, "print guest list to a text file, lit", DrawPrintToFileHover);
-ORVANTA_BITMAP(370, 14, 14, BitmapKind::SpriteImage, "expand box, collapsed", DrawExpandBoxCollapsed);
-ORVANTA_BITMAP(715, 14, 14, BitmapKind::SpriteImage, "expand box, expanded", DrawExpandBoxExpanded);
-ORVANTA_BITMAP(283, 14, 14, BitmapKind::SpriteMask, "mask of expand boxes 370 and 715", DrawExpandBoxCollapsed);
 ORVANTA_BITMAP(1103, 14, 14, BitmapKind::Opaque, "invitation unsent", DrawUnsent);
 ORVANTA_BITMAP(909, 14, 14, BitmapKind::Opaque, "invitation sent", DrawSent);
 ORVANTA_BITMAP(177, 14, 14, BitmapKind::Opaque, "invitation accepted", DrawAccepted);

@@ -171,7 +171,7 @@ TEST_F(GuestListTest, TheHitTestNamesTheBoxUnderThePointer)
             EXPECT_EQ(list.m_Hit.m_HitRowID, c.row) << c.x << "," << c.y;
         }
         if (c.guest >= 0) {
-            EXPECT_EQ(list.m_Hit.m_HitGuestID, c.guest) << c.x << "," << c.y;
+            EXPECT_EQ(list.m_Hit.m_HitSubRowID, c.guest) << c.x << "," << c.y;
         }
     }
 }
@@ -387,12 +387,12 @@ TEST_F(GuestListTest, OneWheelNotchMovesTheThumbTwentyPixels)
     frmGuestList& list = Open();
     ASSERT_TRUE(list.m_ScrollBar.m_Visible);
     double thumb = list.m_ScrollBar.m_ThumbPos;
-    m_Driver.Wheel(CPoint(200, 200), -1);
+    m_Driver.Wheel(CPoint(200, 200), -120);
     CWndDriver::ProcessEvents();
     EXPECT_DOUBLE_EQ(list.m_ScrollBar.m_ThumbPos, thumb + 20);
     int expected = static_cast<int>(20.0 * list.m_ScrollTotal / list.m_ScrollBar.m_TrackLength);
     EXPECT_NEAR(list.m_ScrollOffset, expected, 1);
-    m_Driver.Wheel(CPoint(200, 200), 360);
+    m_Driver.Wheel(CPoint(200, 200), 240);
     m_Driver.Wheel(CPoint(200, 200), 120);
     CWndDriver::ProcessEvents();
     EXPECT_EQ(list.m_ScrollOffset, 0); // stops at the top
