@@ -1,5 +1,8 @@
 #include "guests/frmGuestList.h"
 
+#include "guests/frmAddFamily.h"
+#include "guests/frmAddFamilyMember.h"
+
 #include "framework/CScreenArea.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
@@ -123,8 +126,6 @@ void frmGuestList::LoadFamilies()
             ++m_FamilyCount;
             m_Families[i].SetFieldsAndLoadGuests(id, name, address1, address2, address3, county, postcode, phone,
                                                  notes);
-            // The family's guests are now in the record; the family recordset
-            // is current again for the next row.
         }
     } catch (const CDbError&) {
         // The families read so far stay.
@@ -153,7 +154,11 @@ void frmGuestList::LoadUngroupedGuests()
 
 void frmGuestList::OnTutorialDone()
 {
-    // Would close the add popups of a walkthrough; nothing opens one.
+    // A walkthrough's end closes the add popups it left open.
+    if (m_AddFamilyMemberPopup)
+        m_AddFamilyMemberPopup->EndDialog(0);
+    if (m_AddFamilyPopup)
+        m_AddFamilyPopup->EndDialog(0);
 }
 
 void frmGuestList::OnNext(int)

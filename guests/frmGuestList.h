@@ -51,6 +51,16 @@ constexpr int ROW_FAMILY = 1;
 constexpr int ROW_FAMILY_GUEST = 2;
 
 class frmHyperHelp;
+class frmAddFamilyMember;
+class frmAddFamily;
+class frmQuickAddFamily;
+class frmAddGuestContact;
+class frmAddGuestAttendance;
+class frmEditGuest;
+class frmEditFamily;
+class frmEditGuestContact;
+class frmEditGuestAttendance;
+class frmConfirm;
 
 class frmGuestList : public frmBase {
 public:
@@ -103,7 +113,22 @@ public:
     void ScrollToUngrouped();
     void RunTypeAhead();
 
+    // The screen's own messages, then the form base's; false for others.
+    bool OnScreenMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // --- adding (the popups have ended with OK and are not yet destroyed)
+    void AddUngroupedGuest();
+    void OnFamilyMemberAdded();
+    void OnFamilyAdded();
+    void OnQuickFamilyAdded();
+    // The index a new family takes: after every family whose name, lowered,
+    // sorts at or before the new one's (ordinal).
+    int NewFamilyIndex(const CString& familyName) const;
+
     // --- commands
+    void RunAddGuest();
+    void RunAddFamily();
+    void RunQuickAddFamily();
     void EditSelected();
     void DeleteSelected();
     void CycleInvitationStatus(int familyId, int guestId);
@@ -139,6 +164,17 @@ public:
     int m_RowFamilyIndex = 0;
     int m_RowGuestIndex = 0;
     int m_RowKind = 0;
+    // The popups while they run.
+    frmAddFamilyMember* m_AddFamilyMemberPopup = nullptr;
+    frmAddFamily* m_AddFamilyPopup = nullptr;
+    frmQuickAddFamily* m_QuickAddFamilyPopup = nullptr;
+    frmAddGuestContact* m_AddGuestContactPage = nullptr;
+    frmAddGuestAttendance* m_AddGuestAttendancePage = nullptr;
+    frmEditGuest* m_EditGuestPopup = nullptr;
+    frmEditFamily* m_EditFamilyPopup = nullptr;
+    frmEditGuestContact* m_EditGuestContactPage = nullptr;
+    frmEditGuestAttendance* m_EditGuestAttendancePage = nullptr;
+    frmConfirm* m_ConfirmPopup = nullptr;
     CRgn m_ListRegion;
     CRgn m_FullRegion;
 
@@ -170,4 +206,8 @@ private:
     int FamilyIndexOf(int familyId) const;
     int BlockRows(const CFamilyRecord& family) const;
     void SetHoverFlags();
+    // Inserts a family record at its place and selects it as the adding does.
+    int InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
+                        const CString& address3, const CString& county, const CString& postcode, const CString& phone);
+    void MoveHelpStage(int from, int to);
 };

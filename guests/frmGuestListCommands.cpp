@@ -124,8 +124,18 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         PrintList();
     if (IsButtonHovered("PrintToFile", true))
         PrintListToFile();
-    if (IsButtonHovered("AddGuest") || IsButtonHovered("AddFamilyGroup") || IsButtonHovered("QuickAddFamily"))
-        return; // the add popups come with the adding of guests
+    if (IsButtonHovered("AddGuest")) {
+        RunAddGuest();
+        return;
+    }
+    if (IsButtonHovered("AddFamilyGroup")) {
+        RunAddFamily();
+        return;
+    }
+    if (IsButtonHovered("QuickAddFamily")) {
+        RunQuickAddFamily();
+        return;
+    }
     if (IsButtonHovered("Edit")) {
         EditSelected();
         return;
