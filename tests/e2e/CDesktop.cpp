@@ -65,6 +65,13 @@ void CDesktop::ClosePopupsOver(const std::string& screen) const
     }
 }
 
+void CDesktop::Type(const std::string& window, const std::string& text) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+    Tool({"xdotool", "type", "--delay", "60", text});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 bool CDesktop::SaveScreen(const std::string& path) const
 {
     setenv("DISPLAY", m_Display.c_str(), 1);
@@ -92,4 +99,19 @@ std::string CDesktop::Tool(const std::vector<std::string>& args) const
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string StartToTitleScreen(const CDesktop& desktop, const std::string& display, CChildProcess& planner)
+{
+    if (!planner.Start({ORVANTA_PLANNER},
+                       {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}))
+        return std::string();
+    std::string chooser = desktop.WaitForWindow("Welcome");
+    if (chooser.empty())
+        return std::string();
+    desktop.Click(chooser, 480 - 16, 13);
+    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
+    if (!title.empty())
+        desktop.ClosePopupsOver(title);
+    return title;
 }

@@ -27,6 +27,9 @@ public:
     // Closes, by their close buttons, the popups that a screen opened over
     // itself (the tip of the day, notices), so the screen takes clicks.
     void ClosePopupsOver(const std::string& screen) const;
+    // Gives the window the keyboard and types text into it, as the user's
+    // layout would.
+    void Type(const std::string& window, const std::string& text) const;
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
@@ -39,3 +42,9 @@ private:
 };
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// Starts the planner on the desktop (fresh user folders are the caller's),
+// answers the first run's country question and waits for the title screen
+// with nothing over it. The title screen's window id; empty when it did not
+// show.
+std::string StartToTitleScreen(const CDesktop& desktop, const std::string& display, CChildProcess& planner);
