@@ -1,5 +1,6 @@
 #include "app/RegisterSubsystems.h"
 
+#include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -8,5 +9,6 @@
 
 void RegisterSubsystems()
 {
+    RegisterGuestScreens();
     RegisterSummaryScreens();
 }
