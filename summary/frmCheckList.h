@@ -52,6 +52,8 @@ public:
     int ItemCount() const { return static_cast<int>(m_Items.size()); }
     int ScrollAllowance() const { return m_ScrollBar.m_Visible ? m_ScrollBar.m_Width : 0; }
 
+    // "3 items, 2 complete (66%)" over the loaded tasks.
+    CString CountsText() const;
     // Pixels of the 293-pixel timeline bar that show the time left.
     static int TimelineLength(int daysLeft, int planDays);
     // " 5 May 2008"; a month outside 1 to 12 gives no name.
