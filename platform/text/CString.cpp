@@ -347,6 +347,13 @@ int CString::ReverseFind(wchar_t ch) const
     return static_cast<int>(m_text.lastIndexOf(QChar(static_cast<char16_t>(ch))));
 }
 
+int CString::ReverseFind(const CString& sub) const
+{
+    if (sub.m_text.size() > m_text.size())
+        return -1;
+    return static_cast<int>(m_text.lastIndexOf(sub.m_text));
+}
+
 int CString::FindOneOf(const CString& chars) const
 {
     for (int i = 0; i < m_text.size(); ++i)

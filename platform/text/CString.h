@@ -92,6 +92,8 @@ public:
     int Find(char ch, int start = 0) const;
     int Find(wchar_t ch, int start = 0) const;
     int ReverseFind(wchar_t ch) const;
+    // The start of the last occurrence of sub, or -1.
+    int ReverseFind(const CString& sub) const;
     int ReverseFind(char ch) const { return ReverseFind(static_cast<wchar_t>(static_cast<unsigned char>(ch))); }
     int FindOneOf(const CString& chars) const;
 

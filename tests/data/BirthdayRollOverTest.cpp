@@ -2,8 +2,8 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
-#include "../support/CTestInstall.h"
-#include "../support/FixedClock.h"
+#include "tests/support/CTestInstall.h"
+#include "tests/support/FixedClock.h"
 
 #include <gtest/gtest.h>
 
