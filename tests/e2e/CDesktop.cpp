@@ -44,9 +44,20 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
+void CDesktop::Focus(const std::string& window) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+}
+
 void CDesktop::Key(const std::string& key) const
 {
     Tool({"xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void CDesktop::Type(const std::string& text) const
+{
+    Tool({"xdotool", "type", "--delay", "40", text});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 

@@ -27,8 +27,12 @@ public:
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
+    // Gives the window the keyboard focus (no window manager does it here).
+    void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
     void Key(const std::string& key) const;
+    // Text typed as keys to the window that has the focus.
+    void Type(const std::string& text) const;
     // Closes, by their close buttons, the popups that a screen opened over
     // itself (the tip of the day, notices), so the screen takes clicks.
     void ClosePopupsOver(const std::string& screen) const;
