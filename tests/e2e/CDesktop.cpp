@@ -1,5 +1,7 @@
 #include "CDesktop.h"
 
+#include "shell/CCompanionStarter.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -42,6 +44,23 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
+void CDesktop::Focus(const std::string& window) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+}
+
+void CDesktop::Key(const std::string& key) const
+{
+    Tool({"xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void CDesktop::Type(const std::string& text) const
+{
+    Tool({"xdotool", "type", "--delay", "40", text});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 void CDesktop::ClosePopupsOver(const std::string& screen) const
 {
     for (int round = 0; round < 5; ++round) {
@@ -63,13 +82,6 @@ void CDesktop::ClosePopupsOver(const std::string& screen) const
         if (!closed)
             return;
     }
-}
-
-void CDesktop::Type(const std::string& window, const std::string& text) const
-{
-    Tool({"xdotool", "windowfocus", "--sync", window});
-    Tool({"xdotool", "type", "--delay", "60", text});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 bool CDesktop::SaveScreen(const std::string& path) const
@@ -101,17 +113,23 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string StartToTitleScreen(const CDesktop& desktop, const std::string& display, CChildProcess& planner)
+CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
+
+std::string CDesktopSession::Start()
 {
-    if (!planner.Start({ORVANTA_PLANNER},
-                       {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}))
-        return std::string();
-    std::string chooser = desktop.WaitForWindow("Welcome");
-    if (chooser.empty())
-        return std::string();
-    desktop.Click(chooser, 480 - 16, 13);
-    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
-    if (!title.empty())
-        desktop.ClosePopupsOver(title);
-    return title;
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    if (!m_Companion.Acquire())
+        return "the companion's lock is held elsewhere";
+    std::string display = StartXServer(m_Server);
+    if (display.empty())
+        return "Xvfb did not start";
+    m_Desktop = std::make_unique<CDesktop>(display);
+    return std::string();
+}
+
+bool CDesktopSession::StartPlanner(CChildProcess& planner) const
+{
+    return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",
+                                             "ASAN_OPTIONS=detect_leaks=0"});
 }

@@ -1,18 +1,21 @@
 #pragma once
-// The virtual desktop of the end-to-end tests: an Xvfb server on a free
-// display, and the user's hands on it through xdotool (find a window by
-// its title, click into it, close the popups over a screen) and a picture
-// of the whole screen.
+// The desktop of the end-to-end tests: a virtual X server on a free
+// display, and the few things a user does there (find a window by its
+// title, click in it, type, close the popups over a screen, save the screen
+// as a picture). Every wait polls with a deadline.
 
 #include "CChildProcess.h"
 
+#include "platform/shell/CNamedLock.h"
+
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb on a free display and gives its name (":N"); empty on failure.
+// Starts Xvfb on a free display and gives its name (":N").
 std::string StartXServer(CChildProcess& server);
 
 class CDesktop {
@@ -24,15 +27,19 @@ public:
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
+    // Gives the window the keyboard focus (no window manager does it here).
+    void Focus(const std::string& window) const;
+    // Keys to the window that has the focus, in xdotool's names ("y", "Down").
+    void Key(const std::string& key) const;
+    // Text typed as keys to the window that has the focus.
+    void Type(const std::string& text) const;
     // Closes, by their close buttons, the popups that a screen opened over
     // itself (the tip of the day, notices), so the screen takes clicks.
     void ClosePopupsOver(const std::string& screen) const;
-    // Gives the window the keyboard and types text into it, as the user's
-    // layout would.
-    void Type(const std::string& window, const std::string& text) const;
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
+    const std::string& Display() const { return m_Display; }
 
 private:
     int WindowWidth(const std::string& window) const;
@@ -43,8 +50,19 @@ private:
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
 
-// Starts the planner on the desktop (fresh user folders are the caller's),
-// answers the first run's country question and waits for the title screen
-// with nothing over it. The title screen's window id; empty when it did not
-// show.
-std::string StartToTitleScreen(const CDesktop& desktop, const std::string& display, CChildProcess& planner);
+// What every end-to-end test starts from: a companion that "runs" already,
+// so the planner starts none, and a virtual X server with its desktop.
+class CDesktopSession {
+public:
+    CDesktopSession();
+    // Empty when all is ready; otherwise what is missing.
+    std::string Start();
+    const CDesktop& Desktop() const { return *m_Desktop; }
+    // The planner on this desktop, with the test's environment.
+    bool StartPlanner(CChildProcess& planner) const;
+
+private:
+    CNamedLock m_Companion;
+    CChildProcess m_Server;
+    std::unique_ptr<CDesktop> m_Desktop;
+};

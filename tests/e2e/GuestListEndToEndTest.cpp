@@ -1,14 +1,12 @@
 // The guest list as a user reaches it from the title screen's guest-list
-// disc: browsing the Sample family, and adding a family and a guest with a
-// birthday that outlive the planner. Pictures are kept.
+// disc, the tutorial put off with "Later": browsing the Sample family, and
+// adding a family and a guest with a birthday that outlive the planner.
+// Pictures are kept.
 
 #include "CDesktop.h"
 
-#include "platform/db/CDbConnection.h"
-#include "platform/db/CDbRecordset.h"
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
-#include "tests/support/CTempFolder.h"
+#include "data/DatabaseRoutines.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -21,40 +19,59 @@ class GuestListEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Companion.Acquire()); // a companion that "runs", so none starts
-        m_Display = StartXServer(m_Server);
-        ASSERT_FALSE(m_Display.empty()) << "Xvfb did not start";
-        m_Desktop = std::make_unique<CDesktop>(m_Display);
-        std::string title = StartToTitleScreen(*m_Desktop, m_Display, m_Planner);
+        for (const char* sql : {"UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'",
+                                "UPDATE Settings SET Value1='Canada' WHERE Name='Country'"})
+            ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+        g_CurrentRecordset.reset();
+        g_MainConnection.Close();
+        std::string missing = m_Session.Start();
+        ASSERT_TRUE(missing.empty()) << missing;
+        ASSERT_TRUE(m_Session.StartPlanner(m_Planner));
+        std::string title = Desktop().WaitForWindow("Orvanta: Welcome");
         ASSERT_FALSE(title.empty()) << "the title screen did not show";
-        m_Desktop->Click(title, 178, 305); // the guest-list disc
-        m_List = m_Desktop->WaitForWindow("Orvanta: Guest List");
+        Desktop().ClosePopupsOver(title);
+        Desktop().Click(title, 178, 305); // the guest-list disc
+        m_List = Desktop().WaitForWindow("Orvanta: Guest List");
         ASSERT_FALSE(m_List.empty()) << "the guest list did not show";
-        std::string offer = m_Desktop->WaitForWindow("Tutorial");
+        std::string offer = Desktop().WaitForWindow("Tutorial");
         ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
-        m_Desktop->Click(offer, 78 + 26, 128 + 11); // "Later"
+        Desktop().Click(offer, 78 + 26, 128 + 11); // "Later"
         Pause();
     }
     static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
-    void Save(const char* name)
+    const CDesktop& Desktop() const { return m_Session.Desktop(); }
+    // Keeps the picture, closes the planner and opens its plan again.
+    void KeepPictureAndClose(const char* name)
     {
+        Pause();
         std::filesystem::create_directories(ORVANTA_ARTIFACTS);
         std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
-        EXPECT_TRUE(m_Desktop->SaveScreen(picture)) << picture;
-    }
-    void Close()
-    {
-        m_Desktop->Click(m_List, 780 - 16, 13);
+        EXPECT_TRUE(Desktop().SaveScreen(picture)) << picture;
+        Desktop().Click(m_List, 780 - 16, 13);
         EXPECT_EQ(m_Planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
+        g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
     }
     // A tool button of the guest list (drawn 42 pixels right of its place).
-    void Tool(int x, int width) { m_Desktop->Click(m_List, x + 42 + width / 2, 13); }
+    void Tool(int x, int width) { Desktop().Click(m_List, x + 42 + width / 2, 13); }
+    // Clicks into a box of a popup and types there.
+    void TypeAt(const std::string& popup, int x, int y, const char* text)
+    {
+        Desktop().Click(popup, x, y);
+        Desktop().Focus(popup); // the click leaves the keyboard with the screen behind
+        Desktop().Type(text);
+    }
+    static CString Value(const char* sql)
+    {
+        CDbRecordsetPtr rows;
+        OpenRecordset(rows, sql);
+        if (!rows || rows->IsEOF())
+            return "(none)";
+        SetCurrentRecordset(rows);
+        return ReadFieldString(CString(rows->FieldNames().front()));
+    }
 
-    CTempFolder m_Home;
-    CNamedLock m_Companion{kCompanionName};
-    CChildProcess m_Server;
-    std::string m_Display;
-    std::unique_ptr<CDesktop> m_Desktop;
+    CTestInstall m_Install;
+    CDesktopSession m_Session;
     CChildProcess m_Planner;
     std::string m_List;
 };
@@ -63,50 +80,34 @@ protected:
 
 TEST_F(GuestListEndToEnd, TheSampleFamilyExpandsAndAGuestIsSelected)
 {
-    m_Desktop->Click(m_List, 31, 84 + 11);           // the Sample family's expand box
-    m_Desktop->Click(m_List, 200, 84 + 26 + 19 + 8); // Mrs Sample
-    Pause();
-    Save("e2e-guest-list.png");
-    Close();
+    Desktop().Click(m_List, 31, 84 + 11);           // the Sample family's expand box
+    Desktop().Click(m_List, 200, 84 + 26 + 19 + 8); // Mrs Sample
+    KeepPictureAndClose("e2e-guest-list.png");
 }
 
 TEST_F(GuestListEndToEnd, AFamilyAndAGuestWithABirthdayAreAddedAndKept)
 {
     Tool(94, 28); // "Add a family"
-    std::string family = m_Desktop->WaitForWindow("Add Family");
+    std::string family = Desktop().WaitForWindow("Add Family");
     ASSERT_FALSE(family.empty());
-    m_Desktop->Click(family, 157 + 100, 84 + 9);
-    m_Desktop->Type(family, "O'Brien");
-    m_Desktop->Click(family, 157 + 100, 106 + 9);
-    m_Desktop->Type(family, "1 Harbour Row");
-    m_Desktop->Click(family, 258 + 33, 260 + 11); // Accept
+    TypeAt(family, 157 + 100, 84 + 9, "O'Brien");
+    TypeAt(family, 157 + 100, 106 + 9, "1 Harbour Row");
+    Desktop().Click(family, 258 + 33, 260 + 11); // Accept
     Pause();
 
     Tool(124, 23); // "Add a guest", for the new family, now selected
-    std::string member = m_Desktop->WaitForWindow("Add Family Member");
+    std::string member = Desktop().WaitForWindow("Add Family Member");
     ASSERT_FALSE(member.empty());
-    m_Desktop->Click(member, 153 + 50, 104 + 9);
-    m_Desktop->Type(member, "Zoë");
-    m_Desktop->Click(member, 219 + 15, 445 + 9);
-    m_Desktop->Type(member, "3");
-    m_Desktop->Click(member, 283 + 20, 445 + 9);
-    m_Desktop->Type(member, "May");
-    m_Desktop->Click(member, 238 + 33, 477 + 11); // Accept
-    Pause();
-    Save("e2e-guest-list-added.png");
-    Close();
+    TypeAt(member, 153 + 50, 104 + 9, "Zoë");
+    TypeAt(member, 219 + 15, 445 + 9, "3");
+    TypeAt(member, 283 + 20, 445 + 9, "May");
+    Desktop().Click(member, 238 + 33, 477 + 11); // Accept
+    KeepPictureAndClose("e2e-guest-list-added.png");
 
-    CDbConnection plan;
-    plan.Open(m_Home.Path() + "/data/Orvanta/Database/Corvelle.mdb");
-    CDbRecordset rows;
-    rows.Open(plan, "SELECT Guests.FirstName, Guests.LastName, Families.FamilyName, Families.Address1 FROM Guests "
-                    "JOIN Families ON Families.ID = Guests.FamilyID WHERE Guests.FirstName = 'Zoë'");
-    ASSERT_EQ(rows.GetRecordCount(), 1);
-    EXPECT_EQ(rows.GetField("LastName").text, "O'Brien");
-    EXPECT_EQ(rows.GetField("FamilyName").text, "O'Brien");
-    EXPECT_EQ(rows.GetField("Address1").text, "1 Harbour Row");
-    CDbRecordset item;
-    item.Open(plan, "SELECT DateDueDay, DateDueMonth FROM CheckListItems WHERE ItemName = 'Birthday of Zoë O''Brien'");
-    ASSERT_EQ(item.GetRecordCount(), 1);
-    EXPECT_EQ(item.GetField("DateDueMonth").integer, 5);
+    EXPECT_EQ(Value("SELECT Families.FamilyName || '|' || Families.Address1 || '|' || Guests.LastName FROM Guests "
+                    "JOIN Families ON Families.ID = Guests.FamilyID WHERE Guests.FirstName = 'Zoë'"),
+              "O'Brien|1 Harbour Row|O'Brien");
+    EXPECT_EQ(Value("SELECT DateDueDay || '/' || DateDueMonth FROM CheckListItems "
+                    "WHERE ItemName = 'Birthday of Zoë O''Brien'"),
+              "3/5");
 }
