@@ -44,6 +44,15 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
+void CDesktop::DoubleClick(const std::string& window, int x, int y) const
+{
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 void CDesktop::Focus(const std::string& window) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});

@@ -27,6 +27,8 @@ public:
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
+    // The same with two clicks in quick succession.
+    void DoubleClick(const std::string& window, int x, int y) const;
     // Gives the window the keyboard focus (no window manager does it here).
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").

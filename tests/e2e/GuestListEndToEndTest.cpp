@@ -111,3 +111,31 @@ TEST_F(GuestListEndToEnd, AFamilyAndAGuestWithABirthdayAreAddedAndKept)
                     "WHERE ItemName = 'Birthday of Zoë O''Brien'"),
               "3/5");
 }
+
+TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
+{
+    Desktop().Click(m_List, 31, 84 + 11);             // expand the Sample family
+    Desktop().DoubleClick(m_List, 200, 84 + 26 + 8);  // Mr Sample
+    std::string edit = Desktop().WaitForWindow("Edit Guest");
+    ASSERT_FALSE(edit.empty()) << "the edit popup did not open";
+    Desktop().Click(edit, 153 + 185, 104 + 9); // the end of the first name
+    Desktop().Focus(edit);
+    for (int i = 0; i < 4; ++i)
+        Desktop().Key("BackSpace");
+    Desktop().Type("Zoë");
+    Desktop().Click(edit, 238 + 33, 477 + 11); // Accept
+    Pause();
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    EXPECT_TRUE(Desktop().SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-guest-list-renamed.png"));
+
+    Desktop().Click(m_List, 300, 84 + 10); // the family's header
+    Tool(177, 26);                         // "Delete"
+    std::string confirm = Desktop().WaitForWindow("Confirm");
+    ASSERT_FALSE(confirm.empty()) << "the question did not show";
+    Desktop().Focus(confirm);
+    Desktop().Key("y");
+    KeepPictureAndClose("e2e-guest-list-deleted.png");
+
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Families WHERE FamilyName='Sample'"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests"), "0");
+}
