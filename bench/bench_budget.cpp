@@ -4,7 +4,7 @@
 #include "CMedianReporter.h"
 #include "budget/frmBudget.h"
 #include "framework/CSharedFonts.h"
-#include "shell/frmTitleForm.h"
+#include "data/DatabaseRoutines.h"
 #include "data/DatabaseRoutines.h"
 #include "platform/ui/CWinApp.h"
 #include "tests/support/CTestInstall.h"

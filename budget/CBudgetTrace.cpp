@@ -1,6 +1,6 @@
 #include "budget/CBudgetTrace.h"
 
-#include "shell/frmTitleForm.h"
+#include "data/DatabaseRoutines.h"
 
 CBudgetTrace::CBudgetTrace(EMode mode)
 {

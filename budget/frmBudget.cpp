@@ -189,7 +189,7 @@ void frmBudget::LayoutRows()
         y += CATEGORY_GAP;
     }
     m_ScrollTotal = y - 2;
-    m_ScrollOffset = CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     if (GetSafeHwnd())
         Invalidate(FALSE);

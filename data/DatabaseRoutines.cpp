@@ -148,6 +148,8 @@ bool PointInRect(int x, int y, int left, int top, int width, int height)
     return left <= x && x <= left + width && top <= y && y <= top + height;
 }
 
+CString g_InstallPath;
+
 CString GetInstallPath()
 {
     CString path;

@@ -39,5 +39,9 @@ CString EscapeQuotes(const CString& text);
 bool IsValidDayOfMonth(int day, int month, int year);
 bool HitTestRect(int x, int y, const RECT& rect);
 bool PointInRect(int x, int y, int left, int top, int width, int height);
+// The install folder as the registry names it ("InstallPath"); empty when
+// the value is missing. g_InstallPath is the copy the title screen takes of
+// it at its set-up, for the code that reads the folder later.
 CString GetInstallPath();
+extern CString g_InstallPath;
 CString JoinTextAndNumber(const CString& text, int number);

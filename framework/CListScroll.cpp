@@ -1,11 +1,22 @@
 #include "framework/CListScroll.h"
 
-int CListScroll::ClampOffset(int contentHeight, int visibleHeight, int offset)
+#include <algorithm>
+
+void CListScroll::ClampOffset(int total, int visible, int& offset)
 {
-    if (contentHeight - offset < visibleHeight) {
-        offset = contentHeight - visibleHeight;
-        if (offset < 0)
-            offset = 0;
+    if (total - offset < visible)
+        offset = std::max(total - visible, 0);
+}
+
+bool CListScroll::BringIntoView(int drawnTop, int drawnBottom, int listTop, int listBottom, int& offset)
+{
+    if (drawnTop < listTop) {
+        offset = std::max(offset - (listTop - drawnTop), 0);
+        return true;
     }
-    return offset;
+    if (drawnBottom > listBottom) {
+        offset += drawnBottom - listBottom;
+        return true;
+    }
+    return false;
 }

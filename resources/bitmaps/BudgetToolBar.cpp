@@ -5,14 +5,13 @@
 
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
-#include "resources/bitmaps/CArtText.h"
 #include "resources/bitmaps/CButtonFace.h"
 
 namespace {
 
 enum class EBudgetGlyph {
-    Reset, AddCategory, AddCost, Edit, Delete, ExpandAll, CollapseAll, MoveUp, MoveDown,
-    PayersOn, PayersOff, AddNote, EditNote, DeleteNote, Print, PrintToFile
+    Reset, AddCategory, AddCost, ExpandAll, CollapseAll, MoveUp, MoveDown, PayersOn, PayersOff,
+    AddNote, EditNote, DeleteNote
 };
 
 constexpr COLORREF PLUS_GREEN = RGB(46, 140, 72);
@@ -55,13 +54,6 @@ CArtShape Person(double cx, double cy)
         CArtShape::Rect(cx - 7, cy + 5.5, cx + 7, cy + 10)));
 }
 
-CArtShape Printer(double left, double cy)
-{
-    return CArtShape::Rect(left + 3, cy - 6, left + 11, cy - 2)
-        .Union(CArtShape::RoundRect(left, cy - 2, left + 14, cy + 4, 1.5))
-        .Union(CArtShape::Rect(left + 3, cy + 3, left + 11, cy + 7).Minus(CArtShape::Rect(left + 4, cy + 4, left + 10, cy + 6)));
-}
-
 // The glyph's navy part and its coloured accent (plus, cross).
 void Glyph(EBudgetGlyph glyph, double w, double h, CArtShape& ink, CArtShape& accent, COLORREF& accentColour)
 {
@@ -85,16 +77,6 @@ void Glyph(EBudgetGlyph glyph, double w, double h, CArtShape& ink, CArtShape& ac
     case EBudgetGlyph::AddCost:
         ink = CArtShape::Circle(10, cy + 1, 6).Minus(CArtShape::Circle(10, cy + 1, 4.6)).Union(CArtShape::Rect(9.3, cy - 2, 10.7, cy + 4));
         accent = Plus(21, 6, 3.5);
-        break;
-    case EBudgetGlyph::Edit:
-        ink = Page(4, 3, 15, 17);
-        accent = Pencil(20, 4, 12, 14);
-        accentColour = PAL_WARM_EDGE;
-        break;
-    case EBudgetGlyph::Delete:
-        ink = Page(4, 3, 15, 17);
-        accent = Cross(18, 12, 3.5);
-        accentColour = PAL_CORAL;
         break;
     case EBudgetGlyph::ExpandAll:
         ink = CArtShape::Rect(cx - 6, cy - 6, cx + 6, cy + 6).Minus(CArtShape::Rect(cx - 5, cy - 5, cx + 5, cy + 5)).Union(Plus(cx, cy, 3.5));
@@ -130,12 +112,6 @@ void Glyph(EBudgetGlyph glyph, double w, double h, CArtShape& ink, CArtShape& ac
         accent = Cross(18.5, 12, 3.2);
         accentColour = PAL_CORAL;
         break;
-    case EBudgetGlyph::Print:
-        ink = Printer(cx - 7, cy);
-        break;
-    case EBudgetGlyph::PrintToFile:
-        ink = Page(3, 2, 14, 17);
-        break;
     }
 }
 
@@ -150,8 +126,6 @@ void DrawTool(CDC& dc, int w, int h, EBudgetGlyph glyph, EFaceState state, bool 
     const COLORREF inkColour = CButtonFace::Ink(state);
     canvas.Fill(ink, inkColour);
     canvas.Fill(accent, state == EFaceState::Disabled ? inkColour : accentColour);
-    if (glyph == EBudgetGlyph::PrintToFile)
-        DrawArtText(canvas, CArtText("Tahoma Bold", 9).Line("TXT"), 16, 5, inkColour);
     if (sprite)
         canvas.DrawCoveredTo(dc);
     else
@@ -189,12 +163,6 @@ ORVANTA_BITMAP(412, 27, 19, BitmapKind::SpriteImage, "add budget item, lit", (Sp
 ORVANTA_BITMAP(411, 27, 19, BitmapKind::SpriteMask, "mask of add budget item 412", (Sprite<G::AddCost, 27, 19, S::Hover>));
 ORVANTA_BITMAP(410, 27, 19, BitmapKind::SpriteImage, "add budget item, disabled", (Sprite<G::AddCost, 27, 19, S::Disabled>));
 ORVANTA_BITMAP(408, 27, 19, BitmapKind::SpriteMask, "mask of add budget item 410", (Sprite<G::AddCost, 27, 19, S::Disabled>));
-ORVANTA_BITMAP(399, 24, 19, BitmapKind::Opaque, "edit selected item", (Opaque<G::Edit, 24, 19, S::Normal>));
-ORVANTA_BITMAP(397, 24, 19, BitmapKind::Opaque, "edit selected item, lit", (Opaque<G::Edit, 24, 19, S::Hover>));
-ORVANTA_BITMAP(400, 24, 19, BitmapKind::Opaque, "edit selected item, disabled", (Opaque<G::Edit, 24, 19, S::Disabled>));
-ORVANTA_BITMAP(405, 26, 19, BitmapKind::Opaque, "delete selected item", (Opaque<G::Delete, 26, 19, S::Normal>));
-ORVANTA_BITMAP(403, 26, 19, BitmapKind::Opaque, "delete selected item, lit", (Opaque<G::Delete, 26, 19, S::Hover>));
-ORVANTA_BITMAP(406, 26, 19, BitmapKind::Opaque, "delete selected item, disabled", (Opaque<G::Delete, 26, 19, S::Disabled>));
 ORVANTA_BITMAP(388, 26, 19, BitmapKind::SpriteImage, "expand all", (Sprite<G::ExpandAll, 26, 19, S::Normal>));
 ORVANTA_BITMAP(389, 26, 19, BitmapKind::SpriteImage, "expand all, lit", (Sprite<G::ExpandAll, 26, 19, S::Hover>));
 ORVANTA_BITMAP(390, 26, 19, BitmapKind::SpriteImage, "expand or collapse all, disabled", (Sprite<G::ExpandAll, 26, 19, S::Disabled>));
@@ -240,8 +208,3 @@ ORVANTA_BITMAP(475, 24, 19, BitmapKind::SpriteImage, "delete note, lit", (Sprite
 ORVANTA_BITMAP(476, 24, 19, BitmapKind::SpriteMask, "mask of delete note 475", (Sprite<G::DeleteNote, 24, 19, S::Hover>));
 ORVANTA_BITMAP(478, 24, 19, BitmapKind::SpriteImage, "delete note, disabled", (Sprite<G::DeleteNote, 24, 19, S::Disabled>));
 ORVANTA_BITMAP(474, 24, 19, BitmapKind::SpriteMask, "mask of delete note 478", (Sprite<G::DeleteNote, 24, 19, S::Disabled>));
-// The print pair of every list screen.
-ORVANTA_BITMAP(860, 22, 19, BitmapKind::Opaque, "print", (Opaque<G::Print, 22, 19, S::Normal>));
-ORVANTA_BITMAP(861, 22, 19, BitmapKind::Opaque, "print, lit", (Opaque<G::Print, 22, 19, S::Hover>));
-ORVANTA_BITMAP(898, 38, 19, BitmapKind::Opaque, "print to text file", (Opaque<G::PrintToFile, 38, 19, S::Normal>));
-ORVANTA_BITMAP(897, 38, 19, BitmapKind::Opaque, "print to text file, lit", (Opaque<G::PrintToFile, 38, 19, S::Hover>));

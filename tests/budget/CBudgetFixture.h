@@ -5,7 +5,7 @@
 #include "budget/frmBudget.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
-#include "shell/frmTitleForm.h"
+#include "data/DatabaseRoutines.h"
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CFormDriver.h"

@@ -8,7 +8,7 @@
 #include "data/RegistryRoutines.h"
 #include "shell/frmSplash.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 
 #include <gtest/gtest.h>

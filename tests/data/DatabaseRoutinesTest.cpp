@@ -1,6 +1,6 @@
 #include "data/DatabaseRoutines.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

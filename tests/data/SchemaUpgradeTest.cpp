@@ -1,8 +1,8 @@
 #include "data/DatabaseRoutines.h"
 #include "data/SchemaUpgrade.h"
 
-#include "../support/CTempFolder.h"
-#include "../support/CTestInstall.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
