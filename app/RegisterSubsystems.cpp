@@ -1,5 +1,6 @@
 #include "app/RegisterSubsystems.h"
 
+#include "budget/RegisterBudget.h"
 #include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
@@ -11,4 +12,5 @@ void RegisterSubsystems()
 {
     RegisterGuestScreens();
     RegisterSummaryScreens();
+    RegisterBudgetScreens();
 }

@@ -5,7 +5,6 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmAddressBook.h"
-#include "shell/standins/frmBudget.h"
 #include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
@@ -51,6 +50,7 @@ constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
 constexpr char SEATINGPLAN[] = "SEATINGPLAN";
+constexpr char COSTS[] = "COSTS";
 constexpr char VOWS[] = "VOWS";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
@@ -100,8 +100,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"ARTICLES", "Orvanta: Articles", IDD_FORM, false, MakeStandIn<ARTICLES>, nullptr, nullptr, nullptr},
     {"ARTICLE", "Artilce", IDD_ARTICLE, false, MakeStandIn<ARTICLE, IDD_ARTICLE>, nullptr, nullptr, nullptr},
     {"SEATINGPLAN", "Orvanta: Seating Plan", IDD_FORM, false, MakeStandIn<SEATINGPLAN>, nullptr, nullptr, nullptr},
-    {"COSTS", "Orvanta: Budget", IDD_FORM, false, Make<frmBudget>, nullptr, nullptr,
-     Load<frmBudget, &frmBudget::ReloadBudget>},
+    {"COSTS", "Orvanta: Budget", IDD_FORM, false, MakeStandIn<COSTS>, nullptr, nullptr, nullptr},
     {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>, nullptr, nullptr,
      Load<frmOrderOfService, &frmOrderOfService::Refresh>},
     {"VOWS", "Orvanta: Vows", IDD_FORM, false, MakeStandIn<VOWS>, nullptr, nullptr, nullptr},

@@ -31,7 +31,7 @@ const ExpectedScreen EXPECTED[] = {
     {"ARTICLES", "Orvanta: Articles", {}},
     {"ARTICLE", "Artilce", {}},
     {"SEATINGPLAN", "Orvanta: Seating Plan", {}},
-    {"COSTS", "Orvanta: Budget", {"ReloadBudget"}},
+    {"COSTS", "Orvanta: Budget", {}},
     {"ORDEROFSERVICE", "Orvanta: Order Of Service", {"Refresh"}},
     {"VOWS", "Orvanta: Vows", {}},
     {"SERVICEMUSIC", "Orvanta: Service Music", {}},
