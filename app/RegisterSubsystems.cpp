@@ -1,6 +1,7 @@
 #include "app/RegisterSubsystems.h"
 
 #include "ceremony/RegisterCeremony.h"
+#include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
@@ -8,5 +9,6 @@
 
 void RegisterSubsystems()
 {
+    RegisterSummaryScreens();
     RegisterCeremonyScreens();
 }

@@ -164,7 +164,7 @@ void frmMusicPlanner::RecalcLayout()
     for (const CMusicHeading& heading : m_Headings)
         total += BlockHeight(heading);
     m_ScrollTotal = total - BLOCK_GAP;
-    m_ScrollOffset = CListScroll::Clamp(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
@@ -407,8 +407,8 @@ void frmMusicPlanner::ScrollHeadingIntoView()
             selected = &heading;
     if (!selected)
         return;
-    m_ScrollOffset = CListScroll::BringIntoView(m_ScrollOffset, selected->m_PositionY, selected->m_BottomY,
-                                                VISIBLE_TOP, VISIBLE_BOTTOM);
+    CListScroll::BringIntoView(selected->m_PositionY, selected->m_BottomY, VISIBLE_TOP, VISIBLE_BOTTOM,
+                               m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
@@ -418,9 +418,8 @@ void frmMusicPlanner::ScrollSongIntoView()
     for (const CMusicHeading& heading : m_Headings)
         for (const CMusicSong& song : heading.m_Songs)
             if (song.m_Selected)
-                m_ScrollOffset = CListScroll::BringIntoView(m_ScrollOffset, song.m_PositionY,
-                                                            song.m_PositionY + MUSIC_SONG_HEIGHT, VISIBLE_TOP,
-                                                            VISIBLE_BOTTOM);
+                CListScroll::BringIntoView(song.m_PositionY, song.m_PositionY + MUSIC_SONG_HEIGHT, VISIBLE_TOP,
+                                           VISIBLE_BOTTOM, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }

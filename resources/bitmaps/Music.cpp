@@ -1,6 +1,6 @@
 // The music planner's own bitmaps: its tool buttons, the note that marks a
-// linked music file, the expand box of a service heading and the two
-// sample-music links.
+// linked music file and the two sample-music links. (The service list's
+// expand boxes are the check list's markers, 283, 370 and 715.)
 
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
@@ -70,28 +70,6 @@ void DrawFileIcons(CDC& dc)
     canvas.DrawTo(dc);
 }
 
-// The expand box: a small white square with a navy rim; the sign inside
-// says what a click does.
-CArtShape ExpandBox()
-{
-    return CArtShape::RoundRect(0.5, 0.5, 13.5, 13.5, 2);
-}
-
-void DrawExpandBox(CDC& dc, bool expandSign)
-{
-    CArtCanvas canvas(14, 14, PAL_WHITE);
-    canvas.Fill(ExpandBox(), PAL_NAVY);
-    canvas.Fill(ExpandBox().Inflated(-1.2), CArtPaint::Vertical(1, 13, PAL_WHITE, PAL_PALE_CYAN));
-    CArtShape sign = CArtShape::Rect(3.5, 6, 10.5, 8);
-    if (expandSign)
-        sign = Plus(7, 7, 3.5, 2);
-    canvas.Fill(sign, PAL_NAVY);
-    canvas.DrawCoveredTo(dc);
-}
-
-void DrawExpandSign(CDC& dc) { DrawExpandBox(dc, true); }
-void DrawCollapseSign(CDC& dc) { DrawExpandBox(dc, false); }
-
 // A sample-music link: a note and the words on a button face, one state
 // per image.
 void DrawSampleLinkFace(CArtCanvas& canvas, int left, int top, int w, int h, EFaceState state)
@@ -131,8 +109,5 @@ ORVANTA_BITMAP(726, 23, 21, BitmapKind::Opaque, "link a music file", DrawAttachN
 ORVANTA_BITMAP(727, 23, 21, BitmapKind::Opaque, "link a music file, lit", DrawAttachHover);
 ORVANTA_BITMAP(728, 23, 21, BitmapKind::Opaque, "link a music file, disabled", DrawAttachDisabled);
 ORVANTA_BITMAP(949, 33, 15, BitmapKind::Opaque, "music file notes: lit, normal, on a lit heading", DrawFileIcons);
-ORVANTA_BITMAP(370, 14, 14, BitmapKind::SpriteImage, "expand box, plus", DrawExpandSign);
-ORVANTA_BITMAP(715, 14, 14, BitmapKind::SpriteImage, "expand box, minus", DrawCollapseSign);
-ORVANTA_BITMAP(283, 14, 14, BitmapKind::SpriteMask, "mask of expand boxes 370 and 715", DrawExpandSign);
 ORVANTA_BITMAP(959, 195, 66, BitmapKind::Opaque, "service sample-music link: normal, lit, pressed", DrawServiceSampleLink);
 ORVANTA_BITMAP(730, 348, 23, BitmapKind::Opaque, "reception sample-music link: normal, pressed", DrawReceptionSampleLink);
