@@ -56,6 +56,8 @@ public:
     int m_ServerYear = 0;
     int m_AdRecordsPerDot = 1;
     bool m_AdDownloadActive = false;
+    int m_AdsExpected = 0;       // the supplier-advert reply's count
+    CString m_FeatureAdsReply;   // the feature-advert records not yet stored
     int m_TimersStarted = 0;
     CString m_InstallPath;
     CString m_Updated; // the registry value "Updated" read at start-up

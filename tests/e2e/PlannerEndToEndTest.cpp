@@ -7,6 +7,8 @@
 
 #include "platform/shell/CNamedLock.h"
 #include "shell/CCompanionStarter.h"
+#include "data/RegistryRoutines.h"
+#include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,9 @@ TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsThePro
     ASSERT_FALSE(CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, WAIT_MS).empty())
         << "Xvfb and xdotool are needed: run deps/install.sh";
     CTempFolder home;
+    // Offline: nothing leaves the machine.
+    RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
+    RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
     // A companion that "runs" already, so the planner starts none.
     CNamedLock companion(kCompanionName);
     ASSERT_TRUE(companion.Acquire());
