@@ -9,6 +9,7 @@
 
 void frmSplash::RunOnlineUpdateStep()
 {
+    m_AdRecordsRead = 0;
     if (SplashOnline().m_RunStep) {
         SplashOnline().m_RunStep(*this);
         Invalidate(FALSE);
