@@ -3,6 +3,7 @@
 #include "budget/RegisterBudget.h"
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
+#include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -15,4 +16,5 @@ void RegisterSubsystems()
     RegisterSummaryScreens();
     RegisterBudgetScreens();
     RegisterCeremonyScreens();
+    RegisterOnline();
 }
