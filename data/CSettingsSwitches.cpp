@@ -8,10 +8,10 @@ namespace {
 constexpr const char* kReminders = "Reminders";
 constexpr const char* kBirthdays = "Birthdays";
 
-bool RowExists(const char* name)
+bool RowExists(CDbConnection& connection, const char* name)
 {
     CDbRecordsetPtr rs;
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s' AND Type='GENERAL'", name));
+    OpenRecordsetOn(connection, rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s' AND Type='GENERAL'", name));
     return !rs->IsEOF();
 }
 
@@ -34,13 +34,13 @@ bool IsOn(const char* name)
 
 } // namespace
 
-void CSettingsSwitches::CreateMissingRows()
+void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
 {
-    if (RowExists(kReminders))
+    if (RowExists(connection, kReminders))
         return;
-    ExecuteSql(g_MainConnection, InsertStatement(kReminders, "Yes"));
-    if (!RowExists(kBirthdays))
-        ExecuteSql(g_MainConnection, InsertStatement(kBirthdays, "Yes"));
+    ExecuteSql(connection, InsertStatement(kReminders, "Yes"));
+    if (!RowExists(connection, kBirthdays))
+        ExecuteSql(connection, InsertStatement(kBirthdays, "Yes"));
 }
 
 CSettingsSwitches CSettingsSwitches::Read()
@@ -61,7 +61,7 @@ bool CSettingsSwitches::Save() const
         CDbTransaction transaction(g_MainConnection);
         for (const auto& row : rows) {
             const char* value = row.on ? "Yes" : "No";
-            if (!RowExists(row.name))
+            if (!RowExists(g_MainConnection, row.name))
                 g_MainConnection.Execute(InsertStatement(row.name, value).ToUtf8());
             g_MainConnection.Execute(
                 CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", value, row.name).ToUtf8());

@@ -49,8 +49,8 @@ protected:
 
 TEST_F(SettingsSwitchesTest, AFreshPlanStartsWithBothSwitchesOnOnce)
 {
-    CSettingsSwitches::CreateMissingRows();
-    CSettingsSwitches::CreateMissingRows();
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
     EXPECT_EQ(Stored("Reminders"), "Yes;");
     EXPECT_EQ(Stored("Birthdays"), "Yes;");
     CSettingsSwitches read = CSettingsSwitches::Read();
@@ -61,7 +61,7 @@ TEST_F(SettingsSwitchesTest, AFreshPlanStartsWithBothSwitchesOnOnce)
 TEST_F(SettingsSwitchesTest, AMissingBirthdaysRowIsInsertedWhenTheUserSaves)
 {
     AddRow("GENERAL", "Reminders", "'No'");
-    CSettingsSwitches::CreateMissingRows(); // the Reminders row exists: nothing added
+    CSettingsSwitches::CreateMissingRows(g_MainConnection); // the Reminders row exists: nothing added
     EXPECT_EQ(Stored("Birthdays"), "");
     CSettingsSwitches read = CSettingsSwitches::Read();
     EXPECT_FALSE(read.m_Reminders);
