@@ -1,0 +1,117 @@
+#include "CDesktop.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <chrono>
+#include <cstdlib>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+int ShellValue(const std::string& shell, const std::string& name)
+{
+    size_t at = shell.find(name + "=");
+    return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + name.size() + 1);
+}
+
+} // namespace
+
+bool CDesktop::ToolsPresent()
+{
+    return !CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, kWaitMs).empty();
+}
+
+std::string CDesktop::StartXServer(CChildProcess& server)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return std::string();
+    server.Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                  "-noreset"},
+                 {}, -1, ready[1]);
+    close(ready[1]);
+    std::string number;
+    pollfd p{ready[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&p, 1, kWaitMs) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
+std::string CDesktop::WaitForWindow(const std::string& title) const
+{
+    std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+    return id.substr(0, id.find('\n'));
+}
+
+std::string CDesktop::VisibleWindows(const std::string& title) const
+{
+    return Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+}
+
+CDesktop::CGeometry CDesktop::Geometry(const std::string& window) const
+{
+    std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
+    return CGeometry{ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"),
+                     ShellValue(shell, "HEIGHT")};
+}
+
+void CDesktop::Click(const std::string& window, int x, int y) const
+{
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "click", "1"});
+}
+
+void CDesktop::PressKey(const std::string& window, const std::string& key) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+    Tool({"xdotool", "key", key});
+}
+
+void CDesktop::ClosePopupsOver(const std::string& screen) const
+{
+    for (int round = 0; round < 5; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::string ids = Tool({"xdotool", "search", "--onlyvisible", "--class", "."});
+        bool closed = false;
+        for (size_t at = 0; at < ids.size();) {
+            size_t end = ids.find('\n', at);
+            std::string id = ids.substr(at, end - at);
+            at = end == std::string::npos ? ids.size() : end + 1;
+            if (id.empty() || id == screen)
+                continue;
+            int width = Geometry(id).width;
+            if (width > 0) {
+                Click(id, width - 16, 13);
+                closed = true;
+            }
+        }
+        if (!closed)
+            return;
+    }
+}
+
+bool CDesktop::SaveScreen(const std::string& path) const
+{
+    setenv("DISPLAY", m_Display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    static int argc = 1;
+    static char name[] = "orvanta_test";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+}
+
+std::string CDesktop::Tool(const std::vector<std::string>& args) const
+{
+    return CChildProcess::Capture(args, Env(), kWaitMs);
+}
