@@ -1,9 +1,12 @@
 #include "app/RegisterSubsystems.h"
 
+#include "summary/RegisterSummary.h"
+
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
 // itself behind the planner's back.
 
 void RegisterSubsystems()
 {
+    RegisterSummaryScreens();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 
 namespace {
 
@@ -92,6 +93,56 @@ int CDateUtil::CompareDates(const CDate& a, const CDate& b)
     if (a.day != b.day)
         return a.day < b.day ? -1 : 1;
     return 0;
+}
+
+CDate CDateUtil::FirstRealDateFrom(const CDate& date)
+{
+    CDate d = date;
+    if (d.month > 12) {
+        if (d.year == INT_MAX)
+            return CDate{31, 12, INT_MAX};
+        return CDate{1, 1, d.year + 1};
+    }
+    if (d.month < 1)
+        return CDate{1, 1, d.year};
+    if (d.day < 1)
+        d.day = 1;
+    if (d.day > DaysInMonth(d.month, d.year)) {
+        d.day = 1;
+        if (++d.month > 12) {
+            if (d.year == INT_MAX)
+                return CDate{31, 12, INT_MAX};
+            d.month = 1;
+            ++d.year;
+        }
+    }
+    return d;
+}
+
+int CDateUtil::DaysUntil(const CDate& from, const CDate& to)
+{
+    CDate a = FirstRealDateFrom(from);
+    CDate b = FirstRealDateFrom(to);
+    std::int64_t days = DaysFromCivil(b.year, static_cast<unsigned>(b.month), static_cast<unsigned>(b.day)) -
+                        DaysFromCivil(a.year, static_cast<unsigned>(a.month), static_cast<unsigned>(a.day));
+    return static_cast<int>(std::clamp<std::int64_t>(days, 0, INT_MAX));
+}
+
+int CDateUtil::ScaledDayCount(int offset, int planDays)
+{
+    double n = static_cast<double>(offset) / 365.0 * static_cast<double>(planDays);
+    return static_cast<int>(std::clamp(n, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+CDate CDateUtil::DueDateForOffset(const CDate& start, int planDays, int offset)
+{
+    CDate first = FirstRealDateFrom(start);
+    int n = ScaledDayCount(offset, planDays);
+    if (n <= 0)
+        return first;
+    CDate due = FromDayNumber(DaysFromCivil(first.year, static_cast<unsigned>(first.month),
+                                            static_cast<unsigned>(first.day)) + n);
+    return due.year < first.year ? CDate{31, 12, INT_MAX} : due; // past the last year
 }
 
 CDateTime CDateUtil::NowUtc()

@@ -38,6 +38,19 @@ public:
     // -1, 0 or 1 as a is before, the same day as, or after b.
     static int CompareDates(const CDate& a, const CDate& b);
 
+    // A stored date off the calendar read as the first real date not before
+    // it: 31 April is 1 May, month 13 is 1 January of the next year, day 0
+    // the first of its month. Years saturate at the 32-bit limits.
+    static CDate FirstRealDateFrom(const CDate& date);
+    // Whole days from one date to a later one, each read as above; 0 when
+    // the second is not after the first; at most INT_MAX.
+    static int DaysUntil(const CDate& from, const CDate& to);
+    // The plan's day offset on a 365-day scale stretched to a plan of
+    // planDays: offset / 365.0 * planDays in doubles, truncated; the start
+    // (read as above) plus that many days, the start itself for none.
+    static int ScaledDayCount(int offset, int planDays);
+    static CDate DueDateForOffset(const CDate& start, int planDays, int offset);
+
     static CDateTime NowUtc();
     static CDate TodayUtc() { return NowUtc().Date(); }
     static void SetFixedNow(std::time_t utcSeconds); // for tests

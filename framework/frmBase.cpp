@@ -306,30 +306,8 @@ CString frmBase::EscapeQuotes(const CString& text) const
     return ::EscapeQuotes(text);
 }
 
-int frmBase::FindLastOf(const CString& text, const CString& part) const
-{
-    for (int i = text.GetLength() - part.GetLength(); i >= 0; --i)
-        if (text.Mid(i, part.GetLength()) == part)
-            return i;
-    return -1;
-}
-
-// Removes a dangling closing tag before the first opening tag of its style
-// and a dangling opening tag after the last closing one.
+// The clipboard's tags are the text box's: its walk balances them.
 void frmBase::BalanceClipboardTags()
 {
-    static const char* const PAIRS[][2] = {{"<b>", "</b>"}, {"<u>", "</u>"}, {"<c>", "</c>"}, {"<i>", "</i>"}};
-    CString& text = g_ClipboardText;
-    for (const auto& pair : PAIRS) {
-        CString open = pair[0];
-        CString close = pair[1];
-        int firstOpen = text.Find(open);
-        int firstClose = text.Find(close);
-        if (firstClose >= 0 && (firstOpen < 0 || firstClose < firstOpen))
-            text.Delete(firstClose, close.GetLength());
-        int lastOpen = FindLastOf(text, open);
-        int lastClose = FindLastOf(text, close);
-        if (lastOpen >= 0 && lastOpen > lastClose)
-            text.Delete(lastOpen, open.GetLength());
-    }
+    CTextBox::BalanceClipboardTags();
 }

@@ -126,21 +126,26 @@ public:
     void ClearInputs();
     void OnSetDropDownText(int index, const CString& text);
     CString EscapeQuotes(const CString& text) const;
-    int FindLastOf(const CString& text, const CString& part) const;
     void BalanceClipboardTags();
 
     // --- painting
     // The form's own drawing, between the frame background and the elements.
     virtual void OnPaintContent(CDC* dc);
+    // What a form draws over its elements (row tips that lie over the
+    // tool buttons and the scroll bar), after PaintElements.
+    virtual void OnPaintOverlay(CDC* dc);
     // Paints every element into the memory DC, in the fixed element order.
     void PaintElements();
-    void DrawSkinStrip1(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip2(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip3(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip4(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip5(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip6(CDC* dc, int x, int y, int width, int height);
-    void DrawSkinStrip7(CDC* dc, int x, int y, int width, int height);
+    // Tiles skin strip 1..7 down a band of the given height; nothing on an
+    // unframed form. The numbered names are the ones the screens call.
+    void DrawSkinStrip(int strip, CDC* dc, int x, int y, int width, int height);
+    void DrawSkinStrip1(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(1, dc, x, y, w, h); }
+    void DrawSkinStrip2(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(2, dc, x, y, w, h); }
+    void DrawSkinStrip3(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(3, dc, x, y, w, h); }
+    void DrawSkinStrip4(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(4, dc, x, y, w, h); }
+    void DrawSkinStrip5(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(5, dc, x, y, w, h); }
+    void DrawSkinStrip6(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(6, dc, x, y, w, h); }
+    void DrawSkinStrip7(CDC* dc, int x, int y, int w, int h) { DrawSkinStrip(7, dc, x, y, w, h); }
     // Copies a text letter by letter from a letter bitmap (936 headings,
     // 933/934/935 menus) with the form's glyph tables.
     void DrawLetterText(CDC* dc, UINT letterBitmap, ELetterSet set, const CString& text, int x, int y);
@@ -306,6 +311,5 @@ private:
     void SetHistoryButtonStates();
     void LoadTickImage();
     void SetListOwners();
-    void DrawSkinStrip(int strip, CDC* dc, int x, int y, int width, int height);
     void ReleaseDrawingObjects();
 };

@@ -6,7 +6,6 @@
 #include "framework/frmBase.h"
 
 #include "framework/ElementLookup.h"
-#include "data/DatabaseRoutines.h"
 #include "textbox/MousePosition.h"
 
 #include <algorithm>
@@ -175,6 +174,62 @@ void ClickBoxesAt(frmBase& form, UINT flags, CPoint point)
         }
 }
 
+enum class EPointerEvent { Press, Release, DoubleClick };
+
+// The one walk of a press, a release and a double-click over the elements,
+// kind by kind in the fixed order; each element under the pointer takes
+// the event as its kind does. A release reaches every text box, since a
+// drag in one may end anywhere; the push buttons it fires are gathered in
+// actions, to run once the walk is over.
+void WalkElements(frmBase& form, EPointerEvent event, UINT flags, CPoint point, std::vector<EPushAction>* actions)
+{
+    for (CTextBox& box : form.m_TextBoxes) {
+        if (event == EPointerEvent::Release) {
+            box.m_SingleLinePress = 0;
+            box.OnLButtonUp(flags, point.x, point.y);
+        } else if (event == EPointerEvent::Press && Holds(PressRect(box), point)) {
+            box.OnLButtonDown(flags, point.x, point.y);
+        } else if (event == EPointerEvent::DoubleClick && Holds(box.GetRect(), point)) {
+            box.SelectWord();
+        } else {
+            continue;
+        }
+        form.MarkInputTaken();
+    }
+    for (CTextArea& area : form.m_TextAreas)
+        if (Holds(area.GetRect(), point)) {
+            if (event == EPointerEvent::Release)
+                area.OnLButtonUp(flags, point.x, point.y);
+            else
+                area.OnLButtonDown(flags, point.x, point.y); // a double-click's second press is a press
+            form.MarkInputTaken();
+        }
+    if (event != EPointerEvent::Release)
+        ClickBoxesAt(form, flags, point);
+    if (event == EPointerEvent::DoubleClick)
+        return;
+    for (CPushButton& button : form.m_PushButtons) {
+        const bool under = Holds(button.GetRect(), point);
+        if (event == EPointerEvent::Press) {
+            if (under) {
+                button.Press();
+                form.MarkInputTaken();
+            }
+            continue;
+        }
+        // A button fires only when released over itself; one pressed and
+        // released elsewhere drops its actions, so no later key fires them.
+        if (!under) {
+            button.ClearActions();
+            continue;
+        }
+        button.SetHover();
+        form.MarkInputTaken();
+        for (EPushAction a = button.TakeAction(); a != EPushAction::None; a = button.TakeAction())
+            actions->push_back(a);
+    }
+}
+
 // The caption buttons the base acts on itself; the press then goes on to
 // the elements.
 void PressCaptionButtons(frmBase& form)
@@ -293,23 +348,7 @@ void frmBase::OnElementClick(UINT flags, CPoint point)
     PressCaptionButtons(*this);
     ClearFocus();
 
-    // Every element under the pointer takes the press, kind by kind.
-    for (CTextBox& box : m_TextBoxes)
-        if (Holds(PressRect(box), point)) {
-            box.OnLButtonDown(flags, point.x, point.y);
-            MarkInputTaken();
-        }
-    for (CTextArea& area : m_TextAreas)
-        if (Holds(area.GetRect(), point)) {
-            area.OnLButtonDown(flags, point.x, point.y);
-            MarkInputTaken();
-        }
-    ClickBoxesAt(*this, flags, point);
-    for (CPushButton& button : m_PushButtons)
-        if (Holds(button.GetRect(), point)) {
-            button.Press();
-            MarkInputTaken();
-        }
+    WalkElements(*this, EPointerEvent::Press, flags, point, nullptr);
 
     bar.BeginDrag(point.x, g_MouseY);
     CDialog::OnLButtonDown(flags, point);
@@ -319,30 +358,8 @@ void frmBase::OnElementButtonUp(UINT flags, CPoint point)
 {
     ReleaseCapture();
     m_ScrollBar.EndDrag();
-    for (CTextBox& box : m_TextBoxes) {
-        box.m_SingleLinePress = 0;
-        box.OnLButtonUp(flags, point.x, point.y);
-        MarkInputTaken();
-    }
-    for (CTextArea& area : m_TextAreas)
-        if (Holds(area.GetRect(), point)) {
-            area.OnLButtonUp(flags, point.x, point.y);
-            MarkInputTaken();
-        }
-
-    // A button fires only when released over itself; one pressed and
-    // released elsewhere drops its actions, so no later key fires them.
     std::vector<EPushAction> actions;
-    for (CPushButton& button : m_PushButtons) {
-        if (!Holds(button.GetRect(), point)) {
-            button.ClearActions();
-            continue;
-        }
-        button.SetHover();
-        MarkInputTaken();
-        for (EPushAction a = button.TakeAction(); a != EPushAction::None; a = button.TakeAction())
-            actions.push_back(a);
-    }
+    WalkElements(*this, EPointerEvent::Release, flags, point, &actions);
     // The flags are cleared before the operations run, which may end the form.
     for (EPushAction action : actions)
         FirePushAction(*this, action);
@@ -354,17 +371,7 @@ void frmBase::OnElementDoubleClick(UINT flags, CPoint point)
 {
     m_ClickHandled = false;
     ClearFocus();
-    for (CTextBox& box : m_TextBoxes)
-        if (Holds(box.GetRect(), point)) {
-            box.SelectWord();
-            MarkInputTaken();
-        }
-    for (CTextArea& area : m_TextAreas)
-        if (Holds(area.GetRect(), point)) {
-            area.OnLButtonDown(flags, point.x, point.y);
-            MarkInputTaken();
-        }
-    ClickBoxesAt(*this, flags, point);
+    WalkElements(*this, EPointerEvent::DoubleClick, flags, point, nullptr);
     m_ScrollBar.BeginDrag(point.x, g_MouseY);
     m_ClickGuard = true;
     SetTimer(IDT_CLICKGUARD, CLICK_GUARD_MS);

@@ -117,7 +117,7 @@ void frmBase::DrawSponsoredLinks(int x, int y, int height)
     CRect client;
     GetClientRect(&client);
     m_AdPanel.Draw(m_FrameDC.get(), CSize(client.Width(), client.Height()), x, y, height,
-                   [this](CDC* dc, int left, int top, int width, int h) { DrawSkinStrip5(dc, left, top, width, h); });
+                   [this](CDC* dc, int left, int top, int width, int h) { DrawSkinStrip(5, dc, left, top, width, h); });
 }
 
 void frmBase::TurnSponsoredLinks()

@@ -138,42 +138,9 @@ void frmBase::DrawSkinStrip(int strip, CDC* dc, int x, int y, int width, int hei
     }
 }
 
-void frmBase::DrawSkinStrip1(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(1, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip2(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(2, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip3(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(3, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip4(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(4, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip5(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(5, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip6(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(6, dc, x, y, width, height);
-}
-
-void frmBase::DrawSkinStrip7(CDC* dc, int x, int y, int width, int height)
-{
-    DrawSkinStrip(7, dc, x, y, width, height);
-}
-
 void frmBase::OnPaintContent(CDC*) {}
+
+void frmBase::OnPaintOverlay(CDC*) {}
 
 void frmBase::OnPaint()
 {
@@ -197,6 +164,7 @@ void frmBase::OnPaint()
         m_MemDC->BitBlt(0, 0, width, height, m_FrameDC.get(), 0, 0, SRCCOPY);
     OnPaintContent(m_MemDC.get());
     PaintElements();
+    OnPaintOverlay(m_MemDC.get());
     dc.BitBlt(0, 0, width, height, m_MemDC.get(), 0, 0, SRCCOPY);
     if (m_ScrollBar.HasChanged())
         Invalidate(FALSE);

@@ -21,8 +21,6 @@
 
 #include <cstdlib>
 
-CString g_InstallPath;
-
 namespace {
 
 constexpr const char* SCREEN_KEY = "TITLESCREEN";
@@ -138,8 +136,8 @@ BOOL frmTitleForm::OnInitDialog()
     CString updated;
     if (RegReadString(kProgramKey, "Updated", &updated) == kRegOk)
         m_Updated = updated;
-    CString installPath;
-    if (RegReadString(kProgramKey, "InstallPath", &installPath) == kRegOk)
+    CString installPath = GetInstallPath();
+    if (!installPath.IsEmpty())
         g_InstallPath = installPath;
     m_BlinkActive = false;
     m_BlinkPhase = false;

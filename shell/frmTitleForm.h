@@ -13,8 +13,6 @@
 
 class frmHyperHelp;
 
-extern CString g_InstallPath; // the install folder, read by the title screen's set-up
-
 constexpr UINT_PTR IDT_TITLEBLINK = 992;
 constexpr int TITLE_TILES = 9;
 

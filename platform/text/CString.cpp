@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -345,6 +347,13 @@ int CString::ReverseFind(wchar_t ch) const
     return static_cast<int>(m_text.lastIndexOf(QChar(static_cast<char16_t>(ch))));
 }
 
+int CString::ReverseFind(const CString& sub) const
+{
+    if (sub.m_text.size() > m_text.size())
+        return -1;
+    return static_cast<int>(m_text.lastIndexOf(sub.m_text));
+}
+
 int CString::FindOneOf(const CString& chars) const
 {
     for (int i = 0; i < m_text.size(); ++i)
@@ -498,8 +507,11 @@ CString& CString::operator+=(wchar_t ch)
 
 int CString::ToInt() const
 {
+    // As atoi reads it, but a number past the 32-bit range saturates
+    // instead of wrapping.
     std::string s = m_text.trimmed().toStdString();
-    return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
+    long long value = std::strtoll(s.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 double CString::ToDouble() const

@@ -92,6 +92,8 @@ public:
     int Find(char ch, int start = 0) const;
     int Find(wchar_t ch, int start = 0) const;
     int ReverseFind(wchar_t ch) const;
+    // The start of the last occurrence of sub, or -1.
+    int ReverseFind(const CString& sub) const;
     int ReverseFind(char ch) const { return ReverseFind(static_cast<wchar_t>(static_cast<unsigned char>(ch))); }
     int FindOneOf(const CString& chars) const;
 
@@ -156,7 +158,8 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a == CString(b); }
     friend bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
 
-    // Numbers read from text the way atoi/atof do: leading number, 0 when none.
+    // Numbers read from text the way atoi/atof do: leading number, 0 when
+    // none. ToInt saturates at the 32-bit limits instead of wrapping.
     int ToInt() const;
     double ToDouble() const;
 

@@ -4,6 +4,7 @@
 #include "platform/ui/CKeyMap.h"
 #include "platform/ui/CPaintDC.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/WinUser.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -14,7 +15,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -279,9 +280,12 @@ void CWndWidget::wheelEvent(QWheelEvent* e)
         return;
     DispatchScope scope;
     NoteModifiers(e->modifiers());
-    int delta = std::clamp(e->angleDelta().y(), -32768, 32767);
+    const int notches = m_wheel.Add(e->angleDelta().y());
+    const short step = notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
     QPoint g = e->globalPosition().toPoint();
-    m_wnd->OnMouseWheel(CInputState::MouseFlags(), static_cast<short>(delta), CPoint(g.x(), g.y()));
+    QPointer<CWndWidget> self(this);
+    for (int i = 0; i < std::abs(notches) && self && m_wnd; ++i)
+        m_wnd->OnMouseWheel(CInputState::MouseFlags(), step, CPoint(g.x(), g.y()));
 }
 
 // --- keys
@@ -374,5 +378,7 @@ bool CWndWidget::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && m_wnd)
         m_wnd->NoteActivated();
+    if (e->type() == QEvent::Leave)
+        m_wheel.Reset(); // part of a notch never carries over to the next visit
     return QWidget::event(e);
 }

@@ -2,6 +2,8 @@
 // The Qt window behind a CWnd: turns Qt's events into the window's handlers
 // with their Windows meanings. Internal to platform/ui.
 
+#include "platform/ui/CWheelNotches.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -72,5 +74,6 @@ private:
     QPoint m_dragOffset;
     std::vector<std::function<void()>> m_afterPaint;
     bool m_afterPaintPosted = false;
+    CWheelNotches m_wheel;
     bool m_runningAfterPaint = false;
 };

@@ -258,16 +258,18 @@ TEST_F(DropDownTest, TheMarginBelowTheLastRowMarksNoItem)
     driver.MouseUp(CPoint(40, 3 * 17 + 4));
 }
 
-TEST_F(DropDownTest, EachWheelMessageMovesOneRow)
+TEST_F(DropDownTest, EachWheelNotchMovesOneRow)
 {
     AddItems(8);
     List().m_SelectedRow = 2;
     CWndDriver driver = OpenList();
-    driver.Wheel(RowPoint(0), -360);
+    driver.Wheel(RowPoint(0), -360); // three notches in one event
+    EXPECT_EQ(List().m_SelectedRow, 5);
+    driver.Wheel(RowPoint(0), 120);
+    driver.Wheel(RowPoint(0), 60); // half a notch waits
+    EXPECT_EQ(List().m_SelectedRow, 4);
+    driver.Wheel(RowPoint(0), 60);
     EXPECT_EQ(List().m_SelectedRow, 3);
-    driver.Wheel(RowPoint(0), 120);
-    driver.Wheel(RowPoint(0), 120);
-    EXPECT_EQ(List().m_SelectedRow, 1);
 }
 
 TEST_F(DropDownTest, ListHidesWhenItLosesTheFocus)

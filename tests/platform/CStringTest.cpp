@@ -22,6 +22,9 @@ TEST(CString, SlicingAndSearchStayInBounds)
     EXPECT_EQ(s.Find("zzz"), -1);
     EXPECT_EQ(s.Find('f', 99), -1);
     EXPECT_EQ(s.ReverseFind('i'), 11);
+    EXPECT_EQ(CString("abcabc").ReverseFind(CString("bc")), 4);
+    EXPECT_EQ(CString("abcabc").ReverseFind(CString("x")), -1);
+    EXPECT_EQ(CString("ab").ReverseFind(CString("abc")), -1);
     EXPECT_EQ(s.GetAt(99), 0);
 }
 

@@ -44,6 +44,35 @@ TEST_F(CWndInputTest, MouseFlagsCarryHeldButtonAndModifiers)
                                 "rdown 4,4", "wheel 107,88 -120"})); // wheel points are desktop points
 }
 
+TEST_F(CWndInputTest, WheelDeltasArriveAsWholeNotches)
+{
+    constexpr short LEAVE = 0; // in a sequence: the pointer leaves the window
+    struct Case {
+        std::vector<short> deltas;
+        Log expected;
+    };
+    const Case cases[] = {
+        {{120}, {"wheel 107,88 120"}},
+        {{40, 40, 40}, {"wheel 107,88 120"}}, // a touchpad's small steps make one notch
+        {{-120}, {"wheel 107,88 -120"}},
+        {{30, LEAVE, 90}, {}},                // the part notch is dropped on leaving
+        {{240}, {"wheel 107,88 120", "wheel 107,88 120"}},
+        {{100, -40, 60}, {"wheel 107,88 120"}},
+        {{-80, -80}, {"wheel 107,88 -120"}},
+    };
+    for (const Case& c : cases) {
+        m_driver.Leave(); // each sequence starts afresh
+        m_wnd.m_log.clear();
+        for (short delta : c.deltas) {
+            if (delta == LEAVE)
+                m_driver.Leave();
+            else
+                m_driver.Wheel(CPoint(7, 8), delta);
+        }
+        EXPECT_EQ(m_wnd.m_log, c.expected) << ::testing::PrintToString(c.deltas);
+    }
+}
+
 TEST_F(CWndInputTest, KeysArriveAsVirtualKeysWithWhatTheLayoutTyped)
 {
     struct Case {

@@ -4,7 +4,7 @@
 #include "platform/shell/CNamedLock.h"
 #include "shell/CCompanionStarter.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 #include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "shell/CScreenSwitcher.h"
 #include "shell/CStartupState.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 
 #include <gtest/gtest.h>

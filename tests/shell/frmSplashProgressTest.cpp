@@ -10,7 +10,7 @@
 #include "data/OnceADay.h"
 #include "shell/frmSplash.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 
 #include <gtest/gtest.h>

@@ -214,6 +214,16 @@ void CWndDriver::Wheel(CPoint client, short delta, UINT modifiers)
     QApplication::sendEvent(widget, &event);
 }
 
+void CWndDriver::Leave()
+{
+    CWnd* wnd = Window();
+    QWidget* widget = wnd ? wnd->GetWidget() : nullptr;
+    if (!widget)
+        return;
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
 void CWndDriver::SendKey(int qtKey, bool keypad, const CString& text, bool press, UINT modifiers)
 {
     CWnd* wnd = Window();

@@ -63,6 +63,8 @@ public:
     void DoubleClick(CPoint client, UINT modifiers = 0);
     void RightClick(CPoint client, UINT modifiers = 0);
     void Wheel(CPoint client, short delta, UINT modifiers = 0);
+    // The pointer leaves the window.
+    void Leave();
 
     // --- keys: a virtual-key code and what the user's layout typed with it
     void KeyDown(UINT virtualKey, const CString& typed = CString(), UINT modifiers = 0);

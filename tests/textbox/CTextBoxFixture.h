@@ -2,7 +2,7 @@
 // A multi-line box at (10, 20) whose text area is 70 pixels wide: ten
 // regular or eight bold characters of the fixed-width measurer per row.
 
-#include "CFixedTextMeasurer.h"
+#include "tests/support/CFixedTextMeasurer.h"
 #include "textbox/CTextBox.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A box in a real (offscreen) window, driven through the window system the
 // way a user drives it: press, moves while pressed, release, double click.
 
-#include "CTextBoxWindow.h"
+#include "tests/support/CTextBoxWindow.h"
 
 #include "framework/CSharedFonts.h"
 #include "tests/support/CWndDriver.h"

@@ -2,7 +2,7 @@
 // letter): its text rectangle is 70 pixels wide, ten letters a line, and
 // 50 high.
 
-#include "tests/textbox/CFixedTextMeasurer.h"
+#include "tests/support/CFixedTextMeasurer.h"
 
 #include "framework/CSharedFonts.h"
 #include "platform/ui/CInputState.h"

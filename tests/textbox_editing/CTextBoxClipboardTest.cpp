@@ -65,7 +65,21 @@ TEST_F(TextBoxClipboard, CopyOfNothingPastesNothing)
 
 TEST_F(TextBoxClipboard, BalanceClipboardTagsDropsTagsWithoutPartner)
 {
-    g_ClipboardText = "a</b>b<i>c<b>d<u>e</u>";
-    CTextBox::BalanceClipboardTags();
-    EXPECT_EQ(g_ClipboardText, "abcd<u>e</u>");
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a</b>b<i>c<b>d<u>e</u>", "abcd<u>e</u>"},
+        {"<b>Ann</b> and <i>Tom</i>", "<b>Ann</b> and <i>Tom</i>"},
+        {"a</c>b<c>c</c>d<c>e", "ab<c>c</c>de"}, // one dangling tag at each end
+        {"</b></i>x<i><b>", "x"},                 // every pair on its own
+        {"<b>x<b>y</b>", "<b>xy</b>"},           // an opener while the style is on
+        {"<b>a</b></b>", "<b>a</b>"},            // a closer while the style is off
+    };
+    for (const Case& c : cases) {
+        g_ClipboardText = c.before;
+        CTextBox::BalanceClipboardTags();
+        EXPECT_EQ(g_ClipboardText, c.after) << c.before;
+    }
 }

@@ -3,7 +3,7 @@
 // user's layout typed, and the window paints the box after every key, as a
 // form does.
 
-#include "tests/textbox/CTextBoxWindow.h"
+#include "tests/support/CTextBoxWindow.h"
 
 #include "framework/CSharedFonts.h"
 #include "tests/support/CWndDriver.h"

@@ -2,7 +2,7 @@
 
 #include "data/RegistryRoutines.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // presses) and paints the box into its memory DC after each of them. The
 // layout comes from the fixed-width measurer.
 
-#include "tests/textbox/CFixedTextMeasurer.h"
+#include "tests/support/CFixedTextMeasurer.h"
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CPaintDC.h"

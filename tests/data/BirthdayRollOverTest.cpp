@@ -2,7 +2,8 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
+#include "tests/support/FixedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,8 @@ namespace {
 // 00:00 UTC of a day.
 std::time_t Utc(int day, int month, int year)
 {
-    return static_cast<std::time_t>(CDateUtil::DayNumber(day, month, year) * 86400);
+    return FixedClock::Utc(day, month, year);
 }
-
-struct FixedClock {
-    explicit FixedClock(std::time_t t) { CDateUtil::SetFixedNow(t); }
-    ~FixedClock() { CDateUtil::ClearFixedNow(); }
-};
 
 std::int64_t AddItem(int day, int month, int year, const char* isBirthday)
 {

@@ -1,7 +1,7 @@
 #include "data/CInstaller.h"
 #include "data/RegistryRoutines.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

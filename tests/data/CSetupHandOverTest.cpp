@@ -3,7 +3,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

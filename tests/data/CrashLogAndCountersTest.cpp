@@ -2,7 +2,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,5 @@
+#pragma once
+// The wedding summary and check list screens reach the switcher through
+// this one routine, which the planner calls before its main window runs.
+
+void RegisterSummaryScreens();
