@@ -1,5 +1,6 @@
 #include "app/RegisterSubsystems.h"
 
+#include "catering/RegisterCatering.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -9,4 +10,5 @@
 void RegisterSubsystems()
 {
     RegisterSummaryScreens();
+    RegisterCateringScreens();
 }

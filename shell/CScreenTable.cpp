@@ -6,7 +6,6 @@
 // program break silently.
 #include "shell/standins/frmAddressBook.h"
 #include "shell/standins/frmBudget.h"
-#include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmGuestList.h"
@@ -47,6 +46,7 @@ void Load(frmBase& screen)
 }
 
 constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -119,8 +119,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
-     Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
+     nullptr},
     {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
      Load<frmSummary, &frmSummary::LoadSummary>},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,

@@ -68,8 +68,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     CDesktop desktop(display);
 
     CChildProcess planner;
-    ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
-                              {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(desktop.StartProgram(planner, ORVANTA_PLANNER));
 
     std::string reminder = desktop.WaitForWindow(kCompanionName);
     ASSERT_FALSE(reminder.empty()) << "the reminder window did not show";
@@ -100,8 +99,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     // runs on.
     g_MainConnection.Execute("DELETE FROM Settings WHERE Name LIKE 'LastLocalUpdate%CheckList'");
     CChildProcess companion;
-    ASSERT_TRUE(companion.Start({ORVANTA_COMPANION},
-                                {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(desktop.StartProgram(companion, ORVANTA_COMPANION));
     reminder = desktop.WaitForWindow(kCompanionName);
     ASSERT_FALSE(reminder.empty()) << "the companion started by hand did not show";
     EXPECT_TRUE(WaitFor([&] { return FirstFlag(second) == "Yes"; }));

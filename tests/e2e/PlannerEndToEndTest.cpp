@@ -39,8 +39,7 @@ TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsThePro
 
     auto start = std::chrono::steady_clock::now();
     CChildProcess planner;
-    ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
-                              {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(desktop.StartProgram(planner, ORVANTA_PLANNER));
 
     // A first run ends its start-up by asking for the wedding's country.
     std::string chooser = desktop.WaitForWindow("Welcome");

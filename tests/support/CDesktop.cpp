@@ -111,6 +111,11 @@ bool CDesktop::SaveScreen(const std::string& path) const
     return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
 
+bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
+{
+    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
+}
+
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
     return CChildProcess::Capture(args, Env(), kWaitMs);

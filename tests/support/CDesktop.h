@@ -43,6 +43,10 @@ public:
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
 
+    // Starts one of our programs on this desktop (the xcb platform, no leak
+    // report at its end, as it may be killed).
+    bool StartProgram(CChildProcess& process, const std::string& path) const;
+
     // DISPLAY=... for the programs started on this desktop.
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
     const std::string& Display() const { return m_Display; }
