@@ -1,6 +1,9 @@
 #include "app/RegisterSubsystems.h"
 
+#include "budget/RegisterBudget.h"
 #include "catering/RegisterCatering.h"
+#include "ceremony/RegisterCeremony.h"
+#include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -9,6 +12,9 @@
 
 void RegisterSubsystems()
 {
+    RegisterGuestScreens();
     RegisterSummaryScreens();
+    RegisterBudgetScreens();
     RegisterCateringScreens();
+    RegisterCeremonyScreens();
 }

@@ -73,14 +73,15 @@ double CpuMs(int pid)
 
 void BM_CompanionIdle(benchmark::State& state)
 {
-    if (!CDesktop::ToolsPresent()) {
-        state.SkipWithError("Xvfb and xdotool are needed: run deps/install.sh");
+    std::string missing = MissingDesktopTools();
+    if (!missing.empty()) {
+        state.SkipWithError(missing.c_str());
         return;
     }
     CTestInstall install;
     FillCheckList();
     CChildProcess server;
-    std::string display = CDesktop::StartXServer(server);
+    std::string display = StartXServer(server);
     if (display.empty()) {
         state.SkipWithError("Xvfb did not start");
         return;

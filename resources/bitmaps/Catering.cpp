@@ -1,5 +1,5 @@
-// The catering screen: its add, move-up and move-down tool buttons and the
-// expand box of its per-head items.
+// The catering screen: its add tool button and the expand box of its
+// per-head items (the move buttons are the budget's).
 
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
@@ -29,31 +29,6 @@ void DrawAddNormal(CDC& dc) { DrawAddItem(dc, EFaceState::Normal); }
 void DrawAddHover(CDC& dc) { DrawAddItem(dc, EFaceState::Hover); }
 void DrawAddDisabled(CDC& dc) { DrawAddItem(dc, EFaceState::Disabled); }
 
-// An arrow on a button face; the masks come from the same drawing.
-void DrawMoveButton(CDC& dc, int width, bool up, EFaceState state)
-{
-    CArtCanvas canvas(width, 19, PAL_CAPTION_BAR);
-    CButtonFace::Draw(canvas, 0, 0, width, 19, 4, state);
-    double cx = width / 2.0;
-    COLORREF ink = CButtonFace::Ink(state);
-    if (up)
-        canvas.Fill(CArtShape::Polygon({{cx, 4}, {cx + 6, 10}, {cx + 2.5, 10}, {cx + 2.5, 15}, {cx - 2.5, 15},
-                                        {cx - 2.5, 10}, {cx - 6, 10}}),
-                    ink);
-    else
-        canvas.Fill(CArtShape::Polygon({{cx, 15}, {cx + 6, 9}, {cx + 2.5, 9}, {cx + 2.5, 4}, {cx - 2.5, 4},
-                                        {cx - 2.5, 9}, {cx - 6, 9}}),
-                    ink);
-    canvas.DrawTo(dc);
-}
-
-void DrawUpNormal(CDC& dc) { DrawMoveButton(dc, 25, true, EFaceState::Normal); }
-void DrawUpHover(CDC& dc) { DrawMoveButton(dc, 25, true, EFaceState::Hover); }
-void DrawUpDisabled(CDC& dc) { DrawMoveButton(dc, 25, true, EFaceState::Disabled); }
-void DrawDownNormal(CDC& dc) { DrawMoveButton(dc, 23, false, EFaceState::Normal); }
-void DrawDownHover(CDC& dc) { DrawMoveButton(dc, 23, false, EFaceState::Hover); }
-void DrawDownDisabled(CDC& dc) { DrawMoveButton(dc, 23, false, EFaceState::Disabled); }
-
 // The expand box: six 16 x 16 frames, collapsed (plus) normal, hover and
 // pressed, then expanded (minus) in the same three looks.
 void DrawExpandStrip(CDC& dc)
@@ -77,16 +52,4 @@ void DrawExpandStrip(CDC& dc)
 ORVANTA_BITMAP(766, 41, 22, BitmapKind::Opaque, "add a catering item", DrawAddNormal);
 ORVANTA_BITMAP(765, 41, 22, BitmapKind::Opaque, "add a catering item, pointer over it", DrawAddHover);
 ORVANTA_BITMAP(764, 41, 22, BitmapKind::Opaque, "add a catering item, disabled", DrawAddDisabled);
-ORVANTA_BITMAP(445, 25, 19, BitmapKind::SpriteImage, "move up", DrawUpNormal);
-ORVANTA_BITMAP(446, 25, 19, BitmapKind::SpriteMask, "mask of move up 445", DrawUpNormal);
-ORVANTA_BITMAP(443, 25, 19, BitmapKind::SpriteImage, "move up, pointer over it", DrawUpHover);
-ORVANTA_BITMAP(444, 25, 19, BitmapKind::SpriteMask, "mask of move up 443", DrawUpHover);
-ORVANTA_BITMAP(441, 25, 19, BitmapKind::SpriteImage, "move up, disabled", DrawUpDisabled);
-ORVANTA_BITMAP(442, 25, 19, BitmapKind::SpriteMask, "mask of move up 441", DrawUpDisabled);
-ORVANTA_BITMAP(451, 23, 19, BitmapKind::SpriteImage, "move down", DrawDownNormal);
-ORVANTA_BITMAP(447, 23, 19, BitmapKind::SpriteMask, "mask of move down 451", DrawDownNormal);
-ORVANTA_BITMAP(449, 23, 19, BitmapKind::SpriteImage, "move down, pointer over it", DrawDownHover);
-ORVANTA_BITMAP(450, 23, 19, BitmapKind::SpriteMask, "mask of move down 449", DrawDownHover);
-ORVANTA_BITMAP(452, 23, 19, BitmapKind::SpriteImage, "move down, disabled", DrawDownDisabled);
-ORVANTA_BITMAP(448, 23, 19, BitmapKind::SpriteMask, "mask of move down 452", DrawDownDisabled);
 ORVANTA_BITMAP(881, 96, 16, BitmapKind::Opaque, "expand box of a catering item", DrawExpandStrip);

@@ -3,9 +3,7 @@
 // for one guest and a bottle item; the per-head item is chosen and its
 // guests unfolded, and the picture kept.
 
-#include "data/CompanionName.h"
 #include "data/DatabaseRoutines.h"
-#include "platform/shell/CNamedLock.h"
 #include "tests/support/CDesktop.h"
 #include "tests/support/CTestInstall.h"
 
@@ -17,7 +15,6 @@
 
 TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 {
-    ASSERT_TRUE(CDesktop::ToolsPresent()) << "Xvfb and xdotool are needed: run deps/install.sh";
     CTestInstall install;
     int john = static_cast<int>(InsertAndGetId(
         g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES ('John', 'Sample', 'Yes')"));
@@ -30,23 +27,15 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
                                              "VALUES ('House wine', 'PerBottle', 12, 8.5, 1)"));
     // The tutorial offer is a question of its own; this visit declines it.
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
-    // A companion that "runs" already, so the planner starts none.
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
 
-    CChildProcess server;
-    std::string display = CDesktop::StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
     CChildProcess planner;
-    ASSERT_TRUE(desktop.StartProgram(planner, ORVANTA_PLANNER));
-
-    std::string chooser = desktop.WaitForWindow("Welcome");
-    ASSERT_FALSE(chooser.empty()) << "the country question did not show";
-    desktop.Click(chooser, 480 - 16, 13);
-    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
+    ASSERT_TRUE(session.StartPlanner(planner));
+    std::string title = desktop.OpenTitleScreen();
     ASSERT_FALSE(title.empty()) << "the title screen did not show";
-    desktop.ClosePopupsOver(title);
 
     desktop.Click(title, 100, 200); // the big events disc
     std::string hub = desktop.WaitForWindow("Orvanta: Venues");

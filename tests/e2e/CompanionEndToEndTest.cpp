@@ -21,7 +21,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = CDesktop::kWaitMs)
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = E2E_WAIT_MS)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
@@ -53,7 +53,8 @@ int AddDueItem(const char* name, const char* description, int daysAhead)
 
 TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueReminders)
 {
-    ASSERT_TRUE(CDesktop::ToolsPresent()) << "Xvfb and xdotool are needed: run deps/install.sh";
+    std::string missing = MissingDesktopTools();
+    ASSERT_TRUE(missing.empty()) << missing;
     CTestInstall install;
     int first = AddDueItem("Confirm the florist", "Ring Petals and Stems to confirm the table flowers and the "
                                                   "bouquets for the bridesmaids.", 3);
@@ -63,7 +64,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     ASSERT_FALSE(CNamedLock::IsHeldByAnother(kCompanionName));
 
     CChildProcess server;
-    std::string display = CDesktop::StartXServer(server);
+    std::string display = StartXServer(server);
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     CDesktop desktop(display);
 
@@ -89,7 +90,8 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
 
     // Escape ends the companion; the planner runs on.
-    desktop.PressKey(reminder, "Escape");
+    desktop.Focus(reminder);
+    desktop.Key("Escape");
     EXPECT_TRUE(WaitFor([] { return !CNamedLock::IsHeldByAnother(kCompanionName); }))
         << "Escape did not end the companion";
     planner.Kill();

@@ -3,43 +3,27 @@
 // country question to the title screen, whose picture is kept, and closed
 // by its close button.
 
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
 #include "tests/support/CDesktop.h"
+
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-
-namespace {
-
-constexpr int WAIT_MS = CDesktop::kWaitMs;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
 
 TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsTheProgram)
 {
-    ASSERT_TRUE(CDesktop::ToolsPresent()) << "Xvfb and xdotool are needed: run deps/install.sh";
     CTempFolder home;
-    // A companion that "runs" already, so the planner starts none.
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
-
-    CChildProcess server;
-    std::string display = CDesktop::StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
 
     auto start = std::chrono::steady_clock::now();
     CChildProcess planner;
-    ASSERT_TRUE(desktop.StartProgram(planner, ORVANTA_PLANNER));
+    ASSERT_TRUE(session.StartPlanner(planner));
 
     // A first run ends its start-up by asking for the wedding's country.
     std::string chooser = desktop.WaitForWindow("Welcome");
@@ -60,5 +44,5 @@ TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsThePro
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
 
     desktop.Click(title, 780 - 16, 13);
-    EXPECT_EQ(planner.Wait(WAIT_MS), 0) << "the close button did not end the program";
+    EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
 }

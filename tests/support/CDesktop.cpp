@@ -1,31 +1,18 @@
 #include "CDesktop.h"
 
+#include "data/CompanionName.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-int ShellValue(const std::string& shell, const std::string& name)
-{
-    size_t at = shell.find(name + "=");
-    return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + name.size() + 1);
-}
-
-} // namespace
-
-bool CDesktop::ToolsPresent()
-{
-    return !CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, kWaitMs).empty();
-}
-
-std::string CDesktop::StartXServer(CChildProcess& server)
+std::string StartXServer(CChildProcess& server)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -37,16 +24,17 @@ std::string CDesktop::StartXServer(CChildProcess& server)
     std::string number;
     pollfd p{ready[0], POLLIN, 0};
     char c = 0;
-    while (poll(&p, 1, kWaitMs) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+    while (poll(&p, 1, E2E_WAIT_MS) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(ready[0]);
     return number.empty() ? std::string() : ":" + number;
 }
 
-std::string CDesktop::WaitForWindow(const std::string& title) const
+std::string MissingDesktopTools()
 {
-    std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
-    return id.substr(0, id.find('\n'));
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    return std::string();
 }
 
 std::string CDesktop::VisibleWindows(const std::string& title) const
@@ -57,8 +45,22 @@ std::string CDesktop::VisibleWindows(const std::string& title) const
 CDesktop::CGeometry CDesktop::Geometry(const std::string& window) const
 {
     std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
-    return CGeometry{ShellValue(shell, "X"), ShellValue(shell, "Y"), ShellValue(shell, "WIDTH"),
-                     ShellValue(shell, "HEIGHT")};
+    auto value = [&shell](const char* name) {
+        size_t at = shell.find(std::string(name) + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + std::strlen(name) + 1);
+    };
+    return CGeometry{value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
+{
+    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
+}
+
+std::string CDesktop::WaitForWindow(const std::string& title) const
+{
+    std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+    return id.substr(0, id.find('\n'));
 }
 
 void CDesktop::Click(const std::string& window, int x, int y) const
@@ -70,10 +72,21 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
-void CDesktop::PressKey(const std::string& window, const std::string& key) const
+void CDesktop::Focus(const std::string& window) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});
+}
+
+void CDesktop::Key(const std::string& key) const
+{
     Tool({"xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void CDesktop::Type(const std::string& text) const
+{
+    Tool({"xdotool", "type", "--delay", "40", text});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 void CDesktop::ClosePopupsOver(const std::string& screen) const
@@ -104,19 +117,55 @@ bool CDesktop::SaveScreen(const std::string& path) const
     setenv("DISPLAY", m_Display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     static int argc = 1;
-    static char name[] = "orvanta_test";
+    static char name[] = "test_e2e";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
 
-bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
-{
-    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
-}
-
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
-    return CChildProcess::Capture(args, Env(), kWaitMs);
+    return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
 }
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
+
+std::string CDesktopSession::Start()
+{
+    std::string missing = MissingDesktopTools();
+    if (!missing.empty())
+        return missing;
+    if (!m_Companion.Acquire())
+        return "the companion's lock is held elsewhere";
+    std::string display = StartXServer(m_Server);
+    if (display.empty())
+        return "Xvfb did not start";
+    m_Desktop = std::make_unique<CDesktop>(display);
+    return std::string();
+}
+
+void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+    Tool({"xdotool", "type", "--delay", "40", text});
+    Tool({"xdotool", "key", "Return"});
+}
+
+std::string CDesktop::OpenTitleScreen() const
+{
+    std::string chooser = WaitForWindow("Welcome");
+    if (chooser.empty())
+        return chooser;
+    Click(chooser, 480 - 16, 13);
+    std::string title = WaitForWindow("Orvanta: Welcome");
+    if (!title.empty())
+        ClosePopupsOver(title);
+    return title;
+}
+
