@@ -5,7 +5,6 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmAddressBook.h"
-#include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
@@ -46,6 +45,7 @@ void Load(frmBase& screen)
 
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -117,8 +117,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
-     Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
+     nullptr},
     {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
      Load<frmSummary, &frmSummary::LoadSummary>},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,

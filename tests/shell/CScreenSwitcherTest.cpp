@@ -41,7 +41,7 @@ const ExpectedScreen EXPECTED[] = {
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {"LoadItinerary"}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", {"LoadItems"}},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
     {"SUMMARY", "Orvanta: Summary", {"LoadSummary"}},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {"LoadAddresses"}},
     {"DOCUMENTS", "Orvanta: Associated Documents", {"LoadCategories"}},
