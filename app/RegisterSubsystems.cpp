@@ -1,6 +1,7 @@
 #include "app/RegisterSubsystems.h"
 
 #include "summary/RegisterSummary.h"
+#include "suppliers/RegisterSuppliers.h"
 
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
@@ -9,4 +10,5 @@
 void RegisterSubsystems()
 {
     RegisterSummaryScreens();
+    RegisterSupplierScreens();
 }

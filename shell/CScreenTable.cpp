@@ -4,11 +4,9 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmAddressBook.h"
 #include "shell/standins/frmBudget.h"
 #include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
-#include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmGuestList.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
@@ -56,6 +54,8 @@ constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
 constexpr char INVITATIONS[] = "INVITATIONS";
+constexpr char SERVICEADDRESSBOOK[] = "SERVICEADDRESSBOOK";
+constexpr char DOCUMENTS[] = "DOCUMENTS";
 
 const CMenuKey MENU_KEYS[] = {
     {"SERVICEMENU", "SERVICE", "Orvanta: Service Menu"},
@@ -123,10 +123,10 @@ const CScreenKey BUILT_IN_KEYS[] = {
      Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
     {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
      Load<frmSummary, &frmSummary::LoadSummary>},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,
-     Load<frmAddressBook, &frmAddressBook::LoadAddresses>},
-    {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, Make<frmExternalDocuments>, nullptr, nullptr,
-     Load<frmExternalDocuments, &frmExternalDocuments::LoadCategories>},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, MakeStandIn<SERVICEADDRESSBOOK>,
+     nullptr, nullptr, nullptr},
+    {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, MakeStandIn<DOCUMENTS>, nullptr, nullptr,
+     nullptr},
 };
 
 struct CScreenKeys {

@@ -43,8 +43,8 @@ const ExpectedScreen EXPECTED[] = {
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
     {"CATERINGDETAILS", "Orvanta: Catering Details", {"LoadItems"}},
     {"SUMMARY", "Orvanta: Summary", {"LoadSummary"}},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {"LoadAddresses"}},
-    {"DOCUMENTS", "Orvanta: Associated Documents", {"LoadCategories"}},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
+    {"DOCUMENTS", "Orvanta: Associated Documents", {}},
 };
 
 std::vector<std::string> LoadersOf(frmBase* screen)

@@ -1,0 +1,40 @@
+#include "suppliers/RegisterSuppliers.h"
+
+#include "shell/CPopupTable.h"
+#include "shell/CScreenTable.h"
+#include "suppliers/frmAddressBook.h"
+#include "suppliers/frmExternalDocuments.h"
+#include "suppliers/frmFindSupplier.h"
+
+namespace {
+
+void LoadAddresses(frmBase& screen)
+{
+    static_cast<frmAddressBook&>(screen).LoadAddresses();
+}
+
+void LoadCategories(frmBase& screen)
+{
+    static_cast<frmExternalDocuments&>(screen).LoadCategories();
+}
+
+CString ChosenSupplierKey(frmBase& popup)
+{
+    return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
+}
+
+} // namespace
+
+void RegisterSupplierScreens()
+{
+    // Screens get no parent window from the switcher.
+    CScreenTable::Register({"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false,
+                            [](CWnd*) -> frmBase* { return new frmAddressBook(nullptr); }, nullptr, nullptr,
+                            LoadAddresses});
+    CScreenTable::Register({"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false,
+                            [](CWnd*) -> frmBase* { return new frmExternalDocuments(nullptr); }, nullptr, nullptr,
+                            LoadCategories});
+    // The chooser has no parent: it opens over whichever screen asked.
+    CPopupTable::Register({POPUP_FINDSUPPLIER, [](CWnd*) -> frmBase* { return new frmFindSupplier(nullptr); },
+                           ChosenSupplierKey});
+}
