@@ -70,6 +70,7 @@ bool KeepsSelection(CPoint p)
 void frmExternalDocuments::HitTest(CPoint point)
 {
     m_HitInfo.m_HitCode = HIT_NOTHING;
+    LayoutList(); // the list may have changed since the last paint
     if (point.y < 100)
         return;
     const CScrollBarElement& bar = m_ScrollBar;
