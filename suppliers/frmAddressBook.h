@@ -69,6 +69,7 @@ public:
     bool m_LayoutChanged = true;
     bool m_ScrollToSelection = false;
     frmHyperHelp* m_HelpWindow = nullptr;
+    bool m_HelpQueued = false;
 
 private:
     void AddToolButtons();

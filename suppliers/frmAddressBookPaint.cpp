@@ -145,8 +145,8 @@ void frmAddressBook::OnPaint()
             if (m_Entries[static_cast<size_t>(i)].m_Selected)
                 ScrollIntoView(i);
     }
-    if (m_HelpStage == 1) {
-        m_HelpStage = 2; // shown once, even when a paint comes before the box
+    if (m_HelpStage == 1 && !m_HelpQueued) {
+        m_HelpQueued = true; // queued once; the box then stores the next stage
         RunAfterPaint([this] { ShowHelpStage(FIRST_VISIT, 450, 360, 2, FORM_NAME, "Close", 145, 50); });
     }
     if (m_OpenFinder) {

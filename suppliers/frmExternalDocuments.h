@@ -71,6 +71,7 @@ public:
     bool m_FirstPaint = true;
     bool m_ExpandToggled = false;
     frmHyperHelp* m_HelpWindow = nullptr;
+    bool m_HelpQueued = false;
     CTypeAhead m_TypeAhead;
     CRect m_ListRect{15, 100, 507, 531};
     CRgn m_ListRegion;

@@ -95,8 +95,8 @@ void frmExternalDocuments::OnPaint()
         m_FirstPaint = m_ExpandToggled = m_LayoutChanged = false;
         UpdateScrollRange();
     }
-    if (m_HelpStage == 1) {
-        m_HelpStage = 2; // shown once, even when a paint comes before the box
+    if (m_HelpStage == 1 && !m_HelpQueued) {
+        m_HelpQueued = true; // queued once; the box then stores the next stage
         RunAfterPaint([this] { ShowHelpStage(INTRODUCTION, 380, 260, 2, FORM_NAME, "Close", 175, 0); });
     }
 }
