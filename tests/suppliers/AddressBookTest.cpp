@@ -16,6 +16,7 @@
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -337,4 +338,16 @@ TEST_F(AddressBookTest, TheFirstVisitExpandsTheOnlyEntryAndShowsItsHelpOnce)
     CWndDriver::RunFor(50);
     EXPECT_EQ(m_Notices.size(), 1u);
     EXPECT_EQ(Rows("SELECT * FROM Help WHERE FormName='AddressBook'", {"ShowHelp"}), (std::vector<std::string>{"2"}));
+}
+
+TEST_F(AddressBookTest, ThePictureOfAFilledBook)
+{
+    AddRow("Bloom & Petal", "Florist", "ann@bloom.test", "www.bloom.test", "2 Lane", "Ireland", "Ring on Friday");
+    AddRow("Plain", "Bakery");
+    AddRow("Zed Cars", "Cars", "", "", "1 Road");
+    Open();
+    ClickAt(CPoint(37, Entry(2).m_Top + 12));
+    CWndDriver::ProcessEvents();
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/address-book.png"));
 }

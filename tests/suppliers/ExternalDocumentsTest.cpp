@@ -376,3 +376,14 @@ TEST_F(ExternalDocumentsTest, TheFirstVisitShowsTheIntroductionOnce)
     EXPECT_EQ(m_Notices.size(), 1u);
     EXPECT_EQ(Rows("SELECT * FROM Help WHERE FormName='ExternalDocs'", {"ShowHelp"}), (std::vector<std::string>{"2"}));
 }
+
+TEST_F(ExternalDocumentsTest, ThePictureOfAFilledList)
+{
+    WriteSample();
+    Open();
+    ClickAt(37, 112);
+    ClickAt(200, 160);
+    CWndDriver::ProcessEvents();
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/external-documents.png"));
+}
