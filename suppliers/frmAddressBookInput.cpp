@@ -315,7 +315,7 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (control)
         return true;
     if (m_TypeAhead.Add(GetTypedText(), control)) {
-        SetTimer(IDT_LIST_TYPEAHEAD, TYPE_AHEAD_MS);
+        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
         std::vector<CString> names;
         for (const CAddressBookEntry& entry : m_Entries)
             names.push_back(entry.m_Name);
@@ -328,9 +328,9 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmAddressBook::OnTimer(UINT_PTR id)
 {
-    if (id == IDT_LIST_TYPEAHEAD) {
+    if (id == TYPEAHEAD_TIMER) {
         m_TypeAhead.Clear();
-        KillTimer(IDT_LIST_TYPEAHEAD);
+        KillTimer(TYPEAHEAD_TIMER);
     }
     frmBase::OnTimer(id);
 }

@@ -321,7 +321,7 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (control)
         return true;
     if (m_TypeAhead.Add(GetTypedText(), control)) {
-        SetTimer(IDT_LIST_TYPEAHEAD, TYPE_AHEAD_MS);
+        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
         std::vector<CString> names;
         for (const CDocumentCategory& category : m_Categories)
             names.push_back(category.m_CatName);
@@ -334,9 +334,9 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmExternalDocuments::OnTimer(UINT_PTR id)
 {
-    if (id == IDT_LIST_TYPEAHEAD) {
+    if (id == TYPEAHEAD_TIMER) {
         m_TypeAhead.Clear();
-        KillTimer(IDT_LIST_TYPEAHEAD);
+        KillTimer(TYPEAHEAD_TIMER);
     }
     frmBase::OnTimer(id);
 }

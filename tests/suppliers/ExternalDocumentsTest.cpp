@@ -361,7 +361,7 @@ TEST_F(ExternalDocumentsTest, KeysWalkTheCategoriesAndTypingFindsTheFirstAtOrAft
     m_Driver.PressKey(VK_RIGHT); // Music has no documents: it stays collapsed
     EXPECT_TRUE(Category(1).m_Selected);
     EXPECT_FALSE(Category(1).m_Expanded);
-    m_Driver.FireTimer(IDT_LIST_TYPEAHEAD); // the typed text starts afresh
+    m_Driver.FireTimer(TYPEAHEAD_TIMER); // the typed text starts afresh
     EXPECT_TRUE(m_Screen.m_TypeAhead.Text().IsEmpty());
 }
 
