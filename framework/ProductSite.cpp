@@ -19,3 +19,8 @@ CString ProductSiteAddress()
     address.TrimRight('/');
     return address;
 }
+
+CString ProductUploadsAddress()
+{
+    return ProductSiteAddress() + "/Orvanta/Uploads/";
+}

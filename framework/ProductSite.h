@@ -6,3 +6,7 @@
 #include "platform/text/CString.h"
 
 CString ProductSiteAddress();
+
+// Where the maker keeps the pictures adverts name (banners): the site's
+// uploads folder, ending with "/" so a file name is appended as it stands.
+CString ProductUploadsAddress();

@@ -10,7 +10,6 @@
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
 #include "shell/standins/frmSummary.h"
-#include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -54,6 +53,7 @@ constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
 constexpr char INVITATIONS[] = "INVITATIONS";
+constexpr char ADVERTISERS[] = "ADVERTISERS";
 constexpr char SERVICEADDRESSBOOK[] = "SERVICEADDRESSBOOK";
 constexpr char DOCUMENTS[] = "DOCUMENTS";
 
@@ -62,17 +62,6 @@ const CMenuKey MENU_KEYS[] = {
     {"RECEPTIONMENU", "RECEPTION", "Orvanta: Reception Menu"},
     {"HONEYMOONMENU", "HONEYMOON", "Orvanta: Honeymoon Menu"},
 };
-
-// The supplier directory is the one screen given the main window.
-frmBase* MakeSupplierSearch(CWnd* mainWindow)
-{
-    return new frmSupplierSearch(mainWindow);
-}
-
-void PrepareSupplierSearch(frmBase& screen, const CString& subKey, CString&)
-{
-    static_cast<frmSupplierSearch&>(screen).m_CategoryKey = subKey;
-}
 
 void PrepareMenu(frmBase& screen, const CString& subKey, CString& title)
 {
@@ -92,7 +81,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"TITLESCREEN", "Orvanta: Welcome", IDD_FORM, true, Make<frmTitleForm>, nullptr, nullptr, nullptr},
     {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
-    {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
+    {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeStandIn<ADVERTISERS>, nullptr, nullptr, nullptr},
     {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, MakeStandIn<GUESTLIST>, nullptr, nullptr, nullptr},
     {"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeStandIn<CHECKLIST>, nullptr, nullptr, nullptr},
     {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false, MakeStandIn<ALLSEEINGEYE>, nullptr, nullptr,

@@ -5,6 +5,7 @@
 #include "suppliers/frmAddressBook.h"
 #include "suppliers/frmExternalDocuments.h"
 #include "suppliers/frmFindSupplier.h"
+#include "suppliers/frmSupplierSearch.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ void LoadCategories(frmBase& screen)
     static_cast<frmExternalDocuments&>(screen).LoadCategories();
 }
 
+// The category comes as the request's sub-key, before the window exists.
+void PrepareSupplierSearch(frmBase& screen, const CString& subKey, CString&)
+{
+    static_cast<frmSupplierSearch&>(screen).m_MenuGroup = subKey;
+}
+
 CString ChosenSupplierKey(frmBase& popup)
 {
     return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
@@ -27,7 +34,10 @@ CString ChosenSupplierKey(frmBase& popup)
 
 void RegisterSupplierScreens()
 {
-    // Screens get no parent window from the switcher.
+    // The directory is the one screen given the main window.
+    CScreenTable::Register({"ADVERTISERS", "Orvanta", IDD_FORM, false,
+                            [](CWnd* mainWindow) -> frmBase* { return new frmSupplierSearch(mainWindow); },
+                            PrepareSupplierSearch, nullptr, nullptr});
     CScreenTable::Register({"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false,
                             [](CWnd*) -> frmBase* { return new frmAddressBook(nullptr); }, nullptr, nullptr,
                             LoadAddresses});
