@@ -6,6 +6,7 @@
 #include "guests/RegisterGuests.h"
 #include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
+#include "suppliers/RegisterSuppliers.h"
 
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
@@ -19,4 +20,5 @@ void RegisterSubsystems()
     RegisterCateringScreens();
     RegisterCeremonyScreens();
     RegisterOnline();
+    RegisterSupplierScreens();
 }
