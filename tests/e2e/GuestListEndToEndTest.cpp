@@ -3,7 +3,7 @@
 // adding a family and a guest with a birthday that outlive the planner.
 // Pictures are kept.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
