@@ -261,7 +261,7 @@ void frmCheckList::TypeAhead(const CString& typed)
 {
     if (!m_TypeAhead.Add(typed, false))
         return;
-    SetTimer(IDT_TYPEAHEAD, TYPE_AHEAD_MS);
+    SetTimer(IDT_TYPEAHEAD, TYPEAHEAD_PERIOD_MS);
     std::vector<CString> names;
     names.reserve(m_Items.size());
     for (const CCheckListItem& item : m_Items)

@@ -128,6 +128,18 @@ std::string CDesktopSession::Start()
     return std::string();
 }
 
+std::string CDesktop::OpenTitleScreen() const
+{
+    std::string chooser = WaitForWindow("Welcome");
+    if (chooser.empty())
+        return chooser;
+    Click(chooser, 480 - 16, 13);
+    std::string title = WaitForWindow("Orvanta: Welcome");
+    if (!title.empty())
+        ClosePopupsOver(title);
+    return title;
+}
+
 bool CDesktopSession::StartPlanner(CChildProcess& planner) const
 {
     return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",

@@ -33,6 +33,9 @@ public:
     void Key(const std::string& key) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
+    // A first start: answers the country question and waits for the title
+    // screen, then closes what it opened over itself. Its id, or empty.
+    std::string OpenTitleScreen() const;
     // Closes, by their close buttons, the popups that a screen opened over
     // itself (the tip of the day, notices), so the screen takes clicks.
     void ClosePopupsOver(const std::string& screen) const;
