@@ -11,7 +11,6 @@
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
-#include "shell/standins/frmSummary.h"
 #include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
@@ -46,6 +45,7 @@ void Load(frmBase& screen)
 
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char SUMMARY[] = "SUMMARY";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -119,8 +119,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
     {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
      Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
-    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
-     Load<frmSummary, &frmSummary::LoadSummary>},
+    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, MakeStandIn<SUMMARY>, nullptr, nullptr, nullptr},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,
      Load<frmAddressBook, &frmAddressBook::LoadAddresses>},
     {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, Make<frmExternalDocuments>, nullptr, nullptr,

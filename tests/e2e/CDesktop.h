@@ -31,6 +31,8 @@ public:
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
     void Key(const std::string& key) const;
+    // Answers the first start's country chooser: Canada, by keys, then Accept.
+    void ChooseCountry(const std::string& chooser) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
     // A first start: answers the country question and waits for the title

@@ -26,12 +26,8 @@ TEST(PlannerEndToEnd, TheGuestListOpensFromTheTitleScreenAndSelectsAGuest)
     ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
                               {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
 
-    std::string chooser = desktop.WaitForWindow("Welcome");
-    ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
-    desktop.Click(chooser, 480 - 16, 13);
-    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
+    std::string title = desktop.OpenTitleScreen();
     ASSERT_FALSE(title.empty()) << "the title screen did not show";
-    desktop.ClosePopupsOver(title);
 
     desktop.Click(title, 178, 305); // the guest-list disc
     std::string list = desktop.WaitForWindow("Orvanta: Guest List");
