@@ -3,6 +3,7 @@
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "summary/PlanRows.h"
 
 namespace {
 
@@ -13,16 +14,10 @@ CString ReadName(const char* table, bool& found)
 {
     CString name;
     found = false;
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table));
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
-            name = ReadFieldString("WeddingPartyGuestTitle");
-            found = true;
-        }
-    } catch (const CDbError&) {
-    }
+    ForEachPlanRow(CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table), [&] {
+        name = ReadFieldString("WeddingPartyGuestTitle");
+        found = true;
+    });
     return name;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "framework/CSharedFonts.h"
+#include "summary/PlanRows.h"
 
 namespace {
 
@@ -16,33 +17,17 @@ constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 constexpr int SHEET_LENGTH = 537;
 constexpr int SHEET_VISIBLE = 431;
 
-// Runs a query and hands every row, made current, to the reader; a failed
-// read drops the rest.
-template <class Reader>
-void ForEachRow(const CString& sql, Reader reader)
-{
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, sql);
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
-            reader();
-        }
-    } catch (const CDbError&) {
-    }
-}
-
 int CountRows(const char* sql)
 {
     int count = 0;
-    ForEachRow(sql, [&] { ++count; });
+    ForEachPlanRow(sql, [&] { ++count; });
     return count;
 }
 
 // Value1 of the named Settings rows unless it is the unset marker.
 void ReadSetting(const char* name, CString& value)
 {
-    ForEachRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
+    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
         CString stored = ReadFieldString("Value1");
         if (stored != "9999")
             value = stored;
@@ -115,7 +100,7 @@ BOOL frmSummary::OnInitDialog()
     m_ScrollBar.m_TrackLength = SHEET_VISIBLE;
     SetInitialFocus();
     m_ListRgn.CreateRectRgn(15, 100, 507, 531);
-    ForEachRow("SELECT * FROM HELP WHERE HelpName='SummaryHelp'",
+    ForEachPlanRow("SELECT * FROM HELP WHERE HelpName='SummaryHelp'",
                [this] { m_HelpStage = ReadFieldString("ShowHelp").ToInt(); });
     LoadSponsoredLinks("SUMMARY", 518, 39, 507);
     UpdateScrollRange();
@@ -133,10 +118,10 @@ void frmSummary::UpdateScrollRange()
 void frmSummary::LoadSummary()
 {
     m_BrideName.Empty();
-    ForEachRow("SELECT * FROM WeddingPartyBrideGuests WHERE CategoryID=1",
+    ForEachPlanRow("SELECT * FROM WeddingPartyBrideGuests WHERE CategoryID=1",
                [this] { m_BrideName = ReadFieldString("WeddingPartyGuestTitle"); });
     m_GroomName.Empty();
-    ForEachRow("SELECT * FROM WeddingPartyGroomGuests WHERE CategoryID=1",
+    ForEachPlanRow("SELECT * FROM WeddingPartyGroomGuests WHERE CategoryID=1",
                [this] { m_GroomName = ReadFieldString("WeddingPartyGuestTitle"); });
     m_ServiceLocation = UNSPECIFIED;
     ReadSetting("ServiceLocation", m_ServiceLocation);
@@ -148,7 +133,7 @@ void frmSummary::LoadSummary()
     m_OverallBudget = CMoney::ParseWhole(budget);
 
     m_TotalGuests = m_AdultGuests = m_ChildGuests = 0;
-    ForEachRow("SELECT * FROM Guests", [this] {
+    ForEachPlanRow("SELECT * FROM Guests", [this] {
         ++m_TotalGuests;
         if (ReadFieldString("Child") == "Yes")
             ++m_ChildGuests;
@@ -195,7 +180,7 @@ CString frmSummary::DateText(int day, int month, int year)
 void frmSummary::FormatDate(const char* name, CString& text, int& day, int& month, int& year)
 {
     text = UNSPECIFIED;
-    ForEachRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
+    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
         if (ReadFieldString("Value1") == "9999")
             return;
         day = ReadFieldString("Value1").ToInt();
@@ -221,7 +206,7 @@ void frmSummary::ComputeBudgetTrend()
 {
     m_CostedSpend = 0;
     std::int64_t budgeted = 0;
-    ForEachRow("SELECT * FROM Costs WHERE ActualCost <> '0'", [&] {
+    ForEachPlanRow("SELECT * FROM Costs WHERE ActualCost <> '0'", [&] {
         m_CostedSpend = CMoney::Add(m_CostedSpend, static_cast<double>(CMoney::ParseWhole(ReadFieldString("ActualCost"))));
         budgeted = CMoney::Add(budgeted, static_cast<double>(CMoney::ParseWhole(ReadFieldString("Budget"))));
     });
