@@ -15,9 +15,9 @@ enum EBudgetHit {
     BUDGET_HIT_EXPANDBOX = 4,
     BUDGET_HIT_CATEGORY = 8,
     BUDGET_HIT_COST = 9,
-    BUDGET_HIT_BUDGETCELL = 15,
+    BUDGET_HIT_PAIDCELL = 15,
     BUDGET_HIT_COSTCELL = 16,
-    BUDGET_HIT_PAIDCELL = 17,
+    BUDGET_HIT_BUDGETCELL = 17,
 };
 
 constexpr int BUDGET_VIEW_ALL = 1;   // four value columns
@@ -56,8 +56,21 @@ public:
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
 
-    // --- painting and input
+    // --- painting
+    void OnPaint() override;
     void OnPaintContent(CDC* dc) override;
+    // Each category's four totals, from its costs.
+    void RecomputeTotals();
+    // The spending summary: spent T against the budgets B of the costs
+    // that have an actual cost, and what is left of the overall budget.
+    void SpendingTotals(std::int64_t& spent, std::int64_t& budgeted) const;
+    static CString SummaryText(std::int64_t overall, std::int64_t spent, std::int64_t budgeted);
+    void DrawPayerTag(CDC* dc, const CRect& rect, const CString& text);
+    // A cost's figure under a column key ("BUDGET", "COSTS", "PAID",
+    // "DIFFERENCE"), truncated toward zero; a difference above 0 has its +.
+    static CString CostValue(const CCostRow& cost, const CString& key);
+
+    // --- input
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -65,6 +78,23 @@ public:
     void OnDestroy() override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     void HitTestRows(CPoint point);
+
+    // --- selection and scrolling
+    void SelectCategory(int category);
+    void SelectCost(int category, int cost);
+    void ExpandAndSelectCategory(int category);
+    void SelectNext();
+    void SelectPrevious();
+    void ClearSelection();
+    void ClearHover();
+    void DeselectCategories();
+    void DeselectCosts();
+    void ScrollCategoryIntoView(int category);
+    void ScrollCostIntoView(int category, int cost);
+
+    // --- the first visit: the introduction's answers, then the help notice
+    void RunIntroduction();
+    void ApplyIntroduction(int result, bool createItems, bool estimateValues, int total);
 
     // --- row changes after a popup has written its row
     void OnCategoryAdded();
@@ -100,9 +130,15 @@ public:
     CRgn m_ListRegion;
     CRgn m_ScreenRegion;
     bool m_IntroPending = true;
+    int m_TipCategory = -1; // the category whose expand-box tip is armed
     bool m_TutorialChildOpen = false;
 
 private:
+    // Sets the hover flag of the kind on the hit cost.
+    void MarkHitCost();
+    void SetButtonDisabled(const char* key, bool disabled);
+    // The first-use step, queued right after the paint that found it due.
+    void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);
     void ReadSettings();
     void SetInitialButtonStates();

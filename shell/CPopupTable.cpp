@@ -4,7 +4,7 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmBudgetViewChoice.h"
+#include "shell/frmStandInChoice.h"
 #include "shell/standins/frmFeedback.h"
 #include "shell/standins/frmFindSupplier.h"
 #include "shell/standins/frmUpdateAvailable.h"
@@ -21,6 +21,14 @@ frmBase* Make(CWnd* parent)
     return new Popup(parent);
 }
 
+// Until the budget registers its chooser: a click in the body goes on to
+// the budget without choosing a view.
+frmBase* MakeBudgetViewStandIn(CWnd* parent)
+{
+    return new frmStandInChoice(parent, "Budget View", "BUDGET VIEW", 494, 467,
+                                "Choosing the budget view is not built yet. Click here to open the budget.");
+}
+
 CString StandInSupplierKey(frmBase& popup)
 {
     return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
@@ -28,7 +36,7 @@ CString StandInSupplierKey(frmBase& popup)
 
 const CPopupKey STAND_INS[] = {
     {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
-    {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
+    {POPUP_BUDGETVIEWCHOICE, MakeBudgetViewStandIn, nullptr},
     {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
     {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
