@@ -12,13 +12,15 @@ all: build
 deps:
 	@bash deps/install.sh
 
+# The two programs and what they link; no tests.
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 
 run: build
 	$(BUILD)/OrvantaV1
 
+# Everything: libraries, programs, tools, tests.
 test: deps
 	cmake -S . -B $(TESTBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
@@ -26,7 +28,7 @@ test: deps
 
 bench: deps
 	cmake -S . -B $(BENCHBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=ON
-	cmake --build $(BENCHBUILD) -j $(JOBS)
+	cmake --build $(BENCHBUILD) -j $(JOBS) --target benches
 	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 clean:

@@ -1,6 +1,7 @@
 #include "app/RegisterSubsystems.h"
 
 #include "budget/RegisterBudget.h"
+#include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -9,6 +10,7 @@
 
 void RegisterSubsystems()
 {
+    RegisterGuestScreens();
     RegisterSummaryScreens();
     RegisterBudgetScreens();
 }

@@ -4,6 +4,7 @@
 // category totals and the spending summary.
 
 #include "budget/CCostCategoryRow.h"
+#include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 
 #include <cstdint>
@@ -114,7 +115,7 @@ public:
     int m_BudgetScreenEntered = BUDGET_NOT_ENTERED;
     bool m_ShowPayers = false;
     int m_HighestOrderOf = 0;
-    CString m_TypeAheadText;
+    CTypeAhead m_TypeAhead;
     int m_FooterHeight = 48;
     CRect m_ListRect;
     int m_HitKind = BUDGET_HIT_NOTHING;

@@ -133,10 +133,10 @@ bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
         EditSelected();
         return true;
     }
-    if (CTypeAhead::Add(m_TypeAheadText, GetTypedText(), false)) {
-        SetTimer(CTypeAhead::TIMER, CTypeAhead::DELAY_MS, nullptr);
+    if (m_TypeAhead.Add(GetTypedText(), false)) {
+        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS, nullptr);
         for (int c = selectedCategory + 1; c < m_CategoryCount; ++c)
-            if (CTypeAhead::Matches(m_Categories[static_cast<size_t>(c)].m_Name, m_TypeAheadText)) {
+            if (m_TypeAhead.IsStartOf(m_Categories[static_cast<size_t>(c)].m_Name)) {
                 SelectCategory(c);
                 break;
             }
@@ -147,9 +147,9 @@ bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmBudget::OnTimer(UINT_PTR id)
 {
-    if (id == CTypeAhead::TIMER) {
-        m_TypeAheadText.Empty();
-        KillTimer(CTypeAhead::TIMER);
+    if (id == TYPEAHEAD_TIMER) {
+        m_TypeAhead.Clear();
+        KillTimer(TYPEAHEAD_TIMER);
     }
     frmBase::OnTimer(id);
 }

@@ -94,12 +94,22 @@ CStringArray CFieldDef::BuildStatements() const
     return statements;
 }
 
-void CFieldDef::AddColumn() const
+bool CFieldDef::AddColumn() const
 {
     CDbConnection* connection = ConnectionForTag(m_DatabaseTag);
     CStringArray statements = BuildStatements();
-    if (!connection)
-        return;
-    for (const CString& sql : statements)
-        ExecuteSql(*connection, sql);
+    if (!connection || statements.IsEmpty())
+        return true;
+    try {
+        // The ALTER comes first; a column that is there already skips it, and
+        // its NULLs are still filled.
+        bool present = connection->ColumnExists(m_Table.ToUtf8(), m_Name.ToUtf8());
+        for (int i = present ? 1 : 0; i < statements.GetSize(); ++i)
+            if (!ExecuteSql(*connection, statements[i]))
+                return false;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
+    }
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One column of a table-definition file and the statements that add it to a
-// database that lacks it. Every statement is sent blind: a column that exists
-// makes its ALTER fail harmlessly, and its NULLs are still filled.
+// database that lacks it. A column that exists is not added again, and its
+// NULLs are still filled.
 
 #include "platform/text/CArray.h"
 #include "platform/text/CString.h"
@@ -24,8 +24,8 @@ public:
     // identifier: text from a file never shapes a statement.
     CStringArray BuildStatements() const;
     // Sends BuildStatements on the connection of m_DatabaseTag, each in its
-    // own guard.
-    void AddColumn() const;
+    // own guard. False when one failed.
+    bool AddColumn() const;
 };
 
 // A table, column or type name that may stand in SQL as it is.

@@ -2,6 +2,8 @@
 
 #include "platform/files/CPaths.h"
 #include "data/CDateUtil.h"
+#include "data/CInstaller.h"
+#include "data/DebugLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/SchemaUpgrade.h"
 
@@ -19,7 +21,11 @@ bool SameFile(const CString& a, const CString& b)
 
 } // namespace
 
-CPlanBackup::CPlanBackup() : CPlanBackup(ApplySchemaFile)
+CPlanBackup::CPlanBackup()
+    : CPlanBackup([] {
+          if (!ApplySchemaFile())
+              throw CDbError("the restored plan could not be brought up to date: " + LastDatabaseError().ToUtf8());
+      })
 {
 }
 
@@ -32,31 +38,59 @@ CString CPlanBackup::DatabaseFolder()
     return paths::Join(GetInstallPath(), "Database");
 }
 
-bool CPlanBackup::IsPlanFile(const CString& path)
+CPlanBackup::PlanCheck CPlanBackup::CheckPlanFile(const CString& path)
 {
     if (!paths::FileExists(path))
-        return false;
+        return PlanCheck::NotAPlan;
     try {
         CDbConnection candidate;
         candidate.Open(path.ToUtf8());
         for (const char* table : kCoreTables) {
             if (!candidate.TableExists(table))
-                return false;
+                return PlanCheck::NotAPlan;
         }
-        return true;
-    } catch (const CDbError&) {
-        return false;
+        return PlanCheck::Plan;
+    } catch (const CDbError& e) {
+        // A plan that another program holds is still a plan.
+        if (e.IsBusy()) {
+            ReportDatabaseError(e);
+            return PlanCheck::Unreadable;
+        }
+        return PlanCheck::NotAPlan;
     }
+}
+
+bool CPlanBackup::IsPlanFile(const CString& path)
+{
+    return CheckPlanFile(path) == PlanCheck::Plan;
+}
+
+bool CPlanBackup::IsProtectedTarget(const CString& path)
+{
+    if (SameFile(path, g_MainConnection.Path()))
+        return true;
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path.ToUtf8(), ec);
+    if (ec)
+        return true;
+    for (const char* name : CInstaller::kShippedFiles) {
+        CString own = paths::Join(DatabaseFolder(), name);
+        std::filesystem::path ownPath = std::filesystem::weakly_canonical(own.ToUtf8(), ec);
+        if (SameFile(path, own) || (!ec && ownPath == target))
+            return true;
+    }
+    return false;
 }
 
 bool CPlanBackup::BackUp(const CString& path)
 {
-    if (path.IsEmpty() || SameFile(path, g_MainConnection.Path()))
+    if (path.IsEmpty() || IsProtectedTarget(path))
         return false;
     try {
         g_MainConnection.BackupTo(path.ToUtf8());
         return true;
-    } catch (const CDbError&) {
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
         return false;
     }
 }
@@ -82,8 +116,11 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     m_sideCopyPath.Empty();
     if (!g_MainConnection.IsOpen() || SameFile(path, g_MainConnection.Path()))
         return RestoreResult::Failed;
-    if (!IsPlanFile(path))
-        return RestoreResult::NotAPlan;
+    switch (CheckPlanFile(path)) {
+    case PlanCheck::Plan: break;
+    case PlanCheck::NotAPlan: return RestoreResult::NotAPlan;
+    case PlanCheck::Unreadable: return RestoreResult::Failed;
+    }
     CString sideCopy = NewSideCopyPath();
     if (sideCopy.IsEmpty() || !BackUp(sideCopy))
         return RestoreResult::Failed;
@@ -92,13 +129,24 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
         // The copy runs in one write transaction: a failure leaves the
         // working plan as it was.
         g_MainConnection.RestoreFrom(path.ToUtf8());
-    } catch (const CDbError&) {
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
         return RestoreResult::Failed;
     }
     try {
         m_upgrade();
+        return RestoreResult::Restored;
+    } catch (const std::exception& e) {
+        WriteDebugLog(CString("restore: ") + CString(std::string(e.what())));
     } catch (...) {
-        // The upgrade's own failures are harmless: the plan is restored.
     }
-    return RestoreResult::Restored;
+    // A plan this version cannot bring up to date would fail on every
+    // screen: the plan it replaced goes back.
+    try {
+        g_MainConnection.RestoreFrom(sideCopy.ToUtf8());
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return RestoreResult::Failed;
+    }
+    return RestoreResult::NotUpgraded;
 }

@@ -14,6 +14,14 @@ public:
         Restored,   // the plan was replaced and brought up to date
         NotAPlan,   // the chosen file is no Orvanta plan; nothing changed
         Failed,     // nothing could be copied; the working plan is untouched
+        NotUpgraded, // the copy could not be brought up to date; the working
+                     // plan was put back as it was
+    };
+    // What a file chosen to restore turned out to be.
+    enum class PlanCheck {
+        Plan,
+        NotAPlan,   // no database, or one without the plan's tables
+        Unreadable, // busy or failing to read: nothing can be said of it
     };
 
     // Texts of the Load and Save popup.
@@ -33,6 +41,9 @@ public:
     static constexpr const char* kBackUpFailed = "Back up failed.";
     static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
     static constexpr const char* kRestoreFailed = "Restore failed.";
+    static constexpr const char* kNotUpgraded =
+        "The selected back up could not be brought up to date for this version of Orvanta, so it has not been "
+        "restored. Your working plan has not been changed.";
     static constexpr const char* kNotAPlan =
         "The selected file is not an Orvanta wedding plan, so it cannot be restored. Your working plan has not been "
         "changed.";
@@ -42,19 +53,24 @@ public:
     static constexpr const char* kCoreTables[] = {"Settings", "Guests", "Families", "CheckListItems"};
 
     // The upgrade runs after a successful restore, so that a plan written
-    // by an older version gains what this one reads.
+    // by an older version gains what this one reads. It fails by raising.
     CPlanBackup();
     explicit CPlanBackup(std::function<void()> upgrade);
 
     // Where the file dialogs start: the folder of the working plan.
     static CString DatabaseFolder();
     static bool IsPlanFile(const CString& path);
+    static PlanCheck CheckPlanFile(const CString& path);
+    // The working plan and the install's own files in the database folder
+    // (the shipped databases and definition files) are never a target; the
+    // user's own files there are.
+    static bool IsProtectedTarget(const CString& path);
 
     // Writes a copy of the working plan to path, replacing a file there.
-    // The working plan itself is never a target.
     bool BackUp(const CString& path);
     // Keeps a copy of the working plan in the database folder, then
-    // replaces the plan with the file's content and upgrades it.
+    // replaces the plan with the file's content and upgrades it; when the
+    // upgrade fails, the kept copy goes back in its place.
     RestoreResult Restore(const CString& path);
     // The copy kept by the last Restore that got that far; empty otherwise.
     const CString& SideCopyPath() const { return m_sideCopyPath; }

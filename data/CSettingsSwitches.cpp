@@ -8,11 +8,13 @@ namespace {
 constexpr const char* kReminders = "Reminders";
 constexpr const char* kBirthdays = "Birthdays";
 
+// Raises CDbError when the read fails: a row that could not be seen is not
+// a missing row, and inserting one would make a second.
 bool RowExists(const char* name)
 {
-    CDbRecordsetPtr rs;
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s' AND Type='GENERAL'", name));
-    return !rs->IsEOF();
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT * FROM Settings WHERE Name=? AND Type='GENERAL'", {name});
+    return !rs.IsEOF();
 }
 
 CString InsertStatement(const char* name, const char* value)
@@ -36,11 +38,15 @@ bool IsOn(const char* name)
 
 void CSettingsSwitches::CreateMissingRows()
 {
-    if (RowExists(kReminders))
-        return;
-    ExecuteSql(g_MainConnection, InsertStatement(kReminders, "Yes"));
-    if (!RowExists(kBirthdays))
-        ExecuteSql(g_MainConnection, InsertStatement(kBirthdays, "Yes"));
+    try {
+        if (RowExists(kReminders))
+            return;
+        g_MainConnection.Execute(InsertStatement(kReminders, "Yes").ToUtf8());
+        if (!RowExists(kBirthdays))
+            g_MainConnection.Execute(InsertStatement(kBirthdays, "Yes").ToUtf8());
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
 }
 
 CSettingsSwitches CSettingsSwitches::Read()
@@ -68,7 +74,8 @@ bool CSettingsSwitches::Save() const
         }
         transaction.Commit();
         return true;
-    } catch (const CDbError&) {
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
         return false;
     }
 }

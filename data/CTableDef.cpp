@@ -44,14 +44,27 @@ void CTableDef::AddField(const CString& name, const CString& type, const CString
     ++m_FieldCount;
 }
 
-void CTableDef::CreateTable()
+bool CTableDef::CreateTable()
 {
     if (!IsPlainIdentifier(m_Name))
-        return;
-    if (CDbConnection* connection = ConnectionForTag(m_DatabaseTag))
-        ExecuteSql(*connection, CString::Formatted("CREATE TABLE %s", m_Name));
+        return true;
+    CDbConnection* connection = ConnectionForTag(m_DatabaseTag);
+    if (connection) {
+        // A table that is there already keeps its rows; the statement would
+        // only fail.
+        try {
+            if (!connection->TableExists(m_Name.ToUtf8()) &&
+                !ExecuteSql(*connection, CString::Formatted("CREATE TABLE %s", m_Name)))
+                return false;
+        } catch (const CDbError& e) {
+            ReportDatabaseError(e);
+            return false;
+        }
+    }
     for (CFieldDef& field : m_Fields) {
         field.m_DatabaseTag = m_DatabaseTag;
-        field.AddColumn();
+        if (!field.AddColumn())
+            return false;
     }
+    return true;
 }

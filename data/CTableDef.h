@@ -19,6 +19,7 @@ public:
                   const CString& defaultText, const CString& autoIncrementText, const CString& primaryKeyText,
                   bool fillDefaults);
     // Creates the table when it is missing (with its first column; a table
-    // has at least one) and adds every missing column, in file order.
-    void CreateTable();
+    // has at least one) and adds every missing column, in file order. False
+    // at the first statement that failed.
+    bool CreateTable();
 };

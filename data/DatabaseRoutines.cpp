@@ -2,6 +2,7 @@
 
 #include "data/RegistryRoutines.h"
 #include "data/CDateUtil.h"
+#include "data/DebugLog.h"
 
 #include <climits>
 #include <cmath>
@@ -17,48 +18,26 @@ CDbRecordsetPtr CreateRecordset()
 
 namespace {
 
-const CDbValue* CurrentField(const CString& name)
-{
-    if (!g_CurrentRecordset)
-        return nullptr;
-    try {
-        return &g_CurrentRecordset->GetField(name.ToUtf8());
-    } catch (const CDbError&) {
-        return nullptr;
-    }
-}
+CString g_LastDatabaseError;
 
-} // namespace
-
-void OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql)
+const CDbValue* FieldOf(const CDbRecordset* recordset, const CString& name)
 {
     if (!recordset)
-        recordset = CreateRecordset();
+        return nullptr;
     try {
-        recordset->Open(connection, sql.ToUtf8());
+        return &recordset->GetField(name.ToUtf8());
     } catch (const CDbError&) {
-        recordset->Close();
+        return nullptr;
     }
 }
 
-void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql)
+const CDbValue* CurrentField(const CString& name)
 {
-    OpenRecordsetOn(g_MainConnection, recordset, sql);
+    return FieldOf(g_CurrentRecordset.get(), name);
 }
 
-void OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql)
+int IntOf(const CDbValue* v)
 {
-    OpenRecordsetOn(g_AccountsConnection, recordset, sql);
-}
-
-void SetCurrentRecordset(CDbRecordsetPtr recordset)
-{
-    g_CurrentRecordset = std::move(recordset);
-}
-
-int ReadFieldInt(const CString& name)
-{
-    const CDbValue* v = CurrentField(name);
     if (!v)
         return 0;
     if (v->type == CDbValue::Real) {
@@ -73,29 +52,18 @@ int ReadFieldInt(const CString& name)
     return static_cast<int>(i);
 }
 
-float ReadFieldFloat(const CString& name)
+double FloatOf(const CDbValue* v)
 {
-    const CDbValue* v = CurrentField(name);
-    return v ? static_cast<float>(v->AsReal()) : 0.0f;
+    return v ? v->AsReal() : 0.0;
 }
 
-CString ReadFieldString(const CString& name)
+CString StringOf(const CDbValue* v)
 {
-    const CDbValue* v = CurrentField(name);
-    if (!v)
-        return CString();
-    switch (v->type) {
-    case CDbValue::Text: return CString(v->text);
-    case CDbValue::Integer: return CString::Formatted("%lld", static_cast<long long>(v->integer));
-    case CDbValue::Real: return CString::Formatted("%g", v->real);
-    case CDbValue::Null: break;
-    }
-    return CString();
+    return v ? CString(v->AsText()) : CString();
 }
 
-bool ReadFieldBool(const CString& name)
+bool BoolOf(const CDbValue* v)
 {
-    const CDbValue* v = CurrentField(name);
     if (!v)
         return false;
     if (v->type == CDbValue::Text) {
@@ -105,21 +73,106 @@ bool ReadFieldBool(const CString& name)
     return v->AsReal() != 0;
 }
 
-bool ExecuteSql(CDbConnection& connection, const CString& sql)
+} // namespace
+
+CString LastDatabaseError()
 {
+    return g_LastDatabaseError;
+}
+
+void ReportDatabaseError(const CDbError& error)
+{
+    g_LastDatabaseError = CString(std::string(error.what()));
+    WriteDebugLog("database: " + g_LastDatabaseError);
+}
+
+bool OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql,
+                     const CDbParams& params)
+{
+    if (!recordset)
+        recordset = CreateRecordset();
     try {
-        connection.Execute(sql.ToUtf8());
+        recordset->Open(connection, sql.ToUtf8(), params);
         return true;
-    } catch (const CDbError&) {
+    } catch (const CDbError& e) {
+        recordset->Close();
+        ReportDatabaseError(e);
         return false;
     }
 }
 
-std::int64_t InsertAndGetId(CDbConnection& connection, const CString& sql)
+bool OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params)
+{
+    return OpenRecordsetOn(g_MainConnection, recordset, sql, params);
+}
+
+bool OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params)
+{
+    return OpenRecordsetOn(g_AccountsConnection, recordset, sql, params);
+}
+
+void SetCurrentRecordset(CDbRecordsetPtr recordset)
+{
+    g_CurrentRecordset = std::move(recordset);
+}
+
+int ReadFieldInt(const CString& name)
+{
+    return IntOf(CurrentField(name));
+}
+
+double ReadFieldFloat(const CString& name)
+{
+    return FloatOf(CurrentField(name));
+}
+
+CString ReadFieldString(const CString& name)
+{
+    return StringOf(CurrentField(name));
+}
+
+bool ReadFieldBool(const CString& name)
+{
+    return BoolOf(CurrentField(name));
+}
+
+int ReadFieldInt(const CDbRecordset& recordset, const CString& name)
+{
+    return IntOf(FieldOf(&recordset, name));
+}
+
+double ReadFieldFloat(const CDbRecordset& recordset, const CString& name)
+{
+    return FloatOf(FieldOf(&recordset, name));
+}
+
+CString ReadFieldString(const CDbRecordset& recordset, const CString& name)
+{
+    return StringOf(FieldOf(&recordset, name));
+}
+
+bool ReadFieldBool(const CDbRecordset& recordset, const CString& name)
+{
+    return BoolOf(FieldOf(&recordset, name));
+}
+
+bool ExecuteSql(CDbConnection& connection, const CString& sql, const CDbParams& params)
 {
     try {
-        return connection.ExecuteInsert(sql.ToUtf8());
-    } catch (const CDbError&) {
+        connection.Execute(sql.ToUtf8(), params);
+        return true;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
+    }
+}
+
+std::int64_t InsertAndGetId(CDbConnection& connection, const CString& sql, const CDbParams& params)
+{
+    try {
+        return connection.ExecuteInsert(sql.ToUtf8(), params);
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
         return -1;
     }
 }
@@ -136,16 +189,6 @@ bool IsValidDayOfMonth(int day, int month, int year)
     if (month < 1 || month > 12 || day < 1)
         return false;
     return day <= CDateUtil::DaysInMonth(month, year);
-}
-
-bool HitTestRect(int x, int y, const RECT& rect)
-{
-    return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
-}
-
-bool PointInRect(int x, int y, int left, int top, int width, int height)
-{
-    return left <= x && x <= left + width && top <= y && y <= top + height;
 }
 
 CString g_InstallPath;

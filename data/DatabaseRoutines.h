@@ -16,29 +16,45 @@ extern CDbConnection g_AccountsConnection;
 extern CDbRecordsetPtr g_CurrentRecordset;
 
 CDbRecordsetPtr CreateRecordset();
-// All three swallow any failure; the recordset then stays closed.
-void OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql);
-void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql);
-void OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql);
+// All three swallow any failure; the recordset then stays closed, and the
+// failure (not the same as an empty result) is told by the false returned
+// and written to the debug log with the database's message. "?" in the text
+// take the values of params in order.
+bool OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql,
+                     const CDbParams& params = {});
+bool OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params = {});
+bool OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params = {});
 void SetCurrentRecordset(CDbRecordsetPtr recordset);
 
-// Fields of the current row; 0, 0.0, false or "" when the read fails.
+// Fields of the current row; 0, 0.0, false or "" when the read fails. A
+// REAL reads as the shortest text that gives the same number back.
 int ReadFieldInt(const CString& name);
-float ReadFieldFloat(const CString& name);
+double ReadFieldFloat(const CString& name);
 CString ReadFieldString(const CString& name);
 bool ReadFieldBool(const CString& name);
+// The same from a recordset of the caller's own, so a loop that reads
+// inside another loop's row leaves the outer loop's reads alone.
+int ReadFieldInt(const CDbRecordset& recordset, const CString& name);
+double ReadFieldFloat(const CDbRecordset& recordset, const CString& name);
+CString ReadFieldString(const CDbRecordset& recordset, const CString& name);
+bool ReadFieldBool(const CDbRecordset& recordset, const CString& name);
 
-// Runs one statement inside its own guard. False when it failed.
-bool ExecuteSql(CDbConnection& connection, const CString& sql);
+// Runs one statement inside its own guard. False when it failed (text with
+// more than one statement fails whole).
+bool ExecuteSql(CDbConnection& connection, const CString& sql, const CDbParams& params = {});
 // Runs one INSERT and returns the id of the row it made, or -1 on failure.
-std::int64_t InsertAndGetId(CDbConnection& connection, const CString& sql);
+std::int64_t InsertAndGetId(CDbConnection& connection, const CString& sql, const CDbParams& params = {});
+
+// The message of the last database failure the routines above swallowed.
+CString LastDatabaseError();
+// Writes a swallowed database failure to the debug log and keeps it as the
+// last one.
+void ReportDatabaseError(const CDbError& error);
 
 // Doubles every single quote, so a text can stand in an SQL literal.
 CString EscapeQuotes(const CString& text);
 
 bool IsValidDayOfMonth(int day, int month, int year);
-bool HitTestRect(int x, int y, const RECT& rect);
-bool PointInRect(int x, int y, int left, int top, int width, int height);
 // The install folder as the registry names it ("InstallPath"); empty when
 // the value is missing. g_InstallPath is the copy the title screen takes of
 // it at its set-up, for the code that reads the folder later.

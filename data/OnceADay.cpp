@@ -15,7 +15,10 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
     for (int i = 0; i < 3; ++i) {
         bool seen = false;
         CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordsetOn(connection, rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", keys[i]));
+        // A row that could not be read is not a missing row: nothing is
+        // written then, so no second row appears.
+        if (!OpenRecordsetOn(connection, rs, "SELECT * FROM Settings WHERE Name=?", {keys[i]}))
+            return false;
         for (; !rs->IsEOF(); rs->MoveNext()) {
             SetCurrentRecordset(rs);
             seen = true;

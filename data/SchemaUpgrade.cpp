@@ -96,71 +96,82 @@ CArray<CTableDef> ParseTableDefinitions(const std::string& fileText, const CStri
     return tables;
 }
 
-void ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
+bool ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
 {
     CDbConnection* connection = ConnectionForTag(tag);
-    bool inTransaction = false;
-    if (connection && connection->IsOpen() && !connection->InTransaction()) {
-        try {
-            connection->BeginTrans();
-            inTransaction = true;
-        } catch (const CDbError&) {
-            // Locked: the statements still go one by one.
-        }
+    if (!connection || !connection->IsOpen()) {
+        // Statements of another tag are built and not sent.
+        bool done = true;
+        for (CTableDef& table : tables)
+            done = table.CreateTable() && done;
+        return done;
     }
-    for (CTableDef& table : tables)
-        table.CreateTable();
-    if (inTransaction) {
-        try {
-            connection->CommitTrans();
-        } catch (const CDbError&) {
-            try {
-                connection->RollbackTrans();
-            } catch (const CDbError&) {
-            }
+    // All or nothing: a failure part way leaves the old schema whole.
+    try {
+        CDbTransaction transaction(*connection);
+        for (CTableDef& table : tables) {
+            if (!table.CreateTable())
+                return false;
         }
+        transaction.Commit();
+        return true;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
     }
 }
 
-bool ApplySchemaFileAt(const CString& path, const CString& tag)
+bool ApplySchemaText(const std::string& text, const CString& tag)
+{
+    CArray<CTableDef> tables = ParseTableDefinitions(text, tag);
+    return ApplyTableDefinitions(tables, tag);
+}
+
+bool ReadDefinitionFile(const CString& path, std::string& text)
 {
     std::ifstream file(path.ToUtf8(), std::ios::binary);
     if (!file)
         return false;
-    std::string text(kMaxDefinitionBytes, '\0');
+    text.assign(kMaxDefinitionBytes, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad())
         return false;
     text.resize(static_cast<std::size_t>(file.gcount()));
-    CArray<CTableDef> tables = ParseTableDefinitions(text, tag);
-    ApplyTableDefinitions(tables, tag);
     return true;
+}
+
+bool ApplySchemaFileAt(const CString& path, const CString& tag)
+{
+    std::string text;
+    if (!ReadDefinitionFile(path, text))
+        return false;
+    return ApplySchemaText(text, tag);
 }
 
 namespace {
 
-void ApplyInstalledFile(const char* fileName, const char* tag)
+bool ApplyInstalledFile(const char* fileName, const char* tag)
 {
     CString install = GetInstallPath();
     if (install.IsEmpty())
-        return;
+        return false;
     CString database = paths::Join(install, "Database");
-    ApplySchemaFileAt(paths::Join(database, fileName), tag);
+    return ApplySchemaFileAt(paths::Join(database, fileName), tag);
 }
 
 } // namespace
 
-void ApplySchemaFile()
+bool ApplySchemaFile()
 {
-    ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
+    return ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
 }
 
-void UpgradeMainDatabase()
+bool UpgradeMainDatabase()
 {
-    ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
+    return ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
 }
 
-void UpgradeAccountsDatabase()
+bool UpgradeAccountsDatabase()
 {
-    ApplyInstalledFile(kAccountsDefinitionFile, kAccountsDatabaseTag);
+    return ApplyInstalledFile(kAccountsDefinitionFile, kAccountsDatabaseTag);
 }

@@ -33,15 +33,22 @@ CDbConnection* ConnectionForTag(const CString& tag);
 // that is cut short; a table whose end marker was not reached is left out.
 CArray<CTableDef> ParseTableDefinitions(const std::string& text, const CString& tag);
 
-// Creates what is missing, table by table, inside one transaction when the
-// database allows one. No failure reaches the caller.
-void ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag);
+// Creates what is missing, table by table, inside one transaction (a
+// savepoint when one is open already). False when a statement failed for
+// any reason but the table or column being there already; nothing is then
+// changed. The failure is written to the debug log; it never raises.
+bool ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag);
+// Parses a definition file's text and applies it.
+bool ApplySchemaText(const std::string& text, const CString& tag);
+// The first 300,000 bytes of a definition file; false when it cannot be read.
+bool ReadDefinitionFile(const CString& path, std::string& text);
 
 // Reads at most the first 300,000 bytes of the file and applies them; false
-// when the file cannot be read (nothing is sent then).
+// when the file cannot be read (nothing is sent then) or the upgrade failed.
 bool ApplySchemaFileAt(const CString& path, const CString& tag);
 
-// The three entry points, each with its file under "<install>/Database".
-void ApplySchemaFile();          // the plan, after a restore
-void UpgradeMainDatabase();      // the plan, at start-up
-void UpgradeAccountsDatabase();  // the accounts database, at start-up
+// The three entry points, each with its file under "<install>/Database";
+// false when the upgrade failed.
+bool ApplySchemaFile();          // the plan, after a restore
+bool UpgradeMainDatabase();      // the plan, at start-up
+bool UpgradeAccountsDatabase();  // the accounts database, at start-up

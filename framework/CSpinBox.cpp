@@ -5,7 +5,6 @@
 #include "framework/LineRoutines.h"
 #include "framework/ElementColours.h"
 #include "framework/ElementLookup.h"
-#include "data/DatabaseRoutines.h"
 #include "textbox/MousePosition.h"
 
 namespace {

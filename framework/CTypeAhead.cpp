@@ -1,20 +1,57 @@
 #include "framework/CTypeAhead.h"
 
-bool CTypeAhead::Add(CString& text, const CString& typed, bool control)
+namespace {
+
+bool HeadReaches(const CString& name, const CString& text)
 {
-    if (control || typed.IsEmpty())
-        return false;
-    for (int i = 0; i < typed.GetLength(); ++i)
-        if (static_cast<unsigned>(typed[i]) < 32 || typed[i] == 127)
-            return false; // Enter, Tab, Escape, Backspace type control characters
-    CString lower = typed;
+    CString head = name.Left(text.GetLength());
+    head.MakeLower();
+    return head.Compare(text) >= 0;
+}
+
+} // namespace
+
+bool CTypeAhead::IsLetter(wchar_t ch)
+{
+    // A letter has a different upper and lower case; digits, punctuation
+    // and blanks have not.
+    CString lower;
+    lower += ch;
+    CString upper = lower;
     lower.MakeLower();
-    text += lower;
+    upper.MakeUpper();
+    return !(lower == upper);
+}
+
+bool CTypeAhead::Add(const CString& typed, bool ctrlDown, bool lettersOnly)
+{
+    if (ctrlDown || typed.IsEmpty())
+        return false;
+    wchar_t ch = typed.GetAt(0);
+    if (ch < L' ' || (lettersOnly && !IsLetter(ch)))
+        return false;
+    CString character = typed.Left(1);
+    character.MakeLower();
+    m_Text += character;
     return true;
 }
 
-bool CTypeAhead::Matches(const CString& name, const CString& text)
+bool CTypeAhead::IsReachedBy(const CString& name) const
 {
-    CString start = name.Left(text.GetLength());
-    return start.CompareNoCase(text) == 0;
+    return HeadReaches(name, m_Text);
+}
+
+bool CTypeAhead::IsStartOf(const CString& name) const
+{
+    return name.Left(m_Text.GetLength()).CompareNoCase(m_Text) == 0;
+}
+
+int CTypeAhead::Find(const std::vector<CString>& names, const CString& text)
+{
+    if (text.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (HeadReaches(names[i], text))
+            return static_cast<int>(i);
+    return -1;
 }

@@ -6,7 +6,6 @@
 #include "framework/frmBase.h"
 
 #include "framework/ElementLookup.h"
-#include "data/DatabaseRoutines.h"
 #include "textbox/MousePosition.h"
 
 #include <algorithm>

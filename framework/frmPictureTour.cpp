@@ -1,7 +1,6 @@
 #include "framework/frmPictureTour.h"
 
 #include "framework/BitmapRoutines.h"
-#include "data/DatabaseRoutines.h"
 
 namespace {
 

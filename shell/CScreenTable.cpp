@@ -8,7 +8,6 @@
 #include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
-#include "shell/standins/frmGuestList.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
@@ -45,6 +44,7 @@ void Load(frmBase& screen)
     ((typed.*Loaders)(), ...);
 }
 
+constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
@@ -93,8 +93,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
     {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
-    {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, Make<frmGuestList>, nullptr, nullptr,
-     Load<frmGuestList, &frmGuestList::LoadFamilies, &frmGuestList::LoadUngroupedGuests>},
+    {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, MakeStandIn<GUESTLIST>, nullptr, nullptr, nullptr},
     {"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeStandIn<CHECKLIST>, nullptr, nullptr, nullptr},
     {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false, MakeStandIn<ALLSEEINGEYE>, nullptr, nullptr,
      nullptr},

@@ -80,6 +80,9 @@ void frmLoadSave::OnRestore()
     case CPlanBackup::RestoreResult::NotAPlan:
         ShowNotice(this, CPlanBackup::kNotAPlan);
         break;
+    case CPlanBackup::RestoreResult::NotUpgraded:
+        ShowNotice(this, CPlanBackup::kNotUpgraded);
+        break;
     case CPlanBackup::RestoreResult::Failed:
         ShowNotice(this, CPlanBackup::kRestoreFailed);
         break;

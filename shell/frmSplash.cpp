@@ -3,6 +3,7 @@
 
 #include "shell/frmSplash.h"
 
+#include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "framework/SharedClipboard.h"
@@ -13,6 +14,7 @@
 #include "data/BirthdayRollOver.h"
 #include "data/CInstaller.h"
 #include "data/CUpdateCheck.h"
+#include "data/CVersionUpgrade.h"
 #include "data/CrashLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/OnceADay.h"
@@ -31,12 +33,14 @@ BOOL frmSplash::OnInitDialog()
 {
     try {
         OpenDatabases();
+        RunGuarded(&frmSplash::UpgradeToThisVersion);
         RollBirthdays();
         DecideOnlineUpdate();
         SetUpWindowAndFonts();
         RunGuarded(&frmSplash::DetectFirstRun);
         RunGuarded(&frmSplash::ReadUpdatedValue);
         RunGuarded(&frmSplash::UpgradeDatabases);
+        RunGuarded(&frmSplash::TellUpgradeFailure);
         RunGuarded(&frmSplash::CountLaunch);
         ReadLastDownloadDate();
         StartCompanion();
@@ -51,6 +55,9 @@ void frmSplash::RunGuarded(void (frmSplash::*step)())
 {
     try {
         (this->*step)();
+    } catch (const CDbError& e) {
+        // The database's own words say what went wrong.
+        WriteCrashLog("Splash", CString(std::string(e.what())));
     } catch (...) {
         WriteCrashLog("Splash", CString());
     }
@@ -73,6 +80,23 @@ void frmSplash::OpenDatabases()
     } catch (const CDbError&) {
         // Every later statement fails in its own guard; start-up goes on.
     }
+}
+
+// A new version's definition files reach both databases before anything
+// reads them.
+void frmSplash::UpgradeToThisVersion()
+{
+    m_UpgradeFailed = false;
+    if (m_InstallPath.IsEmpty() || !g_MainConnection.IsOpen())
+        return;
+    m_UpgradeFailed = CVersionUpgrade::Run(m_InstallPath) == CVersionUpgrade::Result::Failed;
+}
+
+void frmSplash::TellUpgradeFailure()
+{
+    if (m_UpgradeFailed)
+        ShowNotice(this, CVersionUpgrade::kFailed);
+    m_UpgradeFailed = false;
 }
 
 void frmSplash::RollBirthdays()
@@ -131,8 +155,10 @@ void frmSplash::UpgradeDatabases()
     if (m_Updated != "1" && m_TitleScreenEntered != FIRST_RUN)
         return;
     m_OnlineUpdate = true;
-    UpgradeMainDatabase();
-    UpgradeAccountsDatabase();
+    bool main = UpgradeMainDatabase();
+    bool accounts = UpgradeAccountsDatabase();
+    if (g_MainConnection.IsOpen() && g_AccountsConnection.IsOpen() && !(main && accounts))
+        m_UpgradeFailed = true;
 }
 
 void frmSplash::CountLaunch()

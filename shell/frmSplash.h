@@ -59,6 +59,7 @@ public:
     int m_TimersStarted = 0;
     CString m_InstallPath;
     CString m_Updated; // the registry value "Updated" read at start-up
+    bool m_UpgradeFailed = false;
     CScreenSwitcher m_Switcher;
     // Starts the companion; tests put a fake here.
     IProgramLauncher* m_Launcher = &m_ProgramLauncher;
@@ -68,12 +69,15 @@ protected:
     // record their failure in the crash log and the next step runs; any
     // other failure ends the initialisation there.
     virtual void OpenDatabases();
+    virtual void UpgradeToThisVersion();
     virtual void RollBirthdays();
     virtual void DecideOnlineUpdate();
     virtual void SetUpWindowAndFonts();
     virtual void DetectFirstRun();
     virtual void ReadUpdatedValue();
     virtual void UpgradeDatabases();
+    // One notice when either upgrade left a database as it was.
+    virtual void TellUpgradeFailure();
     virtual void CountLaunch();
     virtual void ReadLastDownloadDate();
     virtual void StartCompanion();

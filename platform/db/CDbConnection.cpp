@@ -1,6 +1,7 @@
 #include "platform/db/CDbConnection.h"
 
 #include "platform/db/CDbError.h"
+#include "platform/db/CDbStatement.h"
 #include "platform/db/CJetDialect.h"
 
 #include <sqlite3.h>
@@ -89,6 +90,7 @@ void CDbConnection::Open(const std::string& path)
     }
     m_db = db;
     m_path = path;
+    m_depth = 0;
     m_deferredTables.clear();
 }
 
@@ -109,6 +111,7 @@ void CDbConnection::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_depth = 0;
     m_deferredTables.clear();
 }
 
@@ -118,19 +121,20 @@ void CDbConnection::Require() const
         throw CDbError("the connection is closed");
 }
 
-int CDbConnection::Run(const std::string& sql)
+int CDbConnection::Run(const std::string& sql, const CDbParams& params)
 {
-    char* err = nullptr;
-    int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errstr(rc);
-        sqlite3_free(err);
-        throw CDbError(msg + " [" + sql + "]", rc);
-    }
+    CDbStatement statement(m_db, sql, params);
+    statement.Run();
     return sqlite3_changes(m_db);
 }
 
-int CDbConnection::Execute(const std::string& sql)
+void CDbConnection::SetBusyTimeout(int milliseconds)
+{
+    Require();
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 {
     Require();
     jet::Translation t = jet::Translate(sql);
@@ -144,41 +148,81 @@ int CDbConnection::Execute(const std::string& sql)
     if (!t.addColumnTable.empty()) {
         auto it = m_deferredTables.find(Upper(Unbracket(t.addColumnTable)));
         if (it != m_deferredTables.end()) {
-            int n = Run("CREATE TABLE " + t.addColumnTable + " (" + t.addColumnDefinition + ")");
+            int n = Run("CREATE TABLE " + t.addColumnTable + " (" + t.addColumnDefinition + ")", params);
             m_deferredTables.erase(it);
             return n;
         }
     }
-    return Run(t.sql);
+    return Run(t.sql, params);
 }
 
-std::int64_t CDbConnection::ExecuteInsert(const std::string& sql)
+std::int64_t CDbConnection::ExecuteInsert(const std::string& sql, const CDbParams& params)
 {
     Require();
     jet::Translation t = jet::Translate(sql);
-    Run(t.sql);
-    if (sqlite3_changes(m_db) < 1)
+    if (Run(t.sql, params) < 1)
         throw CDbError("the insert made no row [" + sql + "]");
     return sqlite3_last_insert_rowid(m_db);
+}
+
+namespace {
+
+std::string SavepointName(int depth)
+{
+    return "nested" + std::to_string(depth);
+}
+
+} // namespace
+
+void CDbConnection::SyncDepth()
+{
+    if (m_depth > 0 && sqlite3_get_autocommit(m_db) != 0) {
+        m_depth = 0;
+        m_deferredTables.clear();
+    }
 }
 
 void CDbConnection::BeginTrans()
 {
     Require();
-    Run("BEGIN IMMEDIATE");
+    SyncDepth();
+    if (m_depth == 0)
+        Run("BEGIN IMMEDIATE");
+    else
+        Run("SAVEPOINT " + SavepointName(m_depth));
+    ++m_depth;
 }
 
 void CDbConnection::CommitTrans()
 {
     Require();
-    Run("COMMIT");
+    SyncDepth();
+    if (m_depth == 0) {
+        // SQLite has already undone the work, or nothing was begun.
+        throw CDbError("no transaction to commit");
+    }
+    if (m_depth == 1)
+        Run("COMMIT");
+    else
+        Run("RELEASE " + SavepointName(m_depth - 1));
+    --m_depth;
 }
 
 void CDbConnection::RollbackTrans()
 {
     Require();
-    if (InTransaction())
-        Run("ROLLBACK");
+    SyncDepth();
+    if (m_depth <= 1) {
+        m_depth = 0;
+        if (InTransaction())
+            Run("ROLLBACK");
+        m_deferredTables.clear();
+        return;
+    }
+    --m_depth;
+    std::string name = SavepointName(m_depth);
+    Run("ROLLBACK TO " + name);
+    Run("RELEASE " + name);
 }
 
 bool CDbConnection::InTransaction() const
@@ -189,14 +233,15 @@ bool CDbConnection::InTransaction() const
 bool CDbConnection::TableExists(const std::string& table) const
 {
     Require();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", -1, &st,
-                           nullptr) != SQLITE_OK)
-        Fail(m_db, "table lookup");
-    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    bool found = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return found;
+    CDbStatement lookup(m_db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {table});
+    return lookup.Step();
+}
+
+bool CDbConnection::ColumnExists(const std::string& table, const std::string& column) const
+{
+    Require();
+    CDbStatement lookup(m_db, "SELECT 1 FROM pragma_table_info(?) WHERE name=? COLLATE NOCASE", {table, column});
+    return lookup.Step();
 }
 
 void CDbConnection::BackupTo(const std::string& path) const

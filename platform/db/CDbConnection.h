@@ -2,6 +2,8 @@
 // A connection to one database file: the ADO connection of the original
 // design, over SQLite.
 
+#include "platform/db/CDbValue.h"
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -25,17 +27,29 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& Path() const { return m_path; }
 
-    // Runs one statement (Jet dialect accepted); returns the rows changed.
-    int Execute(const std::string& sql);
+    // Runs exactly one statement (Jet dialect accepted), with its "?" bound
+    // to the values in order; returns the rows changed. Text holding a
+    // second statement is refused and nothing runs.
+    int Execute(const std::string& sql, const CDbParams& params = {});
     // Runs one INSERT and returns the id of the row it made.
-    std::int64_t ExecuteInsert(const std::string& sql);
+    std::int64_t ExecuteInsert(const std::string& sql, const CDbParams& params = {});
 
+    // Transactions nest: one begun inside another is a savepoint, whose
+    // rollback undoes only its own work; nothing is written for good until
+    // the outermost commits.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
+    int TransactionDepth() const { return m_depth; }
 
+    // Both raise CDbError when the schema cannot be read (a locked or
+    // damaged file), which is not the same as "no".
     bool TableExists(const std::string& table) const;
+    bool ColumnExists(const std::string& table, const std::string& column) const;
+
+    // How long a statement waits for another connection's lock.
+    void SetBusyTimeout(int milliseconds);
 
     // Consistent copies through SQLite's online backup, safe while another
     // process holds the file.
@@ -46,9 +60,13 @@ public:
 
 private:
     void Require() const;
-    int Run(const std::string& sql);
+    int Run(const std::string& sql, const CDbParams& params = {});
+    // Forgets the transactions SQLite has already ended by itself (it rolls
+    // back on some I/O and memory failures).
+    void SyncDepth();
 
     sqlite3* m_db = nullptr;
+    int m_depth = 0;
     std::string m_path;
     std::set<std::string> m_deferredTables; // upper-cased names
 };

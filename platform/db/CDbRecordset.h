@@ -13,8 +13,11 @@ class CDbConnection;
 
 class CDbRecordset {
 public:
-    // Raises CDbError when the statement fails; the set then stays closed.
-    void Open(CDbConnection& connection, const std::string& sql);
+    // Raises CDbError with the database's message when the statement fails
+    // (a locked or damaged file included); the set then stays closed, which
+    // is not the same as an open set without rows. "?" take the values in
+    // order; text with more than one statement is refused.
+    void Open(CDbConnection& connection, const std::string& sql, const CDbParams& params = {});
     void Close();
     bool IsOpen() const { return m_open; }
 

@@ -1,5 +1,7 @@
 #include "platform/db/CDbValue.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 std::int64_t CDbValue::AsInteger() const
@@ -22,4 +24,22 @@ double CDbValue::AsReal() const
     case Null: break;
     }
     return 0;
+}
+
+std::string CDbValue::AsText() const
+{
+    switch (type) {
+    case Text: return text;
+    case Integer: return std::to_string(integer);
+    case Real: {
+        // Minus zero shows as the zero it equals.
+        if (real == 0)
+            return "0";
+        char buffer[64];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, real);
+        return std::string(buffer, result.ptr);
+    }
+    case Null: break;
+    }
+    return std::string();
 }

@@ -102,6 +102,22 @@ public:
     }
 };
 
+// The forms' hit test: a rectangle holds the points on all four of its
+// edges (left <= x <= right, top <= y <= bottom), the rule their hot areas
+// were measured for. PointInRect is the same rule for a rectangle given by
+// its corner and size. CRect::PtInRect alone keeps Windows' half-open rule
+// (right and bottom edges outside), for window and client areas, where the
+// point one past the edge is already outside the window.
+inline bool HitTestRect(int x, int y, const RECT& rect)
+{
+    return rect.left <= x && x <= rect.right && rect.top <= y && y <= rect.bottom;
+}
+
+inline bool PointInRect(int x, int y, int left, int top, int width, int height)
+{
+    return HitTestRect(x, y, RECT{left, top, left + width, top + height});
+}
+
 // Results of modal dialogs.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -6,8 +6,15 @@ file(GLOB BITMAP_RECIPE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cp
 add_library(orvanta_bitmap_recipes OBJECT ${BITMAP_RECIPE_SOURCES})
 target_link_libraries(orvanta_bitmap_recipes PUBLIC platform_gdi)
 
+# Where the letters lie in the letter bitmaps: shared by their recipes and
+# by the forms, which copy letters from the drawn bitmaps (orvanta_framework
+# links it). Only this header is seen.
+add_library(orvanta_letter_glyphs INTERFACE)
+orvanta_include_root(orvanta_letter_glyphs resources/bitmaps/LetterGlyphTables.h)
+
 add_executable(BitmapGenerator ${CMAKE_SOURCE_DIR}/tools/BitmapGenerator.cpp)
 target_link_libraries(BitmapGenerator PRIVATE orvanta_bitmap_recipes)
+orvanta_include_root(BitmapGenerator tools)
 
 set(BITMAPS_DIR ${CMAKE_CURRENT_BINARY_DIR}/bitmaps)
 add_custom_command(
@@ -28,3 +35,4 @@ target_link_libraries(orvanta_resources INTERFACE "$<TARGET_OBJECTS:orvanta_bitm
 # Developer tool: a sheet of every bitmap with its id.
 add_executable(BitmapPreview ${CMAKE_SOURCE_DIR}/tools/BitmapPreview.cpp)
 target_link_libraries(BitmapPreview PRIVATE orvanta_bitmap_recipes orvanta_resources)
+orvanta_include_root(BitmapPreview tools)

@@ -163,14 +163,7 @@ ORVANTA_BITMAP(412, 27, 19, BitmapKind::SpriteImage, "add budget item, lit", (Sp
 ORVANTA_BITMAP(411, 27, 19, BitmapKind::SpriteMask, "mask of add budget item 412", (Sprite<G::AddCost, 27, 19, S::Hover>));
 ORVANTA_BITMAP(410, 27, 19, BitmapKind::SpriteImage, "add budget item, disabled", (Sprite<G::AddCost, 27, 19, S::Disabled>));
 ORVANTA_BITMAP(408, 27, 19, BitmapKind::SpriteMask, "mask of add budget item 410", (Sprite<G::AddCost, 27, 19, S::Disabled>));
-ORVANTA_BITMAP(388, 26, 19, BitmapKind::SpriteImage, "expand all", (Sprite<G::ExpandAll, 26, 19, S::Normal>));
-ORVANTA_BITMAP(389, 26, 19, BitmapKind::SpriteImage, "expand all, lit", (Sprite<G::ExpandAll, 26, 19, S::Hover>));
-ORVANTA_BITMAP(390, 26, 19, BitmapKind::SpriteImage, "expand or collapse all, disabled", (Sprite<G::ExpandAll, 26, 19, S::Disabled>));
-ORVANTA_BITMAP(250, 26, 19, BitmapKind::SpriteMask, "mask of expand and collapse all", (Sprite<G::ExpandAll, 26, 19, S::Normal>));
-ORVANTA_BITMAP(253, 26, 19, BitmapKind::SpriteMask, "mask of expand and collapse all, lit", (Sprite<G::ExpandAll, 26, 19, S::Hover>));
-ORVANTA_BITMAP(256, 26, 19, BitmapKind::SpriteMask, "mask of expand and collapse all, disabled", (Sprite<G::ExpandAll, 26, 19, S::Disabled>));
-ORVANTA_BITMAP(346, 26, 19, BitmapKind::SpriteImage, "collapse all", (Sprite<G::CollapseAll, 26, 19, S::Normal>));
-ORVANTA_BITMAP(392, 26, 19, BitmapKind::SpriteImage, "collapse all, lit", (Sprite<G::CollapseAll, 26, 19, S::Hover>));
+// Expand all and collapse all (388-392, 250-256, 346) are drawn with the guest list's tool bar.
 ORVANTA_BITMAP(445, 25, 19, BitmapKind::SpriteImage, "move category up", (Sprite<G::MoveUp, 25, 19, S::Normal>));
 ORVANTA_BITMAP(446, 25, 19, BitmapKind::SpriteMask, "mask of move up 445", (Sprite<G::MoveUp, 25, 19, S::Normal>));
 ORVANTA_BITMAP(443, 25, 19, BitmapKind::SpriteImage, "move category up, lit", (Sprite<G::MoveUp, 25, 19, S::Hover>));

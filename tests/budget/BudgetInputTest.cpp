@@ -87,9 +87,9 @@ TEST_F(InputTest, TypeAheadFindsByWhatWasTypedWithoutWrapping)
     m_Budget.SelectCategory(1);
     m_Driver.PressKey('S', "s");
     EXPECT_EQ(Selected(), CString("Rings")) << "the search does not wrap";
-    EXPECT_EQ(m_Budget.m_TypeAheadText, CString("s"));
-    m_Driver.FireTimer(CTypeAhead::TIMER);
-    EXPECT_TRUE(m_Budget.m_TypeAheadText.IsEmpty());
+    EXPECT_EQ(m_Budget.m_TypeAhead.Text(), CString("s"));
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
+    EXPECT_TRUE(m_Budget.m_TypeAhead.IsEmpty());
 
     m_Budget.ClearSelection();
     for (const char* typed : {"b", "r", "i", "d", "e", "s"})
@@ -97,12 +97,14 @@ TEST_F(InputTest, TypeAheadFindsByWhatWasTypedWithoutWrapping)
     EXPECT_EQ(Selected(), CString("Bridesmaids"));
     // The apostrophe is typed as the layout types it.
     m_Budget.ClearSelection();
-    m_Budget.m_TypeAheadText = "bride";
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
+    for (const char* typed : {"b", "r", "i", "d", "e"})
+        m_Budget.m_TypeAhead.Add(typed, false);
     m_Driver.PressKey(VK_OEM_7, "'");
     EXPECT_EQ(Selected(), CString("Bride's Attire / Appearance"));
     // Keys that type nothing add nothing.
     m_Driver.PressKey(VK_LEFT);
-    EXPECT_EQ(m_Budget.m_TypeAheadText, CString("bride'"));
+    EXPECT_EQ(m_Budget.m_TypeAhead.Text(), CString("bride'"));
 }
 
 TEST_F(InputTest, HoverMarksOutliveThePointerAsTheSheetKeepsThem)

@@ -185,3 +185,66 @@ TEST(PlanBackupInstalled, AnOlderPlanIsRestoredAndBroughtUpToDate)
     EXPECT_TRUE(g_MainConnection.TableExists("SeatingPlanTables"));
     g_MainConnection.Close();
 }
+
+TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
+{
+    for (const char* own : CInstaller::kShippedFiles) {
+        if (std::string(own) != "Corvelle.mdb")
+            std::ofstream(m_temp.File(std::string("install/Database/") + own)) << "the install's own " << own;
+    }
+    struct Case {
+        const char* target;
+        bool allowed;
+    } cases[] = {
+        {"install/Database/Accounts.mdb", false},
+        {"install/Database/CurrentDB.txt", false},
+        {"install/Database/CurrentAccountsDB.txt", false},
+        {"install/Database/Corvelle.mdb", false},
+        {"install/Database/../Database/Accounts.mdb", false},
+        {"install/Database/Autosave.mdb", true},
+        {"install/Database/Our plan 1 June.mdb", true},
+        {"elsewhere.mdb", true},
+    };
+    for (const Case& c : cases) {
+        std::string target = m_temp.File(c.target);
+        EXPECT_EQ(m_backup.BackUp(target.c_str()), c.allowed) << c.target;
+        if (c.allowed) {
+            CDbConnection copy;
+            copy.Open(target);
+            EXPECT_EQ(GuestNames(copy), "Anna;") << c.target;
+        }
+    }
+    std::ifstream accounts(m_temp.File("install/Database/Accounts.mdb"));
+    std::string kept((std::istreambuf_iterator<char>(accounts)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the install's own Accounts.mdb");
+    EXPECT_EQ(Plan(), "Anna;");
+}
+
+TEST_F(PlanBackupTest, ARestoreWhoseUpgradeFailsPutsThePreviousPlanBack)
+{
+    std::string older = m_temp.File("older.mdb");
+    MakePlan(older, "Bella");
+    CPlanBackup failing([this] {
+        m_seenByUpgrade = Plan();
+        throw CDbError("disk I/O error");
+    });
+    EXPECT_EQ(failing.Restore(older.c_str()), CPlanBackup::RestoreResult::NotUpgraded);
+    EXPECT_EQ(m_seenByUpgrade, "Bella;"); // the copy was in place when the upgrade ran
+    EXPECT_EQ(Plan(), "Anna;");
+    EXPECT_TRUE(fs::exists(failing.SideCopyPath().ToUtf8()));
+}
+
+TEST_F(PlanBackupTest, APlanThatAnotherProgramHoldsIsNotCalledNotAPlan)
+{
+    std::string busy = m_temp.File("busy.mdb");
+    MakePlan(busy, "Bella");
+    CDbConnection holder;
+    holder.Open(busy);
+    holder.Execute("BEGIN EXCLUSIVE");
+    holder.Execute("INSERT INTO Guests (Name) VALUES ('Held')");
+    EXPECT_EQ(m_backup.Restore(busy.c_str()), CPlanBackup::RestoreResult::Failed);
+    EXPECT_NE(LastDatabaseError().Find("locked"), -1) << LastDatabaseError().ToUtf8();
+    holder.Execute("ROLLBACK");
+    EXPECT_EQ(Plan(), "Anna;");
+    EXPECT_EQ(m_upgrades, 0);
+}

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class SettingsSwitchesTest : public ::testing::Test {
@@ -124,4 +127,29 @@ TEST(SettingsSwitches, VersionTextShowsTheInstalledVersion)
     EXPECT_EQ(CSettingsSwitches::VersionText(), "Version ");
     RegWriteString(kProgramKey, "Version", "1.030000");
     EXPECT_EQ(CSettingsSwitches::VersionText(), "Version 1.030000");
+}
+
+TEST_F(SettingsSwitchesTest, AReadThatFailsInsertsNoSecondRow)
+{
+    AddRow("GENERAL", "Reminders", "'No'");
+    AddRow("GENERAL", "Birthdays", "'No'");
+    g_MainConnection.Close();
+    g_MainConnection.Open(m_temp.File("plan.mdb"));
+    constexpr int kWaitMs = 400;
+    g_MainConnection.SetBusyTimeout(kWaitMs);
+    // Another program holds the plan while the reads run and lets go while
+    // the writes would still be waiting: a write after a failed read would
+    // get through.
+    CDbConnection holder;
+    holder.Open(m_temp.File("plan.mdb"));
+    holder.Execute("BEGIN EXCLUSIVE");
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs * 3 / 2));
+        holder.Execute("ROLLBACK");
+    });
+    CSettingsSwitches::CreateMissingRows();
+    release.join();
+    EXPECT_NE(LastDatabaseError().Find("locked"), -1) << LastDatabaseError().ToUtf8();
+    EXPECT_EQ(Stored("Reminders"), "No;");
+    EXPECT_EQ(Stored("Birthdays"), "No;");
 }

@@ -40,7 +40,7 @@ TEST_F(DatabaseRoutinesTest, ReadersFollowTheReadingLoop)
         SetCurrentRecordset(rs);
         if (rows == 0) {
             EXPECT_EQ(ReadFieldInt("Big"), 40000); // whole 32-bit value
-            EXPECT_FLOAT_EQ(ReadFieldFloat("Amount"), 12.5f);
+            EXPECT_DOUBLE_EQ(ReadFieldFloat("Amount"), 12.5);
             EXPECT_EQ(ReadFieldString("Value1"), "Canada");
         }
         big = ReadFieldInt("Big");
@@ -56,7 +56,7 @@ TEST_F(DatabaseRoutinesTest, ReadersFollowTheReadingLoop)
     EXPECT_EQ(value, "");  // NULL text reads as empty
     // Reading after the set was closed gives the failure values.
     EXPECT_EQ(ReadFieldInt("Big"), 0);
-    EXPECT_FLOAT_EQ(ReadFieldFloat("Amount"), 0.0f);
+    EXPECT_DOUBLE_EQ(ReadFieldFloat("Amount"), 0.0);
 }
 
 TEST_F(DatabaseRoutinesTest, BadSqlLeavesTheSetClosedAndTheLoopUnrun)
@@ -97,13 +97,74 @@ TEST(DatabaseRoutines, IsValidDayOfMonthFollowsTheGregorianCalendar)
         EXPECT_EQ(IsValidDayOfMonth(c.day, c.month, c.year), c.valid) << c.day << "/" << c.month << "/" << c.year;
 }
 
-TEST(DatabaseRoutines, HitTestsIncludeTheEdges)
+TEST(DatabaseRoutines, JoinsTextAndNumber)
 {
-    RECT r{10, 20, 30, 40};
-    EXPECT_TRUE(HitTestRect(30, 40, r));
-    EXPECT_TRUE(HitTestRect(10, 20, r));
-    EXPECT_FALSE(HitTestRect(31, 40, r));
-    EXPECT_TRUE(PointInRect(15, 5, 5, 5, 10, 10));
-    EXPECT_FALSE(PointInRect(16, 5, 5, 5, 10, 10));
     EXPECT_EQ(JoinTextAndNumber("Reminder", 3), "Reminder3");
+}
+
+TEST_F(DatabaseRoutinesTest, ATwoLevelLoopReadsEveryRowOfBoth)
+{
+    g_MainConnection.Execute("CREATE TABLE Families (ID AUTOINCREMENT(1,1), FamilyName TEXT(50))");
+    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FamilyID LONG, FirstName TEXT(50))");
+    const struct {
+        const char* family;
+        std::vector<const char*> guests;
+    } plan[] = {{"Smith", {"Ann", "Bob"}}, {"Jones", {}}, {"Brown", {"Cy", "Di", "Ed"}}};
+    for (const auto& f : plan) {
+        std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {f.family});
+        for (const char* guest : f.guests)
+            ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName) VALUES (?, ?)",
+                                   {id, guest}));
+    }
+
+    CString seen;
+    CDbRecordsetPtr families = CreateRecordset();
+    ASSERT_TRUE(OpenRecordset(families, "SELECT * FROM Families ORDER BY ID"));
+    for (; !families->IsEOF(); families->MoveNext()) {
+        CDbRecordsetPtr guests;
+        ASSERT_TRUE(OpenRecordset(guests, "SELECT * FROM Guests WHERE FamilyID=? ORDER BY ID",
+                                  {ReadFieldInt(*families, "ID")}));
+        seen += ReadFieldString(*families, "FamilyName") + ":";
+        for (; !guests->IsEOF(); guests->MoveNext()) {
+            SetCurrentRecordset(guests); // the inner loop may use the current set
+            seen += ReadFieldString("FirstName") + ",";
+        }
+        // The outer row still reads after the inner loop has run out.
+        seen += ReadFieldString(*families, "FamilyName") + ";";
+    }
+    EXPECT_EQ(seen, "Smith:Ann,Bob,Smith;Jones:Jones;Brown:Cy,Di,Ed,Brown;");
+}
+
+TEST_F(DatabaseRoutinesTest, RealsReadBackExactly)
+{
+    struct Case {
+        double stored;
+        const char* text;
+    } cases[] = {
+        {0.1, "0.1"},       {12345.67, "12345.67"}, {2147483647.5, "2147483647.5"},
+        {1e-7, "1e-07"},    {-0.0, "0"},           {250.0, "250"},
+        {-99.99, "-99.99"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ExecuteSql(g_MainConnection, "UPDATE Settings SET Amount=? WHERE Big=40000", {c.stored}));
+        CDbRecordsetPtr rs;
+        ASSERT_TRUE(OpenRecordset(rs, "SELECT Amount FROM Settings WHERE Big=?", {40000}));
+        SetCurrentRecordset(rs);
+        EXPECT_EQ(ReadFieldString("Amount"), c.text);
+        EXPECT_EQ(ReadFieldFloat("Amount"), c.stored) << c.text;
+        EXPECT_EQ(ReadFieldString("Amount").ToDouble(), c.stored) << c.text;
+    }
+}
+
+TEST_F(DatabaseRoutinesTest, FailuresAreToldApartFromEmptyResultsWithTheirMessage)
+{
+    CDbRecordsetPtr rs;
+    EXPECT_TRUE(OpenRecordset(rs, "SELECT * FROM Settings WHERE Name=?", {"nobody"}));
+    EXPECT_TRUE(rs->IsEOF());
+    EXPECT_FALSE(OpenRecordset(rs, "SELECT * FROM Settings WHERE Nme=?", {"nobody"}));
+    EXPECT_NE(LastDatabaseError().Find("no such column"), -1) << LastDatabaseError().ToUtf8();
+    EXPECT_FALSE(ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='x'; DROP TABLE Settings"));
+    EXPECT_NE(LastDatabaseError().Find("one statement"), -1) << LastDatabaseError().ToUtf8();
+    EXPECT_TRUE(g_MainConnection.TableExists("Settings"));
+    EXPECT_EQ(InsertAndGetId(g_MainConnection, "INSERT INTO Settings (Name) VALUES (?)", {}), -1);
 }

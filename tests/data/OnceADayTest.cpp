@@ -8,6 +8,8 @@
 
 #include <string>
 #include <vector>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -96,4 +98,26 @@ TEST_F(OnceADayTest, WithoutASettingsTableItAnswersFalseEveryTime)
     g_MainConnection.Execute("DROP TABLE Settings");
     EXPECT_FALSE(HasRunToday(g_MainConnection));
     EXPECT_FALSE(HasRunToday(g_MainConnection));
+}
+
+TEST_F(OnceADayTest, AReadThatFailsWritesNoSecondRow)
+{
+    CDateUtil::SetFixedNow(Utc(9, 3, 2025));
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    CDateUtil::SetFixedNow(Utc(10, 3, 2025));
+    constexpr int kWaitMs = 400;
+    g_MainConnection.SetBusyTimeout(kWaitMs);
+    // Another program holds the plan through the read and lets go while a
+    // write would still be waiting.
+    CDbConnection holder;
+    holder.Open(m_install.DatabaseFile("Corvelle.mdb"));
+    holder.Execute("BEGIN EXCLUSIVE");
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs * 3 / 2));
+        holder.Execute("ROLLBACK");
+    });
+    EXPECT_FALSE(HasRunToday(g_MainConnection));
+    release.join();
+    EXPECT_EQ(Stored("LastLocalUpdateYear"), Values{"2025"});
+    EXPECT_EQ(Stored("LastLocalUpdateDay"), Values{"9"});
 }

@@ -18,11 +18,11 @@ std::string Dump(CDbConnection& connection)
 {
     std::string out;
     CDbRecordset tables;
-    tables.Open(connection, "SELECT name, sql FROM sqlite_master ORDER BY name");
+    tables.Open(connection, "SELECT name, sql, type FROM sqlite_master ORDER BY name");
     for (; !tables.IsEOF(); tables.MoveNext()) {
         std::string name = tables.GetField("name").text;
         out += tables.GetField("sql").text + "\n";
-        if (name.rfind("sqlite_", 0) == 0)
+        if (name.rfind("sqlite_", 0) == 0 || tables.GetField("type").text != "table")
             continue;
         CDbRecordset rows;
         rows.Open(connection, "SELECT * FROM " + name);
@@ -269,4 +269,27 @@ TEST(ShippedSchema, ARestoredOlderPlanGetsWhatItLacks)
     EXPECT_EQ(rs.GetField("Email").text, "");
     EXPECT_EQ(rs.GetField("FamilyID").integer, 0);
     EXPECT_FALSE(rs.GetField("FamilyID").IsNull());
+}
+
+TEST_F(SchemaUpgradeTest, AFailurePartWayLeavesTheOldSchemaWhole)
+{
+    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50))");
+    g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES (NULL)");
+    // The last statement, filling the NULL, is stopped.
+    g_MainConnection.Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Guests BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+    const std::string text = std::string("|TABLE| Hits|\n") + kField + "|~#\n|TABLE| Guests|\n" + kField +
+                             "\n|FIELD| FamilyID| 0| 0| 0| \"\"| INTEGER| 0|"
+                             "\n|FIELD| FirstName| 0| 0| 1| \"\"| TEXT| 50||~#*";
+    std::string before = Dump(g_MainConnection);
+    CArray<CTableDef> tables = ParseTableDefinitions(text, kMainDatabaseTag);
+    EXPECT_FALSE(ApplyTableDefinitions(tables, kMainDatabaseTag));
+    EXPECT_EQ(Dump(g_MainConnection), before);
+    EXPECT_FALSE(g_MainConnection.InTransaction());
+    EXPECT_NE(LastDatabaseError().Find("frozen"), -1) << LastDatabaseError().ToUtf8();
+
+    // Without the obstacle the same text goes through.
+    g_MainConnection.Execute("DROP TRIGGER Frozen");
+    EXPECT_TRUE(ApplyTableDefinitions(tables, kMainDatabaseTag));
+    EXPECT_EQ(Columns(g_MainConnection, "Guests"), (std::vector<std::string>{"ID", "FirstName", "FamilyID"}));
+    EXPECT_TRUE(g_MainConnection.TableExists("Hits"));
 }

@@ -4,8 +4,6 @@
 
 #include "CDesktop.h"
 
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +15,12 @@
 TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
 {
     CTempFolder home;
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
-    CChildProcess server;
-    std::string display = StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
     CChildProcess planner;
-    ASSERT_TRUE(desktop.StartPlanner(planner));
+    ASSERT_TRUE(session.StartPlanner(planner));
     std::string title = desktop.OpenTitleScreen();
     ASSERT_FALSE(title.empty()) << "the title screen did not show";
 

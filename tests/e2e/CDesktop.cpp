@@ -1,10 +1,11 @@
 #include "CDesktop.h"
 
+#include "shell/CCompanionStarter.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-#include <chrono>
 #include <cstdlib>
 #include <poll.h>
 #include <thread>
@@ -28,24 +29,6 @@ std::string StartXServer(CChildProcess& server)
     return number.empty() ? std::string() : ":" + number;
 }
 
-bool CDesktop::StartPlanner(CChildProcess& planner) const
-{
-    return planner.Start({ORVANTA_PLANNER},
-                         {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
-}
-
-std::string CDesktop::OpenTitleScreen() const
-{
-    std::string chooser = WaitForWindow("Welcome");
-    if (chooser.empty())
-        return chooser;
-    Click(chooser, 480 - 16, 13);
-    std::string title = WaitForWindow("Orvanta: Welcome");
-    if (!title.empty())
-        ClosePopupsOver(title);
-    return title;
-}
-
 std::string CDesktop::WaitForWindow(const std::string& title) const
 {
     std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
@@ -61,9 +44,21 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
+void CDesktop::Focus(const std::string& window) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+}
+
+void CDesktop::Key(const std::string& key) const
+{
+    Tool({"xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
 void CDesktop::Type(const std::string& text) const
 {
-    Tool({"xdotool", "type", "--delay", "60", text});
+    Tool({"xdotool", "type", "--delay", "40", text});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 void CDesktop::ClosePopupsOver(const std::string& screen) const
@@ -111,4 +106,42 @@ int CDesktop::WindowWidth(const std::string& window) const
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
     return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
+
+std::string CDesktopSession::Start()
+{
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    if (!m_Companion.Acquire())
+        return "the companion's lock is held elsewhere";
+    std::string display = StartXServer(m_Server);
+    if (display.empty())
+        return "Xvfb did not start";
+    m_Desktop = std::make_unique<CDesktop>(display);
+    return std::string();
+}
+
+std::string CDesktop::OpenTitleScreen() const
+{
+    std::string chooser = WaitForWindow("Welcome");
+    if (chooser.empty())
+        return chooser;
+    Click(chooser, 480 - 16, 13);
+    std::string title = WaitForWindow("Orvanta: Welcome");
+    if (!title.empty())
+        ClosePopupsOver(title);
+    return title;
+}
+
+bool CDesktopSession::StartPlanner(CChildProcess& planner) const
+{
+    return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",
+                                             "ASAN_OPTIONS=detect_leaks=0"});
 }

@@ -25,7 +25,7 @@ const ExpectedScreen EXPECTED[] = {
     {"TITLESCREEN", "Orvanta: Welcome", {}, true},
     {"VENUESSCREEN", "Orvanta: Venues", {}, true},
     {"ADVERTISERS", "Orvanta", {}},
-    {"GUESTLIST", "Orvanta: Guest List", {"LoadFamilies", "LoadUngroupedGuests"}},
+    {"GUESTLIST", "Orvanta: Guest List", {}},
     {"CHECKLIST", "Orvanta: Check List", {}},
     {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", {}},
     {"ARTICLES", "Orvanta: Articles", {}},

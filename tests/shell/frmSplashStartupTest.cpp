@@ -1,7 +1,9 @@
 // The main window's initialisation: what a first and a later start decide,
 // the guarded steps, and where the splash stands.
 
+#include "framework/CNotice.h"
 #include "framework/CScreenArea.h"
+#include "data/CVersionUpgrade.h"
 #include "shell/CStartupState.h"
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,12 +67,17 @@ public:
 
 protected:
     void OpenDatabases() override { Step("OpenDatabases", [this] { frmSplash::OpenDatabases(); }); }
+    void UpgradeToThisVersion() override
+    {
+        Step("UpgradeToThisVersion", [this] { frmSplash::UpgradeToThisVersion(); });
+    }
     void RollBirthdays() override { Step("RollBirthdays", [this] { frmSplash::RollBirthdays(); }); }
     void DecideOnlineUpdate() override { Step("DecideOnlineUpdate", [this] { frmSplash::DecideOnlineUpdate(); }); }
     void SetUpWindowAndFonts() override { Step("SetUpWindowAndFonts", [this] { frmSplash::SetUpWindowAndFonts(); }); }
     void DetectFirstRun() override { Step("DetectFirstRun", [this] { frmSplash::DetectFirstRun(); }); }
     void ReadUpdatedValue() override { Step("ReadUpdatedValue", [this] { frmSplash::ReadUpdatedValue(); }); }
     void UpgradeDatabases() override { Step("UpgradeDatabases", [this] { frmSplash::UpgradeDatabases(); }); }
+    void TellUpgradeFailure() override { Step("TellUpgradeFailure", [this] { frmSplash::TellUpgradeFailure(); }); }
     void CountLaunch() override { Step("CountLaunch", [this] { frmSplash::CountLaunch(); }); }
     void ReadLastDownloadDate() override
     {
@@ -92,9 +100,10 @@ private:
 };
 
 const std::vector<std::string> ALL_STEPS = {
-    "OpenDatabases", "RollBirthdays",   "DecideOnlineUpdate",   "SetUpWindowAndFonts",
-    "DetectFirstRun", "ReadUpdatedValue", "UpgradeDatabases",   "CountLaunch",
-    "ReadLastDownloadDate", "StartCompanion", "RepairCheckList"};
+    "OpenDatabases",      "UpgradeToThisVersion", "RollBirthdays",        "DecideOnlineUpdate",
+    "SetUpWindowAndFonts", "DetectFirstRun",      "ReadUpdatedValue",     "UpgradeDatabases",
+    "TellUpgradeFailure", "CountLaunch",          "ReadLastDownloadDate", "StartCompanion",
+    "RepairCheckList"};
 
 class frmSplashStartupTest : public ::testing::Test {
 protected:
@@ -250,4 +259,34 @@ TEST_F(frmSplashStartupTest, TheSplashStandsInTheMiddleOfTheDesktop)
     EXPECT_EQ(window.Height(), SPLASH_HEIGHT);
     EXPECT_EQ(splash.GetWindowText().ToUtf8(), "Orvanta: The Tressaline");
     splash.DestroyWindow();
+}
+
+TEST_F(frmSplashStartupTest, ANewVersionUpgradesAnOlderPlanBeforeAnythingReadsItAndTellsOnceWhenItCannot)
+{
+    MarkTitleScreenSeen();
+    std::vector<CString> notices;
+    SetNoticeHook([&notices](const CNoticeRequest& request) {
+        notices.push_back(request.m_Message);
+        return 0;
+    });
+    for (bool blocked : {true, false}) {
+        SCOPED_TRACE(blocked ? "blocked" : "free");
+        notices.clear();
+        std::ofstream(m_Install.DatabaseFile("CurrentDB.txt"), std::ios::trunc)
+            << "|TABLE| Guests|\n|FIELD| ID| 1| 1| 0| \"\"| INTEGER| 0||~#*";
+        if (g_MainConnection.TableExists("Vows"))
+            ExecuteSql(g_MainConnection, "DROP TABLE Vows");
+        ExecuteSql(g_MainConnection, "UPDATE Guests SET FamilyID=NULL");
+        // Filling the NULLs is stopped: the upgrade cannot finish.
+        if (blocked)
+            ExecuteSql(g_MainConnection,
+                       "CREATE TRIGGER Frozen BEFORE UPDATE ON Guests BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+        frmSplashProbe splash;
+        splash.OnInitDialog();
+        EXPECT_EQ(splash.m_Ran, ALL_STEPS);
+        EXPECT_EQ(g_MainConnection.TableExists("Vows"), !blocked);
+        EXPECT_EQ(notices, blocked ? std::vector<CString>{CVersionUpgrade::kFailed} : std::vector<CString>{});
+        ExecuteSql(g_MainConnection, "DROP TRIGGER IF EXISTS Frozen");
+    }
+    SetNoticeHook({});
 }

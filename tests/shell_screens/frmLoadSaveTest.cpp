@@ -158,6 +158,28 @@ TEST_F(LoadSaveTest, FailuresAreToldAndTheWorkingPlanStays)
     EXPECT_TRUE(g_MainConnection.IsOpen());
 }
 
+TEST_F(LoadSaveTest, ABackUpThatCannotBeBroughtUpToDateIsNotRestored)
+{
+    const fs::path copy = m_Folder / "copy.mdb";
+    CFileDialog::QueueTestAnswer(IDOK, copy.c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    {
+        // The back-up lacks a table and has NULLs to fill, and a trigger in
+        // it stops the upgrade from filling them.
+        CDbConnection older;
+        older.Open(copy.string());
+        older.Execute("DROP TABLE Vows");
+        older.Execute("UPDATE Families SET Phone=NULL");
+        older.Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Families BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+    }
+    Execute("UPDATE Families SET FamilyName='Kept'");
+    m_Notices.clear();
+    Restore(copy.string(), 'Y');
+    EXPECT_EQ(m_Notices, std::vector<CString>{CPlanBackup::kNotUpgraded});
+    EXPECT_EQ(FirstFamily(), CString("Kept"));
+    EXPECT_TRUE(g_MainConnection.IsOpen());
+}
+
 TEST_F(LoadSaveTest, PopupHasItsSizeHeadingButtonsNoteAndRule)
 {
     frmLoadSave popup;

@@ -1,0 +1,84 @@
+// A plan installed by an earlier build meets this build's definition files.
+
+#include "data/CVersionUpgrade.h"
+
+#include "data/DatabaseRoutines.h"
+
+#include "../support/CTestInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string WholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+CString Emails()
+{
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT FirstName, Email FROM Guests ORDER BY ID");
+    CString out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += CString(rs.GetField("FirstName").text) + "=" + CString(rs.GetField("Email").AsText()) + ";";
+    return out;
+}
+
+// The install as an earlier build left it: older definition files, and a
+// plan and accounts database without what this build added since.
+class VersionUpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ShippedPlanDefinitions = WholeFile(m_Install.DatabaseFile("CurrentDB.txt"));
+        std::ofstream(m_Install.DatabaseFile("CurrentDB.txt"), std::ios::binary | std::ios::trunc) << kOlder;
+        g_MainConnection.Execute("DELETE * FROM Guests");
+        g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Ann')");
+        g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Bob')");
+        g_MainConnection.Execute("DROP TABLE Vows");
+        g_MainConnection.Execute("ALTER TABLE Guests DROP COLUMN Email");
+    }
+    bool PlanIsOld()
+    {
+        return !g_MainConnection.TableExists("Vows") && !g_MainConnection.ColumnExists("Guests", "Email");
+    }
+
+    static constexpr const char* kOlder = "|TABLE| Guests|\n|FIELD| ID| 1| 1| 0| \"\"| INTEGER| 0||~#*";
+    CTestInstall m_Install;
+    std::string m_ShippedPlanDefinitions;
+};
+
+} // namespace
+
+TEST_F(VersionUpgradeTest, AnOlderPlanGainsTheNewTablesAndColumnsAndKeepsItsRows)
+{
+    ASSERT_TRUE(PlanIsOld());
+    EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::Upgraded);
+    EXPECT_TRUE(g_MainConnection.TableExists("Vows"));
+    EXPECT_EQ(Emails(), "Ann=;Bob=;");
+    EXPECT_EQ(WholeFile(m_Install.DatabaseFile("CurrentDB.txt")), m_ShippedPlanDefinitions);
+    EXPECT_FALSE(std::filesystem::exists(m_Install.DatabaseFile("CurrentDB.txt.new")));
+    // The next start finds nothing new and changes nothing.
+    EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::NothingNew);
+}
+
+TEST_F(VersionUpgradeTest, AFailedUpgradeLeavesTheOldSchemaAndIsTriedAgainAtTheNextStart)
+{
+    CDbConnection companion;
+    companion.Open(m_Install.DatabaseFile("Corvelle.mdb"));
+    companion.Execute("BEGIN EXCLUSIVE");
+    g_MainConnection.SetBusyTimeout(50);
+    EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::Failed);
+    companion.Execute("ROLLBACK");
+    EXPECT_TRUE(PlanIsOld());
+    EXPECT_EQ(WholeFile(m_Install.DatabaseFile("CurrentDB.txt")), kOlder);
+
+    EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::Upgraded);
+    EXPECT_EQ(Emails(), "Ann=;Bob=;");
+}
