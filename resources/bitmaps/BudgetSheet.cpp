@@ -133,3 +133,34 @@ ORVANTA_BITMAP(373, 495, 2, BitmapKind::Opaque, "rule above the budget totals", 
 ORVANTA_BITMAP(492, 494, 467, BitmapKind::Opaque, "budget view chooser", DrawViewChoice);
 ORVANTA_BITMAP(496, 6, 5, BitmapKind::SpriteImage, "radio dot", DrawDot);
 ORVANTA_BITMAP(497, 6, 5, BitmapKind::SpriteMask, "mask of radio dot 496", DrawDot);
+
+namespace {
+
+// The budget options: the heading, a "View" box and the two options, each
+// behind a diamond into which the radio dot is drawn (at x 44, y 124 / 144).
+void DrawOptions(CDC& dc)
+{
+    CArtCanvas canvas(419, 320, PAL_FRAME_BAND);
+    canvas.Fill(CArtShape::Rect(0, 0, 419, 40), PAL_CAPTION_BAR);
+    canvas.Fill(CArtShape::Rect(0, 40, 419, 320).Outline(2), PAL_STEEL_DARK);
+    DrawArtText(canvas, CArtText("Tahoma Bold", 18).Line("OPTIONS"), 20, 11, PAL_WHITE, PAL_NAVY);
+    canvas.Fill(CArtShape::RoundRect(22, 84, 397, 180, 4).Outline(1.2), PAL_STEEL_DARK);
+    DrawArtText(canvas, CArtText("Tahoma Bold", 13).Line("View"), 32, 90, PAL_NAVY);
+    CArtText body("Tahoma", 13);
+    const struct {
+        int y;
+        const char* text;
+    } options[] = {{124, "Specify a budget and a cost for each item"}, {144, "Specify only the cost of each item"}};
+    for (const auto& option : options) {
+        const double cx = 47;
+        const double cy = option.y + 2.5;
+        canvas.Fill(CArtShape::Polygon({{cx, cy - 6}, {cx + 6, cy}, {cx, cy + 6}, {cx - 6, cy}}), PAL_NAVY);
+        canvas.Fill(CArtShape::Polygon({{cx, cy - 4.6}, {cx + 4.6, cy}, {cx, cy + 4.6}, {cx - 4.6, cy}}), PAL_WHITE);
+        DrawArtText(canvas, body.Line(option.text), 60, option.y - 4, PAL_NAVY);
+    }
+    canvas.DrawTo(dc);
+}
+
+} // namespace
+
+ORVANTA_BITMAP(495, 419, 320, BitmapKind::Opaque, "budget options", DrawOptions);
