@@ -1,6 +1,7 @@
 #include "app/RegisterSubsystems.h"
 
 #include "budget/RegisterBudget.h"
+#include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
@@ -13,4 +14,5 @@ void RegisterSubsystems()
     RegisterGuestScreens();
     RegisterSummaryScreens();
     RegisterBudgetScreens();
+    RegisterCeremonyScreens();
 }

@@ -128,6 +128,13 @@ std::string CDesktopSession::Start()
     return std::string();
 }
 
+void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+    Tool({"xdotool", "type", "--delay", "40", text});
+    Tool({"xdotool", "key", "Return"});
+}
+
 std::string CDesktop::OpenTitleScreen() const
 {
     std::string chooser = WaitForWindow("Welcome");

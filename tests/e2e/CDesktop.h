@@ -33,6 +33,8 @@ public:
     void Key(const std::string& key) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
+    // Gives the window the keyboard and types the text, then Return.
+    void TypeLine(const std::string& window, const std::string& text) const;
     // A first start: answers the country question and waits for the title
     // screen, then closes what it opened over itself. Its id, or empty.
     std::string OpenTitleScreen() const;
