@@ -8,6 +8,7 @@
 #include "framework/frmBase.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // What the last hit test found under the pointer.
@@ -98,12 +99,38 @@ public:
     void ApplyIntroduction(int result, bool createItems, bool estimateValues, int total);
 
     // --- row changes after a popup has written its row
-    void OnCategoryAdded();
-    void OnCostAdded(int costId);
-    void OnCategoryEdited();
-    void OnCostEdited();
+    void OnCategoryAdded(const CString& name);
+    // The id is the one the popup's own insert gave the row.
+    void OnCostAdded(int category, const CString& name, const CString& payerName, int payerId, int budget,
+                     int actualCost, int amountPaid, int costId);
+    void OnCategoryEdited(const CString& oldName, const CString& newName);
+    void OnCostEdited(const CString& categoryName, int costId, const CString& name, const CString& payerName,
+                      int payerId, int actualCost, int amountPaid, int budget);
     void EditSelected();
     void DeleteSelected();
+    void DeleteCategory(int category);
+    void DeleteCost(int category, int cost);
+    void MoveCategoryUp(int category);
+    void MoveCategoryDown(int category);
+    // Every category's OrderOf becomes its place; false when not stored.
+    bool RenumberCategories();
+    void FindSelection();
+
+    // --- commands of the tool bar
+    void OpenHelp();
+    void AddCostToCategory(int category);
+    void AddCategory();
+    void AddNote();
+    void EditNote();
+    void DeleteNote();
+    // True when the user confirmed and the budget was cleared.
+    bool ResetBudget();
+    void EditValue(int kind, int category, int cost);
+
+    // Runs the statements (and, when asked, the stored overall budget) as one
+    // change. On failure everything is rolled back, the sheet is reloaded
+    // to show what is stored, and the one notice says so.
+    bool StoreChange(const std::vector<CString>& statements, bool overallBudget);
 
     // The text every failed budget write shows.
     static const char* const SAVE_FAILED;
@@ -133,11 +160,17 @@ public:
     bool m_IntroPending = true;
     int m_TipCategory = -1; // the category whose expand-box tip is armed
     bool m_TutorialChildOpen = false;
+    class frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself
 
 private:
     // Sets the hover flag of the kind on the hit cost.
     void MarkHitCost();
     void SetButtonDisabled(const char* key, bool disabled);
+    void SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled);
+    // The first selected category in sheet order, or -1.
+    int SelectedCategory() const;
+    // The note buttons after a stored or deleted note.
+    void SetNoteButtons(bool hasNote);
     // The first-use step, queued right after the paint that found it due.
     void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);

@@ -175,6 +175,12 @@ void frmBudget::SetButtonDisabled(const char* key, bool disabled)
         button->SetDisabled(disabled);
 }
 
+void frmBudget::SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled)
+{
+    for (const char* key : keys)
+        SetButtonDisabled(key, disabled);
+}
+
 void frmBudget::SelectCategory(int category)
 {
     ClearSelection();
@@ -313,46 +319,4 @@ void frmBudget::ScrollCostIntoView(int category, int cost)
                                    m_ScrollOffset, GAP_ABOVE, COST_GAP_BELOW))
         m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
-}
-
-// --- commands (the tool buttons and clicks fill these)
-
-void frmBudget::OnElementButtonUp(UINT flags, CPoint point)
-{
-    LayoutRows();
-    frmBase::OnElementButtonUp(flags, point);
-}
-
-void frmBudget::OnElementClick(UINT flags, CPoint point)
-{
-    frmBase::OnElementClick(flags, point);
-}
-
-void frmBudget::OnElementDoubleClick(UINT flags, CPoint point)
-{
-    frmBase::OnElementDoubleClick(flags, point);
-}
-
-void frmBudget::OnCategoryAdded()
-{
-}
-
-void frmBudget::OnCostAdded(int)
-{
-}
-
-void frmBudget::OnCategoryEdited()
-{
-}
-
-void frmBudget::OnCostEdited()
-{
-}
-
-void frmBudget::EditSelected()
-{
-}
-
-void frmBudget::DeleteSelected()
-{
 }
