@@ -126,6 +126,8 @@ public:
     // True when the user confirmed and the budget was cleared.
     bool ResetBudget();
     void EditValue(int kind, int category, int cost);
+    void PrintBudget();
+    void PrintBudgetToFile();
 
     // Runs the statements (and, when asked, the stored overall budget) as one
     // change. On failure everything is rolled back, the sheet is reloaded

@@ -140,6 +140,10 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
             Invalidate(FALSE);
             return;
         }
+    if (pressed("Print"))
+        PrintBudget();
+    if (pressed("PrintToFile"))
+        PrintBudgetToFile();
     if (pressed("DeleteNote")) {
         DeleteNote();
         return;
