@@ -11,7 +11,6 @@
 #include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmGuestList.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
-#include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
 #include "shell/standins/frmSummary.h"
 #include "shell/standins/frmSupplierSearch.h"
@@ -51,6 +50,7 @@ constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
 constexpr char SEATINGPLAN[] = "SEATINGPLAN";
+constexpr char ORDEROFSERVICE[] = "ORDEROFSERVICE";
 constexpr char VOWS[] = "VOWS";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
@@ -103,8 +103,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"SEATINGPLAN", "Orvanta: Seating Plan", IDD_FORM, false, MakeStandIn<SEATINGPLAN>, nullptr, nullptr, nullptr},
     {"COSTS", "Orvanta: Budget", IDD_FORM, false, Make<frmBudget>, nullptr, nullptr,
      Load<frmBudget, &frmBudget::ReloadBudget>},
-    {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>, nullptr, nullptr,
-     Load<frmOrderOfService, &frmOrderOfService::Refresh>},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, MakeStandIn<ORDEROFSERVICE>, nullptr, nullptr,
+     nullptr},
     {"VOWS", "Orvanta: Vows", IDD_FORM, false, MakeStandIn<VOWS>, nullptr, nullptr, nullptr},
     {"SERVICEMUSIC", "Orvanta: Service Music", IDD_FORM, false, MakeStandIn<SERVICEMUSIC>, nullptr, nullptr,
      nullptr},

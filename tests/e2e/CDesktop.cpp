@@ -43,10 +43,20 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
-void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+void CDesktop::Type(const std::string& window, const std::string& text) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});
     Tool({"xdotool", "type", "--delay", "40", text});
+}
+
+void CDesktop::Key(const std::string& key) const
+{
+    Tool({"xdotool", "key", key});
+}
+
+void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+{
+    Type(window, text);
     Tool({"xdotool", "key", "Return"});
 }
 

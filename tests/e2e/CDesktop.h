@@ -23,7 +23,11 @@ public:
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
-    // Gives the window the keyboard and types the text, then Return.
+    // Gives the window the keyboard and types the text.
+    void Type(const std::string& window, const std::string& text) const;
+    // A key to whichever window has the keyboard ("Return", "Escape").
+    void Key(const std::string& key) const;
+    // The same, then Return.
     void TypeLine(const std::string& window, const std::string& text) const;
     // Closes, by their close buttons, the popups that a screen opened over
     // itself (the tip of the day, notices, the tutorial offer), so the

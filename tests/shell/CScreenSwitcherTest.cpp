@@ -32,7 +32,7 @@ const ExpectedScreen EXPECTED[] = {
     {"ARTICLE", "Artilce", {}},
     {"SEATINGPLAN", "Orvanta: Seating Plan", {}},
     {"COSTS", "Orvanta: Budget", {"ReloadBudget"}},
-    {"ORDEROFSERVICE", "Orvanta: Order Of Service", {"Refresh"}},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service", {}},
     {"VOWS", "Orvanta: Vows", {}},
     {"SERVICEMUSIC", "Orvanta: Service Music", {}},
     {"RECEPTIONMUSIC", "Orvanta: Reception Music", {}},
