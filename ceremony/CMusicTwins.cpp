@@ -23,7 +23,7 @@ const char* const HELP_LINK_ANSWER =
     "the song. Click the note at any time to play the file.";
 const char* const HELP_RELATE_QUESTION = "How do song headings and songs relate to each other?";
 
-const CMusicHelpPair SERVICE_HELP[] = {
+const CPlannerHelpPair SERVICE_HELP[] = {
     {HELP_RELATE_QUESTION,
      "Think of a heading as a category in which you can place songs. A heading may hold just one song, for "
      "example \"The walk down the aisle\", or it may hold several, for example \"Service Hymns\".\r\n\r\n"
@@ -40,7 +40,7 @@ const CMusicHelpPair SERVICE_HELP[] = {
     {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
 };
 
-const CMusicHelpPair RECEPTION_HELP[] = {
+const CPlannerHelpPair RECEPTION_HELP[] = {
     {HELP_RELATE_QUESTION,
      "Think of a heading as a category in which you can place songs. A heading may hold just one song, for "
      "example \"The first dance\", or it may hold several, for example \"Disco Songs\".\r\n\r\n"

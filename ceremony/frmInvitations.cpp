@@ -3,10 +3,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/BitmapRoutines.h"
-#include "framework/CScreenArea.h"
-#include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
-#include "shell/ScreenRoutines.h"
 
 namespace {
 
@@ -21,23 +18,14 @@ void DrawWrapped(CDC* dc, const CString& text, int left, int top, int right, int
 
 } // namespace
 
-frmInvitations::frmInvitations(CWnd* parent) : frmBase(parent, IDD_FORM)
-{
-    m_UpToKey = "SERVICEMENU";
-}
+frmInvitations::frmInvitations(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
 
 BOOL frmInvitations::OnInitDialog()
 {
     RecordHit("PlanInvitations");
     m_Slide = 1;
     m_SlideCount = INVITATION_SLIDE_COUNT;
-    CRect window;
-    GetWindowRect(&window);
-    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = "INVITATIONS";
+    InitPlannerFrame("INVITATIONS");
     m_PrevArrowHovered = false;
     m_NextArrowHovered = false;
     frmBase::OnInitDialog();
@@ -46,12 +34,6 @@ BOOL frmInvitations::OnInitDialog()
     m_TextRegion.CreateRectRgn(15, 80, 507, 541);
     LoadSponsoredLinks(SCREEN_KEY, 518, 39, 507);
     return TRUE;
-}
-
-void frmInvitations::PositionWindow(BOOL show, UINT status)
-{
-    g_TrackScreenMoves = true;
-    frmBase::PositionWindow(show, status);
 }
 
 bool frmInvitations::OnPreviousArrow(CPoint point)
@@ -124,9 +106,6 @@ void frmInvitations::OnElementButtonUp(UINT flags, CPoint point)
 
 void frmInvitations::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", "SERVICEMENU");
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    FollowCaptionButtons();
     frmBase::OnElementClick(flags, point);
 }

@@ -3,19 +3,18 @@
 // each a sample wording on a white card with a piece of advice about it,
 // stepped through with two arrows. Every visit starts at the first slide.
 
-#include "framework/frmBase.h"
+#include "ceremony/frmPlannerScreen.h"
 #include "platform/gdi/CRgn.h"
 
 #include "ceremony/frmInvitationsSlides.h"
 
-class frmInvitations : public frmBase {
+class frmInvitations : public frmPlannerScreen {
 public:
     explicit frmInvitations(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
-    void PositionWindow(BOOL show, UINT status) override;
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
 

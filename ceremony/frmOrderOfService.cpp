@@ -5,11 +5,8 @@
 #include "ceremony/frmComposeOrderOfService.h"
 #include "data/UsageCounters.h"
 #include "framework/CNotice.h"
-#include "framework/CScreenArea.h"
-#include "framework/CScreenHistory.h"
 #include "framework/ElementLookup.h"
 #include "shell/ScreenRoutines.h"
-#include "shell/frmHyperHelp.h"
 
 namespace {
 
@@ -25,10 +22,7 @@ const char* const HOW_TO_RECORD =
 
 } // namespace
 
-frmOrderOfService::frmOrderOfService(CWnd* parent) : frmBase(parent, IDD_FORM)
-{
-    m_UpToKey = "SERVICEMENU";
-}
+frmOrderOfService::frmOrderOfService(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
 
 CTextBox* frmOrderOfService::TextBox()
 {
@@ -39,16 +33,10 @@ BOOL frmOrderOfService::OnInitDialog()
 {
     RecordHit("PlanOrderOfService");
     GetHelpStage("OrderOfService");
-    CRect window;
-    GetWindowRect(&window);
-    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    InitPlannerFrame("ORDER OF SERVICE");
     m_CaptionDividerCount = 0;
     m_CaptionDividers[m_CaptionDividerCount++] = 52;
     m_CaptionDividers[m_CaptionDividerCount++] = 91;
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = "ORDER OF SERVICE";
     if (!m_ElementsCreated) {
         m_ToolButtons.AddButton("Edit", 840, 841, 841, 60, 4, 25, 19, TIP_COLOUR,
                                 "Compose or edit your order of service", this, 0);
@@ -79,12 +67,6 @@ BOOL frmOrderOfService::OnInitDialog()
     LoadText();
     LoadSponsoredLinks(SCREEN_KEY, 518, 39, 507);
     return TRUE;
-}
-
-void frmOrderOfService::PositionWindow(BOOL show, UINT status)
-{
-    g_TrackScreenMoves = true;
-    frmBase::PositionWindow(show, status);
 }
 
 void frmOrderOfService::ShowText(const CString& text)
@@ -139,10 +121,7 @@ void frmOrderOfService::OnPaintContent(CDC* dc)
 
 void frmOrderOfService::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", "SERVICEMENU");
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    FollowCaptionButtons();
     if (IsToolButtonHovered(*this, "Print"))
         PrintOrderOfService();
     if (IsToolButtonHovered(*this, "PrintToFile"))
@@ -167,10 +146,11 @@ void frmOrderOfService::Compose()
 
 void frmOrderOfService::ShowHelp()
 {
-    m_HelpWindow = new frmHyperHelp(nullptr);
-    m_HelpWindow->AddQuestion("How do I record my Order of Service?", HOW_TO_RECORD);
-    m_HelpWindow->AddQuestion(PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER);
-    m_HelpWindow->Open();
+    const CPlannerHelpPair help[] = {
+        {"How do I record my Order of Service?", HOW_TO_RECORD},
+        {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
+    };
+    OpenHelp(help, 2);
 }
 
 void frmOrderOfService::PrintOrderOfService()

@@ -3,17 +3,14 @@
 // in a framed panel, composed in its own popup, printed formatted and
 // written to a text file.
 
-#include "framework/frmBase.h"
+#include "ceremony/frmPlannerScreen.h"
 
-class frmHyperHelp;
-
-class frmOrderOfService : public frmBase {
+class frmOrderOfService : public frmPlannerScreen {
 public:
     explicit frmOrderOfService(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnElementClick(UINT flags, CPoint point) override;
-    void PositionWindow(BOOL show, UINT status) override;
     void OnPaintContent(CDC* dc) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnDestroy() override;
@@ -29,7 +26,6 @@ public:
     void PrintOrderOfServiceToFile();
 
     CString m_OrderOfServiceText;
-    frmHyperHelp* m_HelpWindow = nullptr;
 
 private:
     CTextBox* TextBox();

@@ -7,11 +7,8 @@
 #include "data/UsageCounters.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
-#include "framework/CScreenArea.h"
-#include "framework/CScreenHistory.h"
 #include "framework/ElementLookup.h"
 #include "shell/ScreenRoutines.h"
-#include "shell/frmHyperHelp.h"
 
 namespace {
 
@@ -42,10 +39,7 @@ const char* const BOTH_ANSWER =
 
 } // namespace
 
-frmVows::frmVows(CWnd* parent) : frmBase(parent, IDD_FORM)
-{
-    m_UpToKey = "SERVICEMENU";
-}
+frmVows::frmVows(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
 
 CTextBox* frmVows::TextBox()
 {
@@ -56,13 +50,7 @@ BOOL frmVows::OnInitDialog()
 {
     RecordHit("PlanVows");
     GetHelpStage("Vows");
-    CRect window;
-    GetWindowRect(&window);
-    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = "VOWS";
+    InitPlannerFrame("VOWS");
     m_CaptionDividerCount = 0;
     m_CaptionDividers[m_CaptionDividerCount++] = 52;
     m_CaptionDividers[m_CaptionDividerCount++] = 101;
@@ -92,12 +80,6 @@ BOOL frmVows::OnInitDialog()
         ShowNotice(this, "Sorry, the sample vows could not be stored.");
     LoadSponsoredLinks(SCREEN_KEY, 518, 39, 507);
     return TRUE;
-}
-
-void frmVows::PositionWindow(BOOL show, UINT status)
-{
-    g_TrackScreenMoves = true;
-    frmBase::PositionWindow(show, status);
 }
 
 bool frmVows::SeedVows()
@@ -197,10 +179,7 @@ void frmVows::OnElementClick(UINT flags, CPoint point)
         ShowHelp();
         return;
     }
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", "SERVICEMENU");
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    FollowCaptionButtons();
     if (IsToolButtonHovered(*this, "Print"))
         PrintVows();
     if (IsToolButtonHovered(*this, "PrintToFile"))
@@ -242,13 +221,13 @@ void frmVows::Compose()
 
 void frmVows::ShowHelp()
 {
-    m_HelpWindow = new frmHyperHelp(nullptr);
-    m_HelpWindow->AddQuestion("How do I enter my vows?", "Click the 'Edit your vows' button at the top of the screen. "
-                                                         "A large textbox will appear that allows you to record your "
-                                                         "vows.");
-    m_HelpWindow->AddQuestion("Can I record a set of vows for both bride and groom?", BOTH_ANSWER);
-    m_HelpWindow->AddQuestion(PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER);
-    m_HelpWindow->Open();
+    const CPlannerHelpPair help[] = {
+        {"How do I enter my vows?", "Click the 'Edit your vows' button at the top of the screen. A large textbox "
+                                    "will appear that allows you to record your vows."},
+        {"Can I record a set of vows for both bride and groom?", BOTH_ANSWER},
+        {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
+    };
+    OpenHelp(help, 3);
 }
 
 void frmVows::PrintVows()

@@ -3,18 +3,15 @@
 // their picture, a switch between the two, the composer, print and text
 // export. The first visit to a plan stores a sample text for each.
 
-#include "framework/frmBase.h"
+#include "ceremony/frmPlannerScreen.h"
 
-class frmHyperHelp;
-
-class frmVows : public frmBase {
+class frmVows : public frmPlannerScreen {
 public:
     explicit frmVows(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
-    void PositionWindow(BOOL show, UINT status) override;
     void OnPaintContent(CDC* dc) override;
 
     // Once per plan: marks the visit and, into an empty table, stores the
@@ -31,7 +28,6 @@ public:
     CString m_WhoseVow; // "His" shows the groom's vows; anything else the bride's
     CString m_VowText;
     bool m_SwitchPressed = false;
-    frmHyperHelp* m_HelpWindow = nullptr;
 
 private:
     CTextBox* TextBox();
