@@ -1,6 +1,8 @@
 #include "app/RegisterSubsystems.h"
 
+#include "budget/RegisterBudget.h"
 #include "ceremony/RegisterCeremony.h"
+#include "guests/RegisterGuests.h"
 #include "summary/RegisterSummary.h"
 
 // Each subsystem library offers one registration routine; call it here.
@@ -9,6 +11,8 @@
 
 void RegisterSubsystems()
 {
+    RegisterGuestScreens();
     RegisterSummaryScreens();
+    RegisterBudgetScreens();
     RegisterCeremonyScreens();
 }

@@ -1,10 +1,11 @@
 #include "CDesktop.h"
 
+#include "shell/CCompanionStarter.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-#include <chrono>
 #include <cstdlib>
 #include <poll.h>
 #include <thread>
@@ -43,21 +44,21 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "1"});
 }
 
-void CDesktop::Type(const std::string& window, const std::string& text) const
+void CDesktop::Focus(const std::string& window) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});
-    Tool({"xdotool", "type", "--delay", "40", text});
 }
 
 void CDesktop::Key(const std::string& key) const
 {
     Tool({"xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
-void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+void CDesktop::Type(const std::string& text) const
 {
-    Type(window, text);
-    Tool({"xdotool", "key", "Return"});
+    Tool({"xdotool", "type", "--delay", "40", text});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 void CDesktop::ClosePopupsOver(const std::string& screen) const
@@ -90,10 +91,7 @@ bool CDesktop::SaveScreen(const std::string& path) const
     static int argc = 1;
     static char name[] = "test_e2e";
     static char* argv[] = {name, nullptr};
-    // One application for the whole test program: pictures may be taken
-    // more than once.
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    QGuiApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
@@ -108,4 +106,49 @@ int CDesktop::WindowWidth(const std::string& window) const
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
     return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
+
+std::string CDesktopSession::Start()
+{
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    if (!m_Companion.Acquire())
+        return "the companion's lock is held elsewhere";
+    std::string display = StartXServer(m_Server);
+    if (display.empty())
+        return "Xvfb did not start";
+    m_Desktop = std::make_unique<CDesktop>(display);
+    return std::string();
+}
+
+void CDesktop::TypeLine(const std::string& window, const std::string& text) const
+{
+    Tool({"xdotool", "windowfocus", "--sync", window});
+    Tool({"xdotool", "type", "--delay", "40", text});
+    Tool({"xdotool", "key", "Return"});
+}
+
+std::string CDesktop::OpenTitleScreen() const
+{
+    std::string chooser = WaitForWindow("Welcome");
+    if (chooser.empty())
+        return chooser;
+    Click(chooser, 480 - 16, 13);
+    std::string title = WaitForWindow("Orvanta: Welcome");
+    if (!title.empty())
+        ClosePopupsOver(title);
+    return title;
+}
+
+bool CDesktopSession::StartPlanner(CChildProcess& planner) const
+{
+    return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",
+                                             "ASAN_OPTIONS=detect_leaks=0"});
 }

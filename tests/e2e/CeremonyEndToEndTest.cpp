@@ -7,8 +7,6 @@
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
 #include "tests/support/CPdfJobs.h"
 #include "tests/support/CTempFolder.h"
 
@@ -16,7 +14,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -47,21 +44,12 @@ class CeremonyEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS)
-                         .empty())
-            << "Xvfb and xdotool are needed: run deps/install.sh";
-        ASSERT_TRUE(m_Companion.Acquire());
-        std::string display = StartXServer(m_Server);
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        m_Desktop = std::make_unique<CDesktop>(display);
-        ASSERT_TRUE(m_Planner.Start({ORVANTA_PLANNER},
-                                    {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
-        std::string chooser = m_Desktop->WaitForWindow("Welcome");
-        ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
-        m_Desktop->Click(chooser, 480 - 16, 13);
-        m_Title = m_Desktop->WaitForWindow("Orvanta: Welcome");
+        const std::string missing = m_Session.Start();
+        ASSERT_TRUE(missing.empty()) << missing;
+        m_Desktop = &m_Session.Desktop();
+        ASSERT_TRUE(m_Session.StartPlanner(m_Planner));
+        m_Title = m_Desktop->OpenTitleScreen();
         ASSERT_FALSE(m_Title.empty()) << "the title screen did not show";
-        m_Desktop->ClosePopupsOver(m_Title);
     }
 
     // From the title screen to an item of the service menu; the screen's
@@ -97,9 +85,8 @@ protected:
     std::string Plan() const { return m_Home.Path() + "/data/Orvanta/Database/Corvelle.mdb"; }
 
     CTempFolder m_Home;
-    CNamedLock m_Companion{kCompanionName}; // one "runs" already, so the planner starts none
-    CChildProcess m_Server;
-    std::unique_ptr<CDesktop> m_Desktop;
+    CDesktopSession m_Session;
+    const CDesktop* m_Desktop = nullptr;
     CChildProcess m_Planner;
     std::string m_Title;
 };
@@ -108,7 +95,7 @@ TEST_F(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
 {
     std::string music = OpenFromServiceMenu(1, "Orvanta: Service Music");
     ASSERT_FALSE(music.empty());
-    CDesktop& desktop = *m_Desktop;
+    const CDesktop& desktop = *m_Desktop;
     std::string offer = desktop.WaitForWindow("Tutorial");
     ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
     desktop.Click(offer, 441 - 339, 430 - 293); // Later
@@ -138,18 +125,20 @@ TEST_F(CeremonyEndToEnd, TheOrderOfServiceIsComposedWithFormattingAndPrintedToAP
 {
     std::string screen = OpenFromServiceMenu(2, "Orvanta: Order Of Service");
     ASSERT_FALSE(screen.empty());
-    CDesktop& desktop = *m_Desktop;
+    const CDesktop& desktop = *m_Desktop;
     desktop.ClosePopupsOver(screen); // the first visit's welcome
     desktop.Click(screen, 102 + 12, 4 + 9); // Compose or edit
     std::string composer = desktop.WaitForWindow("Compose Order Of Service");
     ASSERT_FALSE(composer.empty()) << "the composer did not show";
     // The formatting bar lies above the text box at (24, 117).
     desktop.Click(composer, 24 + 147, 117 - 13); // bold
-    desktop.Type(composer, "Welcome");
+    desktop.Focus(composer);
+    desktop.Type("Welcome");
     desktop.Click(composer, 24 + 147, 117 - 13); // bold off
     desktop.TypeLine(composer, " everyone");
     desktop.Click(composer, 24 + 240, 117 - 13); // centre
-    desktop.Type(composer, "Amazing Grace");
+    desktop.Focus(composer);
+    desktop.Type("Amazing Grace");
     desktop.Click(composer, 451 + 51, 516 + 11); // Apply Changes
     Pause(800);
     Keep("e2e-order-of-service.png");
@@ -179,7 +168,7 @@ TEST_F(CeremonyEndToEnd, TheVowsSwitchToTheGroomAndTheInvitationAdviceSteps)
 {
     std::string vows = OpenFromServiceMenu(3, "Orvanta: Vows");
     ASSERT_FALSE(vows.empty());
-    CDesktop& desktop = *m_Desktop;
+    const CDesktop& desktop = *m_Desktop;
     Pause(1500);
     desktop.Key("Return"); // the first visit's welcome
     Pause(500);

@@ -5,44 +5,25 @@
 
 #include "CDesktop.h"
 
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-
-namespace {
-
-constexpr int WAIT_MS = E2E_WAIT_MS;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
 
 TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsTheProgram)
 {
-    ASSERT_FALSE(CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, WAIT_MS).empty())
-        << "Xvfb and xdotool are needed: run deps/install.sh";
     CTempFolder home;
-    // A companion that "runs" already, so the planner starts none.
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
-
-    CChildProcess server;
-    std::string display = StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
 
     auto start = std::chrono::steady_clock::now();
     CChildProcess planner;
-    ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
-                              {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(session.StartPlanner(planner));
 
     // A first run ends its start-up by asking for the wedding's country.
     std::string chooser = desktop.WaitForWindow("Welcome");
@@ -63,5 +44,5 @@ TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsThePro
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
 
     desktop.Click(title, 780 - 16, 13);
-    EXPECT_EQ(planner.Wait(WAIT_MS), 0) << "the close button did not end the program";
+    EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
 }
