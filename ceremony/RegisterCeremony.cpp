@@ -2,6 +2,7 @@
 
 #include "ceremony/frmInvitations.h"
 #include "ceremony/frmOrderOfService.h"
+#include "ceremony/frmReceptionItinerary.h"
 #include "ceremony/frmReceptionMusic.h"
 #include "ceremony/frmServiceMusic.h"
 #include "ceremony/frmVows.h"
@@ -21,6 +22,11 @@ void RefreshOrderOfService(frmBase& screen)
     static_cast<frmOrderOfService&>(screen).Refresh();
 }
 
+void LoadReceptionItinerary(frmBase& screen)
+{
+    static_cast<frmReceptionItinerary&>(screen).LoadItinerary();
+}
+
 } // namespace
 
 void RegisterCeremonyScreens()
@@ -32,6 +38,8 @@ void RegisterCeremonyScreens()
     CScreenTable::Register({"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>,
                             nullptr, nullptr, RefreshOrderOfService});
     CScreenTable::Register({"VOWS", "Orvanta: Vows", IDD_FORM, false, Make<frmVows>, nullptr, nullptr, nullptr});
+    CScreenTable::Register({"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false,
+                            Make<frmReceptionItinerary>, nullptr, nullptr, LoadReceptionItinerary});
     CScreenTable::Register(
         {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, Make<frmInvitations>, nullptr, nullptr, nullptr});
 }

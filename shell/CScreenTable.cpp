@@ -9,7 +9,6 @@
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
-#include "shell/standins/frmReceptionItinerary.h"
 #include "shell/standins/frmSummary.h"
 #include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmTitleForm.h"
@@ -52,6 +51,7 @@ constexpr char SEATINGPLAN[] = "SEATINGPLAN";
 constexpr char COSTS[] = "COSTS";
 constexpr char ORDEROFSERVICE[] = "ORDEROFSERVICE";
 constexpr char VOWS[] = "VOWS";
+constexpr char RECEPTIONITINERARY[] = "RECEPTIONITINERARY";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
@@ -110,8 +110,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
      nullptr},
     {"WEDDINGPARTY", "Orvanta: Wedding Party", IDD_FORM, false, MakeStandIn<WEDDINGPARTY>, nullptr, nullptr,
      nullptr},
-    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, Make<frmReceptionItinerary>, nullptr,
-     nullptr, Load<frmReceptionItinerary, &frmReceptionItinerary::LoadItinerary>},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, MakeStandIn<RECEPTIONITINERARY>, nullptr,
+     nullptr, nullptr},
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, Make<frmHoneymoonItinerary>, nullptr,
      nullptr, Load<frmHoneymoonItinerary, &frmHoneymoonItinerary::LoadItinerary>},
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},

@@ -83,9 +83,13 @@ protected:
     // A press of the tool button, as the dispatch sees it.
     void Press(const char* key)
     {
-        for (CToolButton& button : m_Form->m_ToolButtons)
+        CPoint at(600, 13);
+        for (CToolButton& button : m_Form->m_ToolButtons) {
             button.m_Hover = button.m_Key == key && !button.m_Disabled;
-        m_Form->OnElementClick(0, CPoint(600, 300));
+            if (button.m_Key == key)
+                at = CPoint(button.m_X + button.m_Width / 2, button.m_Y + button.m_Height / 2);
+        }
+        m_Form->OnElementClick(0, at);
         for (CToolButton& button : m_Form->m_ToolButtons)
             button.m_Hover = false;
     }

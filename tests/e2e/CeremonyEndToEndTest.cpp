@@ -191,3 +191,38 @@ TEST_F(CeremonyEndToEnd, TheVowsSwitchToTheGroomAndTheInvitationAdviceSteps)
     EXPECT_EQ(PlanRows(Plan(), "SELECT Value1 FROM Settings WHERE Name='VowsSelected'", "Value1"),
               std::vector<std::string>{"His"});
 }
+
+TEST_F(CeremonyEndToEnd, AReceptionEventIsAddedFromTheReceptionMenu)
+{
+    const CDesktop& desktop = *m_Desktop;
+    desktop.Click(m_Title, 200, 215); // big events
+    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
+    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
+    desktop.Click(hub, 150, 290); // the reception
+    std::string menu = desktop.WaitForWindow("Orvanta: Reception Menu");
+    ASSERT_FALSE(menu.empty()) << "the reception menu did not show";
+    desktop.Click(menu, 100, 134 + 39 + 10); // ITINERARY
+    std::string screen = desktop.WaitForWindow("Orvanta: Reception Itinerary");
+    ASSERT_FALSE(screen.empty()) << "the reception itinerary did not show";
+    Pause(1500);
+    desktop.Key("Return"); // the first visit's welcome
+    Pause(500);
+
+    desktop.Click(screen, 60 + 42 + 15, 4 + 9); // Add an event
+    std::string popup = desktop.WaitForWindow("Add Itinerary Item");
+    ASSERT_FALSE(popup.empty()) << "the add popup did not show";
+    desktop.Focus(popup);
+    desktop.Type("Speeches");
+    // The hour and the minute from their lists, by keys.
+    for (const char* key : {"Tab", "Down", "Down", "Return", "Tab", "Down", "Down", "Down", "Return"}) {
+        desktop.Key(key);
+        Pause(300);
+    }
+    desktop.Click(popup, 420 - 20 - 142 + 30, 260 - 20 - 26 + 10); // Accept
+    Pause(800);
+    Keep("e2e-reception-itinerary.png");
+    desktop.ClosePopupsOver(screen);
+    EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
+    EXPECT_EQ(PlanRows(Plan(), "SELECT Description FROM ReceptionItineraryDescriptions", "Description"),
+              std::vector<std::string>{"Speeches"});
+}

@@ -37,7 +37,7 @@ const ExpectedScreen EXPECTED[] = {
     {"SERVICEMUSIC", "Orvanta: Service Music", {}},
     {"RECEPTIONMUSIC", "Orvanta: Reception Music", {}},
     {"WEDDINGPARTY", "Orvanta: Wedding Party", {}},
-    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {"LoadItinerary"}},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {}},
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {"LoadItinerary"}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
