@@ -3,7 +3,7 @@
 // menu and used as a user would; each screen's picture is kept and the plan
 // (or the printout) holds what was typed.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"
