@@ -5,10 +5,10 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmBudgetViewChoice.h"
-#include "shell/standins/frmFeedback.h"
 #include "shell/standins/frmFindSupplier.h"
 #include "shell/standins/frmUpdateAvailable.h"
 #include "shell/standins/frmWelcome.h"
+#include "shell/frmStandInPopup.h"
 
 #include <cassert>
 #include <vector>
@@ -21,6 +21,12 @@ frmBase* Make(CWnd* parent)
     return new Popup(parent);
 }
 
+// The stand-in of a popup whose subsystem registers the real one.
+frmBase* MakeFeedbackStandIn(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Feedback", "FEEDBACK", 400, 300, "Sending feedback is not built yet.");
+}
+
 CString StandInSupplierKey(frmBase& popup)
 {
     return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
@@ -29,7 +35,7 @@ CString StandInSupplierKey(frmBase& popup)
 const CPopupKey STAND_INS[] = {
     {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
     {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
-    {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
+    {POPUP_FEEDBACK, MakeFeedbackStandIn, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
     {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
 };

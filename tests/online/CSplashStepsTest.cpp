@@ -344,5 +344,4 @@ TEST_F(CSplashStepsTest, TheSplashRepaintsThroughASlowDownloadAndTheTitleComesAf
     EXPECT_FALSE(splash.m_TitleTooEarly);
     EXPECT_EQ(splash.m_UpdateStep, 7);
     EXPECT_EQ(AccountsCount("SELECT * FROM Countries WHERE ID=9"), 1);
-    RegisterSplashOnline(CSplashOnline());
 }
