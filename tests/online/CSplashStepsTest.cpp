@@ -338,6 +338,7 @@ TEST_F(CSplashStepsTest, TheSplashRepaintsThroughASlowDownloadAndTheTitleComesAf
         },
         20000);
     splash.DoModal();
+    g_QuitRequested = false;
     EXPECT_TRUE(shown);
     EXPECT_GE(splash.m_PaintsDuringStep, 3);
     EXPECT_FALSE(splash.m_TicksDuringStep) << "timer 1 holds its ticks while a step runs";
