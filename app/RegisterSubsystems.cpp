@@ -1,5 +1,8 @@
 #include "app/RegisterSubsystems.h"
 
+#include "budget/RegisterBudget.h"
+#include "ceremony/RegisterCeremony.h"
+#include "guests/RegisterGuests.h"
 #include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
 
@@ -9,6 +12,9 @@
 
 void RegisterSubsystems()
 {
+    RegisterGuestScreens();
     RegisterSummaryScreens();
+    RegisterBudgetScreens();
+    RegisterCeremonyScreens();
     RegisterOnline();
 }

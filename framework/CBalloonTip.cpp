@@ -3,6 +3,7 @@
 #include "framework/CSharedFonts.h"
 #include "framework/frmBase.h" // the form's timer ids
 #include "framework/CTooltip.h"
+#include "framework/LineBreakTags.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWnd.h"
 
@@ -44,7 +45,7 @@ void CBalloonTip::FitText(CDC* dc)
 
 void CBalloonTip::Draw(CDC* dc)
 {
-    m_Text.Replace("<r>", "\r\n");
+    m_Text = LineBreaksToCrLf(m_Text);
     CFont* oldFont = dc->SelectObject(&g_FontArial9);
     FitText(dc);
     dc->GetClipBox(&m_ClipBox);

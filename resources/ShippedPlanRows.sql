@@ -104,3 +104,6 @@ INSERT INTO ReceptionMusicSongCategories (Title, MyIndex) VALUES ('Last dance', 
 
 -- The address book's 'dummy' entry, which its first-visit help points at.
 INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, Phone, Email, Website, MyIndex) VALUES ('Sample Flowers Ltd', 'Florist', '2 Sample Street', '', 'Sampleton', 'Sampleshire', '', '', '', 'info@example.com', 'http://www.example.com', 0);
+
+-- The guest list reads each family's guests by FamilyID.
+CREATE INDEX GuestsByFamily ON Guests (FamilyID);

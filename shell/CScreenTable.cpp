@@ -5,11 +5,9 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmAddressBook.h"
-#include "shell/standins/frmBudget.h"
 #include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmExternalDocuments.h"
-#include "shell/standins/frmGuestList.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
@@ -46,11 +44,13 @@ void Load(frmBase& screen)
     ((typed.*Loaders)(), ...);
 }
 
+constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
 constexpr char SEATINGPLAN[] = "SEATINGPLAN";
+constexpr char COSTS[] = "COSTS";
 constexpr char VOWS[] = "VOWS";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
@@ -93,16 +93,14 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
     {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
-    {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, Make<frmGuestList>, nullptr, nullptr,
-     Load<frmGuestList, &frmGuestList::LoadFamilies, &frmGuestList::LoadUngroupedGuests>},
+    {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, MakeStandIn<GUESTLIST>, nullptr, nullptr, nullptr},
     {"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeStandIn<CHECKLIST>, nullptr, nullptr, nullptr},
     {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false, MakeStandIn<ALLSEEINGEYE>, nullptr, nullptr,
      nullptr},
     {"ARTICLES", "Orvanta: Articles", IDD_FORM, false, MakeStandIn<ARTICLES>, nullptr, nullptr, nullptr},
     {"ARTICLE", "Artilce", IDD_ARTICLE, false, MakeStandIn<ARTICLE, IDD_ARTICLE>, nullptr, nullptr, nullptr},
     {"SEATINGPLAN", "Orvanta: Seating Plan", IDD_FORM, false, MakeStandIn<SEATINGPLAN>, nullptr, nullptr, nullptr},
-    {"COSTS", "Orvanta: Budget", IDD_FORM, false, Make<frmBudget>, nullptr, nullptr,
-     Load<frmBudget, &frmBudget::ReloadBudget>},
+    {"COSTS", "Orvanta: Budget", IDD_FORM, false, MakeStandIn<COSTS>, nullptr, nullptr, nullptr},
     {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>, nullptr, nullptr,
      Load<frmOrderOfService, &frmOrderOfService::Refresh>},
     {"VOWS", "Orvanta: Vows", IDD_FORM, false, MakeStandIn<VOWS>, nullptr, nullptr, nullptr},

@@ -38,6 +38,15 @@ frmHyperHelp::frmHyperHelp(CWnd* owner) : frmBase(owner, IDD_FORM)
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
 }
 
+frmHyperHelp* frmHyperHelp::OpenWith(std::span<const CHelpText> texts)
+{
+    auto* help = new frmHyperHelp(nullptr);
+    for (const CHelpText& text : texts)
+        help->AddQuestion(text.m_Question, text.m_Answer);
+    help->Open();
+    return help;
+}
+
 void frmHyperHelp::AddQuestion(const CString& question, const CString& answer)
 {
     CHelpQuestion entry;

@@ -8,7 +8,14 @@
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
+#include <span>
 #include <vector>
+
+// A help text as a screen writes it down.
+struct CHelpText {
+    const char* m_Question;
+    const char* m_Answer;
+};
 
 struct CHelpQuestion {
     CString m_Question;
@@ -31,6 +38,9 @@ public:
     void AddQuestion(const CString& question, const CString& answer);
     // Makes the window without an owner and shows it.
     void Open();
+    // A new help window with these questions, open; it frees itself when
+    // the user closes it.
+    static frmHyperHelp* OpenWith(std::span<const CHelpText> texts);
 
     BOOL OnInitDialog() override;
     void OnPaintContent(CDC* dc) override;

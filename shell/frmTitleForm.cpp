@@ -43,12 +43,7 @@ const CTitleTile TILES[TITLE_TILES] = {
     {{BoxAt(530, 295, 236, 47), CRect()}, 967, 530, 283, 233, 47, "ADVERTISERS"},
 };
 
-struct CHelpPair {
-    const char* m_Question;
-    const char* m_Answer;
-};
-
-const CHelpPair TITLE_HELP[] = {
+const CHelpText TITLE_HELP[] = {
     {"What should I know before I start?",
      "When using Orvanta the most important thing to remember is that you can receive help for a particular form by "
      "clicking the yellow question mark at the top of that form.\r\n\r\nClicking the yellow question mark on the "
@@ -290,10 +285,7 @@ void frmTitleForm::OnElementClick(UINT flags, CPoint point)
 
 void frmTitleForm::OpenHelp()
 {
-    m_HelpWindow = new frmHyperHelp(nullptr);
-    for (const CHelpPair& pair : TITLE_HELP)
-        m_HelpWindow->AddQuestion(pair.m_Question, pair.m_Answer);
-    m_HelpWindow->Open();
+    m_HelpWindow = frmHyperHelp::OpenWith(TITLE_HELP);
 }
 
 // The budget view is chosen once, before the budget first opens.

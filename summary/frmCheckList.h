@@ -5,6 +5,7 @@
 // default tasks spread over the planning period.
 
 #include "framework/CListHitInfo.h"
+#include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 #include "summary/CCheckListItem.h"
@@ -14,6 +15,14 @@
 constexpr int UNSET_DATE = 9999;
 constexpr int NO_SAVED_SELECTION = 9999;
 constexpr UINT_PTR IDT_TYPEAHEAD = 11;
+
+// What the check list's hit test finds under the pointer.
+constexpr int HIT_NOTHING = 0;
+constexpr int HIT_EXPAND_BOX = 3;
+constexpr int HIT_ROW = 8;
+constexpr int HIT_COMPLETION_BOX = 10;
+
+class frmHyperHelp;
 
 class frmCheckList : public frmBase {
 public:
@@ -28,6 +37,37 @@ public:
     void OnPaintOverlay(CDC* dc) override;
     LRESULT OnNcHitTest(CPoint point) override;
     void OnDestroy() override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnElementDoubleClick(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnTimer(UINT_PTR id) override;
+
+    // --- pointer, selection and commands
+    // Records in m_HitInfo what lies under the point, by the positions the
+    // last paint stored; shows the "Expand" or "Contract" tip over a marker.
+    void HitTest(CPoint point);
+    void DeselectAll();
+    void SelectItem(int index);
+    void SelectNext();
+    void SelectPrevious();
+    void ExpandItem(int index);
+    int SelectedIndex() const;
+    int IndexOfID(int id) const;
+    void AddItem();
+    void EditSelected();
+    void DeleteSelected();
+    void ToggleExpanded(int index);
+    void ToggleCompleted(int index);
+    void OpenHelp();
+
+    // --- paper and text file
+    void PrintList();
+    void PrintListToFile();
+    // "Name (12 days left to complete this task)".
+    static CString HeadingLine(const CCheckListItem& item);
 
     // --- plan dates and loading
     // The plan's length in days from its start to the target; an unset
@@ -52,6 +92,8 @@ public:
     int ItemCount() const { return static_cast<int>(m_Items.size()); }
     int ScrollAllowance() const { return m_ScrollBar.m_Visible ? m_ScrollBar.m_Width : 0; }
 
+    // "3 items, 2 complete (66%)" over the loaded tasks.
+    CString CountsText() const;
     // Pixels of the 293-pixel timeline bar that show the time left.
     static int TimelineLength(int daysLeft, int planDays);
     // " 5 May 2008"; a month outside 1 to 12 gives no name.
@@ -74,7 +116,9 @@ public:
     CRgn m_ListRegion;
     CRgn m_ClientRegion;
     CListHitInfo m_HitInfo;
-    CString m_TypeAhead;
+    CTypeAhead m_TypeAhead;
+    frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself when closed
+    int m_ExpandTipItem = -1;             // the row whose expand marker the element tip is for
     std::vector<unsigned> m_SavedExpanded;
     int m_SavedSelected = NO_SAVED_SELECTION;
     bool m_FilterHover = false;
@@ -92,5 +136,7 @@ private:
     void PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int w);
     void RunDeferredSteps();
     void RunFirstEntry();
+    void SetEditButtons(bool enabled);
+    void TypeAhead(const CString& typed);
     bool StoreDefaultItems();
 };

@@ -72,6 +72,15 @@ CString frmCheckList::DueDateText(int day, int month, int year)
     return CString::Formatted(" %i %s %i", day, MonthName(month), year);
 }
 
+CString frmCheckList::CountsText() const
+{
+    int completed = 0;
+    for (const CCheckListItem& item : m_Items)
+        completed += item.m_Completed ? 1 : 0;
+    int percent = completed > 0 ? completed * 100 / ItemCount() : 0;
+    return CString::Formatted("%i items, %i complete (%i%%)", ItemCount(), completed, percent);
+}
+
 void frmCheckList::OnPaintContent(CDC* dc)
 {
     DrawBitmap(dc, FILTER_STRIP, 208, 5, 124, 17, 124 * m_Filter, 0);
@@ -82,13 +91,7 @@ void frmCheckList::OnPaintContent(CDC* dc)
 
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(255, 255, 255));
-    int completed = 0;
-    for (const CCheckListItem& item : m_Items)
-        completed += item.m_Completed ? 1 : 0;
-    int percent = completed > 0 ? completed * 100 / ItemCount() : 0;
-    DrawTextIn(dc, &g_FontTahoma85Bold,
-               CString::Formatted("%i items, %i complete (%i%%)", ItemCount(), completed, percent),
-               CRect(229, 52, 494, 65), DT_RIGHT | DT_SINGLELINE);
+    DrawTextIn(dc, &g_FontTahoma85Bold, CountsText(), CRect(229, 52, 494, 65), DT_RIGHT | DT_SINGLELINE);
 
     int w = ScrollAllowance();
     int listOffset = -3;

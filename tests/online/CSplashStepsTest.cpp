@@ -127,15 +127,17 @@ TEST_F(CSplashStepsTest, EachStartAsksForItsPagesAndShowsItsProgress)
     };
     const Case cases[] = {
         {"daily update", true, false, false,
-         {"/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30",
-         "2026-11-30"},
-        {"second start today", false, false, false, {}, "2000-1-1", "2000-1-1"},
-        {"first run", true, true, false,
-         {"/Installed.php", "/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/DBFeatureAds.php"},
+         {"/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/images/cl.htm", "/DBFeatureAds.php"},
          "2026-11-30", "2026-11-30"},
-        {"first run, once offline", false, true, false, {"/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30",
-         "2000-1-1"},
-        {"test mode", true, false, true, {"/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30", "2000-1-1"},
+        {"second start today", false, false, false, {"/images/cl.htm"}, "2000-1-1", "2000-1-1"},
+        {"first run", true, true, false,
+         {"/Installed.php", "/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/images/cl.htm",
+          "/DBFeatureAds.php"},
+         "2026-11-30", "2026-11-30"},
+        {"first run, once offline", false, true, false,
+         {"/DBUpdateGeography.php", "/images/cl.htm", "/DBFeatureAds.php"}, "2026-11-30", "2000-1-1"},
+        {"test mode", true, false, true, {"/DBUpdateGeography.php", "/images/cltest.htm", "/DBFeatureAds.php"},
+         "2026-11-30", "2000-1-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

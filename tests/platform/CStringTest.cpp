@@ -77,6 +77,8 @@ TEST(CString, NumbersFromText)
 {
     EXPECT_EQ(CString(" 42abc").ToInt(), 42);
     EXPECT_EQ(CString("").ToInt(), 0);
+    EXPECT_EQ(CString("99999999999").ToInt(), 2147483647) << "saturates instead of wrapping";
+    EXPECT_EQ(CString("-99999999999").ToInt(), -2147483647 - 1);
     EXPECT_DOUBLE_EQ(CString("12.75").ToDouble(), 12.75);
 }
 

@@ -1,0 +1,137 @@
+// The guest list at its large size: 1,000 guests in 100 families. Bars
+// (medians): reading the families with their guests into records 12 ms;
+// making the screen, loading it and its first paint 20 ms; a repaint with
+// every family expanded and the list scrolled to its end 2 ms.
+
+#include "CMedianReporter.h"
+#include "app/RegisterSubsystems.h"
+#include "data/DatabaseRoutines.h"
+#include "guests/CFamilyRecord.h"
+#include "guests/frmGuestList.h"
+#include "framework/CSharedFonts.h"
+#include "tests/support/CTestInstall.h"
+#include "tests/support/CWndDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double LOAD_RECORDS_BAR_MS = 12.0;
+constexpr double FIRST_PAINT_BAR_MS = 20.0;
+constexpr double REPAINT_BAR_MS = 2.0;
+
+void FillGuests()
+{
+    CDbTransaction transaction(g_MainConnection);
+    ExecuteSql(g_MainConnection, "DELETE FROM Guests");
+    ExecuteSql(g_MainConnection, "DELETE FROM Families");
+    for (int family = 1; family <= 100; ++family) {
+        std::int64_t id = InsertAndGetId(
+            g_MainConnection, CString::Formatted("INSERT INTO Families (FamilyName, Address1, County) "
+                                                 "VALUES ('Family %03i', '%i Long Street', 'Shire')",
+                                                 family, family));
+        for (int guest = 1; guest <= 10; ++guest)
+            ExecuteSql(g_MainConnection,
+                       CString::Formatted("INSERT INTO Guests (FamilyID, Title, FirstName, LastName, Child, "
+                                          "InvitationStatus, Service, Reception, EveningReception, "
+                                          "SeatingRequired, Vegetarian) VALUES (%i, 'Mr', 'Guest %i', "
+                                          "'Family %03i', 'No', 'Sent', 'Yes', 'Yes', 'No', 'Yes', 'No')",
+                                          static_cast<int>(id), guest, family));
+    }
+    transaction.Commit();
+}
+
+void BM_LoadGuestRecords(benchmark::State& state)
+{
+    CTestInstall install;
+    FillGuests();
+    for (auto _ : state) {
+        CArray<CFamilyRecord> families;
+        CDbRecordsetPtr recordset = CreateRecordset();
+        OpenRecordset(recordset, "SELECT * FROM Families ORDER BY FamilyName");
+        int count = 0;
+        for (; !recordset->IsEOF(); recordset->MoveNext()) {
+            SetCurrentRecordset(recordset);
+            families.SetAtGrow(count, CFamilyRecord());
+            families[count].SetFieldsAndLoadGuests(
+                ReadFieldInt("ID"), ReadFieldString("FamilyName"), ReadFieldString("Address1"),
+                ReadFieldString("Address2"), ReadFieldString("Address3"), ReadFieldString("County"),
+                ReadFieldString("Postcode"), ReadFieldString("Phone"), ReadFieldString("MyNotes"));
+            ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+// The screen as the switcher makes it: created, loaded, painted once.
+void BM_GuestListFirstPaint(benchmark::State& state)
+{
+    CreateSharedFonts();
+    CTestInstall install;
+    FillGuests();
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
+    for (auto _ : state) {
+        frmGuestList list;
+        list.Create(IDD_FORM, nullptr);
+        list.LoadFamilies();
+        list.LoadUngroupedGuests();
+        list.ShowWindow(SW_SHOW);
+        // The first paint comes from the window system.
+        if (!CWndDriver::RunUntil([&list] { return list.m_QuitPollStarted; }, 2000)) {
+            state.SkipWithError("the guest list did not paint");
+            break;
+        }
+        list.DestroyWindow();
+    }
+}
+
+void BM_GuestListRepaint(benchmark::State& state)
+{
+    CreateSharedFonts();
+    CTestInstall install;
+    FillGuests();
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
+    frmGuestList list;
+    list.Create(IDD_FORM, nullptr);
+    list.LoadFamilies();
+    list.LoadUngroupedGuests();
+    list.ShowWindow(SW_SHOW);
+    CWndDriver::RunFor(200); // on screen, so repaints are synchronous
+    list.SetAllExpanded(true);
+    list.m_ScrollOffset = list.m_ScrollTotal;
+    list.LayoutRows();
+    list.UpdateWindow();
+    for (auto _ : state) {
+        list.Invalidate(FALSE);
+        list.UpdateWindow();
+    }
+    list.DestroyWindow();
+}
+
+BENCHMARK(BM_GuestListFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GuestListRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadGuestRecords)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CWndDriver::EnsureApp();
+    RegisterSubsystems();
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
+    auto report = [&](const char* name, const char* what, double bar) {
+        auto found = medians.find(name);
+        if (found == medians.end())
+            return;
+        std::printf("%s: median %.2f ms; bar %.0f ms: %s\n", what, found->second, bar,
+                    found->second <= bar ? "met" : "MISSED");
+    };
+    report("BM_LoadGuestRecords", "reading 1,000 guests in 100 families", LOAD_RECORDS_BAR_MS);
+    report("BM_GuestListFirstPaint", "guest list of 1,000 guests: create, load, first paint", FIRST_PAINT_BAR_MS);
+    report("BM_GuestListRepaint", "guest list all expanded, scrolled to its end: repaint", REPAINT_BAR_MS);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The default budget both generators write: fifteen categories and their
+// fifty-four items, as the statements that replace the plan's budget.
+
+#include "platform/text/CString.h"
+
+#include <vector>
+
+class CDefaultBudget {
+public:
+    static constexpr int CATEGORY_COUNT = 15;
+    static constexpr int ITEM_COUNT = 54;
+    static constexpr int STATEMENT_COUNT = 3 + CATEGORY_COUNT + ITEM_COUNT;
+
+    // The 72 statements in their order: the stored total, the two deletes,
+    // then each category followed by its items. Estimated, every item's
+    // budget is its share of the total rounded half down ("His" repeats
+    // "Hers"); otherwise every budget is 0 and so is the stored total.
+    static std::vector<CString> Statements(int total, bool estimate);
+};

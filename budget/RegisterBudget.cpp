@@ -1,0 +1,23 @@
+#include "budget/RegisterBudget.h"
+
+#include "budget/frmBudget.h"
+#include "shell/CScreenTable.h"
+
+namespace {
+
+frmBase* CreateBudget(CWnd*)
+{
+    return new frmBudget(nullptr);
+}
+
+void LoadBudget(frmBase& screen)
+{
+    static_cast<frmBudget&>(screen).ReloadBudget();
+}
+
+} // namespace
+
+void RegisterBudgetScreens()
+{
+    CScreenTable::Register({"COSTS", "Orvanta: Budget", IDD_FORM, false, CreateBudget, nullptr, nullptr, LoadBudget});
+}

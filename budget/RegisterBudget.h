@@ -1,0 +1,4 @@
+#pragma once
+// The budget's screens and popups, registered with the shell's tables.
+
+void RegisterBudgetScreens();

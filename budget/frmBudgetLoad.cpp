@@ -1,0 +1,202 @@
+// The budget sheet's model: loading it from the plan, the payer names, the
+// overall budget and the two generators of the default budget.
+
+#include "budget/frmBudget.h"
+
+#include "budget/CBudgetSettings.h"
+#include "budget/CBudgetTrace.h"
+#include "budget/CDefaultBudget.h"
+#include "framework/CNotice.h"
+#include "data/CMoney.h"
+#include "data/DatabaseRoutines.h"
+
+#include <cmath>
+#include <climits>
+#include <unordered_map>
+
+namespace {
+
+// Every guest's shown name, read once per refresh.
+std::unordered_map<int, CString> ReadGuestNames()
+{
+    std::unordered_map<int, CString> names;
+    CDbRecordsetPtr guests;
+    try {
+        OpenRecordset(guests, "SELECT ID, FirstName, LastName FROM Guests");
+        for (; !guests->IsEOF(); guests->MoveNext()) {
+            SetCurrentRecordset(guests);
+            names[ReadFieldInt("ID")] = CString::Formatted("%s %s", ReadFieldString("FirstName"),
+                                                           ReadFieldString("LastName"));
+        }
+    } catch (const CDbError&) {
+        // the names read so far stay
+    }
+    return names;
+}
+
+} // namespace
+
+void frmBudget::ReloadBudget()
+{
+    CBudgetTrace trace(CBudgetTrace::EMode::Append);
+    trace.Point(11);
+    for (CCostCategoryRow& category : m_Categories) {
+        category.m_CostCount = 0;
+        category.m_Costs.clear();
+    }
+    trace.Point(12);
+    m_Categories.clear();
+    m_CategoryCount = 0;
+    trace.Point(13);
+    int counter = 14;
+    CDbRecordsetPtr categories;
+    try {
+        OpenRecordset(categories, "SELECT * FROM CostCategories ORDER BY OrderOf");
+        for (; !categories->IsEOF(); categories->MoveNext()) {
+            SetCurrentRecordset(categories);
+            const int orderOf = ReadFieldInt("OrderOf");
+            const CString name = ReadFieldString("Name");
+            m_Categories.emplace_back();
+            LoadCostsInto(m_Categories.back(), name, orderOf, trace);
+            if (m_Categories.back().m_OrderOf > m_HighestOrderOf)
+                m_HighestOrderOf = m_Categories.back().m_OrderOf;
+            ++m_CategoryCount;
+            trace.Point(counter++);
+        }
+    } catch (const CDbError&) {
+        // the categories read so far stay
+    }
+    UpdateListArea();
+    RefreshPayerNames();
+    trace.Point(counter);
+}
+
+void frmBudget::LoadCosts(CCostCategoryRow& category, const CString& name, int orderOf)
+{
+    CBudgetTrace trace(CBudgetTrace::EMode::Append);
+    LoadCostsInto(category, name, orderOf, trace);
+}
+
+void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, CBudgetTrace& trace)
+{
+    category.m_Name = name;
+    category.m_OrderOf = orderOf;
+    category.m_Selected = false;
+    category.m_SumBudget = 0;
+    category.m_SumActualCost = 0;
+    category.m_SumAmountPaid = 0;
+    trace.Write("Adding Costs");
+    CDbRecordsetPtr costs;
+    try {
+        OpenRecordset(costs, "SELECT * FROM Costs WHERE CategoryID='" + EscapeQuotes(name) + "' ORDER BY Name");
+        for (; !costs->IsEOF(); costs->MoveNext()) {
+            SetCurrentRecordset(costs);
+            trace.Write("Adding Cost");
+            CCostRow cost;
+            cost.SetFields(ReadFieldInt("ID"), ReadFieldString("Name"), ReadFieldString("PerHead"),
+                           ReadFieldString("Budget"), ReadFieldString("ActualCost"), ReadFieldString("AmountPaid"),
+                           ReadFieldInt("PayerID"), ReadFieldString("PayerName"), ReadFieldString("MyNotes"));
+            category.m_SumBudget = CMoney::Add(category.m_SumBudget, cost.m_Budget);
+            category.m_SumActualCost = CMoney::Add(category.m_SumActualCost, cost.m_ActualCost);
+            category.m_SumAmountPaid = CMoney::Add(category.m_SumAmountPaid, cost.m_AmountPaid);
+            category.m_Costs.push_back(std::move(cost));
+            ++category.m_CostCount;
+            trace.Write("Finished Cost");
+        }
+    } catch (const CDbError&) {
+        // the costs read so far stay, with their sums
+    }
+    trace.Write("Finished Costs");
+}
+
+// The main payer by name; a guest by first and last name; a typed payer,
+// or a guest no longer in the list, keeps the name it has.
+void frmBudget::RefreshPayerNames()
+{
+    bool needsGuests = false;
+    for (int c = 0; c < m_CategoryCount && !needsGuests; ++c)
+        for (const CCostRow& cost : m_Categories[static_cast<size_t>(c)].m_Costs)
+            needsGuests = needsGuests || cost.m_PayerID != PAYER_MAIN;
+    const std::unordered_map<int, CString> guests =
+        needsGuests ? ReadGuestNames() : std::unordered_map<int, CString>();
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        for (int i = 0; i < category.m_CostCount; ++i) {
+            CCostRow& cost = category.m_Costs[static_cast<size_t>(i)];
+            if (cost.m_PayerID == PAYER_MAIN) {
+                cost.m_PayerName = "Main Payer";
+            } else if (auto guest = guests.find(cost.m_PayerID); guest != guests.end()) {
+                cost.m_PayerName = guest->second;
+            }
+        }
+    }
+}
+
+bool frmBudget::RecalculateOverallBudget()
+{
+    std::int64_t total = 0;
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        const CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        for (int i = 0; i < category.m_CostCount; ++i)
+            total = CMoney::Add(total, category.m_Costs[static_cast<size_t>(i)].m_Budget);
+    }
+    m_OverallBudget = total;
+    return CBudgetSettings::Store("OverallBudget", "'" + CMoney::Format(total) + "'");
+}
+
+int frmBudget::RoundHalfDown(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    const double whole = std::trunc(x);
+    if (whole >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    const int n = static_cast<int>(whole);
+    if (x < 1.0)
+        return n;
+    return x - whole > 0.5 ? n + 1 : n;
+}
+
+void frmBudget::GeneratePresetBudget(int total)
+{
+    WriteDefaultBudget(total, true);
+}
+
+void frmBudget::GenerateEmptyBudget()
+{
+    WriteDefaultBudget(0, false);
+}
+
+void frmBudget::WriteDefaultBudget(int total, bool estimate)
+{
+    m_OverallBudget = estimate ? total : 0;
+    bool stored = false;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        bool ok = true;
+        for (const CString& statement : CDefaultBudget::Statements(total, estimate))
+            if (!(ok = ExecuteSql(g_MainConnection, statement)))
+                break;
+        if (ok) {
+            ReloadBudget();
+            ok = RecalculateOverallBudget();
+        }
+        if (ok) {
+            transaction.Commit();
+            stored = true;
+        }
+    } catch (const CDbError&) {
+        stored = false;
+    }
+    if (!stored) {
+        // The sheet shows what is stored again.
+        ReloadBudget();
+        std::int64_t overall = 0;
+        m_OverallBudget = CBudgetSettings::ReadWhole("OverallBudget", overall) ? overall : 0;
+        ShowNotice(this, SAVE_FAILED);
+    }
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}

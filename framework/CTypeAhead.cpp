@@ -1,0 +1,52 @@
+#include "framework/CTypeAhead.h"
+
+namespace {
+
+bool HeadReaches(const CString& name, const CString& text)
+{
+    CString head = name.Left(text.GetLength());
+    head.MakeLower();
+    return head.Compare(text) >= 0;
+}
+
+} // namespace
+
+bool CTypeAhead::IsLetter(wchar_t ch)
+{
+    // A letter has a different upper and lower case; digits, punctuation
+    // and blanks have not.
+    CString lower;
+    lower += ch;
+    CString upper = lower;
+    lower.MakeLower();
+    upper.MakeUpper();
+    return !(lower == upper);
+}
+
+bool CTypeAhead::Add(const CString& typed, bool ctrlDown, bool lettersOnly)
+{
+    if (ctrlDown || typed.IsEmpty())
+        return false;
+    wchar_t ch = typed.GetAt(0);
+    if (ch < L' ' || (lettersOnly && !IsLetter(ch)))
+        return false;
+    CString character = typed.Left(1);
+    character.MakeLower();
+    m_Text += character;
+    return true;
+}
+
+bool CTypeAhead::IsReachedBy(const CString& name) const
+{
+    return HeadReaches(name, m_Text);
+}
+
+int CTypeAhead::Find(const std::vector<CString>& names, const CString& text)
+{
+    if (text.IsEmpty())
+        return -1;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (HeadReaches(names[i], text))
+            return static_cast<int>(i);
+    return -1;
+}

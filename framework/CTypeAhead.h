@@ -1,0 +1,39 @@
+#pragma once
+// Type-ahead search of the list screens: the characters typed within half a
+// second of each other, as the user's keyboard layout typed them, lowered.
+// The owner restarts its timer (TYPEAHEAD_TIMER) after each character it
+// adds and clears the text when the timer fires.
+
+#include "platform/text/CString.h"
+#include "platform/types/WinTypes.h"
+#include "platform/ui/WinUser.h"
+
+#include <vector>
+
+constexpr UINT_PTR TYPEAHEAD_TIMER = 11;
+constexpr UINT TYPEAHEAD_PERIOD_MS = 500;
+
+class CTypeAhead {
+public:
+    // Adds the first character typed with a key. Ctrl with a key never
+    // searches; with lettersOnly, only letters (accented ones too) count.
+    // False, and the search stays as it was, when nothing was added.
+    bool Add(const CString& typed, bool ctrlDown, bool lettersOnly = false);
+    void Clear() { m_Text.Empty(); }
+    const CString& Text() const { return m_Text; }
+    bool IsEmpty() const { return m_Text.IsEmpty(); }
+
+    // The name's first characters, as many as were typed, lowered, sort at
+    // or after the search text (by character code): in a sorted list the
+    // first such name is the one the user is typing towards.
+    bool IsReachedBy(const CString& name) const;
+
+    // The index of the first name at or after the text; -1 when the text
+    // sorts after every name (or is empty).
+    static int Find(const std::vector<CString>& names, const CString& text);
+
+    static bool IsLetter(wchar_t ch);
+
+private:
+    CString m_Text;
+};

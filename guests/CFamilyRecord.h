@@ -1,0 +1,51 @@
+#pragma once
+// One Families row in memory with its guests. The guests are the first
+// m_GuestCount entries of m_Guests, in the order they were added; the
+// entries past the count are spare room.
+
+#include "guests/CGuestRecord.h"
+
+#include "platform/text/CArray.h"
+
+#include <cstdint>
+
+class CFamilyRecord {
+public:
+    CFamilyRecord();
+
+    // Fills the family's fields (collapsed, not selected) and loads its
+    // guests. The fields survive a failed read; the guests read so far stay.
+    void SetFieldsAndLoadGuests(int id, const CString& familyName, const CString& address1,
+                                const CString& address2, const CString& address3, const CString& county,
+                                const CString& postcode, const CString& phone, const CString& myNotes);
+    // Appends a guest just inserted for this family. The address, phone,
+    // bride and groom come from the family's row as stored (empty when it
+    // cannot be read); no table, no seat, no notes.
+    void AddGuest(int id, const CString& title, const CString& firstName, const CString& middleNames,
+                  const CString& lastName, const CString& child, const CString& invitationStatus,
+                  const CString& service, const CString& reception, const CString& eveningReception,
+                  const CString& seatingRequired, const CString& email, const CString& vegetarian,
+                  const CString& specialDietaryRequirements, const CString& birthdayDay,
+                  const CString& birthdayMonth);
+
+    std::int32_t m_ID = 0;
+    CString m_FamilyName;
+    CString m_Address1;
+    CString m_Address2;
+    CString m_Address3;
+    CString m_County;
+    CString m_Postcode;
+    CString m_Phone;
+    bool m_Selected = false;
+    CString m_MyNotes;
+    bool m_Hovered = false;
+    std::int32_t m_GuestCount = 0;
+    bool m_Expanded = false;
+    std::int32_t m_BottomY = 0;
+    std::int32_t m_PositionY = 0;
+    CArray<CGuestRecord> m_Guests;
+
+private:
+    // The entry at m_GuestCount, made room for first.
+    CGuestRecord& NextGuestEntry();
+};

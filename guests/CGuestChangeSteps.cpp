@@ -1,0 +1,109 @@
+#include "guests/CGuestChangeSteps.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/frmConfirm.h"
+
+namespace {
+
+bool HasRow(const CString& sql)
+{
+    CDbRecordsetPtr recordset = CreateRecordset();
+    OpenRecordset(recordset, sql);
+    bool found = !recordset->IsEOF();
+    recordset->Close();
+    return found;
+}
+
+} // namespace
+
+CGuestPlaces CGuestChangeSteps::FindPlaces(int guestId)
+{
+    CGuestPlaces places;
+    places.m_Seated = HasRow(CString::Formatted("SELECT * FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
+    places.m_InParty = HasRow(CString::Formatted("SELECT * FROM WeddingPartyBrideGuests WHERE GuestID=%i", guestId)) ||
+                       HasRow(CString::Formatted("SELECT * FROM WeddingPartyGroomGuests WHERE GuestID=%i", guestId));
+    return places;
+}
+
+CString CGuestChangeSteps::DeclineQuestion(const CGuestPlaces& places)
+{
+    if (places.m_Seated && places.m_InParty)
+        return "This guest is seated at one of the tables in your seating plan, and is also included in your "
+               "wedding party. Setting the invitation status of this guest to declined will remove this guest "
+               "from your seating plan and your wedding party. Continue?";
+    if (places.m_Seated)
+        return "This guest is seated at one of the tables in your seating plan. Setting the invitation status of "
+               "this guest to declined will remove this guest from your seating plan. Continue?";
+    if (places.m_InParty)
+        return "This guest is included in your wedding party. Setting the invitation status of this guest to "
+               "declined will remove this guest from your wedding party. Continue?";
+    return CString();
+}
+
+const char* CGuestChangeSteps::UnseatQuestion()
+{
+    return "This guest is seated at one of the tables in your seating plan. Unticking the option 'Guest will be "
+           "seated at reception' will remove this guest from your seating plan. Continue?";
+}
+
+bool CGuestChangeSteps::Confirm(const CString& question)
+{
+    frmConfirm confirm;
+    confirm.m_Message = question;
+    return confirm.DoModal() == IDOK;
+}
+
+bool CGuestChangeSteps::AskDeclinedRemovals(int guestId, CGuestPlaces& places)
+{
+    places = FindPlaces(guestId);
+    CString question = DeclineQuestion(places);
+    if (!question.IsEmpty() && !Confirm(question)) {
+        places = CGuestPlaces();
+        return false;
+    }
+    return true;
+}
+
+bool CGuestChangeSteps::AskUnseating(int guestId, CGuestPlaces& places)
+{
+    places = CGuestPlaces();
+    places.m_Seated = HasRow(CString::Formatted("SELECT * FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
+    if (places.m_Seated && !Confirm(UnseatQuestion())) {
+        places = CGuestPlaces();
+        return false;
+    }
+    return true;
+}
+
+bool CGuestChangeSteps::RemovePlaces(int guestId, const CGuestPlaces& places)
+{
+    bool ok = true;
+    if (places.m_Seated)
+        ok = ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
+    if (places.m_InParty) {
+        // Both sides, whichever held the place.
+        ok = ExecuteSql(g_MainConnection,
+                        CString::Formatted("DELETE FROM WeddingPartyBrideGuests WHERE GuestID=%i", guestId)) && ok;
+        ok = ExecuteSql(g_MainConnection,
+                        CString::Formatted("DELETE FROM WeddingPartyGroomGuests WHERE GuestID=%i", guestId)) && ok;
+    }
+    return ok;
+}
+
+bool CGuestChangeSteps::UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
+                                         const CString& firstName, const CString& lastName)
+{
+    if (firstName == oldFirstName && lastName == oldLastName)
+        return true;
+    CString name = EscapeQuotes(CString::Formatted("%s %s", firstName, lastName));
+    const char* statements[] = {
+        "UPDATE SeatingPlanSeats Set GuestName='%s' WHERE GuestID=%i",
+        "UPDATE DietGuests Set GuestName='%s' WHERE GuestID=%i",
+        "UPDATE WeddingPartyBrideGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
+        "UPDATE WeddingPartyGroomGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
+    };
+    bool ok = true;
+    for (const char* statement : statements)
+        ok = ExecuteSql(g_MainConnection, CString::Formatted(statement, name, guestId)) && ok;
+    return ok;
+}

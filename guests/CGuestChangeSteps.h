@@ -1,0 +1,41 @@
+#pragma once
+// What follows a guest's edit in the tables that keep the guest's place or
+// name beside its id: a declined guest leaves the seating plan and the
+// wedding party, a guest no longer to be seated leaves the plan, a renamed
+// guest is renamed in the seats, the diets and the party places.
+//
+// Each removal is two steps: Ask* looks the places up and asks the user
+// (nothing is written), Remove* deletes what the answer agreed to. So an
+// edit can ask everything first and then write inside one transaction; the
+// writes return false when a statement failed.
+
+#include "platform/text/CString.h"
+
+struct CGuestPlaces {
+    bool m_Seated = false;
+    bool m_InParty = false; // on the bride's side, the groom's or both
+};
+
+class CGuestChangeSteps {
+public:
+    // A failed look-up counts as nothing found.
+    static CGuestPlaces FindPlaces(int guestId);
+    // The question for declining a guest with these places; empty when the
+    // guest holds none.
+    static CString DeclineQuestion(const CGuestPlaces& places);
+    static const char* UnseatQuestion();
+
+    // True when the edit may go on; places then holds what to remove (none
+    // when nothing was found). False when the user answered anything but Yes.
+    static bool AskDeclinedRemovals(int guestId, CGuestPlaces& places);
+    static bool AskUnseating(int guestId, CGuestPlaces& places);
+
+    static bool RemovePlaces(int guestId, const CGuestPlaces& places);
+    // Rewrites the copies of "First Last" when the first or last name
+    // changed (case counts; middle names are no part of the copies).
+    static bool UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
+                                 const CString& firstName, const CString& lastName);
+
+private:
+    static bool Confirm(const CString& question);
+};

@@ -1,0 +1,66 @@
+#pragma once
+// One Guests row in memory, with the working fields of the lists that show
+// guests (selection, hover, a list popup's row and filter, catering's
+// choice). Every reader of guests fills records through ReadFromCurrentRow.
+
+#include "platform/text/CString.h"
+
+#include <cstdint>
+
+class CGuestRecord {
+public:
+    CGuestRecord() = default;
+    // Copies every field, the working fields too (the default copy keeps
+    // any field added later).
+    CGuestRecord(const CGuestRecord&) = default;
+    CGuestRecord& operator=(const CGuestRecord&) = default;
+
+    // The row's fields, in the column order the loaders read them; the
+    // working fields stay as they are.
+    void SetFields(int id, const CString& title, const CString& firstName, const CString& middleNames,
+                   const CString& lastName, const CString& address1, const CString& address2,
+                   const CString& address3, const CString& county, const CString& postcode, const CString& phone,
+                   const CString& child, int tableNumber, int seatingPosition, const CString& bride,
+                   const CString& groom, const CString& invitationStatus, const CString& service,
+                   const CString& reception, const CString& eveningReception, const CString& seatingRequired,
+                   const CString& myNotes, const CString& email, const CString& vegetarian,
+                   const CString& specialDietaryRequirements, const CString& birthdayDay,
+                   const CString& birthdayMonth);
+    // Fills the row's fields from the current row of the current recordset.
+    void ReadFromCurrentRow();
+
+    std::int32_t m_ID = 0;
+    CString m_Title;
+    CString m_FirstName;
+    CString m_MiddleNames;
+    CString m_LastName;
+    CString m_Address1;
+    CString m_Address2;
+    CString m_Address3;
+    CString m_County;
+    CString m_Postcode;
+    CString m_Phone;
+    CString m_Child;
+    CString m_Vegetarian;
+    CString m_SpecialDietaryRequirements;
+    std::int32_t m_SeatingPosition = 0;
+    std::int32_t m_TableNumber = 0;
+    CString m_Bride;
+    CString m_Groom;
+    CString m_InvitationStatus;
+    bool m_Selected = false;
+    CString m_MyNotes;
+    CString m_Service;
+    CString m_Reception;
+    CString m_EveningReception;
+    CString m_SeatingRequired;
+    CString m_Email;
+    std::int32_t m_ListTop = 0;
+    std::int32_t m_ListBottom = 0;
+    bool m_Hover = false;
+    bool m_Shown = false;
+    CString m_DietCategoryIDs; // "|3||7|": the guest's dietary categories
+    bool m_Chosen = false;
+    CString m_BirthdayDay;
+    CString m_BirthdayMonth;
+};

@@ -1,0 +1,8 @@
+#include "guests/frmAddGuestContact.h"
+
+BOOL frmAddGuestContact::OnInitDialog()
+{
+    InitContact("Add Guest", "ADD A GUEST");
+    FinishInit();
+    return TRUE;
+}

@@ -1,0 +1,85 @@
+#include "guests/frmGuestAttendancePage.h"
+
+#include "guests/GuestPopupRules.h"
+
+#include "framework/CNotice.h"
+
+frmGuestAttendancePage::frmGuestAttendancePage(CWnd* parent) : frmGuestPopup(parent)
+{
+    m_HasEventBoxes = true;
+}
+
+void frmGuestAttendancePage::InitAttendance(const CString& caption, const CString& heading)
+{
+    InitFramedPopup(caption, 460, 414, heading, 20, 20);
+    if (m_ElementsCreated)
+        return;
+    AddLabel("Child?", 40, 90, 0);
+    AddDropDown("Child", 184, 87, 229, 19, YesNoItems());
+    AddLabel("Vegetarian?:", 40, 112, 0);
+    AddDropDown("Vegetarian", 184, 109, 229, 19, YesNoItems());
+    AddLabel("Describe additional dietary requirements below:", 40, 137, 0);
+    AddTextBox("SpecialRequirements", 38, 158, 375, 19);
+    AddLabel("Invitation Status", 40, 197, 0);
+    AddDropDown("InvitationStatus", 184, 196, 229, 19, InvitationStatusItems());
+    AddSeparator("HORIZONTAL", 20, 186, 420);
+    AddSeparator("HORIZONTAL", 20, 325, 420);
+    AddLabel("Invite To", 40, 217, 0);
+    AddLabel("Service:", 47, 239, 0);
+    AddLabel("Reception:", 47, 261, 0);
+    AddLabel("Evening Reception:", 47, 283, 0);
+    AddLabel("Guest will be seated at reception:", 47, 305, 0);
+    AddCheckBox("Service", 184, 236, 17, 20);
+    AddCheckBox("Reception", 184, 258, 17, 20);
+    AddCheckBox("EveningReception", 184, 280, 17, 20);
+    AddCheckBox("SeatingRequired", 272, 302, 17, 20);
+    AddLabel("Guest's Birthday (optional):", 40, 337, 0);
+    AddDropDown("BirthdayDay", 229, 336, 57, 19, BirthdayDayItems());
+    AddDropDown("BirthdayMonth", 293, 336, 83, 19, BirthdayMonthItems());
+    for (const char* key : {"Child", "Vegetarian", "InvitationStatus"})
+        DropDown(key)->m_Editable = false;
+    ClearInputs();
+    for (const char* key : {"Service", "Reception", "EveningReception", "SeatingRequired"})
+        Tick(key, true);
+    SetText("Child", "No");
+    SetText("Vegetarian", "No");
+    SetText("InvitationStatus", "Unsent");
+    AddAcceptCancelRow();
+    m_ElementsCreated = true;
+}
+
+void frmGuestAttendancePage::SetGuestDetails(const CString& title, const CString& firstName,
+                                             const CString& middleNames, const CString& lastName,
+                                             const CString& address1, const CString& address2,
+                                             const CString& address3, const CString& county,
+                                             const CString& postcode)
+{
+    m_GuestTitle = title;
+    m_GuestFirstName = firstName;
+    m_GuestMiddleNames = middleNames;
+    m_GuestLastName = lastName;
+    m_GuestAddress1 = address1;
+    m_GuestAddress2 = address2;
+    m_GuestAddress3 = address3;
+    m_GuestCounty = county;
+    m_GuestPostcode = postcode;
+}
+
+void frmGuestAttendancePage::OnAccept()
+{
+    m_Child = Text("Child");
+    m_Vegetarian = Text("Vegetarian");
+    m_SpecialDietaryRequirements = Text("SpecialRequirements");
+    m_BirthdayDay = Text("BirthdayDay");
+    m_BirthdayMonth = Text("BirthdayMonth");
+    m_Service = YesNo("Service");
+    m_Reception = YesNo("Reception");
+    m_EveningReception = YesNo("EveningReception");
+    m_SeatingRequired = YesNo("SeatingRequired");
+    if (m_Service == "No" && m_Reception == "No" && m_EveningReception == "No") {
+        ShowNotice(this, GUEST_INVITE_NOTICE);
+        return;
+    }
+    m_InvitationStatus = Text("InvitationStatus");
+    EndDialog(IDOK);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Page 2 of the guest wizards: child, diet, invitation status, the events,
+// seating and an optional birthday. "Accept" needs at least one event.
+
+#include "guests/frmGuestPopup.h"
+
+class frmGuestAttendancePage : public frmGuestPopup {
+public:
+    explicit frmGuestAttendancePage(CWnd* parent = nullptr);
+
+    void OnAccept() override;
+
+    // A guest's title, names and address in one call, into texts of the
+    // page's own.
+    void SetGuestDetails(const CString& title, const CString& firstName, const CString& middleNames,
+                         const CString& lastName, const CString& address1, const CString& address2,
+                         const CString& address3, const CString& county, const CString& postcode);
+
+    CString m_FirstName; // from page 1, for the opener
+    CString m_LastName;
+    CString m_Child;
+    CString m_WeddingParty; // nothing fills it; stored empty
+    CString m_Vegetarian;
+    CString m_SpecialDietaryRequirements;
+    CString m_Service;
+    CString m_Reception;
+    CString m_EveningReception;
+    CString m_SeatingRequired;
+    CString m_InvitationStatus;
+    CString m_BirthdayDay;
+    CString m_BirthdayMonth;
+
+    CString m_GuestTitle;
+    CString m_GuestFirstName;
+    CString m_GuestMiddleNames;
+    CString m_GuestLastName;
+    CString m_GuestAddress1;
+    CString m_GuestAddress2;
+    CString m_GuestAddress3;
+    CString m_GuestCounty;
+    CString m_GuestPostcode;
+
+protected:
+    // Layout; on creation the defaults: every event ticked, not a child,
+    // not vegetarian, "Unsent".
+    void InitAttendance(const CString& caption, const CString& heading);
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Page 1 of the guest wizards: a guest's title, names, address, phone and
+// e-mail. "Next" checks both names and hands the texts on.
+
+#include "guests/frmGuestPopup.h"
+
+class frmGuestContactPage : public frmGuestPopup {
+public:
+    explicit frmGuestContactPage(CWnd* parent = nullptr);
+
+    void OnNext(int value) override;
+
+    CString m_Title;
+    CString m_FirstName;
+    CString m_MiddleNames;
+    CString m_LastName;
+    CString m_Address1;
+    CString m_Address2;
+    CString m_Address3;
+    CString m_County;
+    CString m_Postcode;
+    CString m_Phone;
+    CString m_Email;
+
+protected:
+    void InitContact(const CString& caption, const CString& heading);
+};

@@ -1,0 +1,215 @@
+#include "guests/frmGuestList.h"
+
+#include "guests/frmAddFamily.h"
+#include "guests/frmAddFamilyMember.h"
+
+#include "framework/CScreenArea.h"
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
+
+namespace {
+
+constexpr COLORREF GUESTLIST_TIP_COLOUR = 0xC8FFFF;
+constexpr int VIEW_HEIGHT = 449;
+
+struct CGuestListButton {
+    const char* m_Key;
+    const char* m_Tip;
+    int m_X;
+    int m_Width;
+    int m_Bitmaps[3];
+    int m_Masks[3]; // none: drawn opaque
+};
+
+const CGuestListButton BUTTONS[] = {
+    {"QuickAddFamily", "Add a family (Quick)", 60, 31, {1099, 1100, 1099}, {}},
+    {"AddFamilyGroup", "Add a family", 94, 28, {147, 148, 195}, {145, 146, 193}},
+    {"AddGuest", "Add a guest", 124, 23, {151, 152, 194}, {149, 150, 192}},
+    {"Edit", "Edit", 152, 24, {399, 397, 400}, {}},
+    {"Delete", "Delete", 177, 26, {405, 403, 406}, {}},
+    {"EmailGuest", "Email the selected guest", 217, 21, {168, 169, 196}, {166, 167, 197}},
+    {"ExpandAll", "Expand All", 253, 26, {388, 389, 390}, {250, 253, 256}},
+    {"CollapseAll", "Collapse All", 283, 26, {346, 392, 390}, {250, 253, 256}},
+    {"Print", "Print Guest List", 325, 22, {860, 861, 860}, {}},
+    {"PrintToFile", "Print Guest List To Text File", 351, 38, {898, 897, 898}, {}},
+};
+
+const int DIVIDERS[] = {54, 209, 244, 316, 419};
+
+} // namespace
+
+frmGuestList::frmGuestList(CWnd* parent) : frmBase(parent, IDD_FORM)
+{
+    m_UpToKey = "HOME";
+    m_ScrollVisible = VIEW_HEIGHT;
+    m_Families.SetSize(10);
+    m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
+    m_FullRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
+    m_ElementTip.m_Colour = GUESTLIST_TIP_COLOUR;
+    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+}
+
+frmGuestList::~frmGuestList() = default;
+
+BOOL frmGuestList::OnInitDialog()
+{
+    m_ScrollToSelection = false;
+    m_ShiftDown = false;
+    RecordHit("GuestList");
+
+    // Only the stage row: the same form's other rows say other things.
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenRecordset(rows, "SELECT * FROM Help WHERE FormName='GuestList' AND HelpName='HelpStage'");
+    if (!rows->IsOpen()) {
+        m_HelpStage = HELP_STAGE_NONE;
+    } else {
+        m_HelpStage = HELP_STAGE_OFFER; // no row: the tutorial is offered
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            SetCurrentRecordset(rows);
+            m_HelpStage = ReadFieldString("ShowHelp").ToInt();
+        }
+    }
+    rows->Close();
+
+    MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = 13;
+    m_RightBand = 272;
+    m_Heading = "GUEST LIST";
+    m_CaptionDividerCount = 0;
+    for (int x : DIVIDERS)
+        m_CaptionDividers[m_CaptionDividerCount++] = x;
+
+    if (!m_ElementsCreated) {
+        for (const CGuestListButton& b : BUTTONS) {
+            if (b.m_Masks[0] == 0)
+                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, 4, b.m_Width,
+                                        19, GUESTLIST_TIP_COLOUR, b.m_Tip, this, 0);
+            else
+                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Masks[0],
+                                        b.m_Masks[1], b.m_Masks[2], b.m_X, 4, b.m_Width, 19, GUESTLIST_TIP_COLOUR,
+                                        b.m_Tip, this, 0);
+        }
+        AddHelpButton(0, 0);
+    }
+    frmBase::OnInitDialog();
+    m_ElementsCreated = true;
+
+    SetSelectionButtons(true, false, false, false, false);
+
+    m_ScrollBar.m_X = 485;
+    m_ScrollBar.m_Y = 84;
+    m_ScrollBar.m_Width = 20;
+    m_ScrollBar.m_TrackLength = VIEW_HEIGHT;
+    LoadSponsoredLinks("GUESTLIST", 518, 39, 507);
+    return TRUE;
+}
+
+void frmGuestList::LoadFamilies()
+{
+    CDbRecordsetPtr recordset = CreateRecordset();
+    OpenRecordset(recordset, "SELECT * FROM Families ORDER BY FamilyName");
+    try {
+        for (; !recordset->IsEOF(); recordset->MoveNext()) {
+            SetCurrentRecordset(recordset);
+            int id = ReadFieldInt("ID");
+            CString name = ReadFieldString("FamilyName");
+            CString address1 = ReadFieldString("Address1");
+            CString address2 = ReadFieldString("Address2");
+            CString address3 = ReadFieldString("Address3");
+            CString county = ReadFieldString("County");
+            CString postcode = ReadFieldString("Postcode");
+            CString phone = ReadFieldString("Phone");
+            CString notes = ReadFieldString("MyNotes");
+            int i = m_FamilyCount;
+            m_Families.SetAtGrow(i, CFamilyRecord());
+            ++m_FamilyCount;
+            m_Families[i].SetFieldsAndLoadGuests(id, name, address1, address2, address3, county, postcode, phone,
+                                                 notes);
+        }
+    } catch (const CDbError&) {
+        // The families read so far stay.
+    }
+    recordset->Close();
+    LayoutRows();
+}
+
+void frmGuestList::LoadUngroupedGuests()
+{
+    CDbRecordsetPtr recordset = CreateRecordset();
+    OpenRecordset(recordset, "SELECT * FROM Guests WHERE FamilyID=0 ORDER BY ID");
+    try {
+        for (; !recordset->IsEOF(); recordset->MoveNext()) {
+            SetCurrentRecordset(recordset);
+            m_UngroupedGuests.SetAtGrow(m_UngroupedCount, CGuestRecord());
+            m_UngroupedGuests[m_UngroupedCount].ReadFromCurrentRow();
+            ++m_UngroupedCount;
+        }
+    } catch (const CDbError&) {
+        // The guests read so far stay.
+    }
+    recordset->Close();
+    LayoutRows();
+}
+
+void frmGuestList::OnTutorialDone()
+{
+    // A walkthrough's end closes the add popups it left open.
+    if (m_AddFamilyMemberPopup)
+        m_AddFamilyMemberPopup->EndDialog(0);
+    if (m_AddFamilyPopup)
+        m_AddFamilyPopup->EndDialog(0);
+}
+
+void frmGuestList::OnNext(int)
+{
+}
+
+void frmGuestList::OnDestroy()
+{
+    KillTimer(TYPEAHEAD_TIMER);
+    for (int i = 0; i < m_FamilyCount; ++i) {
+        m_Families[i].m_Guests.RemoveAll();
+        m_Families[i].m_GuestCount = 0;
+    }
+    m_Families.RemoveAll();
+    m_FamilyCount = 0;
+    m_UngroupedGuests.RemoveAll();
+    m_UngroupedCount = 0;
+    frmBase::OnDestroy();
+}
+
+void frmGuestList::EnableButton(const char* key, bool enabled)
+{
+    if (CToolButton* button = m_ToolButtons.FindButton(key))
+        button->SetDisabled(!enabled);
+}
+
+void frmGuestList::SetSelectionButtons(bool addFamily, bool addGuest, bool edit, bool del, bool email)
+{
+    EnableButton("AddFamilyGroup", addFamily);
+    EnableButton("AddGuest", addGuest);
+    EnableButton("Edit", edit);
+    EnableButton("Delete", del);
+    EnableButton("EmailGuest", email);
+}
+
+bool frmGuestList::IsButtonEnabled(const char* key)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && button->m_Visible && !button->m_Disabled;
+}
+
+bool frmGuestList::IsButtonHovered(const char* key, bool mustBeVisible)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && button->m_Hover && (!mustBeVisible || button->m_Visible);
+}
+
+int frmGuestList::FamilyIndexOf(int familyId) const
+{
+    for (int i = 0; i < m_FamilyCount; ++i)
+        if (m_Families[i].m_ID == familyId)
+            return i;
+    return -1;
+}

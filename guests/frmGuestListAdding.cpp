@@ -1,0 +1,290 @@
+// Adding to the guest list: the add commands run their popups, and the
+// entry a popup added is taken into the lists at once, selected and in
+// view. New ids come from the inserts themselves; a write that fails adds
+// nothing to the lists and says so once.
+
+#include "guests/frmGuestList.h"
+
+#include "guests/GuestBirthdayItem.h"
+#include "guests/GuestPopupRules.h"
+#include "guests/frmAddFamily.h"
+#include "guests/frmAddFamilyMember.h"
+#include "guests/frmAddGuestAttendance.h"
+#include "guests/frmAddGuestContact.h"
+#include "guests/frmQuickAddFamily.h"
+
+#include "framework/CNotice.h"
+#include "data/DatabaseRoutines.h"
+
+#include <memory>
+
+void frmGuestList::MoveHelpStage(int from, int to)
+{
+    if (m_HelpStage != from)
+        return;
+    m_HelpStage = to;
+    CHelpStages::Store("GuestList", to);
+}
+
+void frmGuestList::RunAddGuest()
+{
+    bool ungrouped = m_UngroupedSelected;
+    for (int k = 0; k < m_UngroupedCount; ++k)
+        ungrouped = ungrouped || m_UngroupedGuests[k].m_Selected;
+    if (ungrouped) {
+        auto contact = std::make_unique<frmAddGuestContact>(this);
+        m_AddGuestContactPage = contact.get();
+        if (contact->DoModal() == IDOK) {
+            auto attendance = std::make_unique<frmAddGuestAttendance>(this);
+            m_AddGuestAttendancePage = attendance.get();
+            attendance->m_FirstName = contact->m_FirstName;
+            attendance->m_LastName = contact->m_LastName;
+            if (attendance->DoModal() == IDOK)
+                AddUngroupedGuest();
+            m_AddGuestAttendancePage = nullptr;
+        }
+        m_AddGuestContactPage = nullptr;
+        return;
+    }
+
+    int family = -1;
+    bool familySelected = false;
+    if (m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
+        const CFamilyRecord& record = m_Families[m_GuestFamilyIndex];
+        for (int j = 0; j < record.m_GuestCount; ++j)
+            if (record.m_Guests[j].m_Selected)
+                family = m_GuestFamilyIndex;
+    }
+    for (int i = 0; i < m_FamilyCount && family < 0; ++i)
+        if (m_Families[i].m_Selected) {
+            family = i;
+            familySelected = true;
+        }
+    if (family < 0)
+        return;
+
+    const CFamilyRecord& record = m_Families[family];
+    auto popup = std::make_unique<frmAddFamilyMember>(this);
+    m_AddFamilyMemberPopup = popup.get();
+    popup->m_FamilyID = record.m_ID;
+    popup->m_DefaultLastName = record.m_FamilyName;
+    if (record.m_GuestCount > 0) {
+        // The family's first guest gives the likely events.
+        const CGuestRecord& first = record.m_Guests[0];
+        popup->m_Service = first.m_Service;
+        popup->m_Reception = first.m_Reception;
+        popup->m_EveningReception = first.m_EveningReception;
+        popup->m_SeatingRequired = first.m_SeatingRequired;
+    } else {
+        popup->m_Service = popup->m_Reception = popup->m_EveningReception = popup->m_SeatingRequired = "Yes";
+    }
+    popup->m_ShowHelp = familySelected && m_HelpStage == 4;
+    if (popup->DoModal() == IDOK)
+        OnFamilyMemberAdded();
+    m_AddFamilyMemberPopup = nullptr;
+}
+
+void frmGuestList::RunAddFamily()
+{
+    auto popup = std::make_unique<frmAddFamily>(this);
+    m_AddFamilyPopup = popup.get();
+    bool tutorial = m_HelpStage == 2;
+    popup->m_ShowHelp = tutorial;
+    if (popup->DoModal() == IDOK)
+        OnFamilyAdded();
+    m_AddFamilyPopup = nullptr;
+    if (tutorial)
+        MoveHelpStage(2, 3); // added or not
+}
+
+void frmGuestList::RunQuickAddFamily()
+{
+    auto popup = std::make_unique<frmQuickAddFamily>(this);
+    m_QuickAddFamilyPopup = popup.get();
+    if (popup->DoModal() == IDOK)
+        OnQuickFamilyAdded();
+    m_QuickAddFamilyPopup = nullptr;
+}
+
+void frmGuestList::AddUngroupedGuest()
+{
+    const frmAddGuestContact& contact = *m_AddGuestContactPage;
+    const frmAddGuestAttendance& attendance = *m_AddGuestAttendancePage;
+    CDbTransaction transaction(g_MainConnection);
+    std::int64_t id = InsertAndGetId(
+        g_MainConnection,
+        "INSERT INTO Guests (Title,FirstName,MiddleNames,LastName,Address1,Address2,Address3,County,Postcode,Phone,"
+        "Child,WeddingParty,Bride,Groom,InvitationStatus,Service,Reception, EveningReception, SeatingRequired, "
+        "Email, Vegetarian, SpecialDietaryRequirements, BirthdayDay, BirthdayMonth) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {contact.m_Title, contact.m_FirstName, contact.m_MiddleNames, contact.m_LastName, contact.m_Address1,
+         contact.m_Address2, contact.m_Address3, contact.m_County, contact.m_Postcode, contact.m_Phone,
+         attendance.m_Child, attendance.m_WeddingParty, "", "", attendance.m_InvitationStatus, attendance.m_Service,
+         attendance.m_Reception, attendance.m_EveningReception, attendance.m_SeatingRequired, contact.m_Email,
+         attendance.m_Vegetarian, attendance.m_SpecialDietaryRequirements, attendance.m_BirthdayDay,
+         attendance.m_BirthdayMonth});
+    bool written = id > 0;
+    // A birthday reaches the check list from either way of adding a guest.
+    if (written && !attendance.m_BirthdayDay.IsEmpty() && !attendance.m_BirthdayMonth.IsEmpty())
+        written = WriteBirthdayItem(contact.m_FirstName, contact.m_LastName, attendance.m_BirthdayDay,
+                                    attendance.m_BirthdayMonth);
+    if (!written) {
+        ShowNotice(this, GUEST_NOT_SAVED);
+        return;
+    }
+    transaction.Commit();
+
+    m_UngroupedGuests.SetAtGrow(m_UngroupedCount, CGuestRecord());
+    CGuestRecord& guest = m_UngroupedGuests[m_UngroupedCount];
+    ++m_UngroupedCount;
+    guest.SetFields(static_cast<int>(id), contact.m_Title, contact.m_FirstName, contact.m_MiddleNames,
+                    contact.m_LastName, contact.m_Address1, contact.m_Address2, contact.m_Address3, contact.m_County,
+                    contact.m_Postcode, contact.m_Phone, attendance.m_Child, 0, 0, "", "",
+                    attendance.m_InvitationStatus, attendance.m_Service, attendance.m_Reception,
+                    attendance.m_EveningReception, attendance.m_SeatingRequired, "", contact.m_Email,
+                    attendance.m_Vegetarian, attendance.m_SpecialDietaryRequirements, attendance.m_BirthdayDay,
+                    attendance.m_BirthdayMonth);
+    m_UngroupedExpanded = true;
+    ScrollToUngrouped();
+    ClearSelection();
+    m_UngroupedGuests[m_UngroupedCount - 1].m_Selected = true;
+    LayoutRows();
+    EnableButton("Edit", true);
+    EnableButton("AddGuest", true);
+    EnableButton("Delete", true);
+    EnableButton("EmailGuest", !contact.m_Email.IsEmpty());
+    Invalidate(FALSE);
+}
+
+void frmGuestList::OnFamilyMemberAdded()
+{
+    const frmAddFamilyMember& popup = *m_AddFamilyMemberPopup;
+    int family = FamilyIndexOf(popup.m_FamilyID);
+    if (family >= 0) {
+        CFamilyRecord& record = m_Families[family];
+        record.AddGuest(popup.m_NewGuestID, popup.m_Title, popup.m_FirstName, popup.m_MiddleNames, popup.m_LastName,
+                        popup.m_Child, popup.m_InvitationStatus, popup.m_Service, popup.m_Reception,
+                        popup.m_EveningReception, popup.m_SeatingRequired, popup.m_Email, popup.m_Vegetarian,
+                        popup.m_SpecialDietaryRequirements, popup.m_BirthdayDay, popup.m_BirthdayMonth);
+        SelectFamilyGuest(family, record.m_GuestCount - 1);
+    }
+    LayoutRows();
+    if (family >= 0) {
+        ScrollToFamily(family);
+        ClearSelection();
+        CFamilyRecord& record = m_Families[family];
+        record.m_Expanded = true;
+        record.m_Guests[record.m_GuestCount - 1].m_Selected = true;
+    }
+    Invalidate(FALSE);
+    MoveHelpStage(4, 5);
+}
+
+int frmGuestList::NewFamilyIndex(const CString& familyName) const
+{
+    CString name = familyName;
+    name.MakeLower();
+    for (int i = 0; i < m_FamilyCount; ++i) {
+        CString other = m_Families[i].m_FamilyName;
+        other.MakeLower();
+        if (other.Compare(name) > 0)
+            return i;
+    }
+    return m_FamilyCount;
+}
+
+int frmGuestList::InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
+                                  const CString& address3, const CString& county, const CString& postcode,
+                                  const CString& phone)
+{
+    int index = NewFamilyIndex(name);
+    if (m_Families.GetSize() < m_FamilyCount)
+        m_Families.SetSize(m_FamilyCount);
+    m_Families.InsertAt(index, CFamilyRecord());
+    ++m_FamilyCount;
+    m_Families[index].SetFieldsAndLoadGuests(id, name, address1, address2, address3, county, postcode, phone,
+                                             CString());
+    SelectFamily(index);
+    return index;
+}
+
+void frmGuestList::OnFamilyAdded()
+{
+    const frmAddFamily& popup = *m_AddFamilyPopup;
+    int index = InsertNewFamily(popup.m_NewFamilyID, popup.m_FamilyName, popup.m_Address1, popup.m_Address2,
+                                popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
+    LayoutRows();
+    ClearSelection();
+    m_Families[index].m_Selected = true;
+    m_ScrollToSelection = true;
+    Invalidate(FALSE);
+    MoveHelpStage(1, 2);
+}
+
+void frmGuestList::OnQuickFamilyAdded()
+{
+    const frmQuickAddFamily& popup = *m_QuickAddFamilyPopup;
+    int index = InsertNewFamily(popup.m_NewFamilyID, popup.m_FamilyName, popup.m_Address1, popup.m_Address2,
+                                popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
+
+    // The members are written together: all of them, or none and a notice.
+    std::vector<int> ids;
+    {
+        CDbTransaction transaction(g_MainConnection);
+        for (int n = 0; n < popup.m_MemberCount; ++n) {
+            std::int64_t id = InsertAndGetId(
+                g_MainConnection,
+                "INSERT INTO Guests (FirstName, LastName, FamilyID, Child, InvitationStatus, Service, Reception, "
+                "EveningReception, SeatingRequired, Vegetarian) VALUES(?, ?, ?, ?, 'Unsent', 'Yes', 'Yes', 'Yes', "
+                "'Yes', 'No')",
+                {popup.m_FirstNames[n], popup.m_LastNames[n], popup.m_NewFamilyID, popup.m_ChildFlags[n]});
+            if (id <= 0) {
+                ids.clear();
+                break;
+            }
+            ids.push_back(static_cast<int>(id));
+        }
+        if (static_cast<int>(ids.size()) == popup.m_MemberCount)
+            transaction.Commit();
+        else
+            ShowNotice(this, GUEST_NOT_SAVED);
+    }
+    CFamilyRecord& family = m_Families[index];
+    for (size_t n = 0; n < ids.size(); ++n)
+        family.AddGuest(ids[n], "", popup.m_FirstNames[n], "", popup.m_LastNames[n], popup.m_ChildFlags[n], "Unsent",
+                        "Yes", "Yes", "Yes", "Yes", "", "No", "", "", "");
+    family.m_Expanded = true;
+    m_ScrollToSelection = true;
+    ClearSelection();
+    family.m_Selected = true;
+    LayoutRows();
+    Invalidate(FALSE);
+}
+
+bool frmGuestList::OnScreenMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GUESTLIST_FAMILYADDED:
+        if (m_AddFamilyPopup)
+            OnFamilyAdded();
+        return true;
+    case WM_GUESTLIST_MEMBERADDED:
+        if (m_AddFamilyMemberPopup)
+            OnFamilyMemberAdded();
+        return true;
+    case WM_GUESTLIST_GUESTADDED:
+        if (m_AddGuestContactPage && m_AddGuestAttendancePage)
+            AddUngroupedGuest();
+        return true;
+    case WM_GUESTLIST_SHOWADDFAMILY:
+        if (m_AddFamilyPopup)
+            m_AddFamilyPopup->ShowWindow(SW_SHOW);
+        return true;
+    case WM_GUESTLIST_CLOSEADDFAMILY:
+        if (m_AddFamilyPopup)
+            m_AddFamilyPopup->DestroyWindow();
+        return true;
+    default:
+        return OnFormMessage(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A family and up to six of its members in one step. The popup writes the
+// Families row; the guest list writes the members from the hand-over.
+
+#include "guests/frmGuestPopup.h"
+
+constexpr int QUICK_FAMILY_ROWS = 6;
+
+class frmQuickAddFamily : public frmGuestPopup {
+public:
+    explicit frmQuickAddFamily(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void PositionWindow(BOOL show, UINT status) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnAccept() override;
+
+    // The hand-over, as typed.
+    CString m_FamilyName;
+    CString m_Address1;
+    CString m_Address2;
+    CString m_Address3;
+    CString m_County;
+    CString m_Postcode;
+    CString m_Phone;
+    CString m_FirstNames[QUICK_FAMILY_ROWS];
+    CString m_LastNames[QUICK_FAMILY_ROWS];
+    CString m_ChildFlags[QUICK_FAMILY_ROWS];
+    int m_MemberCount = 0;
+    int m_NewFamilyID = 0;
+};
