@@ -2,14 +2,16 @@
 
 #include "online/CSplashSteps.h"
 #include "online/frmFeedback.h"
+#include "online/frmUpdateAvailable.h"
 #include "shell/CPopupTable.h"
 #include "shell/CSplashOnline.h"
 
 namespace {
 
-frmBase* MakeFeedback(CWnd* parent)
+template <class Popup>
+frmBase* Make(CWnd* parent)
 {
-    return new frmFeedback(parent);
+    return new Popup(parent);
 }
 
 } // namespace
@@ -22,5 +24,7 @@ void RegisterOnline()
     RegisterSplashOnline(splash);
     // Tests may compose the planner more than once in one process.
     if (!CPopupTable::IsRegistered(POPUP_FEEDBACK))
-        CPopupTable::Register({POPUP_FEEDBACK, MakeFeedback, nullptr});
+        CPopupTable::Register({POPUP_FEEDBACK, Make<frmFeedback>, nullptr});
+    if (!CPopupTable::IsRegistered(POPUP_UPDATEAVAILABLE))
+        CPopupTable::Register({POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr});
 }

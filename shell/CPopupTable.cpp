@@ -6,7 +6,7 @@
 // program break silently.
 #include "shell/standins/frmBudgetViewChoice.h"
 #include "shell/standins/frmFindSupplier.h"
-#include "shell/standins/frmUpdateAvailable.h"
+#include "data/CSetupHandOver.h"
 #include "shell/standins/frmWelcome.h"
 #include "shell/frmStandInPopup.h"
 
@@ -27,6 +27,12 @@ frmBase* MakeFeedbackStandIn(CWnd* parent)
     return new frmStandInPopup(parent, "Feedback", "FEEDBACK", 400, 300, "Sending feedback is not built yet.");
 }
 
+frmBase* MakeUpdateStandIn(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Update Available", "UPDATE AVAILABLE", 360, 256,
+                               CSetupHandOver::kNewerVersionOnSite);
+}
+
 CString StandInSupplierKey(frmBase& popup)
 {
     return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
@@ -36,7 +42,7 @@ const CPopupKey STAND_INS[] = {
     {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
     {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
     {POPUP_FEEDBACK, MakeFeedbackStandIn, nullptr},
-    {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
+    {POPUP_UPDATEAVAILABLE, MakeUpdateStandIn, nullptr},
     {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
 };
 
