@@ -29,3 +29,8 @@ CString MakerSiteAddress()
 {
     return SiteValue("MakerSiteAddress", ProductSiteAddress());
 }
+
+CString ProductUploadsAddress()
+{
+    return MakerSiteAddress() + "/Orvanta/Uploads/";
+}

@@ -5,10 +5,10 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmBudgetViewChoice.h"
-#include "shell/standins/frmFindSupplier.h"
-#include "data/CSetupHandOver.h"
 #include "shell/standins/frmWelcome.h"
+#include "shell/frmStandInChoice.h"
 #include "shell/frmStandInPopup.h"
+#include "data/CSetupHandOver.h"
 
 #include <cassert>
 #include <vector>
@@ -21,7 +21,7 @@ frmBase* Make(CWnd* parent)
     return new Popup(parent);
 }
 
-// The stand-in of a popup whose subsystem registers the real one.
+// The stand-ins of popups whose subsystems register the real ones.
 frmBase* MakeFeedbackStandIn(CWnd* parent)
 {
     return new frmStandInPopup(parent, "Feedback", "FEEDBACK", 400, 300, "Sending feedback is not built yet.");
@@ -33,9 +33,17 @@ frmBase* MakeUpdateStandIn(CWnd* parent)
                                CSetupHandOver::kNewerVersionOnSite);
 }
 
-CString StandInSupplierKey(frmBase& popup)
+// Until a subsystem registers the chooser: a click in its body chooses the
+// florists.
+frmBase* MakeFindSupplierStandIn(CWnd* parent)
 {
-    return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
+    return new frmStandInChoice(parent, "Find A Supplier", "FIND A SUPPLIER", 400, 300,
+                                "Choosing a supplier category is not built yet. Click here to see the florists.");
+}
+
+CString StandInSupplierKey(frmBase&)
+{
+    return "FLOWERS";
 }
 
 const CPopupKey STAND_INS[] = {
@@ -43,7 +51,7 @@ const CPopupKey STAND_INS[] = {
     {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
     {POPUP_FEEDBACK, MakeFeedbackStandIn, nullptr},
     {POPUP_UPDATEAVAILABLE, MakeUpdateStandIn, nullptr},
-    {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
+    {POPUP_FINDSUPPLIER, MakeFindSupplierStandIn, StandInSupplierKey},
 };
 
 std::vector<CPopupKey>& Registered()

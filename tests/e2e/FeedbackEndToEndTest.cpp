@@ -2,7 +2,7 @@
 // often enough offers the feedback popup; a rating and a comment are sent
 // to the local site and the popup closes.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "data/CInstaller.h"

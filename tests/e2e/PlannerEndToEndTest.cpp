@@ -3,7 +3,7 @@
 // country question to the title screen, whose picture is kept, and closed
 // by its close button.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"

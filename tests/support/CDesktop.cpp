@@ -1,18 +1,29 @@
 #include "CDesktop.h"
 
-#include "shell/CCompanionStarter.h"
+#include "data/CompanionName.h"
+#include "data/RegistryRoutines.h"
+#include "tests/support/CFakeSite.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
 
 std::string StartXServer(CChildProcess& server)
 {
+    // Nothing a planner of these tests does leaves the machine: unless the
+    // test serves a site of its own, the site is an address where nothing
+    // listens.
+    CString site;
+    if (RegReadString(kProgramKey, "SiteAddress", &site) != kRegOk || site.IsEmpty()) {
+        RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
+        RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
+    }
     int ready[2];
     if (pipe(ready) != 0)
         return std::string();
@@ -27,6 +38,33 @@ std::string StartXServer(CChildProcess& server)
         number += c;
     close(ready[0]);
     return number.empty() ? std::string() : ":" + number;
+}
+
+std::string MissingDesktopTools()
+{
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    return std::string();
+}
+
+std::string CDesktop::VisibleWindows(const std::string& title) const
+{
+    return Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+}
+
+CDesktop::CGeometry CDesktop::Geometry(const std::string& window) const
+{
+    std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
+    auto value = [&shell](const char* name) {
+        size_t at = shell.find(std::string(name) + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + std::strlen(name) + 1);
+    };
+    return CGeometry{value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
+{
+    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
 }
 
 std::string CDesktop::WaitForWindow(const std::string& title) const
@@ -73,7 +111,7 @@ void CDesktop::ClosePopupsOver(const std::string& screen) const
             at = end == std::string::npos ? ids.size() : end + 1;
             if (id.empty() || id == screen)
                 continue;
-            int width = WindowWidth(id);
+            int width = Geometry(id).width;
             if (width > 0) {
                 Click(id, width - 16, 13);
                 closed = true;
@@ -96,13 +134,6 @@ bool CDesktop::SaveScreen(const std::string& path) const
     return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
 
-int CDesktop::WindowWidth(const std::string& window) const
-{
-    std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
-    size_t at = shell.find("WIDTH=");
-    return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + 6);
-}
-
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
     return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
@@ -117,8 +148,9 @@ CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
 
 std::string CDesktopSession::Start()
 {
-    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
-        return "Xvfb and xdotool are needed: run deps/install.sh";
+    std::string missing = MissingDesktopTools();
+    if (!missing.empty())
+        return missing;
     if (!m_Companion.Acquire())
         return "the companion's lock is held elsewhere";
     std::string display = StartXServer(m_Server);
@@ -147,8 +179,3 @@ std::string CDesktop::OpenTitleScreen() const
     return title;
 }
 
-bool CDesktopSession::StartPlanner(CChildProcess& planner) const
-{
-    return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",
-                                             "ASAN_OPTIONS=detect_leaks=0"});
-}

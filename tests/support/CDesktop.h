@@ -1,6 +1,7 @@
 #pragma once
-// The desktop of the end-to-end tests: a virtual X server on a free
-// display, and the few things a user does there (find a window by its
+// The desktop of the end-to-end tests and the benches that run the real
+// programs: a virtual X server on a free display, and the few things a
+// user does there (find a window by its
 // title, click in it, type, close the popups over a screen, save the screen
 // as a picture). Every wait polls with a deadline.
 
@@ -15,8 +16,12 @@
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb on a free display and gives its name (":N").
+// Starts Xvfb (1024 x 768) on a free display and gives its name (":N"). A
+// test that serves no site of its own gets the site pointed at a closed
+// local address.
 std::string StartXServer(CChildProcess& server);
+// Empty when Xvfb and xdotool are installed; otherwise what is missing.
+std::string MissingDesktopTools();
 
 class CDesktop {
 public:
@@ -24,6 +29,12 @@ public:
 
     // The id of the visible window with exactly this title, once it shows.
     std::string WaitForWindow(const std::string& title) const;
+    // Ids of the visible windows with exactly this title, now.
+    std::string VisibleWindows(const std::string& title) const;
+    struct CGeometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    CGeometry Geometry(const std::string& window) const;
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
@@ -43,11 +54,13 @@ public:
     void ClosePopupsOver(const std::string& screen) const;
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
+    // One of our programs on this desktop (the xcb platform, no leak report
+    // at its end, as a test may kill it).
+    bool StartProgram(CChildProcess& process, const std::string& path) const;
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
     const std::string& Display() const { return m_Display; }
 
 private:
-    int WindowWidth(const std::string& window) const;
     std::string Tool(const std::vector<std::string>& args) const;
 
     std::string m_Display;
@@ -63,8 +76,10 @@ public:
     // Empty when all is ready; otherwise what is missing.
     std::string Start();
     const CDesktop& Desktop() const { return *m_Desktop; }
+#ifdef ORVANTA_PLANNER
     // The planner on this desktop, with the test's environment.
-    bool StartPlanner(CChildProcess& planner) const;
+    bool StartPlanner(CChildProcess& planner) const { return m_Desktop->StartProgram(planner, ORVANTA_PLANNER); }
+#endif
 
 private:
     CNamedLock m_Companion;
