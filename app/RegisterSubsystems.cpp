@@ -4,7 +4,9 @@
 #include "catering/RegisterCatering.h"
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
+#include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
+#include "suppliers/RegisterSuppliers.h"
 
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
@@ -17,4 +19,6 @@ void RegisterSubsystems()
     RegisterBudgetScreens();
     RegisterCateringScreens();
     RegisterCeremonyScreens();
+    RegisterOnline();
+    RegisterSupplierScreens();
 }

@@ -16,7 +16,9 @@
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb (1024 x 768) on a free display and gives its name (":N").
+// Starts Xvfb (1024 x 768) on a free display and gives its name (":N"). A
+// test that serves no site of its own gets the site pointed at a closed
+// local address.
 std::string StartXServer(CChildProcess& server);
 // Empty when Xvfb and xdotool are installed; otherwise what is missing.
 std::string MissingDesktopTools();
