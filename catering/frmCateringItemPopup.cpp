@@ -296,8 +296,6 @@ void frmCateringItemPopup::MarkGuestsInMealOptions()
 void frmCateringItemPopup::ReadTakenMealOptions()
 {
     m_TakenMealOptions.fill(false);
-    for (int option = 1; option <= CMainMealOptions::kCount; ++option)
-        m_TakenMealOptions[static_cast<size_t>(option)] = false;
     CDbRecordset rs;
     try {
         rs.Open(g_MainConnection, "SELECT MainMealOption FROM CateringItems WHERE Type=?", {CCateringItem::kPerHead});
