@@ -3,6 +3,7 @@
 #include "budget/RegisterBudget.h"
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
+#include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
 #include "suppliers/RegisterSuppliers.h"
 
@@ -16,5 +17,6 @@ void RegisterSubsystems()
     RegisterSummaryScreens();
     RegisterBudgetScreens();
     RegisterCeremonyScreens();
+    RegisterOnline();
     RegisterSupplierScreens();
 }

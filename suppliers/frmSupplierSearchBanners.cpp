@@ -5,18 +5,12 @@
 
 #include "suppliers/frmSupplierSearch.h"
 
-#include "data/DatabaseRoutines.h"
+#include "framework/BannerImages.h"
 #include "framework/CPictureLoader.h"
+#include "platform/files/CPaths.h"
 #include "suppliers/CBannerDownloads.h"
 
 #include <filesystem>
-
-CString frmSupplierSearch::BannerFolder() const
-{
-    CString install = GetInstallPath();
-    install.TrimRight('/');
-    return install + "/BannerImages";
-}
 
 bool frmSupplierSearch::CheckBannerFiles()
 {
@@ -36,7 +30,7 @@ void frmSupplierSearch::StartMissingBannerDownloads()
     CBannerDownloads::ForgetFailures(); // a new search tries again
     for (const CSupplierAdvert& advert : m_Results)
         if (advert.m_BannerPending)
-            CBannerDownloads::Start(advert.BannerFileName(), BannerFolder());
+            CBannerDownloads::Start(advert.BannerFileName());
 }
 
 // A file that is no picture keeps the placeholder, without a message.
@@ -48,7 +42,7 @@ void frmSupplierSearch::LoadBannerImage(int index)
     const CString name = advert.BannerFileName();
     if (name.IsEmpty())
         return;
-    const CString path = BannerFolder() + "/" + name;
+    const CString path = paths::Join(BannerFolder(), name);
     std::error_code error;
     if (!std::filesystem::exists(path.ToUtf8(), error)) {
         advert.m_BannerPending = true;

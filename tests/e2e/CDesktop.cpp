@@ -1,5 +1,8 @@
 #include "CDesktop.h"
 
+#include "data/RegistryRoutines.h"
+#include "tests/support/CFakeSite.h"
+
 #include "shell/CCompanionStarter.h"
 
 #include <QGuiApplication>
@@ -13,6 +16,14 @@
 
 std::string StartXServer(CChildProcess& server)
 {
+    // Nothing a planner of these tests does leaves the machine: unless the
+    // test serves a site of its own, the site is an address where nothing
+    // listens.
+    CString site;
+    if (RegReadString(kProgramKey, "SiteAddress", &site) != kRegOk || site.IsEmpty()) {
+        RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
+        RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
+    }
     int ready[2];
     if (pipe(ready) != 0)
         return std::string();

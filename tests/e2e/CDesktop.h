@@ -15,7 +15,8 @@
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb on a free display and gives its name (":N").
+// Starts Xvfb on a free display and gives its name (":N"). A test that
+// serves no site of its own gets the site pointed at a closed local address.
 std::string StartXServer(CChildProcess& server);
 
 class CDesktop {
