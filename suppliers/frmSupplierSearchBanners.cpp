@@ -11,15 +11,30 @@
 #include "suppliers/CBannerDownloads.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
+// Adverts of one account often share a banner: each file is read once.
 bool frmSupplierSearch::CheckBannerFiles()
 {
     bool allThere = true;
+    std::map<std::string, const CSupplierAdvert*> loaded;
     for (int i = 0; i < ResultCount(); ++i) {
         CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
         if (!advert.Has(ADVERT_BANNER))
             continue;
+        auto same = loaded.find(advert.BannerFileName().ToUtf8());
+        if (same != loaded.end()) {
+            advert.m_BannerImage = same->second->m_BannerImage;
+            advert.m_BannerWidth = same->second->m_BannerWidth;
+            advert.m_BannerHeight = same->second->m_BannerHeight;
+            advert.m_BannerLoaded = true;
+            advert.m_BannerPending = false;
+            continue;
+        }
         LoadBannerImage(i);
+        if (advert.m_BannerLoaded)
+            loaded[advert.BannerFileName().ToUtf8()] = &advert;
         allThere &= !advert.m_BannerPending;
     }
     return allThere;
