@@ -8,7 +8,10 @@
 #include "data/UsageCounters.h"
 #include "framework/BannerImages.h"
 #include "framework/ElementLookup.h"
+#include "shell/CPopupTable.h"
+#include "shell/CScreenTable.h"
 #include "suppliers/CBannerDownloads.h"
+#include "suppliers/RegisterSuppliers.h"
 #include "suppliers/DirectoryCategories.h"
 #include "suppliers/frmSupplierSearch.h"
 
@@ -448,4 +451,46 @@ TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePla
     CBannerDownloads::WaitForAll();
     EXPECT_EQ(site.Targets().size(), 7u);
     EXPECT_TRUE(m_Screen.m_Results[0].m_BannerLoaded);
+}
+
+TEST_F(SupplierDirectoryTest, TypingScrollsToTheFirstNameAtOrAfterItAndUpToGoesToTheMenu)
+{
+    for (int i = 0; i < 40; ++i)
+        AddAdvert(i + 1, CString::Formatted("%c%02i Flowers", 'A' + i / 10, i).ToUtf8().c_str(), "Britain", "All");
+    Open("FLIGHTS");
+    m_Screen.m_ServiceType = "Florist"; // the florists' adverts, on a honeymoon screen
+    Choose("Britain");
+    m_Screen.OnSearch();
+    ASSERT_EQ(m_Screen.ResultCount(), 40);
+    m_Driver.PressKey('C', "c");
+    const CSupplierAdvert& first = m_Screen.m_Results[20]; // "C20 Flowers"
+    EXPECT_EQ(m_Screen.m_ScrollOffset, first.m_CardBottom - 130 - 402 + 1) << "a card below comes up to the bottom";
+    m_Driver.PressKey(VK_RETURN);
+    EXPECT_EQ(m_Screen.m_TypedPrefix.Text(), CString("c")) << "Enter adds nothing";
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
+    EXPECT_TRUE(m_Screen.m_TypedPrefix.Text().IsEmpty());
+    m_Screen.m_ScrollOffset = 1200;
+    m_Driver.PressKey('B', "b");
+    EXPECT_EQ(m_Screen.m_ScrollOffset, m_Screen.m_Results[10].m_CardTop - 131)
+        << "a card above ends one pixel below the list top";
+
+    ASSERT_TRUE(m_Driver.ClickElement("UpTo"));
+    EXPECT_EQ(g_RequestedScreen, CString("VENUESMENU"));
+    EXPECT_EQ(g_RequestedSubKey, CString("HONEYMOONMENU"));
+}
+
+TEST_F(SupplierDirectoryTest, TheSwitcherHandsTheCategoryToTheScreen)
+{
+    CScreenTable::ResetForTests();
+    CPopupTable::ResetForTests();
+    RegisterSupplierScreens();
+    const CScreenKey* key = CScreenTable::Find("ADVERTISERS");
+    ASSERT_NE(key, nullptr);
+    std::unique_ptr<frmBase> screen(key->m_Create(nullptr));
+    CString title;
+    key->m_Prepare(*screen, "WEDDINGCAKE", title);
+    EXPECT_EQ(static_cast<frmSupplierSearch&>(*screen).m_MenuGroup, CString("WEDDINGCAKE"));
+    EXPECT_TRUE(CPopupTable::IsRegistered(POPUP_FINDSUPPLIER));
+    CScreenTable::ResetForTests();
+    CPopupTable::ResetForTests();
 }
