@@ -2,7 +2,7 @@
 // the file before anything opens it, its picture is kept, and starting a
 // new plan keeps the damaged file aside and reaches the title screen.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
