@@ -6,8 +6,8 @@
 // program break silently.
 #include "shell/standins/frmBudgetViewChoice.h"
 #include "shell/standins/frmFeedback.h"
-#include "shell/standins/frmFindSupplier.h"
 #include "shell/standins/frmUpdateAvailable.h"
+#include "shell/frmStandInChoice.h"
 #include "shell/frmStandInPopup.h"
 
 #include <cassert>
@@ -31,9 +31,17 @@ frmBase* MakeStandInWelcome(CWnd* parent)
                                "close this window to go on.");
 }
 
-CString StandInSupplierKey(frmBase& popup)
+// Until a subsystem registers the chooser: a click in its body chooses the
+// florists.
+frmBase* MakeFindSupplierStandIn(CWnd* parent)
 {
-    return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
+    return new frmStandInChoice(parent, "Find A Supplier", "FIND A SUPPLIER", 400, 300,
+                                "Choosing a supplier category is not built yet. Click here to see the florists.");
+}
+
+CString StandInSupplierKey(frmBase&)
+{
+    return "FLOWERS";
 }
 
 const CPopupKey STAND_INS[] = {
@@ -41,7 +49,7 @@ const CPopupKey STAND_INS[] = {
     {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
     {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
-    {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
+    {POPUP_FINDSUPPLIER, MakeFindSupplierStandIn, StandInSupplierKey},
 };
 
 std::vector<CPopupKey>& Registered()

@@ -2,7 +2,7 @@
 // disc, the tutorial put off with "Later", the Sample family expanded and
 // Mrs Sample selected; the picture is kept and the planner closed.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/shell/CNamedLock.h"
 #include "shell/CCompanionStarter.h"

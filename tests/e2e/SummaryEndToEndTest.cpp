@@ -3,7 +3,7 @@
 // pencil (with an apostrophe); the picture is kept and the plan holds the
 // location.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"

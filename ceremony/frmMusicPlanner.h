@@ -1,0 +1,115 @@
+#pragma once
+// The music planner: song headings with their songs in order, linked music
+// files, a sample-music link, printing and a text export. One class serves
+// the service and the reception screens; the twin table it is given holds
+// everything in which they differ.
+
+#include "ceremony/CMusicHeading.h"
+#include "ceremony/CMusicTwin.h"
+#include "framework/frmBase.h"
+#include "platform/gdi/CRgn.h"
+
+class frmHyperHelp;
+
+// What lies under the pointer.
+enum EMusicHit {
+    MUSIC_HIT_NOTHING = 0,
+    MUSIC_HIT_HEADING = 1,
+    MUSIC_HIT_FILE_ICON = 2,
+    MUSIC_HIT_SONG = 3,
+    MUSIC_HIT_EXPAND_BOX = 4,
+};
+
+constexpr int MUSIC_LIST_TOP = 80;
+constexpr int MUSIC_VIEW_HEIGHT = 461;
+constexpr int MUSIC_SONG_HEIGHT = 19;
+constexpr int NO_TIP_OWNER = -1;
+
+class frmMusicPlanner : public frmBase {
+public:
+    frmMusicPlanner(const CMusicTwin& twin, CWnd* parent);
+    ~frmMusicPlanner() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementDoubleClick(UINT flags, CPoint point) override;
+    void PositionWindow(BOOL show, UINT status) override;
+
+    void OnPaintContent(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+
+    // --- the list
+    void LoadHeadings();
+    void RecalcLayout();
+    // The block height of a heading as laid out (folded, empty or n songs).
+    int BlockHeight(const CMusicHeading& heading) const;
+    // Fills m_HitKind, m_HitHeading and m_HitSong for a window point.
+    void HitTest(int x, int y);
+    void ClearSelection();
+    void SelectNext();
+    void SelectPrevious();
+    void ScrollHeadingIntoView();
+    void ScrollSongIntoView();
+
+    // --- commands
+    void AttachMusicFile();
+    void ShowMusicHelp();
+    void AddSongToSelection();
+    void AddHeading();
+    void OnHeadingAdded(const CString& title, int newID);
+    void OnSongAdded(int headingID, const CString& title, int newID);
+    void EditSelection();
+    void OnHeadingEdited(int heading, const CString& title);
+    void OnSongEdited(int heading, int song, const CString& title);
+    void ToggleHeadingExpanded();
+    void SelectHeading(int heading);
+    void SelectSong(int heading, int song);
+    void OpenAttachedFiles();
+
+    // --- order and deletion
+    bool MoveSelectionUp();
+    bool MoveSelectionDown();
+    void DeleteSelection();
+    void DeleteSong(int heading, int song);
+    void DeleteHeading(int heading);
+
+    // --- output
+    void PrintMusicList();
+    void PrintMusicListToFile();
+
+    // The stage box the tutorial shows at this stage, once per paint.
+    void ShowTutorialStage();
+
+    const CMusicTwin& m_Twin;
+    CArray<CMusicHeading> m_Headings;
+    int m_HeadingCount = 0;
+    int m_HitKind = MUSIC_HIT_NOTHING;
+    int m_HitHeading = 0;
+    int m_HitSong = 0;
+    bool m_ScrollToHeading = false;
+    bool m_ScrollToSong = false;
+    bool m_SampleLinkPressed = false;
+    bool m_SampleLinkHovered = false;
+    CRgn m_ListRegion;
+    frmHyperHelp* m_HelpWindow = nullptr;
+    // The heading whose expand box the element tip speaks for.
+    int m_TipHeading = NO_TIP_OWNER;
+
+private:
+    CString Table(const char* kind) const;
+    int ScrollBarWidth() const;
+    void EnableButton(const char* key, bool enabled);
+    void SetSelectionButtons(bool first, bool last, bool attach);
+    void PaintHeading(CDC* dc, CMusicHeading& heading, int y, int sb);
+    void PaintSampleLink(CDC* dc);
+    void UpdateExpandTip(int heading, bool inBox, int boxTop);
+    bool MoveSelection(int step);
+    bool ExchangePositions(const char* table, int id, int neighbourID);
+    void ReportWriteFailure();
+    bool m_StagePending = false;
+};
