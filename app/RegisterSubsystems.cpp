@@ -1,9 +1,12 @@
 #include "app/RegisterSubsystems.h"
 
 #include "budget/RegisterBudget.h"
+#include "catering/RegisterCatering.h"
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
+#include "online/RegisterOnline.h"
 #include "summary/RegisterSummary.h"
+#include "suppliers/RegisterSuppliers.h"
 
 // Each subsystem library offers one registration routine; call it here.
 // Static libraries drop unused static initialisers, so nothing registers
@@ -14,5 +17,8 @@ void RegisterSubsystems()
     RegisterGuestScreens();
     RegisterSummaryScreens();
     RegisterBudgetScreens();
+    RegisterCateringScreens();
     RegisterCeremonyScreens();
+    RegisterOnline();
+    RegisterSupplierScreens();
 }

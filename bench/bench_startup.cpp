@@ -9,7 +9,9 @@
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 #include "shell/frmSplash.h"
+#include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
@@ -36,6 +38,9 @@ public:
 double TimeOneStart()
 {
     CTempFolder home;
+    // Offline: the site's address is a port where nothing listens.
+    RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
+    RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
     g_QuitRequested = false;
     CNoLauncher launcher;
     auto begin = std::chrono::steady_clock::now();

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 
 namespace {
 
-std::atomic<long long> s_fixedNow{-1};
+std::atomic<long long> s_fixedNow{-1}; // milliseconds since 1970
 
 // Howard Hinnant's civil-from-days algorithms: exact for the proleptic
 // Gregorian calendar.
@@ -147,8 +148,12 @@ CDate CDateUtil::DueDateForOffset(const CDate& start, int planDays, int offset)
 
 CDateTime CDateUtil::NowUtc()
 {
-    long long fixed = s_fixedNow.load();
-    std::time_t t = fixed >= 0 ? static_cast<std::time_t>(fixed) : std::time(nullptr);
+    long long nowMs = s_fixedNow.load();
+    if (nowMs < 0)
+        nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+    std::time_t t = static_cast<std::time_t>(nowMs / 1000);
     std::tm tm {};
     gmtime_r(&t, &tm);
     CDateTime now;
@@ -158,13 +163,14 @@ CDateTime CDateUtil::NowUtc()
     now.hour = tm.tm_hour;
     now.minute = tm.tm_min;
     now.second = tm.tm_sec;
+    now.millisecond = static_cast<int>(nowMs % 1000);
     now.dayOfWeek = tm.tm_wday;
     return now;
 }
 
-void CDateUtil::SetFixedNow(std::time_t utcSeconds)
+void CDateUtil::SetFixedNow(std::time_t utcSeconds, int milliseconds)
 {
-    s_fixedNow.store(static_cast<long long>(utcSeconds));
+    s_fixedNow.store(static_cast<long long>(utcSeconds) * 1000 + milliseconds);
 }
 
 void CDateUtil::ClearFixedNow()

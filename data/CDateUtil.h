@@ -18,6 +18,7 @@ struct CDateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int millisecond = 0;
     int dayOfWeek = 0; // 0 = Sunday
     CDate Date() const { return CDate{day, month, year}; }
 };
@@ -53,6 +54,6 @@ public:
 
     static CDateTime NowUtc();
     static CDate TodayUtc() { return NowUtc().Date(); }
-    static void SetFixedNow(std::time_t utcSeconds); // for tests
+    static void SetFixedNow(std::time_t utcSeconds, int milliseconds = 0); // for tests
     static void ClearFixedNow();
 };

@@ -1,5 +1,6 @@
 #include "framework/CSponsoredLinks.h"
 
+#include "framework/BannerImages.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CPictureLoader.h"
 #include "framework/ProductSite.h"
@@ -16,18 +17,6 @@ namespace {
 
 const COLORREF DIVIDER_DARK = 0xC8AA96;
 const COLORREF DIVIDER_LIGHT = 0xFBDDB7;
-
-// Banner names come from downloads: only a plain name inside the banner
-// folder is ever read.
-bool IsPlainFileName(const CString& name)
-{
-    if (name.IsEmpty() || name == "." || name == ".." || name.FindOneOf("/\\") >= 0)
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] < 0x20 || name[i] == 0x7F)
-            return false;
-    return true;
-}
 
 // Advert links come from downloads: only web pages are opened.
 bool IsAdvertLink(const CString& link)
@@ -60,7 +49,7 @@ bool CSponsoredLinks::Load(const CString& featureKey, int x, int y, int height)
     if (g_Country.IsEmpty())
         return false;
 
-    const CString bannerFolder = paths::Join(GetInstallPath(), "BannerImages");
+    const CString bannerFolder = BannerFolder();
     CString country;
     CDbRecordsetPtr settings = CreateRecordset();
     OpenRecordset(settings, "SELECT * FROM Settings WHERE Name='Country'");

@@ -6,16 +6,31 @@ namespace {
 
 const char* const DEFAULT_SITE = "https://www.orvanta.com";
 
+CString SiteValue(const char* name, const CString& fallback)
+{
+    CString address;
+    if (RegReadString(kProgramKey, name, &address) != kRegOk)
+        address.Empty();
+    address.Trim();
+    if (address.IsEmpty())
+        address = fallback;
+    address.TrimRight('/');
+    return address;
+}
+
 } // namespace
 
 CString ProductSiteAddress()
 {
-    CString address;
-    if (RegReadString(kProgramKey, "SiteAddress", &address) != kRegOk)
-        address.Empty();
-    address.Trim();
-    if (address.IsEmpty())
-        address = DEFAULT_SITE;
-    address.TrimRight('/');
-    return address;
+    return SiteValue("SiteAddress", DEFAULT_SITE);
+}
+
+CString MakerSiteAddress()
+{
+    return SiteValue("MakerSiteAddress", ProductSiteAddress());
+}
+
+CString ProductUploadsAddress()
+{
+    return MakerSiteAddress() + "/Orvanta/Uploads/";
 }

@@ -6,7 +6,6 @@
 // program break silently.
 #include "shell/frmStandInChoice.h"
 #include "shell/standins/frmFeedback.h"
-#include "shell/standins/frmFindSupplier.h"
 #include "shell/standins/frmUpdateAvailable.h"
 #include "shell/standins/frmWelcome.h"
 
@@ -29,9 +28,17 @@ frmBase* MakeBudgetViewStandIn(CWnd* parent)
                                 "Choosing the budget view is not built yet. Click here to open the budget.");
 }
 
-CString StandInSupplierKey(frmBase& popup)
+// Until a subsystem registers the chooser: a click in its body chooses the
+// florists.
+frmBase* MakeFindSupplierStandIn(CWnd* parent)
 {
-    return static_cast<frmFindSupplier&>(popup).m_SupplierKey;
+    return new frmStandInChoice(parent, "Find A Supplier", "FIND A SUPPLIER", 400, 300,
+                                "Choosing a supplier category is not built yet. Click here to see the florists.");
+}
+
+CString StandInSupplierKey(frmBase&)
+{
+    return "FLOWERS";
 }
 
 const CPopupKey STAND_INS[] = {
@@ -39,7 +46,7 @@ const CPopupKey STAND_INS[] = {
     {POPUP_BUDGETVIEWCHOICE, MakeBudgetViewStandIn, nullptr},
     {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
-    {POPUP_FINDSUPPLIER, Make<frmFindSupplier>, StandInSupplierKey},
+    {POPUP_FINDSUPPLIER, MakeFindSupplierStandIn, StandInSupplierKey},
 };
 
 std::vector<CPopupKey>& Registered()

@@ -4,15 +4,11 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmAddressBook.h"
-#include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
-#include "shell/standins/frmExternalDocuments.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
 #include "shell/standins/frmSummary.h"
-#include "shell/standins/frmSupplierSearch.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -46,6 +42,7 @@ void Load(frmBase& screen)
 
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -56,23 +53,15 @@ constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
 constexpr char INVITATIONS[] = "INVITATIONS";
+constexpr char ADVERTISERS[] = "ADVERTISERS";
+constexpr char SERVICEADDRESSBOOK[] = "SERVICEADDRESSBOOK";
+constexpr char DOCUMENTS[] = "DOCUMENTS";
 
 const CMenuKey MENU_KEYS[] = {
     {"SERVICEMENU", "SERVICE", "Orvanta: Service Menu"},
     {"RECEPTIONMENU", "RECEPTION", "Orvanta: Reception Menu"},
     {"HONEYMOONMENU", "HONEYMOON", "Orvanta: Honeymoon Menu"},
 };
-
-// The supplier directory is the one screen given the main window.
-frmBase* MakeSupplierSearch(CWnd* mainWindow)
-{
-    return new frmSupplierSearch(mainWindow);
-}
-
-void PrepareSupplierSearch(frmBase& screen, const CString& subKey, CString&)
-{
-    static_cast<frmSupplierSearch&>(screen).m_CategoryKey = subKey;
-}
 
 void PrepareMenu(frmBase& screen, const CString& subKey, CString& title)
 {
@@ -92,7 +81,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"TITLESCREEN", "Orvanta: Welcome", IDD_FORM, true, Make<frmTitleForm>, nullptr, nullptr, nullptr},
     {"VENUESSCREEN", "Orvanta: Venues", IDD_FORM, true, Make<frmVenues>, nullptr, nullptr, nullptr},
     {"VENUESMENU", nullptr, IDD_FORM, false, Make<frmVenuesMenu>, PrepareMenu, IsMenuKey, nullptr},
-    {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeSupplierSearch, PrepareSupplierSearch, nullptr, nullptr},
+    {"ADVERTISERS", "Orvanta", IDD_FORM, false, MakeStandIn<ADVERTISERS>, nullptr, nullptr, nullptr},
     {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, MakeStandIn<GUESTLIST>, nullptr, nullptr, nullptr},
     {"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeStandIn<CHECKLIST>, nullptr, nullptr, nullptr},
     {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false, MakeStandIn<ALLSEEINGEYE>, nullptr, nullptr,
@@ -117,14 +106,14 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
-     Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
+     nullptr},
     {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
      Load<frmSummary, &frmSummary::LoadSummary>},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, Make<frmAddressBook>, nullptr, nullptr,
-     Load<frmAddressBook, &frmAddressBook::LoadAddresses>},
-    {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, Make<frmExternalDocuments>, nullptr, nullptr,
-     Load<frmExternalDocuments, &frmExternalDocuments::LoadCategories>},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, MakeStandIn<SERVICEADDRESSBOOK>,
+     nullptr, nullptr, nullptr},
+    {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, MakeStandIn<DOCUMENTS>, nullptr, nullptr,
+     nullptr},
 };
 
 struct CScreenKeys {

@@ -8,3 +8,6 @@ extern bool g_DownloadDone;     // the setup download has ended
 extern int g_LastUpdateYear;    // date of the last download; 0 when unknown
 extern int g_LastUpdateMonth;
 extern int g_LastUpdateDay;
+// Test and beta modes have no switch for the user: clear in ordinary use.
+extern bool g_TestMode;         // the site is asked as its fixed test user
+extern bool g_BetaDownload;     // the updater fetches the beta setup program

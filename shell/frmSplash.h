@@ -56,6 +56,13 @@ public:
     int m_ServerYear = 0;
     int m_AdRecordsPerDot = 1;
     bool m_AdDownloadActive = false;
+    int m_AdsExpected = 0;       // the supplier-advert reply's count
+    CString m_FeatureAdsReply;   // the feature-advert records not yet stored
+    // Which downloads of this start were read to their end: only those move
+    // their download dates on.
+    bool m_GeographyRead = false;
+    bool m_SupplierAdsRead = false;
+    bool m_FeatureAdsRead = false;
     int m_TimersStarted = 0;
     CString m_InstallPath;
     CString m_Updated; // the registry value "Updated" read at start-up

@@ -1,13 +1,20 @@
-// The start-up online update, as it runs while there is no network layer:
-// every web step fails at once, as when offline, and still advances, so
-// the splash keeps its progress contract.
+// The start-up online update. The online subsystem registers the real
+// steps; without them every web step fails at once, as when offline, and
+// still advances, so the splash keeps its progress contract.
 
 #include "shell/frmSplash.h"
 
+#include "shell/CSplashOnline.h"
 #include "data/CUpdateCheck.h"
 
 void frmSplash::RunOnlineUpdateStep()
 {
+    m_AdRecordsRead = 0;
+    if (SplashOnline().m_RunStep) {
+        SplashOnline().m_RunStep(*this);
+        Invalidate(FALSE);
+        return;
+    }
     switch (m_UpdateStep) {
     case 1: // usage report
     case 2: // supplier adverts
@@ -35,5 +42,8 @@ void frmSplash::RunOnlineUpdateStep()
     Invalidate(FALSE);
 }
 
-// The installation's name is made by the online update, with its lists.
-void frmSplash::GenerateUniqueName() {}
+void frmSplash::GenerateUniqueName()
+{
+    if (SplashOnline().m_GenerateUniqueName)
+        SplashOnline().m_GenerateUniqueName();
+}

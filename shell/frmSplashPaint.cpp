@@ -42,7 +42,6 @@ void frmSplash::OnPaint()
         SetTimer(IDT_SCREENSWITCH, 25, nullptr);
     }
     PaintSplash(dc);
-    m_AdRecordsRead = 0;
 
     // The steps may open popups, so they run right after this paint.
     if (m_UpdateStep < 6 && !m_StepRunning) {
@@ -146,9 +145,11 @@ void frmSplash::RaiseProgress(int progress)
     m_Progress = std::max(m_Progress, progress);
 }
 
+// Ticks wait while the chooser is open or a step runs (a download keeps
+// the window painting), so the title screen never comes before the end.
 void frmSplash::OnProgressTick()
 {
-    if (m_ChooserOpen)
+    if (m_ChooserOpen || m_StepRunning)
         return;
     ++m_ProgressTicks;
     for (const CTimedProgress& step : TIMED_PROGRESS) {

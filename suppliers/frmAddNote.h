@@ -1,16 +1,19 @@
 #pragma once
-// Types a new note for a row of another screen and hands it back; the
-// opener stores it. Line breaks come back as "<r>".
+// A new note for one row of its opener (a cost of the budget, an address of
+// the address book). The box is empty each time it is shown; Accept hands
+// the text back in m_Note as typed ("<r>" for line breaks), and the opener
+// stores it in the row m_RecordID names.
 
-#include "framework/frmBase.h"
+#include "suppliers/frmNotePopup.h"
 
-class frmAddNote : public frmBase {
+class frmAddNote : public frmNotePopup {
 public:
     explicit frmAddNote(CWnd* parent = nullptr);
-    BOOL OnInitDialog() override;
-    void PositionWindow(BOOL show, UINT status) override;
-    void OnAccept() override;
 
-    int m_RecordID = 0; // the opener's row; the popup neither reads nor changes it
+    BOOL OnInitDialog() override;
+    void OnAccept() override;
+    void PositionWindow(BOOL show, UINT status) override;
+
+    int m_RecordID = 0;
     CString m_Note;
 };

@@ -1,16 +1,18 @@
 #pragma once
-// Changes a note of a row of another screen and hands it back; the opener
-// stores it.
+// Changes a note: the box starts with m_Note, Accept hands the edited text
+// (tags included) back in m_EditedNote, and the opener stores it in the row
+// m_ID names. Cancel, Escape and the close button end with 0.
 
-#include "framework/frmBase.h"
+#include "suppliers/frmNotePopup.h"
 
-class frmEditNote : public frmBase {
+class frmEditNote : public frmNotePopup {
 public:
     explicit frmEditNote(CWnd* parent = nullptr);
+
     BOOL OnInitDialog() override;
     void OnAccept() override;
 
-    CString m_Note; // set by the opener: shown at set-up
-    int m_ID = 0;   // the opener's row
+    CString m_Note;
+    int m_ID = 0;
     CString m_EditedNote;
 };

@@ -10,7 +10,7 @@ namespace {
 
 struct TestAnswer {
     int result;
-    CString path;
+    std::vector<CString> paths;
     int filterIndex;
 };
 
@@ -111,27 +111,30 @@ int CFileDialog::DoModal()
     request.initialDir = m_ofn.lpstrInitialDir;
     request.flags = m_ofn.Flags;
 
-    CString path;
+    std::vector<CString> paths;
     int filterIndex = static_cast<int>(m_ofn.nFilterIndex);
     int result;
     if (!TestAnswers().empty()) {
         const TestAnswer answer = TestAnswers().front();
         TestAnswers().pop_front();
         result = answer.result;
-        path = answer.path;
+        paths = answer.paths;
         if (answer.filterIndex > 0)
             filterIndex = answer.filterIndex;
     } else {
-        result = ShowDialog(path, filterIndex);
+        result = ShowDialog(paths, filterIndex);
     }
-    if (result != IDOK || path.IsEmpty())
+    std::erase_if(paths, [](const CString& p) { return p.IsEmpty(); });
+    if (result != IDOK || paths.empty())
         return IDCANCEL;
-    m_pathName = WithDefaultExtension(path, filterIndex);
+    m_pathName = WithDefaultExtension(paths.front(), filterIndex);
+    m_pathNames = paths;
+    m_pathNames.front() = m_pathName;
     m_ofn.nFilterIndex = static_cast<DWORD>(filterIndex);
     return IDOK;
 }
 
-int CFileDialog::ShowDialog(CString& path, int& filterIndex)
+int CFileDialog::ShowDialog(std::vector<CString>& paths, int& filterIndex)
 {
     const QString title = !m_ofn.lpstrTitle.IsEmpty() ? m_ofn.lpstrTitle.q()
                           : m_open                    ? QStringLiteral("Open")
@@ -139,7 +142,10 @@ int CFileDialog::ShowDialog(CString& path, int& filterIndex)
     const QString folder = !m_ofn.lpstrInitialDir.IsEmpty() ? m_ofn.lpstrInitialDir.q() : QDir::currentPath();
     QFileDialog dialog(nullptr, title, folder);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const bool several = m_open && (m_ofn.Flags & OFN_ALLOWMULTISELECT);
+    dialog.setFileMode(several ? QFileDialog::ExistingFiles
+                       : m_open ? QFileDialog::ExistingFile
+                                : QFileDialog::AnyFile);
     if (!(m_ofn.Flags & OFN_OVERWRITEPROMPT))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
@@ -164,7 +170,11 @@ int CFileDialog::ShowDialog(CString& path, int& filterIndex)
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;
-    path = CString(dialog.selectedFiles().front());
+    for (const QString& file : dialog.selectedFiles()) {
+        paths.push_back(CString(file));
+        if (!several)
+            break;
+    }
     if (!names.isEmpty())
         filterIndex = static_cast<int>(names.indexOf(dialog.selectedNameFilter())) + 1;
     return IDOK;
@@ -191,7 +201,12 @@ CString CFileDialog::GetFileTitle() const
 
 void CFileDialog::QueueTestAnswer(int result, const CString& path, int filterIndex)
 {
-    TestAnswers().push_back({result, path, filterIndex});
+    TestAnswers().push_back({result, {path}, filterIndex});
+}
+
+void CFileDialog::QueueTestAnswer(int result, const std::vector<CString>& paths)
+{
+    TestAnswers().push_back({result, paths, 0});
 }
 
 void CFileDialog::ClearTestAnswers()

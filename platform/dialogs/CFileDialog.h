@@ -13,6 +13,7 @@ class CWnd;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
@@ -41,6 +42,9 @@ public:
     CString GetFileName() const;  // name with extension
     CString GetFileExt() const;   // extension without the dot
     CString GetFileTitle() const; // name without extension
+    // Every chosen path in the dialog's order (one unless the open dialog
+    // had OFN_ALLOWMULTISELECT); no limit on their number or length.
+    const std::vector<CString>& GetPathNames() const { return m_pathNames; }
 
     CFileDialogSetup m_ofn;
 
@@ -53,6 +57,8 @@ public:
     // dialog; path is what the user typed and filterIndex the filter chosen
     // (0 keeps m_ofn.nFilterIndex). Answers are used in the order queued.
     static void QueueTestAnswer(int result, const CString& path = CString(), int filterIndex = 0);
+    // The same for a multiple selection: the paths chosen, in order.
+    static void QueueTestAnswer(int result, const std::vector<CString>& paths);
     static void ClearTestAnswers();
     // What the last dialog asked, for tests of the callers.
     struct Request {
@@ -67,11 +73,12 @@ public:
 
 private:
     CString ExtensionForFilter(int filterIndex) const;
-    int ShowDialog(CString& path, int& filterIndex);
+    int ShowDialog(std::vector<CString>& paths, int& filterIndex);
 
     bool m_open;
     CString m_defaultExt;
     CString m_fileName;
     CString m_filter;
     CString m_pathName;
+    std::vector<CString> m_pathNames;
 };

@@ -2,7 +2,7 @@
 // tile, the view chooser and the first visit's introduction to the preset
 // budget on the sheet, whose picture is kept.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "tests/support/CTempFolder.h"
 

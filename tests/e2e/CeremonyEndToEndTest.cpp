@@ -3,7 +3,7 @@
 // service music, where a heading and a song are added through their popups;
 // the screen's picture is kept and the plan holds what was typed.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"

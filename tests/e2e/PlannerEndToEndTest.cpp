@@ -3,8 +3,11 @@
 // country question to the title screen, whose picture is kept, and closed
 // by its close button.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
+#include "platform/db/CDbConnection.h"
+#include "platform/db/CDbRecordset.h"
+#include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +48,81 @@ TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsThePro
 
     desktop.Click(title, 780 - 16, 13);
     EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
+}
+
+namespace {
+
+// The first row's column of a query on one of the installed databases.
+std::string DatabaseValue(const std::string& file, const char* sql, const char* column)
+{
+    CDbConnection connection;
+    connection.Open(file);
+    CDbRecordset rows;
+    rows.Open(connection, sql);
+    std::string value;
+    if (!rows.IsEOF())
+        value = rows.GetField(column).AsText();
+    rows.Close();
+    connection.Close();
+    return value;
+}
+
+} // namespace
+
+TEST(PlannerEndToEnd, AFirstStartFetchesTheDailyUpdateFromTheSite)
+{
+    CTempFolder home;
+    CFakeSite site; // writes its address where the planner reads it
+    site.Serve("/Installed.php", "ok");
+    site.Serve("/DBUpdateStats.php", "ok");
+    site.Serve("/DBUpdateAds.php", CFakeSite::Records({{"1"}, {"12", "1", "Petals & Co", "Flowers"}}));
+    site.Serve("/DBUpdateGeography.php",
+               CFakeSite::Records({{"2026", "12", "14"}, {"Country", "6", "Ireland", "", "", "Yes", "2026", "12", "1"}}));
+    site.Serve("/DBFeatureAds.php",
+               CFakeSite::Records({{"2"},
+                                   {"21", "", "GUESTS", "first.gif", "Y", "https://a.example", "Ireland", "1"},
+                                   {"22", "", "BUDGET", "second.gif", "Y", "https://b.example", "Ireland", "1"}}));
+    site.Serve("/Orvanta/Uploads/first.gif", "GIF89a first");
+    site.Serve("/Orvanta/Uploads/second.gif", "GIF89a second");
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
+    CChildProcess planner;
+    ASSERT_TRUE(session.StartPlanner(planner));
+    std::string chooser = desktop.WaitForWindow("Welcome");
+    ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
+    desktop.Click(chooser, 480 - 16, 13);
+    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
+    ASSERT_FALSE(title.empty()) << "the title screen did not show";
+    desktop.ClosePopupsOver(title);
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    EXPECT_TRUE(desktop.SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-daily-update-title-screen.png"));
+    desktop.Click(title, 780 - 16, 13);
+    ASSERT_EQ(planner.Wait(E2E_WAIT_MS), 0);
+
+    const std::vector<std::string> targets = site.Targets();
+    ASSERT_EQ(targets.size(), 7u);
+    EXPECT_EQ(targets[0], "/Installed.php");
+    EXPECT_EQ(targets[1].rfind("/DBUpdateStats.php?Stats=Spl", 0), 0u) << targets[1];
+    EXPECT_NE(targets[1].find("EMIN0ETIT"), std::string::npos);
+    EXPECT_EQ(targets[1].substr(targets[1].size() - 9), "UQENDHERE");
+    EXPECT_EQ(targets[2], "/DBUpdateAds.php?Year=2000&Month=1&Day=1");
+    EXPECT_EQ(targets[3], "/DBUpdateGeography.php?Year=2000&Month=1&Day=1");
+    EXPECT_EQ(targets[4], "/DBFeatureAds.php?Year=2000&Month=1&Day=1");
+    EXPECT_EQ(targets[5], "/Orvanta/Uploads/first.gif");
+    EXPECT_EQ(targets[6], "/Orvanta/Uploads/second.gif");
+
+    const std::string install = std::string(std::getenv("XDG_DATA_HOME")) + "/Orvanta";
+    const std::string accounts = install + "/Database/Accounts.mdb";
+    EXPECT_EQ(DatabaseValue(accounts, "SELECT * FROM FernleafAds WHERE AccountNumber=12", "CompanyDisplayName"),
+              "Petals & Co");
+    EXPECT_EQ(DatabaseValue(accounts, "SELECT * FROM Countries WHERE ID=6", "Name"), "Ireland");
+    EXPECT_EQ(DatabaseValue(accounts, "SELECT * FROM FeatureFormAds WHERE LinkID=22", "FeatureForm"), "BUDGET");
+    EXPECT_EQ(DatabaseValue(accounts, "SELECT * FROM Settings", "LastUpdatedDay"), "14");
+    EXPECT_TRUE(std::filesystem::exists(install + "/BannerImages/first.gif"));
+    EXPECT_TRUE(std::filesystem::exists(install + "/BannerImages/second.gif"));
+    EXPECT_FALSE(DatabaseValue(install + "/Database/Corvelle.mdb", "SELECT * FROM Settings WHERE Name='UniqueName'",
+                               "Value1")
+                     .empty());
 }

@@ -76,3 +76,16 @@ TEST_F(AnswersCleared, TestAnswersStandInForTheUser)
     EXPECT_TRUE(CFileDialog::LastRequest().open);
     EXPECT_EQ(CFileDialog::LastRequest().title, "Locate a wedding plan");
 }
+
+TEST_F(AnswersCleared, AQueuedAnswerOfSeveralPathsGivesThemAllInOrder)
+{
+    const CString longPath = "/home/a/" + CString(std::string(300, 'x').c_str()) + ".doc";
+    CFileDialog::QueueTestAnswer(IDOK, std::vector<CString>{"/home/a/b.doc", "/home/a/Ann's.xls", longPath});
+    CFileDialog open(true, CString(), CString(), OFN_ALLOWMULTISELECT, CString());
+    ASSERT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(open.GetPathNames(), (std::vector<CString>{"/home/a/b.doc", "/home/a/Ann's.xls", longPath}));
+    EXPECT_EQ(open.GetPathName(), "/home/a/b.doc");
+
+    CFileDialog::QueueTestAnswer(IDOK, std::vector<CString>{});
+    EXPECT_EQ(open.DoModal(), IDCANCEL) << "choosing nothing is no answer";
+}

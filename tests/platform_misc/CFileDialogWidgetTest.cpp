@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -66,4 +68,36 @@ TEST(CFileDialogWidgetTest, ClosingTheDialogCancels)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(title, QStringLiteral("Locate a wedding plan"));
     EXPECT_TRUE(dlg.GetPathName().IsEmpty());
+}
+
+TEST(CFileDialogWidgetTest, AnOpenDialogWithMultipleSelectionGivesEveryChosenPath)
+{
+    CTempFolder temp;
+    const std::string longName = std::string(200, 'n') + ".txt";
+    const std::vector<std::string> names = {"a.doc", "Ann's quote.xls", longName};
+    for (const std::string& name : names)
+        ASSERT_TRUE(QFile(QString::fromStdString(temp.Path() + "/" + name)).open(QIODevice::WriteOnly));
+    CFileDialog dlg(true, CString(), CString(), OFN_ALLOWMULTISELECT, CString());
+    dlg.m_ofn.lpstrInitialDir = CString(temp.Path());
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        mode = dialog.fileMode();
+        QString typed;
+        for (const std::string& name : names)
+            typed += QStringLiteral("\"%1\" ").arg(QString::fromStdString(name));
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    std::vector<std::string> chosen;
+    for (const CString& path : dlg.GetPathNames())
+        chosen.push_back(path.ToUtf8());
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(temp.Path() + "/" + name);
+    std::sort(chosen.begin(), chosen.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(chosen, expected);
+    EXPECT_GT(expected.back().size() + expected.front().size(), 260u);
 }

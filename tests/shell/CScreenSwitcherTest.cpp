@@ -5,7 +5,7 @@
 #include "CSwitcherFixture.h"
 
 #include "data/DatabaseRoutines.h"
-#include "shell/standins/frmSupplierSearch.h"
+#include "shell/frmStandInScreen.h"
 #include "shell/frmVenuesMenu.h"
 
 #include <string>
@@ -41,10 +41,10 @@ const ExpectedScreen EXPECTED[] = {
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {"LoadItinerary"}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", {"LoadItems"}},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
     {"SUMMARY", "Orvanta: Summary", {"LoadSummary"}},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {"LoadAddresses"}},
-    {"DOCUMENTS", "Orvanta: Associated Documents", {"LoadCategories"}},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
+    {"DOCUMENTS", "Orvanta: Associated Documents", {}},
 };
 
 std::vector<std::string> LoadersOf(frmBase* screen)
@@ -110,9 +110,9 @@ TEST_F(CScreenSwitcherTest, TheMenuAndTheSupplierDirectoryTakeTheirSubKeys)
     EXPECT_EQ(again->m_Mode.ToUtf8(), "HONEYMOON") << "the sub-key of the last request that set one";
 
     Request("VENUESMENU", "ADVERTISERS", "FLOWERS");
-    auto* directory = dynamic_cast<frmSupplierSearch*>(m_Switcher.ScreenOf("ADVERTISERS"));
+    auto* directory = dynamic_cast<frmStandInScreen*>(m_Switcher.ScreenOf("ADVERTISERS"));
     ASSERT_TRUE(IsShown(directory));
-    EXPECT_EQ(directory->m_CategoryKey.ToUtf8(), "FLOWERS");
+    EXPECT_EQ(g_RequestedSubKey.ToUtf8(), "FLOWERS");
 }
 
 TEST_F(CScreenSwitcherTest, ARequestThatCannotBeShownKeepsTheScreenAndTheHistory)

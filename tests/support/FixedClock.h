@@ -6,7 +6,10 @@
 #include <ctime>
 
 struct FixedClock {
-    explicit FixedClock(std::time_t utcSeconds) { CDateUtil::SetFixedNow(utcSeconds); }
+    explicit FixedClock(std::time_t utcSeconds, int milliseconds = 0)
+    {
+        CDateUtil::SetFixedNow(utcSeconds, milliseconds);
+    }
     ~FixedClock() { CDateUtil::ClearFixedNow(); }
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;

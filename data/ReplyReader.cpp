@@ -1,0 +1,156 @@
+#include "data/ReplyReader.h"
+
+#include "platform/net/CInternetException.h"
+
+#include <climits>
+
+namespace reply {
+
+namespace {
+
+constexpr wchar_t RECORD_END_BYTE = 0xAC;
+constexpr int ERROR_REPLY_TOO_LARGE = 1003;
+
+} // namespace
+
+const CString& FieldEnd()
+{
+    static const CString text("#~");
+    return text;
+}
+
+const CString& RecordEnd()
+{
+    static const CString text = CString("#~") + RECORD_END_BYTE;
+    return text;
+}
+
+std::vector<CString> SplitFields(const CString& record, int maxFields)
+{
+    std::vector<CString> fields;
+    int start = 0;
+    while (static_cast<int>(fields.size()) < maxFields) {
+        const int end = record.Find(FieldEnd(), start);
+        if (end < 0)
+            break;
+        fields.push_back(record.Mid(start, end - start));
+        start = end + 2;
+    }
+    return fields;
+}
+
+CString Field(const std::vector<CString>& fields, int number)
+{
+    if (number < 1 || number > static_cast<int>(fields.size()))
+        return CString();
+    return fields[static_cast<std::size_t>(number - 1)];
+}
+
+int ReadNumber(const CString& text)
+{
+    const int length = text.GetLength();
+    int i = 0;
+    while (i < length && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < length && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value <= static_cast<long long>(INT_MAX) + 1)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int NumberField(const std::vector<CString>& fields, int number)
+{
+    return ReadNumber(Field(fields, number));
+}
+
+bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const RecordHandler& onRecord,
+                  const ChunkEndHandler& onChunkEnd)
+{
+    if (stream.GetStatusCode() != 200) {
+        stream.Close();
+        return false;
+    }
+    bool headerRead = !onHeader;
+    CString pending;
+    CString chunk;
+    while (stream.Read(chunk, READ_SIZE) > 0) {
+        CString working = pending + chunk;
+        int scan = 0;
+        for (int end = working.Find(RecordEnd()); end >= 0; end = working.Find(RecordEnd(), scan)) {
+            const CString record = working.Mid(scan, end + 2 - scan);
+            scan = end + 3;
+            if (!headerRead) {
+                headerRead = true;
+                if (!onHeader(record)) {
+                    stream.Close();
+                    return false;
+                }
+            } else {
+                onRecord(record);
+            }
+        }
+        if (onChunkEnd)
+            onChunkEnd();
+        pending = working.Mid(scan);
+        if (pending.GetLength() > PENDING_CAP) {
+            stream.Close();
+            return false;
+        }
+    }
+    stream.Close();
+    return true;
+}
+
+bool ReadWhole(CReplyStream& stream, CString& text)
+{
+    text.Empty();
+    if (stream.GetStatusCode() != 200) {
+        stream.Close();
+        return false;
+    }
+    CString chunk;
+    while (stream.Read(chunk, READ_SIZE) > 0) {
+        text += chunk;
+        if (text.GetLength() > WHOLE_CAP) {
+            text.Empty();
+            stream.Close();
+            throw CInternetException(ERROR_REPLY_TOO_LARGE, "the reply is larger than allowed");
+        }
+    }
+    stream.Close();
+    return true;
+}
+
+int TakeCount(const CString& text, CString& remainder)
+{
+    const int end = text.Find(RecordEnd());
+    if (end < 0) {
+        remainder.Empty();
+        return 0;
+    }
+    remainder = text.Mid(end + 3);
+    return ReadNumber(text.Left(end));
+}
+
+bool TakeRecord(CString& remainder, CString& record)
+{
+    const int end = remainder.Find(RecordEnd());
+    if (end < 0)
+        return false;
+    record = remainder.Left(end + 3);
+    remainder = remainder.Mid(end + 3);
+    return true;
+}
+
+} // namespace reply

@@ -1,0 +1,42 @@
+#pragma once
+// The downloads of the start-up online update: geography, supplier adverts
+// and feature adverts from the product's web site into the accounts
+// database, with the banners of the feature adverts. Each reads and writes
+// the splash's members that the progress and the later steps rely on.
+// Every stored record is an upsert, so a download asked again is harmless.
+
+#include "platform/text/CString.h"
+
+class frmSplash;
+
+class CSplashDownloads {
+public:
+    explicit CSplashDownloads(frmSplash& splash) : m_Splash(splash) {}
+
+    // Each answers whether its reply was read to its end (status 200).
+    // Failures to open or read the geography and feature-advert replies
+    // pass on to the caller; the supplier adverts swallow their own.
+    bool UpdateGeography();
+    void StoreGeographyRecord(const CString& record);
+    bool UpdateSupplierAds();
+    void StoreSupplierAdRecord(const CString& record);
+    bool UpdateFeatureAds();
+    void StoreFeatureAdRecord();
+    // The advertiser accounts are not downloaded: nothing reads them.
+    bool UpdateSupplierAccounts() { return true; }
+    void StoreSupplierAccountRecord(const CString&) {}
+
+private:
+    frmSplash& m_Splash;
+};
+
+// The accounts Settings row's date with the given column prefix
+// ("GeographyLastUpdated", "LastUpdated"); 0, 0, 0 when it cannot be read.
+struct CDownloadDate {
+    int m_Year = 0;
+    int m_Month = 0;
+    int m_Day = 0;
+};
+CDownloadDate ReadAccountsDate(const char* prefix);
+// A query against the accounts database that returns a row.
+bool AccountsRowExists(const CString& sql);

@@ -1,0 +1,85 @@
+// The feature advert download: the sponsored links of the advert panels,
+// and their banner pictures from the maker's site.
+
+#include "online/CSplashDownloads.h"
+
+#include "framework/BannerImages.h"
+#include "framework/ProductSite.h"
+#include "platform/net/CInternetSession.h"
+#include "shell/CStartupState.h"
+#include "shell/frmSplash.h"
+#include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
+#include "data/ReplyReader.h"
+
+namespace {
+
+constexpr int FEATURE_FIELDS = 8;
+const char* const DEFAULT_TEST_USER = "orvantatest";
+
+// The fixed user the site knows in test mode: a setting.
+CString TestUserName()
+{
+    CString name;
+    if (RegReadString(kProgramKey, "TestUserName", &name) != kRegOk || name.IsEmpty())
+        name = DEFAULT_TEST_USER;
+    return name;
+}
+
+} // namespace
+
+bool CSplashDownloads::UpdateFeatureAds()
+{
+    CDownloadDate since = ReadAccountsDate("LastUpdated");
+    // After a program update every advert is asked for again.
+    CString updated;
+    if (RegReadString(kProgramKey, "Updated", &updated) == kRegOk && updated == "1")
+        since = CDownloadDate();
+
+    CString query = "/DBFeatureAds.php?";
+    if (g_TestMode)
+        query += "un=" + net::PercentEncode(TestUserName()) + "&";
+    query += CString::Formatted("Year=%i&Month=%i&Day=%i", since.m_Year, since.m_Month, since.m_Day);
+
+    CInternetSession session;
+    std::unique_ptr<CHttpFile> file = session.OpenURL(ProductSiteAddress() + query);
+    if (!file)
+        return false;
+    CString text;
+    const bool complete = reply::ReadWhole(*file, text);
+    const int count = reply::TakeCount(text, m_Splash.m_FeatureAdsReply);
+    m_Splash.Invalidate(FALSE);
+    for (int i = 0; i < count && m_Splash.m_FeatureAdsReply.Find(reply::RecordEnd()) >= 0; ++i)
+        StoreFeatureAdRecord();
+    m_Splash.m_FeatureAdsReply.Empty();
+    return complete;
+}
+
+void CSplashDownloads::StoreFeatureAdRecord()
+{
+    CString record;
+    if (!reply::TakeRecord(m_Splash.m_FeatureAdsReply, record))
+        return;
+    const std::vector<CString> f = reply::SplitFields(record, FEATURE_FIELDS);
+    if (f.empty())
+        return;
+    const int link = reply::ReadNumber(f[0]);
+    auto text = [&f](int number) { return EscapeQuotes(reply::Field(f, number)); };
+
+    CString sql;
+    if (reply::Field(f, 2) == "DELETE")
+        sql = CString::Formatted("DELETE FROM FeatureFormAds WHERE LinkID=%i", link);
+    else if (AccountsRowExists(CString::Formatted("SELECT * FROM FeatureFormAds WHERE LinkID=%i", link)))
+        sql = CString::Formatted("UPDATE FeatureFormAds SET FeatureForm='%s', BannerName='%s', Active='%s', "
+                                 "WebLink='%s', Country='%s', MyPosition=%i WHERE LinkID=%i",
+                                 text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8), link);
+    else
+        sql = CString::Formatted("INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, "
+                                 "Country, MyPosition) VALUES (%i, '%s', '%s', '%s', '%s', '%s', %i)",
+                                 link, text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8));
+    ExecuteSql(g_AccountsConnection, sql);
+
+    if (reply::Field(f, 5) == "Y")
+        FetchBanner(reply::Field(f, 4));
+    m_Splash.Invalidate(FALSE);
+}

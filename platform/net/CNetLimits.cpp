@@ -1,0 +1,7 @@
+#include "platform/net/CNetLimits.h"
+
+CNetLimits& NetLimits()
+{
+    static CNetLimits limits;
+    return limits;
+}

@@ -1,0 +1,270 @@
+#include "platform/net/CTransfer.h"
+
+#include "platform/net/CInternetException.h"
+#include "platform/net/CNetLimits.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace net {
+
+namespace {
+
+// A reader that falls behind holds the worker here rather than the memory.
+constexpr std::size_t BUFFER_CAP = 4 * 1024 * 1024;
+constexpr int ERROR_TOO_LARGE = 1001;
+constexpr int ERROR_STALLED = 1002;
+
+std::int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::size_t WriteCallback(char* data, std::size_t size, std::size_t count, void* self)
+{
+    return static_cast<CTransfer*>(self)->OnBody(data, size * count);
+}
+
+int TickCallback(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t)
+{
+    return static_cast<CTransfer*>(self)->OnTick(received, expected) ? 0 : 1;
+}
+
+// The loopback never goes through a proxy, whatever the environment says.
+std::string NoProxyList()
+{
+    std::string list = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        if (const char* value = std::getenv(name); value && *value) {
+            list += ",";
+            list += value;
+            break;
+        }
+    }
+    return list;
+}
+
+struct CCurlGlobal {
+    CCurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+} // namespace
+
+CTransfer::CTransfer(std::string url) : m_Url(std::move(url))
+{
+    static CCurlGlobal global;
+}
+
+CTransfer::~CTransfer()
+{
+    m_Abort = true;
+    m_Changed.notify_all();
+    if (m_Worker.joinable())
+        m_Worker.join();
+}
+
+void CTransfer::SetPost(std::string body, std::string contentType)
+{
+    m_Post = true;
+    m_PostBody = std::move(body);
+    m_ContentType = std::move(contentType);
+}
+
+void CTransfer::SetFileSink(std::FILE* file, std::int64_t maxBytes)
+{
+    m_File = file;
+    m_MaxBytes = maxBytes;
+}
+
+void CTransfer::Start()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        m_WakeTarget = QAbstractEventDispatcher::instance(app->thread());
+    m_LastByteMs = NowMs();
+    m_Worker = std::thread([this] { Run(); });
+}
+
+void CTransfer::Run()
+{
+    const CNetLimits limits = NetLimits();
+    CURL* curl = curl_easy_init();
+    CURLcode result = CURLE_FAILED_INIT;
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
+    long status = 0;
+    if (curl) {
+        headers = curl_slist_append(headers, "Cache-Control: no-cache");
+        headers = curl_slist_append(headers, "Pragma: no-cache");
+        std::string contentType;
+        if (m_Post) {
+            contentType = "Content-Type: " + m_ContentType;
+            headers = curl_slist_append(headers, contentType.c_str());
+        }
+        const std::string noProxy = NoProxyList();
+        curl_easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.m_MaxRedirects));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.m_ConnectMs));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.m_PageMs));
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TickCallback);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        if (m_Post) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, m_PostBody.data());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_PostBody.size()));
+        }
+        m_Curl = curl;
+        result = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        m_Status = static_cast<int>(status);
+        m_Done = true;
+        if (result != CURLE_OK && !m_Failed) {
+            m_Failed = true;
+            m_Error = static_cast<int>(result);
+            m_ErrorText = errorText[0] ? errorText : curl_easy_strerror(result);
+        }
+    }
+    curl_slist_free_all(headers);
+    if (curl)
+        curl_easy_cleanup(curl);
+    m_Changed.notify_all();
+    Wake();
+}
+
+std::size_t CTransfer::OnBody(const char* data, std::size_t size)
+{
+    std::unique_lock<std::mutex> guard(m_Lock);
+    m_LastByteMs = NowMs();
+    m_Received += static_cast<std::int64_t>(size);
+    if (!m_BodyStarted) {
+        long status = 0;
+        curl_easy_getinfo(static_cast<CURL*>(m_Curl), CURLINFO_RESPONSE_CODE, &status);
+        m_Status = static_cast<int>(status);
+    }
+    if (m_File) {
+        if (m_MaxBytes > 0 && m_Received > m_MaxBytes) {
+            m_Failed = true;
+            m_Error = ERROR_TOO_LARGE;
+            m_ErrorText = "the file is larger than allowed";
+            return 0;
+        }
+        m_BodyStarted = true;
+        return std::fwrite(data, 1, size, m_File);
+    }
+    m_Changed.wait(guard, [this] { return m_Buffer.size() < BUFFER_CAP || m_Abort; });
+    if (m_Abort)
+        return 0;
+    m_Buffer.append(data, size);
+    m_BodyStarted = true;
+    guard.unlock();
+    m_Changed.notify_all();
+    Wake();
+    return size;
+}
+
+bool CTransfer::OnTick(std::int64_t received, std::int64_t expected)
+{
+    if (m_Abort || (m_Cancel && *m_Cancel))
+        return false;
+    if (m_Progress)
+        m_Progress(received, expected);
+    std::lock_guard<std::mutex> guard(m_Lock);
+    if (NowMs() - m_LastByteMs > NetLimits().m_StallMs) {
+        m_Failed = true;
+        m_Error = ERROR_STALLED;
+        m_ErrorText = "the site stopped sending";
+        return false;
+    }
+    return true;
+}
+
+void CTransfer::Wake()
+{
+    if (m_WakeTarget)
+        static_cast<QAbstractEventDispatcher*>(m_WakeTarget)->wakeUp();
+}
+
+// On the user-interface thread the wait runs the event loop without user
+// input, so windows repaint and timers run; elsewhere it simply blocks.
+void CTransfer::Wait(const std::function<bool()>& ready)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (m_WakeTarget && app && QThread::currentThread() == app->thread()) {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> guard(m_Lock);
+                if (ready())
+                    return;
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        }
+    }
+    std::unique_lock<std::mutex> guard(m_Lock);
+    m_Changed.wait(guard, ready);
+}
+
+void CTransfer::ThrowFailure() const
+{
+    throw CInternetException(m_Error, CString(m_ErrorText));
+}
+
+void CTransfer::WaitForReply()
+{
+    Wait([this] { return m_BodyStarted || m_Done; });
+    std::lock_guard<std::mutex> guard(m_Lock);
+    if (!m_BodyStarted && m_Failed)
+        ThrowFailure();
+}
+
+std::size_t CTransfer::Take(char* out, std::size_t max)
+{
+    Wait([this] { return !m_Buffer.empty() || m_Done; });
+    std::size_t count = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        if (m_Buffer.empty()) {
+            if (m_Failed)
+                ThrowFailure();
+            return 0;
+        }
+        count = std::min(max, m_Buffer.size());
+        std::memcpy(out, m_Buffer.data(), count);
+        m_Buffer.erase(0, count);
+    }
+    m_Changed.notify_all();
+    return count;
+}
+
+bool CTransfer::WaitForEnd()
+{
+    Wait([this] { return m_Done; });
+    std::lock_guard<std::mutex> guard(m_Lock);
+    return !m_Failed;
+}
+
+int CTransfer::Status() const
+{
+    std::lock_guard<std::mutex> guard(m_Lock);
+    return m_Status;
+}
+
+} // namespace net

@@ -1,0 +1,24 @@
+#pragma once
+// The links to a supplier, built once for the directory and the address
+// book. Addresses come from downloads or the user's own rows, so only a web
+// address (http or https; a bare host gets "http://") or a plain mail
+// address makes a link; anything else is refused.
+
+#include "platform/text/CString.h"
+
+class CWnd;
+
+// "mailto:" with the address, and "?subject=" with the subject when there
+// is one, percent-encoded. False for an empty address or one holding "?",
+// "&", "%", a blank or a line break.
+bool BuildMailLink(const CString& address, const CString& subject, CString& link);
+// The address as stored when it is an http or https address, a bare host
+// ("www.example.com/page") with "http://" first; false for anything else
+// (another scheme, a local path).
+bool BuildWebLink(const CString& address, CString& link);
+// Open through the desktop; a refused or failed link gets one notice.
+bool OpenMailLink(CWnd* owner, const CString& address, const CString& subject = CString());
+bool OpenWebAddress(CWnd* owner, const CString& address);
+
+// UTF-8 bytes outside the unreserved set and keep become %XX.
+CString PercentEncode(const CString& text, const char* keep = "");

@@ -1,0 +1,307 @@
+// The external documents screen's set-up and its list: loading, taking in
+// what the popups wrote, renaming, deleting and moving.
+
+#include "suppliers/frmExternalDocuments.h"
+
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
+#include "framework/CListScroll.h"
+#include "framework/CScreenArea.h"
+#include "shell/frmHyperHelp.h"
+#include "suppliers/SiblingScreens.h"
+
+namespace {
+
+constexpr const char* FORM_NAME = "ExternalDocs";
+constexpr int LIST_PAGE = 431;
+constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
+
+// The MyIndex of one row, or false when no row has that ID.
+bool ReadIndex(const char* table, int id, int& index)
+{
+    CDbRecordsetPtr rows = CreateRecordset();
+    if (!OpenRecordset(rows, CString::Formatted("SELECT MyIndex FROM %s WHERE ID=?", table), {id}))
+        return false;
+    bool found = false;
+    for (; !rows->IsEOF(); rows->MoveNext()) {
+        index = ReadFieldInt(*rows, "MyIndex");
+        found = true;
+    }
+    return found;
+}
+
+// Exchanges the MyIndex values of two rows: both updates or neither.
+bool ExchangeIndexes(const char* table, int id, int neighbourID)
+{
+    int a = 0;
+    int b = 0;
+    if (!ReadIndex(table, id, a) || !ReadIndex(table, neighbourID, b))
+        return false;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        const CString update = CString::Formatted("UPDATE %s SET MyIndex=? WHERE ID=?", table);
+        if (!ExecuteSql(g_MainConnection, update, {b, id}) || !ExecuteSql(g_MainConnection, update, {a, neighbourID}))
+            return false;
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+frmExternalDocuments::frmExternalDocuments(CWnd* parent) : frmBase(parent, IDD_FORM)
+{
+    m_UpToKey = "HOME";
+    m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
+    m_ScrollVisible = LIST_PAGE;
+    m_Categories.reserve(10);
+    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
+    m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
+}
+
+frmExternalDocuments::~frmExternalDocuments() = default;
+
+BOOL frmExternalDocuments::OnInitDialog()
+{
+    RecordHit(FORM_NAME);
+    GetHelpStage(FORM_NAME);
+    MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = 13;
+    m_RightBand = 272;
+    m_Heading = "EXTERNAL DOCUMENTS";
+    m_LayoutChanged = false;
+    const int dividers[] = {53, 196, 232, 295};
+    for (int x : dividers)
+        m_CaptionDividers[m_CaptionDividerCount++] = x;
+    if (!m_ElementsCreated)
+        AddToolButtons();
+    frmBase::OnInitDialog();
+    m_ElementsCreated = true;
+
+    EnableToolButton(*this, "AddCategory", true);
+    for (const char* key : {"Edit", "Delete", "AddDocument", "OpenDocument"})
+        EnableToolButton(*this, key, false);
+
+    m_ScrollBar.m_X = 477;
+    m_ScrollBar.m_Y = 100;
+    m_ScrollBar.m_Width = 20;
+    m_ScrollBar.m_TrackLength = LIST_PAGE;
+    UpdateScrollRange();
+    LoadSponsoredLinks("DOCUMENTS", 518, 39, 507);
+    return TRUE;
+}
+
+void frmExternalDocuments::AddToolButtons()
+{
+    CToolButtonBar& bar = m_ToolButtons;
+    bar.AddButton("AddCategory", 784, 783, 787, 60, 4, 41, 19, TOOL_TIP_COLOUR, "Add a category", this, 0);
+    bar.AddButton("AddDocument", 793, 792, 796, 106, 4, 29, 19, TOOL_TIP_COLOUR,
+                  "Add a document to the highlighted category", this, 0);
+    bar.AddButton("Edit", 399, 397, 400, 140, 4, 24, 24, TOOL_TIP_COLOUR, "Edit", this, 0);
+    bar.AddButton("Delete", 405, 403, 406, 165, 4, 26, 19, TOOL_TIP_COLOUR, "Delete", this, 0);
+    bar.AddButton("OpenDocument", 822, 823, 824, 205, 4, 19, 19, TOOL_TIP_COLOUR, "Open the highlighted document",
+                  this, 0);
+    bar.AddButton("MoveUp", 445, 443, 441, 446, 444, 442, 240, 4, 25, 19, TOOL_TIP_COLOUR, "Move Category Up", this,
+                  0);
+    bar.AddButton("MoveDown", 451, 449, 452, 447, 450, 448, 266, 4, 23, 19, TOOL_TIP_COLOUR, "Move Category Down",
+                  this, 0);
+    bar.AddButton("Print", 860, 861, 860, 301, 4, 22, 19, TOOL_TIP_COLOUR, "Print External Documents List", this, 0);
+    bar.AddButton("PrintToFile", 898, 897, 898, 327, 4, 38, 19, TOOL_TIP_COLOUR,
+                  "Print External Documents List To Text File", this, 0);
+    AddHelpButton(0, 0);
+}
+
+void frmExternalDocuments::OnDestroy()
+{
+    m_Categories.clear();
+    frmBase::OnDestroy();
+}
+
+// --- the list
+
+void frmExternalDocuments::LoadCategories()
+{
+    m_Categories.clear();
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenRecordset(rows, "SELECT * FROM DocumentCategories ORDER BY MyIndex");
+    try {
+        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
+            const CString name = ReadFieldString(*rows, "CatName");
+            const int id = ReadFieldInt(*rows, "ID");
+            m_Categories.emplace_back().Load(id, name);
+        }
+    } catch (const CDbError&) {
+        // the categories read so far stay listed
+    }
+    LayoutList();
+    UpdateScrollRange();
+}
+
+void frmExternalDocuments::AppendNewDocuments(int categoryIndex)
+{
+    if (categoryIndex < 0 || categoryIndex >= CategoryCount())
+        return;
+    CDocumentCategory& category = m_Categories[static_cast<size_t>(categoryIndex)];
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenRecordset(rows, "SELECT * FROM Documents WHERE CatID=? ORDER BY MyIndex", {category.m_ID});
+    try {
+        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
+            const int id = ReadFieldInt(*rows, "ID");
+            if (category.IndexOfDocument(id) >= 0)
+                continue;
+            category.m_Documents.emplace_back().Set(id, ReadFieldString(*rows, "DocName"), CString(),
+                                                    ReadFieldString(*rows, "DocPath"));
+        }
+    } catch (const CDbError&) {
+    }
+    m_LayoutChanged = true;
+}
+
+void frmExternalDocuments::AddCategoryToList(const CString& name, int id)
+{
+    ClearSelection();
+    CDocumentCategory& category = m_Categories.emplace_back();
+    category.m_ID = id;
+    category.m_CatName = name;
+    m_LayoutChanged = true;
+}
+
+void frmExternalDocuments::SetCategoryName(const CString& name, int categoryIndex)
+{
+    if (categoryIndex >= 0 && categoryIndex < CategoryCount())
+        m_Categories[static_cast<size_t>(categoryIndex)].m_CatName = name;
+}
+
+bool frmExternalDocuments::DeleteCategory(int categoryIndex)
+{
+    if (categoryIndex < 0 || categoryIndex >= CategoryCount())
+        return false;
+    const int id = m_Categories[static_cast<size_t>(categoryIndex)].m_ID;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        if (!ExecuteSql(g_MainConnection, "DELETE FROM Documents WHERE CatID=?", {id})
+            || !ExecuteSql(g_MainConnection, "DELETE FROM DocumentCategories WHERE ID=?", {id}))
+            return false;
+        transaction.Commit();
+    } catch (const CDbError&) {
+        return false;
+    }
+    m_Categories.erase(m_Categories.begin() + categoryIndex);
+    m_LayoutChanged = true;
+    Invalidate(FALSE);
+    return true;
+}
+
+bool frmExternalDocuments::DeleteDocument(int categoryIndex, int documentIndex)
+{
+    if (categoryIndex < 0 || categoryIndex >= CategoryCount())
+        return false;
+    CDocumentCategory& category = m_Categories[static_cast<size_t>(categoryIndex)];
+    if (documentIndex < 0 || documentIndex >= category.DocumentCount())
+        return false;
+    const int id = category.m_Documents[static_cast<size_t>(documentIndex)].m_ID;
+    if (!ExecuteSql(g_MainConnection, "DELETE FROM Documents WHERE ID=?", {id}))
+        return false;
+    category.m_Documents.erase(category.m_Documents.begin() + documentIndex);
+    m_LayoutChanged = true;
+    Invalidate(FALSE);
+    return true;
+}
+
+bool frmExternalDocuments::MoveCategory(int categoryIndex, int direction)
+{
+    const int neighbour = categoryIndex + direction;
+    if (categoryIndex < 0 || categoryIndex >= CategoryCount() || neighbour < 0 || neighbour >= CategoryCount())
+        return false;
+    auto& list = m_Categories;
+    if (!ExchangeIndexes("DocumentCategories", list[static_cast<size_t>(categoryIndex)].m_ID,
+                         list[static_cast<size_t>(neighbour)].m_ID))
+        return false;
+    std::swap(list[static_cast<size_t>(categoryIndex)], list[static_cast<size_t>(neighbour)]);
+    m_LayoutChanged = true;
+    return true;
+}
+
+bool frmExternalDocuments::MoveDocument(int categoryIndex, int documentIndex, int direction)
+{
+    if (categoryIndex < 0 || categoryIndex >= CategoryCount())
+        return false;
+    auto& list = m_Categories[static_cast<size_t>(categoryIndex)].m_Documents;
+    const int count = static_cast<int>(list.size());
+    const int neighbour = documentIndex + direction;
+    if (documentIndex < 0 || documentIndex >= count || neighbour < 0 || neighbour >= count)
+        return false;
+    if (!ExchangeIndexes("Documents", list[static_cast<size_t>(documentIndex)].m_ID,
+                         list[static_cast<size_t>(neighbour)].m_ID))
+        return false;
+    std::swap(list[static_cast<size_t>(documentIndex)], list[static_cast<size_t>(neighbour)]);
+    m_LayoutChanged = true;
+    return true;
+}
+
+int frmExternalDocuments::IndexOfCategory(int id) const
+{
+    for (int i = 0; i < CategoryCount(); ++i)
+        if (m_Categories[static_cast<size_t>(i)].m_ID == id)
+            return i;
+    return -1;
+}
+
+// --- layout and scrolling
+
+void frmExternalDocuments::LayoutList()
+{
+    int y = 100;
+    for (CDocumentCategory& category : m_Categories) {
+        category.m_HasDocuments = category.DocumentCount() > 0;
+        category.m_Top = y;
+        if (category.m_Expanded) {
+            category.m_Bottom = category.m_Top + 24 + 25 * category.DocumentCount() + 4;
+            int rowTop = category.m_Top + 24;
+            for (CDocumentEntry& document : category.m_Documents) {
+                document.m_Top = rowTop;
+                document.m_Bottom = rowTop + 22;
+                rowTop = document.m_Bottom + 3;
+            }
+        } else {
+            category.m_Bottom = category.m_Top + 26;
+        }
+        y = category.m_Bottom + 4;
+    }
+}
+
+void frmExternalDocuments::UpdateScrollRange()
+{
+    m_ScrollTotal = m_Categories.empty() ? 0 : m_Categories.back().m_Bottom - m_Categories.front().m_Top;
+    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+}
+
+void frmExternalDocuments::ScrollToCategory(int index)
+{
+    if (index < 0 || index >= CategoryCount())
+        return;
+    const CDocumentCategory& category = m_Categories[static_cast<size_t>(index)];
+    const int top = category.m_Top - m_ScrollOffset;
+    if (top < 100) {
+        m_ScrollOffset = std::max(m_ScrollOffset - (100 - top), 0);
+    } else {
+        const int bottom = top + (category.m_Expanded ? 47 : 28);
+        if (bottom > 531)
+            m_ScrollOffset += bottom - 531;
+    }
+    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+}
+
+BOOL frmExternalDocuments::OnMouseWheel(UINT, short delta, CPoint)
+{
+    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+    return TRUE;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The external documents screen: the plan's links to files elsewhere on the
+// computer, in named categories that expand to list their documents. A
+// document opens in the program the desktop gives its type. The list's
+// records and the operations that keep it in step with DocumentCategories
+// and Documents are here too.
+
+#include "framework/CListHitInfo.h"
+#include "framework/CTypeAhead.h"
+#include "framework/frmBase.h"
+#include "platform/gdi/CRgn.h"
+#include "suppliers/CDocumentCategory.h"
+
+#include <vector>
+
+class frmHyperHelp;
+
+class frmExternalDocuments : public frmBase {
+public:
+    // What the hit test found (m_HitInfo.m_HitCode).
+    enum EHit { HIT_NOTHING = 0, HIT_EXPAND_ICON = 1, HIT_CATEGORY = 2, HIT_DOCUMENT = 3 };
+
+    explicit frmExternalDocuments(CWnd* parent = nullptr);
+    ~frmExternalDocuments() override;
+
+    BOOL OnInitDialog() override;
+    void OnPaint() override;
+    void OnPaintContent(CDC* dc) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementDoubleClick(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+
+    // --- the list and the database
+    void LoadCategories();
+    void AppendNewDocuments(int categoryIndex);
+    void AddCategoryToList(const CString& name, int id);
+    void SetCategoryName(const CString& name, int categoryIndex);
+    // Both change the list only when the database did; false otherwise.
+    bool DeleteCategory(int categoryIndex);
+    bool DeleteDocument(int categoryIndex, int documentIndex);
+    // Exchanges the item with its neighbour (-1 up, +1 down): in the
+    // database (both updates or neither) and then in the list. False when
+    // there is no neighbour, a row is gone or the write failed.
+    bool MoveCategory(int categoryIndex, int direction);
+    bool MoveDocument(int categoryIndex, int documentIndex, int direction);
+    int CategoryCount() const { return static_cast<int>(m_Categories.size()); }
+
+    // --- layout, hit test, selection and scrolling
+    // Places every block and row in list coordinates (first block at 100).
+    void LayoutList();
+    void HitTest(CPoint point);
+    void UpdateScrollRange();
+    void ScrollToCategory(int index);
+    void ClearSelection();
+    void SelectCategory(int index);
+    void SelectNextCategory();
+    void SelectPreviousCategory();
+    void ExpandCategory(int index);
+    void DeleteSelected();
+    void OpenSelectedDocuments();
+    void PrintDocumentList();
+    void PrintDocumentListToFile();
+    int ScrollAllowance() const { return m_ScrollBar.m_Visible ? 20 : 0; }
+
+    std::vector<CDocumentCategory> m_Categories;
+    bool m_LayoutChanged = false;
+    bool m_FirstPaint = true;
+    bool m_ExpandToggled = false;
+    frmHyperHelp* m_HelpWindow = nullptr;
+    bool m_HelpQueued = false;
+    CTypeAhead m_TypeAhead;
+    CRect m_ListRect{15, 100, 507, 531};
+    CRgn m_ListRegion;
+    CRgn m_WindowRegion;
+    CListHitInfo m_HitInfo; // row: the category's ID; sub-row: the document's
+
+private:
+    void AddToolButtons();
+    void RunCommand(const char* key);
+    void AddCategory();
+    void AddDocument();
+    void EditCategory();
+    void MoveSelected(int direction);
+    void ClickItem();
+    void OpenDocument(const CDocumentEntry& document);
+    void OpenHelp();
+    void SetMoveButtons(int index, int count);
+    int IndexOfCategory(int id) const;
+    void PaintCategory(CDC* dc, CDocumentCategory& category, int s);
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The supplier directory: one category of suppliers, a place chosen in up
+// to three lists (country, region, county or state), and a search over the
+// downloaded adverts whose results show as cards with their links, banner
+// and description. A card's supplier can be kept in the address book.
+
+#include "framework/CTypeAhead.h"
+#include "framework/frmBase.h"
+#include "platform/gdi/CRgn.h"
+#include "suppliers/CCountryEntry.h"
+#include "suppliers/CSupplierAdvert.h"
+
+#include <vector>
+
+constexpr UINT_PTR IDT_BANNERPOLL = 43;
+constexpr int NO_HOVER = 9999;
+
+class frmSupplierSearch : public frmBase {
+public:
+    enum EHit { HIT_NOTHING = 0, HIT_WEBSITE = 1, HIT_EMAIL = 2, HIT_ADD_TO_BOOK = 3, HIT_BANNER = 4 };
+
+    explicit frmSupplierSearch(CWnd* parent = nullptr);
+    ~frmSupplierSearch() override;
+
+    BOOL OnInitDialog() override;
+    void OnPaint() override;
+    void OnPaintContent(CDC* dc) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnTimer(UINT_PTR id) override;
+
+    // --- places
+    void ShowCountryLocations(int countryID);
+    void ShowRegionCounties(int countryID, int regionID);
+    void RefreshLocationLists();
+    void ScrollToResult(int index);
+
+    // --- the search
+    void OnSearch();
+    void RecordSearchHit();
+    void LoadResults();
+
+    // --- the cards
+    int MeasureDescription(int index);
+    int CardHeight(int index);
+    // Places every card in list coordinates from y 130.
+    void LayoutCards();
+    void UpdateScrollRange();
+    void HitTestCards(CPoint point);
+    // False when the insert failed (the directory stays, with a notice).
+    bool AddToAddressBook(int index);
+    // The site link with "RefID=Orvanta", the banner's page, the mail link.
+    static CString SiteAddress(const CSupplierAdvert& advert);
+    static CString BannerAddress(const CSupplierAdvert& advert);
+    static const char MAIL_SUBJECT[];
+
+    // --- banners
+    bool CheckBannerFiles();
+    void StartMissingBannerDownloads();
+    void LoadBannerImage(int index);
+    void PollBanners();
+    CString BannerFolder() const;
+
+    int ResultCount() const { return static_cast<int>(m_Results.size()); }
+    CString DropDownText(const char* key);
+
+    CString m_CategoryKey;
+    int m_SearchButtonX = 470;
+    bool m_SearchPressed = false;
+    bool m_SearchHover = false;
+    bool m_ResultsChanged = false;
+    CString m_ServiceType;
+    CString m_MenuGroup; // the category key until set-up, then its menu group
+    CString m_LastCountry;
+    CString m_LastInnerCountry;
+    std::vector<CCountryEntry> m_Countries;
+    CTypeAhead m_TypedPrefix;
+    CString m_StatusText;
+    std::vector<CSupplierAdvert> m_Results;
+    int m_HoverEmail = NO_HOVER;
+    int m_HoverWebsite = NO_HOVER;
+    int m_HoverAddToBook = NO_HOVER;
+    int m_HitKind = HIT_NOTHING;
+    int m_HitIndex = 0;
+    CRgn m_CardRegion;
+    CRgn m_WindowRegion;
+
+private:
+    const CCountryEntry* CountryNamed(const CString& name) const;
+    const CCountryEntry* CountryWithID(int id) const;
+    void PlaceDropDown(const char* key, int x, bool visible);
+    void SetDropDownItems(const char* key, const std::vector<CString>& items);
+    void PresetLocation();
+    void PaintCard(CDC* dc, CSupplierAdvert& advert, int index);
+};

@@ -1,0 +1,445 @@
+// The supplier directory's paint and pointer: the search button, the result
+// line, one card per advert with its address, links, banner and
+// description; the hot spots of the cards and what a press on them does.
+
+#include "suppliers/frmSupplierSearch.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/BitmapRoutines.h"
+#include "framework/CNavigationState.h"
+#include "framework/CNotice.h"
+#include "framework/CScreenHistory.h"
+#include "framework/CSharedFonts.h"
+#include "platform/gdi/CPen.h"
+#include "shell/ScreenRoutines.h"
+#include "suppliers/SiblingScreens.h"
+#include "suppliers/SupplierLinks.h"
+
+namespace {
+
+constexpr const char* SCREEN_KEY = "ADVERTISERS";
+constexpr UINT SEARCH_BUTTON = 801;
+constexpr UINT BANNER_PLACEHOLDER = 803;
+constexpr int A = 22; // the scroll bar's allowance at every card's right
+constexpr int MAX_BANNER_WIDTH = 468;
+constexpr COLORREF LINK = RGB(51, 82, 129);
+constexpr COLORREF LINK_HOVER = RGB(120, 157, 178);
+constexpr UINT LINE = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+const char MENTION[] = "Please mention Orvanta when contacting the services listed below";
+
+bool HasText(const CString& text)
+{
+    return !text.IsEmpty() && text != " ";
+}
+
+void DrawLine(CDC* dc, int x1, int y1, int x2, int y2, COLORREF colour)
+{
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+    dc->SelectObject(old);
+}
+
+// Draws a link's text and gives its right edge.
+int DrawLinkText(CDC* dc, const CString& text, int x, int y, bool hover)
+{
+    CFont* old = dc->SelectObject(hover ? &g_FontTahoma13Underline : &g_FontTahoma85);
+    dc->SetTextColor(hover ? LINK_HOVER : LINK);
+    CRect r(x, y, 527 - A, y + 14);
+    dc->DrawText(text, &r, LINE | DT_CALCRECT);
+    CRect drawn(x, y, 527 - A, y + 14);
+    dc->DrawText(text, &drawn, LINE);
+    dc->SelectObject(old);
+    dc->SetTextColor(RGB(0, 0, 0));
+    return std::min(r.right, 527 - A);
+}
+
+} // namespace
+
+const char frmSupplierSearch::MAIL_SUBJECT[] = "Enquiry From Orvanta User [Please don't delete this subject]";
+
+// --- layout
+
+// Measured once per result: the text never changes while it is shown.
+int frmSupplierSearch::MeasureDescription(int index)
+{
+    CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    if (advert.m_DescriptionHeight < 0) {
+        CDC* dc = m_MemDC.get();
+        CDC measuring;
+        if (!dc) {
+            measuring.CreateCompatibleDC(nullptr);
+            dc = &measuring;
+        }
+        CFont* old = dc->SelectObject(&g_FontTahoma85);
+        CRect r(0, 0, 448 - A, 500);
+        dc->DrawText(advert.DescriptionBox, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        dc->SelectObject(old);
+        advert.m_DescriptionHeight = r.Height();
+    }
+    return advert.m_DescriptionHeight;
+}
+
+int frmSupplierSearch::CardHeight(int index)
+{
+    CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    const bool text = advert.Has(ADVERT_TEXT);
+    const bool banner = advert.Has(ADVERT_BANNER);
+    const int textH = text ? MeasureDescription(index) : 0;
+    const int addrH = 13 * advert.AddressLineCount();
+    int h = 23;
+    if (advert.m_ShowCompanyAddress) {
+        h += addrH;
+    } else {
+        h += advert.m_ShowCity && !advert.City.IsEmpty() ? 13 : 0;
+        h += advert.m_ShowZip && !advert.Postcode.IsEmpty() ? 13 : 0;
+    }
+    h += advert.m_ShowTelephone ? 13 : 0;
+    bool emailGap = false;
+    if (advert.Has(ADVERT_EMAIL)) {
+        if (addrH > 0) {
+            h += 6;
+            emailGap = true;
+        }
+        h += 14;
+    }
+    if (advert.Has(ADVERT_WEBSITE)) {
+        if (addrH > 0 && !emailGap)
+            h += 6;
+        h += 14;
+    }
+    if ((text || banner) && (addrH > 0 || advert.Has(ADVERT_EMAIL) || advert.Has(ADVERT_WEBSITE)))
+        h += 6;
+    if (text && banner)
+        h += (textH + 8) + (advert.m_BannerLoaded ? advert.m_BannerHeight + 20 : 92) + 8;
+    else if (banner)
+        h += (advert.m_BannerLoaded ? advert.m_BannerHeight : 72) + 14;
+    else if (text)
+        h += textH + 18;
+    return h;
+}
+
+void frmSupplierSearch::LayoutCards()
+{
+    int y = 130;
+    for (int i = 0; i < ResultCount(); ++i) {
+        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
+        advert.m_CardTop = y;
+        advert.m_CardBottom = y + CardHeight(i) + 3;
+        y = advert.m_CardBottom + 11;
+    }
+}
+
+// --- paint
+
+void frmSupplierSearch::OnPaintContent(CDC* dc)
+{
+    RefreshLocationLists();
+    DrawSkinStrip4(dc, 22, 98, 517, 442);
+    dc->FillSolidRect(22, 98, 517, 25, RGB(119, 146, 187));
+    DrawBitmap(dc, SEARCH_BUTTON, m_SearchButtonX, 73, 68, 22, 0, m_SearchPressed ? 22 : m_SearchHover ? 44 : 0);
+    dc->SetBkMode(TRANSPARENT);
+    CFont* old = dc->SelectObject(&g_FontTahoma16Bold);
+    dc->SetTextColor(RGB(0, 0, 0));
+    CRect label(24, 76, 500, 101);
+    dc->DrawText("Search In:", &label, LINE);
+    if (!m_StatusText.IsEmpty()) {
+        dc->FillSolidRect(22, 103, 517, 16, RGB(119, 146, 187));
+        dc->SelectObject(&g_FontTahoma85Bold);
+        dc->SetTextColor(RGB(255, 255, 255));
+        const bool none = m_StatusText.Find("No results found") == 0;
+        CRect status(32, 104, 539, 119);
+        dc->DrawText(none ? m_StatusText : CString(MENTION), &status, LINE);
+        DrawLine(dc, 22, 119, 539, 119, RGB(82, 121, 174));
+    }
+    dc->SelectObject(old);
+    LayoutCards();
+    dc->SelectClipRgn(&m_CardRegion);
+    for (int i = 0; i < ResultCount(); ++i) {
+        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
+        if (advert.m_CardBottom - m_ScrollOffset < 130 || advert.m_CardTop - m_ScrollOffset > 532) {
+            advert.m_BannerRect = CRect();
+            continue; // off the list: nothing to see, and its links take no press
+        }
+        PaintCard(dc, advert, i);
+    }
+    dc->SelectClipRgn(&m_WindowRegion);
+}
+
+void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
+{
+    const int s = m_ScrollOffset;
+    const int top = advert.m_CardTop;
+    const int h = advert.m_CardBottom - advert.m_CardTop - 3;
+    const int addrH = 13 * advert.AddressLineCount();
+    DrawSkinStrip1(dc, 30, top - s, 501 - A, 19);
+    CFont* old = dc->SelectObject(&g_FontTahoma85Bold);
+    dc->SetTextColor(RGB(0, 0, 0));
+    CRect title(36, top + 3 - s, 400, top + 23 - s);
+    dc->DrawText(advert.CompanyDisplayName, &title, LINE);
+    DrawLine(dc, 30, top + 19 - s, 531 - A, top + 19 - s, RGB(144, 171, 212));
+    dc->SelectObject(&g_FontTahoma85);
+    dc->FillSolidRect(30, top + 20 - s, 501 - A, h - 17, RGB(195, 215, 241));
+    dc->SetBkMode(TRANSPARENT);
+
+    int y = top + 23;
+    auto line = [&](const CString& text) {
+        CRect r(36, y - s, 527 - A, y + 13 - s);
+        dc->DrawText(text, &r, LINE);
+        y += 13;
+    };
+    if (advert.m_ShowCompanyAddress) {
+        if (!advert.AddressLine().IsEmpty())
+            line(advert.AddressLine());
+        for (const CString* text : {&advert.City, &advert.CountyState, &advert.Postcode})
+            if (HasText(*text))
+                line(*text);
+    } else {
+        if (advert.m_ShowCity && !advert.City.IsEmpty())
+            line(advert.City);
+        if (advert.m_ShowZip && !advert.Postcode.IsEmpty())
+            line(advert.Postcode);
+    }
+    if (advert.m_ShowTelephone)
+        line("Telephone: " + advert.Telephone);
+    bool emailGap = false;
+    if (advert.Has(ADVERT_EMAIL)) {
+        if (addrH > 0) {
+            y += 6;
+            emailGap = true;
+        }
+        CRect label(36, y - s, 527 - A, y + 14 - s);
+        dc->DrawText("Email Address:", &label, LINE);
+        advert.m_EmailLineY = y - top;
+        advert.m_EmailRight = DrawLinkText(dc, advert.Email, 109, y - s, index == m_HoverEmail);
+        y += 14;
+    }
+    if (advert.Has(ADVERT_WEBSITE)) {
+        if (addrH > 0 && !emailGap)
+            y += 6;
+        CRect label(36, y - s, 527 - A, y + 14 - s);
+        dc->DrawText("Web Site:", &label, LINE);
+        advert.m_WebsiteLineY = y - top;
+        advert.m_WebsiteRight = DrawLinkText(dc, advert.WebsiteDisplay, 86, y - s, index == m_HoverWebsite);
+        y += 14;
+    }
+    const bool text = advert.Has(ADVERT_TEXT);
+    const bool banner = advert.Has(ADVERT_BANNER);
+    if (text || banner) {
+        if (addrH > 0 || advert.Has(ADVERT_EMAIL) || advert.Has(ADVERT_WEBSITE))
+            y += 6;
+        DrawLine(dc, 30, y - s, 530 - A, y - s, RGB(151, 176, 205));
+        DrawLine(dc, 30, y + 1 - s, 530 - A, y + 1 - s, RGB(211, 236, 253));
+        y += 4;
+    }
+    advert.m_BannerRect = CRect();
+    if (banner) {
+        y += 4;
+        if (advert.m_BannerLoaded) {
+            advert.m_BannerWidth = std::min(advert.m_BannerWidth, MAX_BANNER_WIDTH);
+            const int left = 270 - advert.m_BannerWidth / 2;
+            const int bannerTop = y + 2 - s;
+            advert.m_BannerRect = CRect(left, bannerTop, left + advert.m_BannerWidth, bannerTop + advert.m_BannerHeight);
+            CDC source;
+            source.CreateCompatibleDC(dc);
+            CBitmap* previous = source.SelectObject(&advert.m_BannerImage);
+            dc->BitBlt(left, bannerTop, advert.m_BannerWidth, advert.m_BannerHeight, &source, 0, 0, SRCCOPY);
+            source.SelectObject(previous);
+            CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
+            CPen* oldPen = dc->SelectObject(&frame);
+            dc->MoveTo(left - 1, bannerTop - 1);
+            dc->LineTo(left + advert.m_BannerWidth, bannerTop - 1);
+            dc->LineTo(left + advert.m_BannerWidth, bannerTop + advert.m_BannerHeight);
+            dc->LineTo(left - 1, bannerTop + advert.m_BannerHeight);
+            dc->LineTo(left - 1, bannerTop - 1);
+            dc->SelectObject(oldPen);
+            y += advert.m_BannerHeight + 10;
+        } else {
+            DrawBitmap(dc, BANNER_PLACEHOLDER, 200, y + 7 - s, 140, 72, 0, 0);
+            y += 78;
+        }
+    }
+    if (text) {
+        const int textH = MeasureDescription(index);
+        DrawSkinStrip1(dc, 36, y + 3 - s, 489 - A, textH + 10);
+        CPen outline(PS_SOLID, 1, RGB(55, 90, 143));
+        CPen* oldPen = dc->SelectObject(&outline);
+        dc->MoveTo(35, y + 2 - s);
+        dc->LineTo(525 - A, y + 2 - s);
+        dc->LineTo(525 - A, y + textH + 13 - s);
+        dc->LineTo(35, y + textH + 13 - s);
+        dc->LineTo(35, y + 2 - s);
+        dc->SelectObject(oldPen);
+        dc->SetTextColor(RGB(0, 0, 0));
+        CRect r(45, y + 8 - s, 495 - A, y + textH + 12 - s);
+        dc->DrawText(advert.DescriptionBox, &r, DT_WORDBREAK | DT_NOPREFIX);
+        y += textH + 18;
+    }
+    const bool hover = index == m_HoverAddToBook;
+    dc->SelectObject(hover ? &g_FontTahoma13Underline : &g_FontTahoma85);
+    dc->SetTextColor(hover ? LINK_HOVER : LINK);
+    CRect add(400 - A, top + 3 - s, 562 - A, top + 23 - s);
+    dc->DrawText("Add to your address book", &add, DT_WORDBREAK | DT_NOPREFIX);
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SelectObject(old);
+    CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* oldPen = dc->SelectObject(&frame);
+    dc->MoveTo(30, top - s);
+    dc->LineTo(531 - A, top - s);
+    dc->LineTo(531 - A, advert.m_CardBottom - s);
+    dc->LineTo(30, advert.m_CardBottom - s);
+    dc->LineTo(30, top - s);
+    dc->SelectObject(oldPen);
+}
+
+void frmSupplierSearch::OnPaint()
+{
+    const bool painting = m_MemDC != nullptr;
+    frmBase::OnPaint();
+    if (painting && m_ResultsChanged) {
+        m_ResultsChanged = false;
+        UpdateScrollRange();
+    }
+}
+
+// --- the pointer
+
+void frmSupplierSearch::HitTestCards(CPoint point)
+{
+    m_HitKind = HIT_NOTHING;
+    m_HitIndex = 0;
+    const CScrollBarElement& bar = m_ScrollBar;
+    if (bar.m_Visible && PointInRect(point.x, point.y, bar.m_X, bar.m_Y, bar.m_Width, bar.m_TrackLength))
+        return;
+    if (point.y < 120)
+        return;
+    const int s = m_ScrollOffset;
+    for (int i = 0; i < ResultCount(); ++i) {
+        const CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
+        const int top = advert.m_CardTop - s;
+        int kind = HIT_NOTHING;
+        if (PointInRect(point.x, point.y, 378, top + 4, 142, 16))
+            kind = HIT_ADD_TO_BOOK;
+        else if (advert.Has(ADVERT_WEBSITE)
+                 && PointInRect(point.x, point.y, 86, top + advert.m_WebsiteLineY, advert.m_WebsiteRight - 86, 16))
+            kind = HIT_WEBSITE;
+        else if (advert.Has(ADVERT_EMAIL)
+                 && PointInRect(point.x, point.y, 108, top + advert.m_EmailLineY, advert.m_EmailRight - 108, 16))
+            kind = HIT_EMAIL;
+        else if (advert.Has(ADVERT_BANNER) && !advert.m_BannerRect.IsRectEmpty()
+                 && HitTestRect(point.x, point.y, advert.m_BannerRect))
+            kind = HIT_BANNER;
+        if (kind != HIT_NOTHING) {
+            m_HitKind = kind;
+            m_HitIndex = i;
+            SetCursor(LoadCursor(nullptr, IDC_HAND));
+            return;
+        }
+    }
+}
+
+void frmSupplierSearch::OnMouseMove(UINT flags, CPoint point)
+{
+    frmBase::OnMouseMove(flags, point);
+    HitTestCards(point);
+    auto follow = [&](auto& member, auto value) {
+        if (member != value) {
+            member = value;
+            Invalidate(FALSE);
+        }
+    };
+    follow(m_SearchHover, PointInRect(point.x, point.y, m_SearchButtonX, 74, 64, 18));
+    follow(m_HoverAddToBook, m_HitKind == HIT_ADD_TO_BOOK ? m_HitIndex : NO_HOVER);
+    follow(m_HoverWebsite, m_HitKind == HIT_WEBSITE ? m_HitIndex : NO_HOVER);
+    follow(m_HoverEmail, m_HitKind == HIT_EMAIL ? m_HitIndex : NO_HOVER);
+}
+
+void frmSupplierSearch::OnElementClick(UINT flags, CPoint point)
+{
+    frmBase::OnElementClick(flags, point);
+    HitTestCards(point);
+    if (m_ClickHandled) {
+        m_ClickHandled = false;
+        return;
+    }
+    if (PointInRect(point.x, point.y, m_SearchButtonX, 74, 64, 18)) {
+        m_SearchPressed = true;
+        Invalidate(FALSE);
+    }
+    if (IsToolButtonHovered(*this, "UpTo")) {
+        if (m_MenuGroup == "SERVICE" || m_MenuGroup == "RECEPTION" || m_MenuGroup == "HONEYMOON")
+            g_RequestedSubKey = m_MenuGroup + "MENU";
+        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU");
+    }
+    if (IsToolButtonHovered(*this, "Home")) {
+        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+        return;
+    }
+    if (m_HitKind == HIT_NOTHING || m_HitIndex >= ResultCount())
+        return;
+    const CSupplierAdvert advert = m_Results[static_cast<size_t>(m_HitIndex)];
+    switch (m_HitKind) {
+    case HIT_WEBSITE:
+        OpenWebAddress(this, SiteAddress(advert));
+        break;
+    case HIT_BANNER:
+        OpenWebAddress(this, BannerAddress(advert));
+        break;
+    case HIT_ADD_TO_BOOK:
+        AddToAddressBook(m_HitIndex);
+        break;
+    case HIT_EMAIL:
+        OpenMailLink(this, advert.Email, MAIL_SUBJECT);
+        break;
+    default:
+        break;
+    }
+}
+
+// The search runs when the button comes up after a press on it.
+void frmSupplierSearch::OnElementButtonUp(UINT flags, CPoint point)
+{
+    frmBase::OnElementButtonUp(flags, point);
+    if (m_SearchPressed) {
+        m_SearchPressed = false;
+        OnSearch();
+    }
+    RefreshLocationLists();
+}
+
+CString frmSupplierSearch::SiteAddress(const CSupplierAdvert& advert)
+{
+    const char* format = advert.WebsiteLanding.Find('?') >= 0 ? "%s&RefID=Orvanta" : "%s?RefID=Orvanta";
+    return CString::Formatted(format, advert.WebsiteLanding);
+}
+
+CString frmSupplierSearch::BannerAddress(const CSupplierAdvert& advert)
+{
+    return advert.BannerLandingPage.IsEmpty() ? advert.WebsiteLanding : advert.BannerLandingPage;
+}
+
+// The new entry's ID comes from its own insert; a failed insert is told
+// and the directory stays.
+bool frmSupplierSearch::AddToAddressBook(int index)
+{
+    if (index < 0 || index >= ResultCount())
+        return false;
+    const CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    const bool address = advert.m_ShowCompanyAddress;
+    const std::int64_t id = InsertAndGetId(
+        g_MainConnection,
+        "INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, Email, "
+        "Website, Phone) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {advert.CompanyDisplayName, m_ServiceType, address ? advert.Address1 : CString(),
+         address ? advert.Address2 : CString(), address ? advert.Address3 : CString(),
+         address ? advert.CountyState : CString(), address ? advert.Postcode : CString(), m_LastCountry,
+         advert.Has(ADVERT_EMAIL) ? advert.Email : CString(), advert.Has(ADVERT_WEBSITE) ? advert.WebsiteLanding : CString(),
+         advert.m_ShowTelephone ? advert.Telephone : CString()});
+    if (id < 0) {
+        ShowNotice(this, "This supplier could not be added to your address book.");
+        return false;
+    }
+    CScreenHistory::RequestScreen(SCREEN_KEY, "SERVICEADDRESSBOOK", CString::Formatted("%i", static_cast<int>(id)));
+    return true;
+}

@@ -1,0 +1,449 @@
+// The supplier directory on an installed plan with geography and adverts
+// written into its accounts database: the category table, the places, the
+// search, the cards, their links and "Add to your address book", and the
+// banners fetched in the background.
+
+#include "CSuppliersFixture.h"
+
+#include "data/UsageCounters.h"
+#include "framework/ElementLookup.h"
+#include "framework/ProductSite.h"
+#include "suppliers/CBannerDownloads.h"
+#include "suppliers/DirectoryCategories.h"
+#include "suppliers/frmSupplierSearch.h"
+
+#include "tests/support/CTempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace {
+
+// A 2 x 1 BMP: enough of a picture for the decoder.
+std::string TinyBmp(int width = 2)
+{
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + rowBytes;
+    std::string bmp(static_cast<size_t>(size), '\0');
+    auto put = [&](int at, int value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[static_cast<size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, 1, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, rowBytes, 4);
+    return bmp;
+}
+
+class SupplierDirectoryTest : public CSuppliersFixture {
+protected:
+    void SetUp() override
+    {
+        CSuppliersFixture::SetUp();
+        for (const char* sql : {"DELETE FROM Countries", "DELETE FROM InnerCountries", "DELETE FROM CountyStates",
+                                "DELETE FROM FernleafAds"})
+            Accounts(sql);
+        // Britain with two regions; Ireland without; an inactive country.
+        Accounts("INSERT INTO Countries (ID, Name, Active) VALUES (10, 'Britain', 'Yes'), (20, 'Ireland', 'Yes'), "
+                 "(30, 'Atlantis', 'No')");
+        Accounts("INSERT INTO InnerCountries (ID, CountryID, Name, Active) VALUES (11, 10, 'England', 'Yes'), "
+                 "(12, 10, 'Wales', 'Yes'), (13, 10, 'Mercia', 'No')");
+        Accounts("INSERT INTO CountyStates (ID, CountryID, InnerCountryID, Name, Active) VALUES "
+                 "(101, 10, 11, 'Kent', 'Yes'), (102, 10, 11, 'Surrey', 'Yes'), (103, 10, 12, 'Gwynedd', 'Yes'), "
+                 "(201, 20, 0, 'Cork', 'Yes'), (202, 20, 0, 'Ker''ry', 'Yes'), (203, 20, 0, 'Sli%go_', 'Yes')");
+        Accounts("UPDATE Settings SET DefaultCountrySelection=0, DefaultInnerCountrySelection=0, "
+                 "DefaultCountyStateSelection=0");
+        CBannerDownloads::SetFetcher({});
+    }
+    void TearDown() override
+    {
+        CBannerDownloads::WaitForAll();
+        CBannerDownloads::SetFetcher({});
+        CSuppliersFixture::TearDown();
+    }
+    static void Accounts(const CString& sql, const CDbParams& params = {})
+    {
+        ASSERT_TRUE(ExecuteSql(g_AccountsConnection, sql, params)) << sql.ToUtf8();
+    }
+    // One advert; the fields a test does not name are empty.
+    static void AddAdvert(int account, const char* name, const char* country, const char* regions,
+                          const char* service = "Florist", const char* chosen = "", const char* active = "Y",
+                          const char* banner = "")
+    {
+        Accounts("INSERT INTO FernleafAds (AccountNumber, AdNumber, CompanyDisplayName, ServiceType, "
+                 "AdAppearsInCountry, AdAppearsInRegions, ChosenAdvertising, Active, BannerName, Email, "
+                 "WebsiteLanding, WebsiteDisplay) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, 'shop@x.test', 'www.x.test', "
+                 "'www.x.test')",
+                 {account, name, service, country, regions, chosen, active, banner});
+    }
+    void Open(const char* key = "FLOWERS")
+    {
+        m_Screen.m_MenuGroup = key;
+        m_Driver.Open(m_Screen);
+        CWndDriver::ProcessEvents();
+    }
+    void Choose(const char* country, const char* region = "", const char* county = "")
+    {
+        FindElementByKey(m_Screen.m_DropDowns, "Country")->m_Text = country;
+        m_Screen.RefreshLocationLists();
+        FindElementByKey(m_Screen.m_DropDowns, "InnerCountry")->m_Text = region;
+        m_Screen.RefreshLocationLists();
+        FindElementByKey(m_Screen.m_DropDowns, "CountyState")->m_Text = county;
+    }
+    std::vector<std::string> Items(const char* key)
+    {
+        std::vector<std::string> items;
+        CDropDownBox* box = FindElementByKey(m_Screen.m_DropDowns, key);
+        for (int i = 0; i < box->m_List->m_Count; ++i)
+            items.push_back(box->m_List->m_Items[i].m_Text.ToUtf8());
+        return items;
+    }
+    std::vector<std::string> Found()
+    {
+        std::vector<std::string> names;
+        for (const CSupplierAdvert& advert : m_Screen.m_Results)
+            names.push_back(advert.CompanyDisplayName.ToUtf8());
+        return names;
+    }
+    static int Hits(const char* counter)
+    {
+        CDbRecordsetPtr rows = CreateRecordset();
+        OpenRecordset(rows, "SELECT * FROM Hits");
+        return rows->IsEOF() ? -1 : ReadFieldInt(*rows, counter);
+    }
+
+    frmSupplierSearch m_Screen;
+    CFormDriver m_Driver;
+};
+
+} // namespace
+
+TEST_F(SupplierDirectoryTest, TheCategoryTableConfiguresTheScreen)
+{
+    ASSERT_EQ(DirectoryCategories().size(), 33u);
+    const CDirectoryCategory* cars = FindDirectoryCategory("CARS");
+    ASSERT_NE(cars, nullptr);
+    EXPECT_STREQ(cars->m_ServiceType, "Car Hire Company");
+    EXPECT_STREQ(FindDirectoryCategory("HONEYMOONACCOMMODATION")->m_ServiceType, "Holiday Accomodation Provider");
+    EXPECT_STREQ(FindDirectoryCategory("RECEPTIONSPECIALISTS")->m_Heading, "SPEICIALISTS");
+    EXPECT_EQ(FindDirectoryCategory("cars"), nullptr);
+    for (const CDirectoryCategory& category : DirectoryCategories()) {
+        EXPECT_EQ(CString(category.m_UpToKey), CString(category.m_Group) + "MENU") << category.m_Key;
+        if (category.m_OpeningCounter) {
+            EXPECT_TRUE(IsUsageCounter(category.m_OpeningCounter)) << category.m_OpeningCounter;
+            EXPECT_TRUE(IsUsageCounter(category.m_SearchCounter)) << category.m_SearchCounter;
+        }
+    }
+    const int before = Hits("HireCars");
+    Open("CARS");
+    EXPECT_EQ(Hits("HireCars"), before + 1);
+    EXPECT_EQ(m_Screen.m_Heading, CString("WEDDING CARS"));
+    EXPECT_EQ(m_Screen.m_ServiceType, CString("Car Hire Company"));
+    EXPECT_EQ(m_Screen.m_MenuGroup, CString("SERVICE"));
+    EXPECT_EQ(m_Screen.m_UpToKey, CString("SERVICEMENU"));
+    EXPECT_EQ(m_Screen.m_CategoryKey, CString("CARS"));
+}
+
+TEST_F(SupplierDirectoryTest, AnUnknownKeyOpensWithoutHeadingOrServiceType)
+{
+    Open("NOSUCHKEY");
+    EXPECT_TRUE(m_Screen.m_Heading.IsEmpty());
+    EXPECT_TRUE(m_Screen.m_ServiceType.IsEmpty());
+    EXPECT_EQ(m_Screen.m_MenuGroup, CString("NOSUCHKEY"));
+}
+
+TEST_F(SupplierDirectoryTest, ACountryNarrowsTheRegionsAndCounties)
+{
+    Open();
+    EXPECT_EQ(Items("Country"), (std::vector<std::string>{"Britain", "Ireland"}));
+    Choose("Britain");
+    EXPECT_EQ(Items("InnerCountry"), (std::vector<std::string>{"England", "Wales"}));
+    EXPECT_EQ(Items("CountyState"), (std::vector<std::string>{" "}));
+    EXPECT_TRUE(FindElementByKey(m_Screen.m_DropDowns, "InnerCountry")->m_Visible);
+    EXPECT_EQ(FindElementByKey(m_Screen.m_DropDowns, "CountyState")->m_X, 345);
+    EXPECT_EQ(m_Screen.m_SearchButtonX, 470);
+    Choose("Britain", "England");
+    EXPECT_EQ(Items("CountyState"), (std::vector<std::string>{"Kent", "Surrey"}));
+
+    FindElementByKey(m_Screen.m_DropDowns, "CountyState")->m_Text = "Kent";
+    Choose("Ireland");
+    EXPECT_FALSE(FindElementByKey(m_Screen.m_DropDowns, "InnerCountry")->m_Visible);
+    EXPECT_EQ(FindElementByKey(m_Screen.m_DropDowns, "CountyState")->m_X, 219);
+    EXPECT_EQ(m_Screen.m_SearchButtonX, 345);
+    EXPECT_EQ(Items("CountyState"), (std::vector<std::string>{"Cork", "Ker'ry", "Sli%go_"}));
+    EXPECT_TRUE(FindElementByKey(m_Screen.m_DropDowns, "CountyState")->m_Text.IsEmpty());
+}
+
+TEST_F(SupplierDirectoryTest, TheLastSearchedPlaceIsPresetAsFarAsItStillExists)
+{
+    struct Case {
+        int country, region, county;
+        const char* texts; // Country/InnerCountry/CountyState
+    };
+    const Case cases[] = {
+        {10, 11, 102, "Britain/England/Surrey"},
+        {10, 0, 0, "Britain//"},
+        {20, 0, 202, "Ireland//Ker'ry"},
+        {10, 13, 101, "Britain//"},  // an inactive region
+        {30, 0, 0, "//"},            // an inactive country
+        {0, 0, 0, "//"},
+    };
+    for (const Case& c : cases) {
+        Accounts("UPDATE Settings SET DefaultCountrySelection=?, DefaultInnerCountrySelection=?, "
+                 "DefaultCountyStateSelection=?",
+                 {c.country, c.region, c.county});
+        frmSupplierSearch screen;
+        screen.m_MenuGroup = "FLOWERS";
+        CFormDriver driver;
+        driver.Open(screen);
+        std::string texts;
+        for (const char* key : {"Country", "InnerCountry", "CountyState"})
+            texts += (texts.empty() && CString(key) == "Country" ? "" : "/")
+                     + FindElementByKey(screen.m_DropDowns, key)->m_Text.ToUtf8();
+        EXPECT_EQ(texts, c.texts) << c.country << "/" << c.region << "/" << c.county;
+        screen.DestroyWindow();
+    }
+}
+
+TEST_F(SupplierDirectoryTest, TheSearchMatchesTheCountyAsAWholeItem)
+{
+    AddAdvert(1, "Kent Blooms", "Britain", "|Kent|Surrey|");
+    AddAdvert(2, "Everywhere", "Britain", "All");
+    AddAdvert(3, "Kentish Town", "Britain", "|Kentish|");
+    AddAdvert(4, "Closed", "Britain", "|Kent|", "Florist", "", "N");
+    AddAdvert(5, "Lower case", "Britain", "|kent|", "florist");
+    AddAdvert(6, "Cakes", "Britain", "|Kent|", "Cake Maker");
+    AddAdvert(7, "Kerry Roses", "Ireland", "|Ker'ry|");
+    AddAdvert(8, "Sligo", "Ireland", "|Sli%go_|");
+    AddAdvert(9, "Wildcard", "Ireland", "|SliXgoY|");
+    AddAdvert(10, "Empty item", "Britain", "|Kent||");
+    Open();
+    struct Case {
+        const char* country;
+        const char* region;
+        const char* county;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"Britain", "England", "Kent", {"Kent Blooms", "Everywhere", "Lower case", "Empty item"}},
+        {"Britain", "England", "", {"Everywhere", "Empty item"}},
+        {"Britain", "", "", {"Everywhere", "Empty item"}},
+        {"Ireland", "", "Ker'ry", {"Kerry Roses"}},
+        {"Ireland", "", "Sli%go_", {"Sligo"}},
+    };
+    for (const Case& c : cases) {
+        Choose(c.country, c.region, c.county);
+        m_Screen.OnSearch();
+        EXPECT_EQ(Found(), c.found) << c.country << " " << c.county;
+    }
+}
+
+TEST_F(SupplierDirectoryTest, EmptySearchesAlternateTheirTextAndARefusedSearchIsStillCounted)
+{
+    Open();
+    const int runs = Hits("RunSearch");
+    const int florists = Hits("RunSearchFlowers");
+    m_Screen.OnSearch();
+    EXPECT_EQ(m_Notices, (std::vector<std::string>{"Please select a country"}));
+    EXPECT_EQ(Hits("RunSearch"), runs + 1);
+    EXPECT_EQ(Hits("RunSearchFlowers"), florists + 1);
+    EXPECT_TRUE(m_Screen.m_StatusText.IsEmpty());
+
+    Choose("Britain", "Wales", "Gwynedd");
+    const char* texts[] = {"No results found", "No results found. Try searching another nearby location.",
+                           "No results found"};
+    for (const char* text : texts) {
+        m_Screen.OnSearch();
+        EXPECT_EQ(m_Screen.m_StatusText, CString(text));
+    }
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenAccountsRecordset(rows, "SELECT * FROM Settings");
+    EXPECT_EQ(ReadFieldInt(*rows, "DefaultCountrySelection"), 10);
+    EXPECT_EQ(ReadFieldInt(*rows, "DefaultInnerCountrySelection"), 12);
+    EXPECT_EQ(ReadFieldInt(*rows, "DefaultCountyStateSelection"), 103);
+
+    AddAdvert(1, "A", "Britain", "All");
+    AddAdvert(2, "B", "Britain", "All");
+    AddAdvert(3, "C", "Britain", "All");
+    m_Screen.OnSearch();
+    EXPECT_EQ(m_Screen.m_StatusText, CString("Displaying 3 Results"));
+}
+
+TEST_F(SupplierDirectoryTest, ARowBecomesARecordWithItsFlagsAndTextsAsDownloaded)
+{
+    CSupplierAdvert advert;
+    advert.SetFromRow(17, 2, "Bloom & Petal", "1 Road", "", "Top & Tail", "", "", "", "555", "www.b.test",
+                      "http://b.test/a?x=1&y=2", "", "me@b.test", "Fresh<BR>Stems & more", "rose.jpg",
+                      "Banner Text", "Y", "yes", "y", "N");
+    EXPECT_EQ(advert.m_ContentFlags, 0x19);
+    EXPECT_TRUE(advert.m_ShowCompanyAddress);
+    EXPECT_FALSE(advert.m_ShowCity) << "\"yes\" is not \"y\"";
+    EXPECT_TRUE(advert.m_ShowZip);
+    EXPECT_FALSE(advert.m_ShowTelephone);
+    EXPECT_EQ(advert.CompanyDisplayName, CString("Bloom & Petal")) << "kept single";
+    EXPECT_EQ(advert.DescriptionBox, CString("Fresh\r\nStems & more"));
+    EXPECT_EQ(advert.AddressLine(), CString("1 Road, , Top & Tail"));
+    EXPECT_EQ(advert.BannerFileName(), CString("AC17ADNAMErose.jpg"));
+
+    CSupplierAdvert plain;
+    plain.SetFromRow(1, 1, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "email website", "", "", "", "");
+    EXPECT_EQ(plain.m_ContentFlags, 1) << "the words are case-sensitive";
+    for (const char* name : {"../x.jpg", "a/b.jpg", "a\\b.jpg", "c:x.jpg", ""}) {
+        plain.BannerName = name;
+        EXPECT_TRUE(plain.BannerFileName().IsEmpty()) << name;
+    }
+}
+
+TEST_F(SupplierDirectoryTest, CardHeightsFollowWhatTheAdvertiserBought)
+{
+    Open();
+    auto& results = m_Screen.m_Results;
+    results.resize(4);
+    results[0].SetFromRow(1, 1, "Plain", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "N", "N", "N", "N");
+    results[1].SetFromRow(2, 1, "Address", "1 Road", "", "", "Town", "County", "PC1", "555", "", "", "", "a@b.test", "",
+                          "", "Email", "Y", "Y", "Y", "Y");
+    results[2].SetFromRow(3, 1, "Banner", "", "", "", "", "", "", "", "", "", "", "", "", "b.jpg", "Banner", "N", "N",
+                          "N", "N");
+    results[3].SetFromRow(4, 1, "City only", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "N", "Y", "N", "N");
+    EXPECT_EQ(m_Screen.CardHeight(0), 23);
+    EXPECT_EQ(m_Screen.CardHeight(1), 23 + 4 * 13 + 13 + 6 + 14);
+    EXPECT_EQ(m_Screen.CardHeight(2), 23 + 72 + 14);
+    EXPECT_EQ(m_Screen.CardHeight(3), 23) << "an empty city takes no line";
+    results[2].m_BannerLoaded = true;
+    results[2].m_BannerHeight = 60;
+    EXPECT_EQ(m_Screen.CardHeight(2), 23 + 60 + 14);
+    m_Screen.LayoutCards();
+    EXPECT_EQ(results[0].m_CardTop, 130);
+    EXPECT_EQ(results[1].m_CardTop, 130 + 23 + 3 + 11);
+}
+
+TEST_F(SupplierDirectoryTest, LinksCarryTheReferenceAndOnlySafeAddressesOpen)
+{
+    CSupplierAdvert advert;
+    advert.WebsiteLanding = "http://b.test/a.htm";
+    EXPECT_EQ(frmSupplierSearch::SiteAddress(advert), CString("http://b.test/a.htm?RefID=Orvanta"));
+    advert.WebsiteLanding = "http://b.test/a.htm?p=1&q=2";
+    EXPECT_EQ(frmSupplierSearch::SiteAddress(advert), CString("http://b.test/a.htm?p=1&q=2&RefID=Orvanta"));
+    EXPECT_EQ(frmSupplierSearch::BannerAddress(advert), advert.WebsiteLanding) << "no landing page: the site";
+    advert.BannerLandingPage = "https://b.test/offer";
+    EXPECT_EQ(frmSupplierSearch::BannerAddress(advert), CString("https://b.test/offer"));
+
+    AddAdvert(1, "Good & Co", "Britain", "All", "Florist", "Email Website");
+    Accounts("UPDATE FernleafAds SET WebsiteLanding='www.good.test/a?b=1&c=2'");
+    AddAdvert(2, "Bad", "Britain", "All", "Florist", "Email Website");
+    Accounts("UPDATE FernleafAds SET WebsiteLanding='file:///etc/passwd', Email='x@y.test?bcc=z@w.test' "
+             "WHERE AccountNumber=2");
+    Open();
+    Choose("Britain");
+    m_Screen.OnSearch();
+    m_Screen.Invalidate(FALSE);
+    CWndDriver::ProcessEvents();
+    for (int i = 0; i < 2; ++i) {
+        const CSupplierAdvert& card = m_Screen.m_Results[static_cast<size_t>(i)];
+        const int top = card.m_CardTop - m_Screen.m_ScrollOffset;
+        for (int lineY : {card.m_WebsiteLineY, card.m_EmailLineY}) {
+            const CPoint at(card.m_WebsiteLineY == lineY ? 90 : 112, top + lineY + 5);
+            m_Driver.MouseMove(at);
+            m_Driver.Click(at);
+        }
+    }
+    EXPECT_EQ(m_Opened, (std::vector<std::string>{
+                            "http://www.good.test/a?b=1&c=2&RefID=Orvanta",
+                            "mailto:shop@x.test?subject=Enquiry%20From%20Orvanta%20User%20%5BPlease%20don%27t%20"
+                            "delete%20this%20subject%5D"}));
+    EXPECT_EQ(m_Notices.size(), 2u) << "the file link and the mail address with a query are refused";
+}
+
+TEST_F(SupplierDirectoryTest, TheHotSpotsStartAtY120AndTheAddLinkKeepsTheSupplier)
+{
+    AddAdvert(1, "O'Brien & Sons", "Britain", "All", "Florist", "Email");
+    Open();
+    Choose("Britain");
+    m_Screen.OnSearch();
+    m_Screen.Invalidate(FALSE);
+    CWndDriver::ProcessEvents();
+    m_Screen.m_ScrollOffset = 12; // the card's add link now lies at y 122 - 12 + 4 = 122 ... 138 less 12
+    m_Screen.HitTestCards(CPoint(400, 119));
+    EXPECT_EQ(m_Screen.m_HitKind, 0);
+    m_Screen.HitTestCards(CPoint(400, 122));
+    EXPECT_EQ(m_Screen.m_HitKind, static_cast<int>(frmSupplierSearch::HIT_ADD_TO_BOOK));
+    m_Screen.m_ScrollOffset = 0;
+
+    ASSERT_TRUE(m_Screen.AddToAddressBook(0));
+    const std::vector<std::string> rows =
+        Rows("SELECT * FROM ServicesAddresses WHERE Name LIKE 'O''Brien%'", {"ID", "Name", "ServiceType", "Country",
+                                                                            "Email"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(rows[0].find('|')), "|O'Brien & Sons|Florist|Britain|shop@x.test");
+    EXPECT_EQ(g_RequestedScreen, CString("SERVICEADDRESSBOOK"));
+    EXPECT_EQ(g_RequestedSubKey.ToUtf8(), rows[0].substr(0, rows[0].find('|')));
+
+    RefuseWritesTo("ServicesAddresses");
+    g_RequestedScreen.Empty();
+    EXPECT_FALSE(m_Screen.AddToAddressBook(0));
+    EXPECT_TRUE(g_RequestedScreen.IsEmpty()) << "the directory stays";
+    EXPECT_EQ(m_Notices.size(), 1u);
+}
+
+TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePlaceholder)
+{
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    const std::string bmp = TinyBmp(600);
+    CBannerDownloads::SetFetcher([&](const CString& address, const CString& file) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            requests.push_back(address.ToUtf8());
+        }
+        if (address.Find("missing") >= 0)
+            return false; // a 404
+        std::ofstream(file.ToUtf8(), std::ios::binary) << (address.Find("cut") >= 0 ? bmp.substr(0, 20) : bmp);
+        return address.Find("cut") < 0;
+    });
+    AddAdvert(17, "Rose", "Britain", "All", "Florist", "Banner", "Y", "rose bud.bmp");
+    AddAdvert(17, "Rose again", "Britain", "All", "Florist", "Banner", "Y", "rose bud.bmp");
+    AddAdvert(18, "Gone", "Britain", "All", "Florist", "Banner", "Y", "missing.bmp");
+    AddAdvert(19, "Cut", "Britain", "All", "Florist", "Banner", "Y", "cut.bmp");
+    AddAdvert(20, "Sneaky", "Britain", "All", "Florist", "Banner", "Y", "../evil.bmp");
+    Open();
+    Choose("Britain");
+    m_Screen.OnSearch();
+    CBannerDownloads::WaitForAll();
+    std::sort(requests.begin(), requests.end());
+    const CString uploads = ProductUploadsAddress();
+    EXPECT_EQ(requests, (std::vector<std::string>{(uploads + "AC17ADNAMErose%20bud.bmp").ToUtf8(),
+                                                  (uploads + "AC18ADNAMEmissing.bmp").ToUtf8(),
+                                                  (uploads + "AC19ADNAMEcut.bmp").ToUtf8()}));
+    m_Driver.FireTimer(IDT_BANNERPOLL);
+    const auto& results = m_Screen.m_Results;
+    EXPECT_TRUE(results[0].m_BannerLoaded && results[1].m_BannerLoaded);
+    EXPECT_EQ(results[0].m_BannerWidth, 600);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_FALSE(results[static_cast<size_t>(i)].m_BannerLoaded || results[static_cast<size_t>(i)].m_BannerPending)
+            << i;
+    const std::string folder = m_Screen.BannerFolder().ToUtf8();
+    EXPECT_FALSE(std::filesystem::exists(folder + "/AC19ADNAMEcut.bmp")) << "a cut-off reply leaves no file";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/AC19ADNAMEcut.bmp.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/AC18ADNAMEmissing.bmp"));
+
+    m_Screen.Invalidate(FALSE);
+    CWndDriver::ProcessEvents();
+    EXPECT_EQ(results[0].m_BannerWidth, 468) << "a wider banner is cut";
+    EXPECT_EQ(results[0].m_BannerRect.left, 270 - 234);
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/supplier-directory.png"));
+
+    // A search whose banners are all here starts nothing.
+    requests.clear();
+    m_Screen.OnSearch();
+    CBannerDownloads::WaitForAll();
+    EXPECT_EQ(requests.size(), 2u) << "only the two that failed are tried again";
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The desktop of the end-to-end tests and the benches that run the real
+// programs: a virtual X server on a free display, and the few things a
+// user does there (find a window by its
+// title, click in it, type, close the popups over a screen, save the screen
+// as a picture). Every wait polls with a deadline.
+
+#include "CChildProcess.h"
+
+#include "platform/shell/CNamedLock.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int E2E_WAIT_MS = 30000;
+
+// Starts Xvfb (1024 x 768) on a free display and gives its name (":N"). A
+// test that serves no site of its own gets the site pointed at a closed
+// local address.
+std::string StartXServer(CChildProcess& server);
+// Empty when Xvfb and xdotool are installed; otherwise what is missing.
+std::string MissingDesktopTools();
+
+class CDesktop {
+public:
+    explicit CDesktop(std::string display) : m_Display(std::move(display)) {}
+
+    // The id of the visible window with exactly this title, once it shows.
+    std::string WaitForWindow(const std::string& title) const;
+    // Ids of the visible windows with exactly this title, now.
+    std::string VisibleWindows(const std::string& title) const;
+    struct CGeometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    CGeometry Geometry(const std::string& window) const;
+    // Points at a spot of the window, lets it see the pointer arrive, then
+    // clicks there.
+    void Click(const std::string& window, int x, int y) const;
+    // The same with two clicks in quick succession.
+    void DoubleClick(const std::string& window, int x, int y) const;
+    // Gives the window the keyboard focus (no window manager does it here).
+    void Focus(const std::string& window) const;
+    // Keys to the window that has the focus, in xdotool's names ("y", "Down").
+    void Key(const std::string& key) const;
+    // Text typed as keys to the window that has the focus.
+    void Type(const std::string& text) const;
+    // Gives the window the keyboard and types the text, then Return.
+    void TypeLine(const std::string& window, const std::string& text) const;
+    // A first start: answers the country question and waits for the title
+    // screen, then closes what it opened over itself. Its id, or empty.
+    std::string OpenTitleScreen() const;
+    // Closes, by their close buttons, the popups that a screen opened over
+    // itself (the tip of the day, notices), so the screen takes clicks.
+    void ClosePopupsOver(const std::string& screen) const;
+    // The whole screen as a PNG file.
+    bool SaveScreen(const std::string& path) const;
+    // One of our programs on this desktop (the xcb platform, no leak report
+    // at its end, as a test may kill it).
+    bool StartProgram(CChildProcess& process, const std::string& path) const;
+    std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
+    const std::string& Display() const { return m_Display; }
+
+private:
+    std::string Tool(const std::vector<std::string>& args) const;
+
+    std::string m_Display;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// What every end-to-end test starts from: a companion that "runs" already,
+// so the planner starts none, and a virtual X server with its desktop.
+class CDesktopSession {
+public:
+    CDesktopSession();
+    // Empty when all is ready; otherwise what is missing.
+    std::string Start();
+    const CDesktop& Desktop() const { return *m_Desktop; }
+#ifdef ORVANTA_PLANNER
+    // The planner on this desktop, with the test's environment.
+    bool StartPlanner(CChildProcess& planner) const { return m_Desktop->StartProgram(planner, ORVANTA_PLANNER); }
+#endif
+
+private:
+    CNamedLock m_Companion;
+    CChildProcess m_Server;
+    std::unique_ptr<CDesktop> m_Desktop;
+};
