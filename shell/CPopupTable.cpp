@@ -4,10 +4,10 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/frmStandInChoice.h"
 #include "shell/standins/frmFeedback.h"
 #include "shell/standins/frmUpdateAvailable.h"
-#include "shell/standins/frmWelcome.h"
+#include "shell/frmStandInChoice.h"
+#include "shell/frmStandInPopup.h"
 
 #include <cassert>
 #include <vector>
@@ -18,6 +18,16 @@ template <class Popup>
 frmBase* Make(CWnd* parent)
 {
     return new Popup(parent);
+}
+
+// The country chooser's stand-in greets the couple and ends with 0 from its
+// close button, so start-up goes on without a country.
+frmBase* MakeStandInWelcome(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Welcome", "WELCOME TO ORVANTA", 480, 381,
+                               "Congratulations on your engagement, and welcome to Orvanta: The Tressaline.\r\n\r\n"
+                               "The choice of the country in which the wedding will be held is not built yet; "
+                               "close this window to go on.");
 }
 
 // Until the budget registers its chooser: a click in the body goes on to
@@ -42,7 +52,7 @@ CString StandInSupplierKey(frmBase&)
 }
 
 const CPopupKey STAND_INS[] = {
-    {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
+    {POPUP_COUNTRYCHOOSER, MakeStandInWelcome, nullptr},
     {POPUP_BUDGETVIEWCHOICE, MakeBudgetViewStandIn, nullptr},
     {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},

@@ -44,6 +44,8 @@ public:
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
     void Key(const std::string& key) const;
+    // Answers the first start's country chooser: Canada, by keys, then Accept.
+    void ChooseCountry(const std::string& chooser) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
     // Gives the window the keyboard and types the text, then Return.
