@@ -8,3 +8,5 @@ int g_LastUpdateMonth = 0;
 int g_LastUpdateDay = 0;
 bool g_TestMode = false;
 bool g_BetaDownload = false;
+bool g_EyeFetched = false;
+bool g_ArticlesFetched = false;

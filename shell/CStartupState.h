@@ -15,3 +15,6 @@ extern int g_LastUpdateDay;
 // Test and beta modes have no switch for the user: clear in ordinary use.
 extern bool g_TestMode;         // the site is asked as its fixed test user
 extern bool g_BetaDownload;     // the updater fetches the beta setup program
+// The feed lists fetch their new entries once in each run; start-up clears both.
+extern bool g_EyeFetched;
+extern bool g_ArticlesFetched;

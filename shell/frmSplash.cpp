@@ -205,6 +205,8 @@ void frmSplash::ReadLastDownloadDate()
     g_LastUpdateYear = year;
     g_LastUpdateMonth = month;
     g_LastUpdateDay = day;
+    g_EyeFetched = false;
+    g_ArticlesFetched = false;
 }
 
 void frmSplash::StartCompanion()

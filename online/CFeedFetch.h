@@ -1,0 +1,18 @@
+#pragma once
+// The new and withdrawn entries of a feed list since the last download,
+// fetched once in a run and applied to the list's table.
+
+#include "platform/text/CString.h"
+
+class CFeedKind;
+
+// Sets the list's fetched flag first, so a run asks once whatever happens.
+// True when the reply was read to its end; false when it could not be
+// opened or read (the records stored before stay stored).
+bool FetchLatestFeed(const CFeedKind& kind);
+
+// One record as the reader hands it on: "Add" inserts an entry not yet
+// stored, "Delete" removes a stored one; anything else does nothing.
+void StoreFeedRecord(const CFeedKind& kind, const CString& record);
+void StoreEntryRecord(const CString& record);
+void StoreArticleRecord(const CString& record);

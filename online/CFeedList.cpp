@@ -1,0 +1,141 @@
+#include "online/CFeedList.h"
+
+#include "data/DatabaseRoutines.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const char* const FILTER_TEXTS[] = {"Show All", "Show Read", "Show Unread", "Show Favorites", "Show Star Rated"};
+// The columns compare without case, as the file's text columns do.
+const char* const FILTER_CONDITIONS[] = {"", "ReadYet='Y'", "ReadYet='N'", "Favourites='Y'", "StarRated='Y'"};
+
+void RememberChoice(const CFeedKind& kind, const char* name, const CString& value)
+{
+    ExecuteSql(g_MainConnection, CString("UPDATE Settings SET Value1='") + EscapeQuotes(value) + "' WHERE Type='" +
+                                     kind.m_SettingsType + "' AND Name='" + name + "'");
+}
+
+} // namespace
+
+CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
+                                int filterIndex)
+{
+    std::vector<CString> conditions;
+    if (!(category == "All Categories"))
+        conditions.push_back("Category='" + EscapeQuotes(category) + "'");
+    if (filterIndex > 0 && filterIndex < static_cast<int>(std::size(FILTER_CONDITIONS)))
+        conditions.push_back(FILTER_CONDITIONS[filterIndex]);
+    CString sql = CString("SELECT * FROM ") + kind.m_Table;
+    for (size_t i = 0; i < conditions.size(); ++i)
+        sql += (i == 0 ? " WHERE " : " AND ") + conditions[i];
+    if (sortBy == "Most Recent")
+        sql += " ORDER BY DateAddedYear DESC, DateAddedMonth DESC, DateAddedDay DESC, ID";
+    else if (filterIndex == 0)
+        sql += " ORDER BY Views DESC, ID";
+    else
+        sql += " ORDER BY Views DESC";
+    return sql;
+}
+
+void CFeedList::PrepareRememberedChoices() const
+{
+    const CString type(m_Kind.m_SettingsType);
+    bool present = false;
+    try {
+        CDbRecordsetPtr rs = CreateRecordset();
+        present = OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type='" + type + "'") &&
+                  !rs->IsEOF();
+        rs->Close();
+    } catch (...) {
+        present = false;
+    }
+    if (present)
+        return;
+    const char* const defaults[][2] = {
+        {"LastCategory", "All Categories"}, {"LastSortBy", "Most Recent"}, {"LastFilter", "Show All"}};
+    for (const auto& row : defaults)
+        ExecuteSql(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('" + type + "', '" +
+                                         row[0] + "', '" + row[1] + "')");
+}
+
+CFeedChoices CFeedList::RestoreRememberedChoices(CFeedChoices choices) const
+{
+    try {
+        CDbRecordsetPtr rs = CreateRecordset();
+        OpenRecordset(rs, CString("SELECT * FROM Settings WHERE (Name='LastCategory' OR Name='LastSortBy' OR "
+                                  "Name='LastFilter') AND Type='") +
+                              m_Kind.m_SettingsType + "'");
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const CString name = ReadFieldString(*rs, "Name");
+            const CString value = ReadFieldString(*rs, "Value1");
+            if (name == "LastCategory")
+                choices.m_Category = value;
+            else if (name == "LastSortBy")
+                choices.m_SortBy = value;
+            else if (name == "LastFilter")
+                choices.m_Filter = value;
+        }
+        rs->Close();
+    } catch (...) {
+        // The drop-downs keep their own texts.
+    }
+    return choices;
+}
+
+void CFeedList::Load(const CFeedChoices& choices)
+{
+    m_Category = choices.m_Category;
+    m_SortBy = choices.m_SortBy;
+    m_Filter = choices.m_Filter;
+    for (size_t i = 0; i < std::size(FILTER_TEXTS); ++i) {
+        if (m_Filter == FILTER_TEXTS[i]) {
+            m_FilterIndex = static_cast<int>(i);
+            break;
+        }
+    }
+
+    m_EntryCount = 0;
+    const bool hadEntries = !m_Entries.empty();
+    if (hadEntries) {
+        SaveListState();
+        m_Entries.clear();
+    }
+
+    try {
+        CDbRecordsetPtr rs = CreateRecordset();
+        OpenRecordset(rs, ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex));
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            m_Entries.emplace_back();
+            ++m_EntryCount;
+            m_Entries.back().Fill(*rs, m_Kind);
+        }
+        rs->Close();
+    } catch (...) {
+        // The rows read so far are listed.
+    }
+
+    RememberChoice(m_Kind, "LastCategory", m_Category);
+    RememberChoice(m_Kind, "LastSortBy", m_SortBy);
+    RememberChoice(m_Kind, "LastFilter", m_Filter);
+
+    if (hadEntries)
+        RestoreListState();
+    m_LayoutChanged = true;
+}
+
+void CFeedList::SaveListState()
+{
+    m_ExpandedTitles.clear();
+    for (const CArticleListEntry& entry : m_Entries)
+        if (entry.m_Expanded)
+            m_ExpandedTitles.push_back(entry.m_Title);
+}
+
+void CFeedList::RestoreListState()
+{
+    for (CArticleListEntry& entry : m_Entries)
+        if (std::find(m_ExpandedTitles.begin(), m_ExpandedTitles.end(), entry.m_Title) != m_ExpandedTitles.end())
+            entry.m_Expanded = true;
+}
