@@ -1,9 +1,12 @@
 #include "online/RegisterOnline.h"
 
 #include "online/CSplashSteps.h"
+#include "online/frmAllSeeingEye.h"
+#include "online/frmArticles.h"
 #include "online/frmFeedback.h"
 #include "online/frmUpdateAvailable.h"
 #include "shell/CPopupTable.h"
+#include "shell/CScreenTable.h"
 #include "shell/CSplashOnline.h"
 
 namespace {
@@ -12,6 +15,12 @@ template <class Popup>
 frmBase* Make(CWnd* parent)
 {
     return new Popup(parent);
+}
+
+template <class Screen>
+frmBase* MakeScreen(CWnd*)
+{
+    return new Screen(nullptr);
 }
 
 } // namespace
@@ -27,4 +36,10 @@ void RegisterOnline()
         CPopupTable::Register({POPUP_FEEDBACK, Make<frmFeedback>, nullptr});
     if (!CPopupTable::IsRegistered(POPUP_UPDATEAVAILABLE))
         CPopupTable::Register({POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr});
+    if (!CScreenTable::IsRegistered("ALLSEEINGEYE"))
+        CScreenTable::Register({"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", IDD_FORM, false,
+                                MakeScreen<frmAllSeeingEye>, nullptr, nullptr, nullptr});
+    if (!CScreenTable::IsRegistered("ARTICLES"))
+        CScreenTable::Register(
+            {"ARTICLES", "Orvanta: Articles", IDD_FORM, false, MakeScreen<frmArticles>, nullptr, nullptr, nullptr});
 }

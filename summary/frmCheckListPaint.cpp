@@ -8,6 +8,7 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
+#include "framework/ListText.h"
 #include "platform/db/CDbConnection.h"
 #include "summary/frmCheckListIntro.h"
 
@@ -35,22 +36,6 @@ const char TUTORIAL_BOX_2[] =
     "more information about your Orvanta check list.";
 const char DEFAULTS_NOT_SAVED[] =
     "The default check list could not be saved. Orvanta will offer it again the next time you open the check list.";
-
-int TextHeight(CDC* dc, CFont* font, const CString& text, int width)
-{
-    CFont* old = dc->SelectObject(font);
-    CRect r(0, 0, width, 1000);
-    dc->DrawText(text, &r, DT_CALCRECT | DT_WORDBREAK);
-    dc->SelectObject(old);
-    return r.Height();
-}
-
-void DrawTextIn(CDC* dc, CFont* font, const CString& text, CRect r, UINT format)
-{
-    CFont* old = dc->SelectObject(font);
-    dc->DrawText(text, &r, format);
-    dc->SelectObject(old);
-}
 
 } // namespace
 
