@@ -1,6 +1,7 @@
 #include "ceremony/frmHoneymoonEventPopup.h"
 
 #include "ceremony/CHoneymoonDays.h"
+#include "ceremony/CItineraryInputs.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "framework/LineBreakTags.h"
@@ -8,21 +9,6 @@
 namespace {
 
 constexpr const char* DESCRIPTION = "ItineraryDescription";
-
-CStringArray TwoDigitItems(int count, int step)
-{
-    CStringArray items;
-    for (int i = 0; i < count; ++i)
-        items.Add(CString::Formatted("%02d", i * step));
-    return items;
-}
-
-int TwoDigitValue(const CString& text)
-{
-    if (text.GetLength() != 2 || !frmBase::IsAllDigits(text))
-        return -1;
-    return (text.GetAt(0) - L'0') * 10 + (text.GetAt(1) - L'0');
-}
 
 } // namespace
 
@@ -46,8 +32,8 @@ BOOL frmHoneymoonEventPopup::OnInitDialog()
         AddTextBox(DESCRIPTION, 35, 210, 354, 72);
         FindElementByKey(m_TextBoxes, DESCRIPTION)->SetMultiLine(1);
         AddDropDown("DateDue", 35, 110, 200, 19, days);
-        AddDropDown("HourDue", 35, 155, 40, 19, TwoDigitItems(24, 1));
-        AddDropDown("MinuteDue", 95, 155, 40, 19, TwoDigitItems(12, 5));
+        AddDropDown("HourDue", 35, 155, 40, 19, HourItems());
+        AddDropDown("MinuteDue", 95, 155, 40, 19, MinuteItems());
         for (CDropDownBox& box : m_DropDowns)
             box.m_Editable = false;
         AddLabel("Event description:", 37, 190, DT_LEFT);
@@ -112,14 +98,7 @@ void frmHoneymoonEventPopup::OnAccept()
 
 bool frmHoneymoonEventPopup::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_RETURN) {
-        bool boxFocused = false;
-        for (CTextBox& box : m_TextBoxes)
-            boxFocused = boxFocused || box.m_Focused;
-        if (!boxFocused) {
-            OnAccept();
-            return true;
-        }
-    }
+    if (AcceptOnEnter(*this, key))
+        return true;
     return frmBase::OnKeyDown(key, repeat, flags);
 }

@@ -3,6 +3,7 @@
 
 #include "ceremony/frmHoneymoonItinerary.h"
 
+#include "ceremony/CListPrintout.h"
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmAddHoneymoonItineraryItem.h"
 #include "ceremony/frmEditHoneymoonItineraryItem.h"
@@ -228,18 +229,12 @@ void frmHoneymoonItinerary::DeleteSelected()
 
 void frmHoneymoonItinerary::PrintItinerary()
 {
-    if (!PrintBegin("Honeymoon Itinerary", false))
+    CListPrintout printout(*this);
+    if (!printout.Begin("Honeymoon Itinerary"))
         return;
-    CDC* dc = &m_Print.m_PrintDC;
-    CFont titleFont, dayFont, textFont;
-    titleFont.CreatePointFont(120, "Arial Bold", dc);
-    dayFont.CreatePointFont(90, "Arial Bold", dc);
-    textFont.CreatePointFont(80, "Arial", dc);
-    CFont* oldFont = dc->SelectObject(&titleFont);
-    PrintLine("Honeymoon Itinerary", DT_CENTER);
     int day = 0;
     for (const CHoneymoonItineraryItem& item : m_Items) {
-        dc->SelectObject(&dayFont);
+        printout.GroupFace();
         PrintLine(" ", DT_LEFT);
         if (item.m_DayDue != day) {
             day = item.m_DayDue;
@@ -247,16 +242,10 @@ void frmHoneymoonItinerary::PrintItinerary()
             PrintLine(" ", DT_LEFT);
         }
         PrintLine(item.PrintTime(), DT_LEFT);
-        dc->SelectObject(&textFont);
-        CString rest = item.m_Description;
-        for (int line = 0; !rest.IsEmpty() && line < PRINT_LINES_PER_EVENT; ++line) {
-            const CString part = PrintParagraph(rest, 0);
-            PrintLine(part, DT_LEFT);
-            rest = rest.Mid(part.GetLength());
-        }
+        printout.ItemFace();
+        printout.PrintWrapped(item.m_Description, PRINT_LINES_PER_EVENT);
     }
-    dc->SelectObject(oldFont);
-    PrintEnd();
+    printout.End();
 }
 
 void frmHoneymoonItinerary::PrintItineraryToFile()
