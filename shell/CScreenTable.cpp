@@ -5,7 +5,6 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmDietaryRequirements.h"
-#include "shell/standins/frmSummary.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -40,6 +39,7 @@ void Load(frmBase& screen)
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
 constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
+constexpr char SUMMARY[] = "SUMMARY";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -108,8 +108,7 @@ const CScreenKey BUILT_IN_KEYS[] = {
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
     {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
      nullptr},
-    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
-     Load<frmSummary, &frmSummary::LoadSummary>},
+    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, MakeStandIn<SUMMARY>, nullptr, nullptr, nullptr},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, MakeStandIn<SERVICEADDRESSBOOK>,
      nullptr, nullptr, nullptr},
     {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, MakeStandIn<DOCUMENTS>, nullptr, nullptr,

@@ -63,6 +63,10 @@ int CDialog::DoModal()
     if (!m_hWnd && !CreateDialogWindow(owner))
         return -1;
     if (!m_endRequested && m_hWnd) {
+        // The mouse is the dialog's: a capture taken by the press that
+        // opened it goes, as disabling its owner cancels it on Windows.
+        if (CWnd::GetCapture())
+            ReleaseCapture();
         // Input to the owner stops while the dialog runs, as Windows
         // disables it; a dialog without an owner blocks nothing.
         if (GetOwner())

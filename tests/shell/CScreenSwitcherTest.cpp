@@ -42,7 +42,7 @@ const ExpectedScreen EXPECTED[] = {
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
     {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
-    {"SUMMARY", "Orvanta: Summary", {"LoadSummary"}},
+    {"SUMMARY", "Orvanta: Summary", {}},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
     {"DOCUMENTS", "Orvanta: Associated Documents", {}},
 };

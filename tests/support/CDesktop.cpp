@@ -1,4 +1,4 @@
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/CompanionName.h"
 #include "data/RegistryRoutines.h"
@@ -80,6 +80,15 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Tool({"xdotool", "click", "1"});
+}
+
+void CDesktop::DoubleClick(const std::string& window, int x, int y) const
+{
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 void CDesktop::Focus(const std::string& window) const
@@ -167,12 +176,21 @@ void CDesktop::TypeLine(const std::string& window, const std::string& text) cons
     Tool({"xdotool", "key", "Return"});
 }
 
+void CDesktop::ChooseCountry(const std::string& chooser) const
+{
+    Focus(chooser);
+    Click(chooser, 27 + 420 - 8, 242 + 9); // the box's arrow opens its list
+    Key("c");                              // the first C: Canada
+    Key("Return");
+    Click(chooser, 214 + 26, 328 + 11); // Accept
+}
+
 std::string CDesktop::OpenTitleScreen() const
 {
     std::string chooser = WaitForWindow("Welcome");
     if (chooser.empty())
         return chooser;
-    Click(chooser, 480 - 16, 13);
+    ChooseCountry(chooser);
     std::string title = WaitForWindow("Orvanta: Welcome");
     if (!title.empty())
         ClosePopupsOver(title);

@@ -38,10 +38,14 @@ public:
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
+    // The same with two clicks in quick succession.
+    void DoubleClick(const std::string& window, int x, int y) const;
     // Gives the window the keyboard focus (no window manager does it here).
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
     void Key(const std::string& key) const;
+    // Answers the first start's country chooser: Canada, by keys, then Accept.
+    void ChooseCountry(const std::string& chooser) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
     // Gives the window the keyboard and types the text, then Return.

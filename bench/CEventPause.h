@@ -1,0 +1,28 @@
+#pragma once
+// Benches that paint a real window first let the window system show it.
+
+#include "framework/frmBase.h"
+
+// Lets the window system run for a moment, so that a new window is on
+// screen and takes synchronous repaints.
+class CEventPause : public CDialog {
+public:
+    explicit CEventPause(UINT ms) : CDialog(IDD_FORM), m_Ms(ms) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        MoveWindow(0, 0, 1, 1, FALSE);
+        SetTimer(1, m_Ms);
+        return TRUE;
+    }
+    void OnTimer(UINT_PTR) override
+    {
+        KillTimer(1);
+        EndDialog(IDOK);
+    }
+
+private:
+    UINT m_Ms;
+};
