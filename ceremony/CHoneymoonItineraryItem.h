@@ -19,6 +19,7 @@ public:
     int m_RowBottom = 0;
     int m_PanelTop = 0;
     int m_PanelBottom = 0;
+    CString m_MeasuredText; // the text m_TextHeight was measured for
 
     void Set(int id, int hour, int minute, int day, const CString& description, const CString& notes)
     {

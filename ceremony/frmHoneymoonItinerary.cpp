@@ -176,11 +176,14 @@ void frmHoneymoonItinerary::LayoutRows()
     int y = 0;
     for (int i = 0; i < m_ItemCount; ++i) {
         CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(i)];
-        item.m_TextHeight = 0;
-        if (dc && dc->GetSafeHdc() && !item.m_Description.IsEmpty()) {
+        // A text is measured once; the layout itself is redone every paint.
+        if (item.m_Description.IsEmpty()) {
+            item.m_TextHeight = 0;
+        } else if (item.m_MeasuredText != item.m_Description && dc && dc->GetSafeHdc()) {
             CFont* old = dc->SelectObject(&g_FontTahoma85);
             CRect measure(0, 0, 420, 2000);
             item.m_TextHeight = dc->DrawText(item.m_Description, &measure, DT_WORDBREAK | DT_CALCRECT);
+            item.m_MeasuredText = item.m_Description;
             dc->SelectObject(old);
         }
         if (i == 0 || item.m_DayDue != m_Items[static_cast<size_t>(i) - 1].m_DayDue) {
@@ -218,6 +221,10 @@ void frmHoneymoonItinerary::OnPaintContent(CDC* dc)
         const int top = m_Items[static_cast<size_t>(first)].m_RowTop - 26;
         const int bottom = m_Items[static_cast<size_t>(last)].m_RowBottom + 4;
         const int y = top + LIST_TO_WINDOW - m_ScrollOffset;
+        if (y > m_ListRect.bottom || y + bottom - top < m_ListRect.top) {
+            first = last + 1; // wholly outside the list: nothing to see
+            continue;
+        }
         DrawSkinStrip4(dc, 26, y, 477 - sbw, bottom - top);
         CRect heading(32, y + 5, 509 - sbw, y + 25);
         dc->DrawText(FormatItineraryDay(m_StartDay, m_StartMonth, m_StartYear,
@@ -229,6 +236,8 @@ void frmHoneymoonItinerary::OnPaintContent(CDC* dc)
     for (const CHoneymoonItineraryItem& item : m_Items) {
         const int y = item.m_RowTop + LIST_TO_WINDOW - m_ScrollOffset;
         const int h = item.m_RowBottom - item.m_RowTop;
+        if (y > m_ListRect.bottom || y + h < m_ListRect.top)
+            continue;
         if (item.m_Hovered)
             DrawSkinStrip6(dc, 32, y, 447, h);
         else
