@@ -5,6 +5,7 @@
 
 #include "CEventPause.h"
 #include "CMedianReporter.h"
+#include "CPlainFrameCopy.h"
 #include "ceremony/frmAddHoneymoonItineraryItem.h"
 #include "ceremony/frmHoneymoonItinerary.h"
 #include "data/DatabaseRoutines.h"
@@ -78,24 +79,6 @@ void BM_HoneymoonRepaint(benchmark::State& state)
     }
     if (screen.m_ItemCount != EVENTS)
         state.SkipWithError("the itinerary did not load its events");
-}
-
-void BM_PlainFullFrameCopy(benchmark::State& state)
-{
-    CDC source, target;
-    CBitmap sourceBitmap, targetBitmap;
-    source.CreateCompatibleDC(nullptr);
-    target.CreateCompatibleDC(nullptr);
-    sourceBitmap.CreateCompatibleBitmap(&source, 780, 560);
-    targetBitmap.CreateCompatibleBitmap(&target, 780, 560);
-    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
-    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
-    for (auto _ : state) {
-        target.BitBlt(0, 0, 780, 560, &source, 0, 0, SRCCOPY);
-        benchmark::DoNotOptimize(target.GetPixel(390, 280));
-    }
-    source.SelectObject(oldSource);
-    target.SelectObject(oldTarget);
 }
 
 void BM_AddPopupForTheLongestHoneymoon(benchmark::State& state)
