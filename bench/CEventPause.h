@@ -1,10 +1,11 @@
 #pragma once
-// Benches that paint a real window first let the window system show it.
+// Lets the window system run for a moment, so that a new window is on
+// screen and takes synchronous repaints: a tiny dialog that ends itself on
+// its timer.
 
 #include "framework/frmBase.h"
+#include "platform/ui/CDialog.h"
 
-// Lets the window system run for a moment, so that a new window is on
-// screen and takes synchronous repaints.
 class CEventPause : public CDialog {
 public:
     explicit CEventPause(UINT ms) : CDialog(IDD_FORM), m_Ms(ms) {}

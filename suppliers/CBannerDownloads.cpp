@@ -1,8 +1,9 @@
 #include "suppliers/CBannerDownloads.h"
 
+#include "framework/BannerImages.h"
 #include "framework/ProductSite.h"
 #include "platform/gdi/PictureDecoding.h"
-#include "suppliers/SupplierLinks.h"
+#include "platform/net/CInternetSession.h"
 
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr size_t MAX_WORKERS = 4;
+constexpr std::int64_t BANNER_CAP = 2 * 1024 * 1024;
 
 struct CJob {
     CString m_FileName;
@@ -36,15 +38,18 @@ public:
                 worker.join();
     }
 
-    void Start(const CString& fileName, const CString& folder)
+    void Start(const CString& fileName)
     {
+        if (!IsPlainFileName(fileName))
+            return;
         std::lock_guard<std::mutex> lock(m_Mutex);
         const std::string key = fileName.ToUtf8();
         auto found = m_States.find(key);
         if (found != m_States.end() && found->second != EBannerFetch::Failed)
             return;
         m_States[key] = EBannerFetch::Running;
-        m_Queue.push_back({fileName, folder, ProductUploadsAddress() + PercentEncode(fileName)});
+        m_Queue.push_back(
+            {fileName, BannerFolder(), MakerSiteAddress() + "/Orvanta/Uploads/" + net::PercentEncode(fileName)});
         ++m_Outstanding;
         if (m_Busy < MAX_WORKERS) {
             ++m_Busy;
@@ -72,19 +77,12 @@ public:
         m_Idle.wait(lock, [this] { return m_Outstanding == 0; });
     }
 
-    void SetFetcher(CBannerDownloads::Fetcher fetcher)
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Fetcher = std::move(fetcher);
-    }
-
 private:
     // Takes jobs until the queue is empty.
     void Work()
     {
         for (;;) {
             CJob job;
-            CBannerDownloads::Fetcher fetcher;
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
                 if (m_Queue.empty()) {
@@ -94,9 +92,8 @@ private:
                 }
                 job = m_Queue.front();
                 m_Queue.pop_front();
-                fetcher = m_Fetcher;
             }
-            const bool fetched = Fetch(job, fetcher);
+            const bool fetched = Fetch(job);
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_States[job.m_FileName.ToUtf8()] = fetched ? EBannerFetch::Done : EBannerFetch::Failed;
             if (--m_Outstanding == 0)
@@ -104,14 +101,15 @@ private:
         }
     }
 
-    static bool Fetch(const CJob& job, const CBannerDownloads::Fetcher& fetcher)
+    static bool Fetch(const CJob& job)
     {
         namespace fs = std::filesystem;
         const fs::path target = fs::path(job.m_Folder.ToUtf8()) / job.m_FileName.ToUtf8();
         fs::path temporary = target;
         temporary += ".part";
         std::error_code error;
-        bool ok = fetcher && fetcher(job.m_Address, CString(temporary.string().c_str()))
+        bool ok = CInternetSession::DownloadToFile(job.m_Address, CString(temporary.string().c_str()), BANNER_CAP)
+                      == EFetchResult::Done
                   && IsPicture(temporary);
         if (ok)
             fs::rename(temporary, target, error);
@@ -149,7 +147,6 @@ private:
     std::vector<std::thread::id> m_Finished;
     size_t m_Busy = 0;
     size_t m_Outstanding = 0;
-    CBannerDownloads::Fetcher m_Fetcher;
 };
 
 CPool& Pool()
@@ -160,9 +157,9 @@ CPool& Pool()
 
 } // namespace
 
-void CBannerDownloads::Start(const CString& fileName, const CString& folder)
+void CBannerDownloads::Start(const CString& fileName)
 {
-    Pool().Start(fileName, folder);
+    Pool().Start(fileName);
 }
 
 EBannerFetch CBannerDownloads::State(const CString& fileName)
@@ -178,9 +175,4 @@ void CBannerDownloads::ForgetFailures()
 void CBannerDownloads::WaitForAll()
 {
     Pool().WaitForAll();
-}
-
-void CBannerDownloads::SetFetcher(Fetcher fetcher)
-{
-    Pool().SetFetcher(std::move(fetcher));
 }

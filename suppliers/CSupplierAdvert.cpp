@@ -1,5 +1,7 @@
 #include "suppliers/CSupplierAdvert.h"
 
+#include "framework/BannerImages.h"
+
 namespace {
 
 bool IsYes(CString value)
@@ -78,17 +80,7 @@ int CSupplierAdvert::AddressLineCount() const
 
 CString CSupplierAdvert::BannerFileName() const
 {
-    if (!IsPlainBannerName(BannerName))
+    if (!IsPlainFileName(BannerName))
         return CString();
     return CString::Formatted("AC%iADNAME%s", AccountNumber, BannerName);
-}
-
-bool IsPlainBannerName(const CString& name)
-{
-    if (name.IsEmpty() || name.Find("..") >= 0 || name.FindOneOf("/\\:") >= 0)
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] < 0x20 || name[i] == 0x7F)
-            return false;
-    return true;
 }

@@ -69,7 +69,3 @@ public:
     int m_BannerHeight = 0;
     int m_DescriptionHeight = -1; // measured once; -1 until then
 };
-
-// A downloaded file name is used only when it is a plain name: no folder
-// separator, no "..", no drive colon, no control character.
-bool IsPlainBannerName(const CString& name);

@@ -11,6 +11,24 @@
 
 namespace {
 
+// UTF-8 bytes outside the unreserved set and keep become %XX, as mail
+// links want them.
+CString PercentEncode(const CString& text, const char* keep)
+{
+    const std::string utf8 = text.ToUtf8();
+    std::string out;
+    for (unsigned char c : utf8) {
+        if (std::isalnum(c) || std::strchr("-._~", c) || (c != 0 && std::strchr(keep, c))) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return CString(out.c_str());
+}
+
 bool StartsWithNoCase(const CString& text, const char* prefix)
 {
     CString head = text.Left(static_cast<int>(std::strlen(prefix)));
@@ -51,22 +69,6 @@ void TellRefused(CWnd* owner, const CString& address)
 }
 
 } // namespace
-
-CString PercentEncode(const CString& text, const char* keep)
-{
-    const std::string utf8 = text.ToUtf8();
-    std::string out;
-    for (unsigned char c : utf8) {
-        if (std::isalnum(c) || std::strchr("-._~", c) || (c != 0 && std::strchr(keep, c))) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return CString(out.c_str());
-}
 
 bool BuildMailLink(const CString& address, const CString& subject, CString& link)
 {

@@ -19,6 +19,3 @@ bool BuildWebLink(const CString& address, CString& link);
 // Open through the desktop; a refused or failed link gets one notice.
 bool OpenMailLink(CWnd* owner, const CString& address, const CString& subject = CString());
 bool OpenWebAddress(CWnd* owner, const CString& address);
-
-// UTF-8 bytes outside the unreserved set and keep become %XX.
-CString PercentEncode(const CString& text, const char* keep = "");

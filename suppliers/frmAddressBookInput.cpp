@@ -262,6 +262,7 @@ void frmAddressBook::OnElementButtonUp(UINT flags, CPoint point)
 
 void frmAddressBook::RunFinder()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     std::unique_ptr<frmBase> chooser = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
     if (chooser && chooser->DoModal() == IDOK)
         CScreenHistory::RequestScreen(SCREEN_KEY, "ADVERTISERS", CPopupTable::Choice(POPUP_FINDSUPPLIER, *chooser));
@@ -349,6 +350,7 @@ bool frmAddressBook::StoreNote(CAddressBookEntry& entry, const CString& note)
 
 void frmAddressBook::AddNote()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     const int index = LastSelected();
     if (index < 0)
         return;
@@ -365,6 +367,7 @@ void frmAddressBook::AddNote()
 
 void frmAddressBook::EditNote()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     const int index = LastSelected();
     if (index < 0)
         return;
@@ -382,6 +385,7 @@ void frmAddressBook::EditNote()
 
 void frmAddressBook::DeleteNote()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     frmConfirm confirm(this);
     confirm.m_Message = "Do you wish to delete this note?";
     if (confirm.DoModal() == IDOK) {
@@ -399,6 +403,7 @@ void frmAddressBook::DeleteNote()
 
 void frmAddressBook::AddCompany()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     frmAddAddress popup(this);
     if (popup.DoModal() != IDOK)
         return;
@@ -419,6 +424,7 @@ void frmAddressBook::AddCompany()
 // their positions.
 void frmAddressBook::EditCompany()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     const int index = FirstSelected();
     if (index < 0)
         return;
@@ -448,6 +454,7 @@ void frmAddressBook::EditCompany()
 
 void frmAddressBook::DeleteSelectedAddress()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     const int index = FirstSelected();
     if (index < 0)
         return;

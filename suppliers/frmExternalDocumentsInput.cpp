@@ -345,6 +345,7 @@ void frmExternalDocuments::OnTimer(UINT_PTR id)
 
 void frmExternalDocuments::AddCategory()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     frmAddDocumentCategory popup(this);
     if (popup.DoModal() == IDOK)
         AddCategoryToList(popup.m_CategoryName, popup.m_NewID);
@@ -353,6 +354,7 @@ void frmExternalDocuments::AddCategory()
 
 void frmExternalDocuments::AddDocument()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     for (int i = 0; i < CategoryCount(); ++i) {
         if (!m_Categories[static_cast<size_t>(i)].m_Selected)
             continue;
@@ -371,6 +373,7 @@ void frmExternalDocuments::AddDocument()
 
 void frmExternalDocuments::EditCategory()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     for (int i = 0; i < CategoryCount(); ++i) {
         CDocumentCategory& category = m_Categories[static_cast<size_t>(i)];
         if (!category.m_Selected)
@@ -413,6 +416,7 @@ void frmExternalDocuments::MoveSelected(int direction)
 
 void frmExternalDocuments::DeleteSelected()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     for (int i = 0; i < CategoryCount(); ++i) {
         CDocumentCategory& category = m_Categories[static_cast<size_t>(i)];
         if (category.m_Selected) {
@@ -440,6 +444,7 @@ void frmExternalDocuments::DeleteSelected()
 
 void frmExternalDocuments::OpenSelectedDocuments()
 {
+    ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     std::vector<CDocumentEntry> chosen;
     for (const CDocumentCategory& category : m_Categories)
         for (const CDocumentEntry& document : category.m_Documents)

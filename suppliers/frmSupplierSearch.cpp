@@ -39,6 +39,7 @@ BOOL frmSupplierSearch::OnInitDialog()
     MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
     m_HasFrame = true;
     m_BorderWidth = 13;
+    m_RightBand = 232; // the band of the sponsored links
     m_ResultsChanged = m_SearchPressed = m_SearchHover = false;
 
     m_CategoryKey = m_MenuGroup;

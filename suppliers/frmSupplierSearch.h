@@ -61,7 +61,6 @@ public:
     void StartMissingBannerDownloads();
     void LoadBannerImage(int index);
     void PollBanners();
-    CString BannerFolder() const;
 
     int ResultCount() const { return static_cast<int>(m_Results.size()); }
     CString DropDownText(const char* key);

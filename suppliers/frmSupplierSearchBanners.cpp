@@ -5,27 +5,36 @@
 
 #include "suppliers/frmSupplierSearch.h"
 
-#include "data/DatabaseRoutines.h"
+#include "framework/BannerImages.h"
 #include "framework/CPictureLoader.h"
+#include "platform/files/CPaths.h"
 #include "suppliers/CBannerDownloads.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
-CString frmSupplierSearch::BannerFolder() const
-{
-    CString install = GetInstallPath();
-    install.TrimRight('/');
-    return install + "/BannerImages";
-}
-
+// Adverts of one account often share a banner: each file is read once.
 bool frmSupplierSearch::CheckBannerFiles()
 {
     bool allThere = true;
+    std::map<std::string, const CSupplierAdvert*> loaded;
     for (int i = 0; i < ResultCount(); ++i) {
         CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
         if (!advert.Has(ADVERT_BANNER))
             continue;
+        auto same = loaded.find(advert.BannerFileName().ToUtf8());
+        if (same != loaded.end()) {
+            advert.m_BannerImage = same->second->m_BannerImage;
+            advert.m_BannerWidth = same->second->m_BannerWidth;
+            advert.m_BannerHeight = same->second->m_BannerHeight;
+            advert.m_BannerLoaded = true;
+            advert.m_BannerPending = false;
+            continue;
+        }
         LoadBannerImage(i);
+        if (advert.m_BannerLoaded)
+            loaded[advert.BannerFileName().ToUtf8()] = &advert;
         allThere &= !advert.m_BannerPending;
     }
     return allThere;
@@ -36,7 +45,7 @@ void frmSupplierSearch::StartMissingBannerDownloads()
     CBannerDownloads::ForgetFailures(); // a new search tries again
     for (const CSupplierAdvert& advert : m_Results)
         if (advert.m_BannerPending)
-            CBannerDownloads::Start(advert.BannerFileName(), BannerFolder());
+            CBannerDownloads::Start(advert.BannerFileName());
 }
 
 // A file that is no picture keeps the placeholder, without a message.
@@ -48,7 +57,7 @@ void frmSupplierSearch::LoadBannerImage(int index)
     const CString name = advert.BannerFileName();
     if (name.IsEmpty())
         return;
-    const CString path = BannerFolder() + "/" + name;
+    const CString path = paths::Join(BannerFolder(), name);
     std::error_code error;
     if (!std::filesystem::exists(path.ToUtf8(), error)) {
         advert.m_BannerPending = true;

@@ -378,19 +378,23 @@ void frmSupplierSearch::OnElementClick(UINT flags, CPoint point)
     }
     if (m_HitKind == HIT_NOTHING || m_HitIndex >= ResultCount())
         return;
-    const CSupplierAdvert advert = m_Results[static_cast<size_t>(m_HitIndex)];
+    const CSupplierAdvert& advert = m_Results[static_cast<size_t>(m_HitIndex)];
+    const CString site = SiteAddress(advert);
+    const CString bannerPage = BannerAddress(advert);
+    const CString email = advert.Email;
+    ReleaseCapture(); // a notice below takes the pointer, not the screen that was pressed
     switch (m_HitKind) {
     case HIT_WEBSITE:
-        OpenWebAddress(this, SiteAddress(advert));
+        OpenWebAddress(this, site);
         break;
     case HIT_BANNER:
-        OpenWebAddress(this, BannerAddress(advert));
+        OpenWebAddress(this, bannerPage);
         break;
     case HIT_ADD_TO_BOOK:
         AddToAddressBook(m_HitIndex);
         break;
     case HIT_EMAIL:
-        OpenMailLink(this, advert.Email, MAIL_SUBJECT);
+        OpenMailLink(this, email, MAIL_SUBJECT);
         break;
     default:
         break;

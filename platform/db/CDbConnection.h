@@ -47,6 +47,9 @@ public:
     // damaged file), which is not the same as "no".
     bool TableExists(const std::string& table) const;
     bool ColumnExists(const std::string& table, const std::string& column) const;
+    // SQLite's quick check of every page: false for a damaged file; raises
+    // CDbError when another connection's lock keeps it from reading.
+    bool QuickCheck() const;
 
     // How long a statement waits for another connection's lock.
     void SetBusyTimeout(int milliseconds);
@@ -76,7 +79,12 @@ class CDbTransaction {
 public:
     explicit CDbTransaction(CDbConnection& connection);
     ~CDbTransaction();
+    // Raises CDbError when the commit itself fails (a full disk, a lock held
+    // past the busy timeout); the work is then rolled back.
     void Commit();
+    // The same for screens: false, with the work rolled back, when the
+    // commit fails, so the caller can tell the user the change was not saved.
+    [[nodiscard]] bool TryCommit();
 
 private:
     CDbConnection& m_connection;

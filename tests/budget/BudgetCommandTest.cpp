@@ -282,3 +282,23 @@ TEST_F(CommandTest, TheResetClearsEverythingOnlyWhenConfirmed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandTest, ADoubleClickEditsAndACancelledEditStillStoresTheTotal)
+{
+    OpenSample();
+    Execute("UPDATE Settings SET Value1='5' WHERE Name='OverallBudget'");
+    CString opened;
+    CWndDriver::WhenModalShown([&opened](CDialog& popup) {
+        opened = static_cast<frmBase&>(popup).m_TextBoxes[0].m_Text;
+        popup.EndDialog(0);
+    });
+    const CPoint row(100, CostTop(0, 0) + 8);
+    Click(row);
+    m_Budget.OnElementDoubleClick(0, row);
+    EXPECT_EQ(opened, CString("Dress"));
+    EXPECT_EQ(Setting("OverallBudget"), CString("420"));
+}
+
+} // namespace

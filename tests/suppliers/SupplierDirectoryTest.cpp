@@ -6,17 +6,21 @@
 #include "CSuppliersFixture.h"
 
 #include "data/UsageCounters.h"
+#include "framework/BannerImages.h"
 #include "framework/ElementLookup.h"
-#include "framework/ProductSite.h"
+#include "shell/CPopupTable.h"
+#include "shell/CScreenTable.h"
 #include "suppliers/CBannerDownloads.h"
+#include "suppliers/RegisterSuppliers.h"
 #include "suppliers/DirectoryCategories.h"
 #include "suppliers/frmSupplierSearch.h"
 
+#include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
@@ -61,12 +65,10 @@ protected:
                  "(201, 20, 0, 'Cork', 'Yes'), (202, 20, 0, 'Ker''ry', 'Yes'), (203, 20, 0, 'Sli%go_', 'Yes')");
         Accounts("UPDATE Settings SET DefaultCountrySelection=0, DefaultInnerCountrySelection=0, "
                  "DefaultCountyStateSelection=0");
-        CBannerDownloads::SetFetcher({});
     }
     void TearDown() override
     {
         CBannerDownloads::WaitForAll();
-        CBannerDownloads::SetFetcher({});
         CSuppliersFixture::TearDown();
     }
     static void Accounts(const CString& sql, const CDbParams& params = {})
@@ -395,44 +397,47 @@ TEST_F(SupplierDirectoryTest, TheHotSpotsStartAtY120AndTheAddLinkKeepsTheSupplie
 
 TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePlaceholder)
 {
-    std::mutex mutex;
-    std::vector<std::string> requests;
-    const std::string bmp = TinyBmp(600);
-    CBannerDownloads::SetFetcher([&](const CString& address, const CString& file) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            requests.push_back(address.ToUtf8());
-        }
-        if (address.Find("missing") >= 0)
-            return false; // a 404
-        std::ofstream(file.ToUtf8(), std::ios::binary) << (address.Find("cut") >= 0 ? bmp.substr(0, 20) : bmp);
-        return address.Find("cut") < 0;
-    });
+    CFakeSite site;
+    CFakeReply picture;
+    picture.m_Body = TinyBmp(600);
+    picture.m_ContentType = "image/bmp";
+    site.Serve("/Orvanta/Uploads/AC17ADNAMErose bud.bmp", picture);
+    CFakeReply cut = picture;
+    cut.m_CutAfter = 20;
+    site.Serve("/Orvanta/Uploads/AC19ADNAMEcut.bmp", cut);
+    site.Serve("/Orvanta/Uploads/AC21ADNAMEtext.bmp", "<html>no picture</html>");
     AddAdvert(17, "Rose", "Britain", "All", "Florist", "Banner", "Y", "rose bud.bmp");
     AddAdvert(17, "Rose again", "Britain", "All", "Florist", "Banner", "Y", "rose bud.bmp");
     AddAdvert(18, "Gone", "Britain", "All", "Florist", "Banner", "Y", "missing.bmp");
     AddAdvert(19, "Cut", "Britain", "All", "Florist", "Banner", "Y", "cut.bmp");
     AddAdvert(20, "Sneaky", "Britain", "All", "Florist", "Banner", "Y", "../evil.bmp");
+    AddAdvert(21, "Not a picture", "Britain", "All", "Florist", "Banner", "Y", "text.bmp");
     Open();
     Choose("Britain");
     m_Screen.OnSearch();
     CBannerDownloads::WaitForAll();
+    std::vector<std::string> requests = site.Targets();
     std::sort(requests.begin(), requests.end());
-    const CString uploads = ProductUploadsAddress();
-    EXPECT_EQ(requests, (std::vector<std::string>{(uploads + "AC17ADNAMErose%20bud.bmp").ToUtf8(),
-                                                  (uploads + "AC18ADNAMEmissing.bmp").ToUtf8(),
-                                                  (uploads + "AC19ADNAMEcut.bmp").ToUtf8()}));
-    m_Driver.FireTimer(IDT_BANNERPOLL);
+    EXPECT_EQ(requests, (std::vector<std::string>{"/Orvanta/Uploads/AC17ADNAMErose%20bud.bmp",
+                                                  "/Orvanta/Uploads/AC18ADNAMEmissing.bmp",
+                                                  "/Orvanta/Uploads/AC19ADNAMEcut.bmp",
+                                                  "/Orvanta/Uploads/AC21ADNAMEtext.bmp"}))
+        << "one request per name; the name with a blank percent-encoded; the unsafe name never asked for";
+    ASSERT_TRUE(CWndDriver::RunUntil([&] {
+        m_Driver.FireTimer(IDT_BANNERPOLL);
+        return std::none_of(m_Screen.m_Results.begin(), m_Screen.m_Results.end(),
+                            [](const CSupplierAdvert& advert) { return advert.m_BannerPending; });
+    }));
     const auto& results = m_Screen.m_Results;
     EXPECT_TRUE(results[0].m_BannerLoaded && results[1].m_BannerLoaded);
     EXPECT_EQ(results[0].m_BannerWidth, 600);
-    for (int i = 2; i < 5; ++i)
-        EXPECT_FALSE(results[static_cast<size_t>(i)].m_BannerLoaded || results[static_cast<size_t>(i)].m_BannerPending)
-            << i;
-    const std::string folder = m_Screen.BannerFolder().ToUtf8();
-    EXPECT_FALSE(std::filesystem::exists(folder + "/AC19ADNAMEcut.bmp")) << "a cut-off reply leaves no file";
-    EXPECT_FALSE(std::filesystem::exists(folder + "/AC19ADNAMEcut.bmp.part"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "/AC18ADNAMEmissing.bmp"));
+    for (int i = 2; i < 6; ++i)
+        EXPECT_FALSE(results[static_cast<size_t>(i)].m_BannerLoaded) << i;
+    const std::string folder = BannerFolder().ToUtf8();
+    for (const char* name : {"AC18ADNAMEmissing.bmp", "AC19ADNAMEcut.bmp", "AC21ADNAMEtext.bmp"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + name + ".part")) << name;
+    }
 
     m_Screen.Invalidate(FALSE);
     CWndDriver::ProcessEvents();
@@ -441,9 +446,51 @@ TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePla
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/supplier-directory.png"));
 
-    // A search whose banners are all here starts nothing.
-    requests.clear();
+    // The next search takes the file that is here and asks again for the rest.
     m_Screen.OnSearch();
     CBannerDownloads::WaitForAll();
-    EXPECT_EQ(requests.size(), 2u) << "only the two that failed are tried again";
+    EXPECT_EQ(site.Targets().size(), 7u);
+    EXPECT_TRUE(m_Screen.m_Results[0].m_BannerLoaded);
+}
+
+TEST_F(SupplierDirectoryTest, TypingScrollsToTheFirstNameAtOrAfterItAndUpToGoesToTheMenu)
+{
+    for (int i = 0; i < 40; ++i)
+        AddAdvert(i + 1, CString::Formatted("%c%02i Flowers", 'A' + i / 10, i).ToUtf8().c_str(), "Britain", "All");
+    Open("FLIGHTS");
+    m_Screen.m_ServiceType = "Florist"; // the florists' adverts, on a honeymoon screen
+    Choose("Britain");
+    m_Screen.OnSearch();
+    ASSERT_EQ(m_Screen.ResultCount(), 40);
+    m_Driver.PressKey('C', "c");
+    const CSupplierAdvert& first = m_Screen.m_Results[20]; // "C20 Flowers"
+    EXPECT_EQ(m_Screen.m_ScrollOffset, first.m_CardBottom - 130 - 402 + 1) << "a card below comes up to the bottom";
+    m_Driver.PressKey(VK_RETURN);
+    EXPECT_EQ(m_Screen.m_TypedPrefix.Text(), CString("c")) << "Enter adds nothing";
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
+    EXPECT_TRUE(m_Screen.m_TypedPrefix.Text().IsEmpty());
+    m_Screen.m_ScrollOffset = 1200;
+    m_Driver.PressKey('B', "b");
+    EXPECT_EQ(m_Screen.m_ScrollOffset, m_Screen.m_Results[10].m_CardTop - 131)
+        << "a card above ends one pixel below the list top";
+
+    ASSERT_TRUE(m_Driver.ClickElement("UpTo"));
+    EXPECT_EQ(g_RequestedScreen, CString("VENUESMENU"));
+    EXPECT_EQ(g_RequestedSubKey, CString("HONEYMOONMENU"));
+}
+
+TEST_F(SupplierDirectoryTest, TheSwitcherHandsTheCategoryToTheScreen)
+{
+    CScreenTable::ResetForTests();
+    CPopupTable::ResetForTests();
+    RegisterSupplierScreens();
+    const CScreenKey* key = CScreenTable::Find("ADVERTISERS");
+    ASSERT_NE(key, nullptr);
+    std::unique_ptr<frmBase> screen(key->m_Create(nullptr));
+    CString title;
+    key->m_Prepare(*screen, "WEDDINGCAKE", title);
+    EXPECT_EQ(static_cast<frmSupplierSearch&>(*screen).m_MenuGroup, CString("WEDDINGCAKE"));
+    EXPECT_TRUE(CPopupTable::IsRegistered(POPUP_FINDSUPPLIER));
+    CScreenTable::ResetForTests();
+    CPopupTable::ResetForTests();
 }

@@ -1,0 +1,171 @@
+// The supplier directory: a full repaint with 200 result cards whose
+// banners are loaded, against one plain full-frame copy measured in the
+// same run (bar: a median of at most 2 ms and 40 plain copies); and a
+// search over 5,000 adverts up to its first paint (bar: a median of 50 ms).
+
+#include "CMedianReporter.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/BannerImages.h"
+#include "framework/CSharedFonts.h"
+#include "framework/ElementLookup.h"
+#include "platform/files/CPaths.h"
+#include "suppliers/frmSupplierSearch.h"
+#include "tests/support/CTestInstall.h"
+#include "tests/support/CWndDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int SCREEN_WIDTH = 780;
+constexpr int SCREEN_HEIGHT = 560;
+
+std::string BannerBmp(int width, int height)
+{
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + rowBytes * height;
+    std::string bmp(static_cast<size_t>(size), '\x7f');
+    auto put = [&](int at, int value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp[static_cast<size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    std::fill(bmp.begin(), bmp.begin() + 54, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, size, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, rowBytes * height, 4);
+    return bmp;
+}
+
+// The install, its adverts and the screen, made once for both benches.
+struct CDirectoryBench {
+    CTestInstall m_Install;
+    std::unique_ptr<frmSupplierSearch> m_Screen;
+
+    CDirectoryBench()
+    {
+        CreateSharedFonts();
+        ExecuteSql(g_AccountsConnection, "INSERT INTO Countries (ID, Name, Active) VALUES (910, 'Britain', 'Yes')");
+        ExecuteSql(g_AccountsConnection,
+                   "UPDATE Settings SET DefaultCountrySelection=910, DefaultInnerCountrySelection=0, "
+                   "DefaultCountyStateSelection=0");
+        std::filesystem::create_directories(BannerFolder().ToUtf8());
+        std::ofstream(paths::Join(BannerFolder(), "AC1ADNAMEbanner.bmp").ToUtf8(), std::ios::binary)
+            << BannerBmp(468, 60);
+        CDbTransaction transaction(g_AccountsConnection);
+        const char* insert =
+            "INSERT INTO FernleafAds (AccountNumber, AdNumber, CompanyDisplayName, ServiceType, AdAppearsInCountry, "
+            "AdAppearsInRegions, ChosenAdvertising, Active, BannerName, Email, WebsiteLanding, WebsiteDisplay, "
+            "Address1, City, ShowCompanyAddress, ShowTelephone, Telephone, DescriptionBox) VALUES (1, ?, ?, ?, "
+            "'Britain', 'All', 'Email Website Text Banner', 'Y', 'banner.bmp', 'shop@x.test', 'www.x.test', "
+            "'www.x.test', '1 Road', 'Town', 'Y', 'Y', '555', ?)";
+        for (int i = 0; i < 5200; ++i)
+            ExecuteSql(g_AccountsConnection, insert,
+                       {i, CString::Formatted("Supplier %04i", i), i < 200 ? "Florist" : "Caterer",
+                        CString::Formatted("Flowers for every table and the bouquets, order %i.<BR>Delivered on the "
+                                           "day, anywhere in the county.",
+                                           i)});
+        transaction.Commit();
+    }
+
+    frmSupplierSearch& Open(const char* key)
+    {
+        if (m_Screen)
+            m_Screen->DestroyWindow();
+        m_Screen = std::make_unique<frmSupplierSearch>(nullptr);
+        m_Screen->m_MenuGroup = key;
+        m_Screen->Create(IDD_FORM);
+        m_Screen->ShowWindow(SW_SHOW);
+        CWndDriver::RunFor(200);
+        return *m_Screen;
+    }
+};
+
+CDirectoryBench& Bench()
+{
+    static CDirectoryBench* bench = [] {
+        CWndDriver::EnsureApp();
+        return new CDirectoryBench;
+    }();
+    return *bench;
+}
+
+void BM_DirectoryRepaint(benchmark::State& state)
+{
+    frmSupplierSearch& screen = Bench().Open("FLOWERS");
+    screen.OnSearch();
+    screen.UpdateWindow();
+    if (screen.ResultCount() != 200 || !screen.m_Results.front().m_BannerLoaded) {
+        state.SkipWithError("the 200 results with their banners did not load");
+        return;
+    }
+    for (auto _ : state) {
+        screen.Invalidate(FALSE);
+        screen.UpdateWindow();
+    }
+}
+
+void BM_SearchToFirstPaint(benchmark::State& state)
+{
+    frmSupplierSearch& screen = Bench().Open("CATERERS");
+    for (auto _ : state) {
+        screen.OnSearch();
+        screen.UpdateWindow();
+    }
+    if (screen.ResultCount() != 5000)
+        state.SkipWithError("the search did not find the 5,000 adverts");
+}
+
+void BM_PlainFullFrameCopy(benchmark::State& state)
+{
+    CDC source, target;
+    CBitmap sourceBitmap, targetBitmap;
+    source.CreateCompatibleDC(nullptr);
+    target.CreateCompatibleDC(nullptr);
+    sourceBitmap.CreateCompatibleBitmap(&source, SCREEN_WIDTH, SCREEN_HEIGHT);
+    targetBitmap.CreateCompatibleBitmap(&target, SCREEN_WIDTH, SCREEN_HEIGHT);
+    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
+    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
+    for (auto _ : state) {
+        target.BitBlt(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, &source, 0, 0, SRCCOPY);
+        benchmark::DoNotOptimize(target.GetPixel(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2));
+    }
+    source.SelectObject(oldSource);
+    target.SelectObject(oldTarget);
+}
+
+BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
+    auto repaint = medians.find("BM_DirectoryRepaint");
+    auto copy = medians.find("BM_PlainFullFrameCopy");
+    if (repaint != medians.end() && copy != medians.end()) {
+        const double ratio = repaint->second / copy->second;
+        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
+        std::printf("directory repaint, 200 cards with banners: median %.0f us = %.1f x one plain copy (%.1f us); "
+                    "bar 2000 us and 40 x: %s\n",
+                    repaint->second, ratio, copy->second, met ? "met" : "MISSED");
+    }
+    auto search = medians.find("BM_SearchToFirstPaint");
+    if (search != medians.end())
+        std::printf("search over 5,000 adverts to its first paint: median %.1f ms; bar 50 ms: %s\n", search->second,
+                    search->second <= 50.0 ? "met" : "MISSED");
+    return 0;
+}
