@@ -141,9 +141,7 @@ void frmHoneymoonItinerary::MoveAll(int step)
         for (const CHoneymoonItineraryItem& item : m_Items)
             if ((step < 0 && item.m_DayDue > 1) || (step > 0 && item.m_DayDue < m_Duration))
                 written = written && SetDay(item.m_ID, item.m_DayDue + step);
-        if (written)
-            transaction.Commit();
-        else
+        if (!written || !transaction.TryCommit())
             ShowNotice(this, "Sorry, the events could not be moved.");
     }
     Reload(); // the list shows what the table holds
