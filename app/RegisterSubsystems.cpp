@@ -1,6 +1,7 @@
 #include "app/RegisterSubsystems.h"
 
 #include "budget/RegisterBudget.h"
+#include "catering/RegisterCatering.h"
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
 #include "online/RegisterOnline.h"
@@ -16,6 +17,7 @@ void RegisterSubsystems()
     RegisterGuestScreens();
     RegisterSummaryScreens();
     RegisterBudgetScreens();
+    RegisterCateringScreens();
     RegisterCeremonyScreens();
     RegisterOnline();
     RegisterSupplierScreens();

@@ -10,10 +10,10 @@ constexpr const char* kBirthdays = "Birthdays";
 
 // Raises CDbError when the read fails: a row that could not be seen is not
 // a missing row, and inserting one would make a second.
-bool RowExists(const char* name)
+bool RowExists(CDbConnection& connection, const char* name)
 {
     CDbRecordset rs;
-    rs.Open(g_MainConnection, "SELECT * FROM Settings WHERE Name=? AND Type='GENERAL'", {name});
+    rs.Open(connection, "SELECT * FROM Settings WHERE Name=? AND Type='GENERAL'", {name});
     return !rs.IsEOF();
 }
 
@@ -36,14 +36,14 @@ bool IsOn(const char* name)
 
 } // namespace
 
-void CSettingsSwitches::CreateMissingRows()
+void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
 {
     try {
-        if (RowExists(kReminders))
+        if (RowExists(connection, kReminders))
             return;
-        g_MainConnection.Execute(InsertStatement(kReminders, "Yes").ToUtf8());
-        if (!RowExists(kBirthdays))
-            g_MainConnection.Execute(InsertStatement(kBirthdays, "Yes").ToUtf8());
+        connection.Execute(InsertStatement(kReminders, "Yes").ToUtf8());
+        if (!RowExists(connection, kBirthdays))
+            connection.Execute(InsertStatement(kBirthdays, "Yes").ToUtf8());
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }
@@ -67,7 +67,7 @@ bool CSettingsSwitches::Save() const
         CDbTransaction transaction(g_MainConnection);
         for (const auto& row : rows) {
             const char* value = row.on ? "Yes" : "No";
-            if (!RowExists(row.name))
+            if (!RowExists(g_MainConnection, row.name))
                 g_MainConnection.Execute(InsertStatement(row.name, value).ToUtf8());
             g_MainConnection.Execute(
                 CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", value, row.name).ToUtf8());

@@ -3,6 +3,7 @@
 // 'Reminders' and 'GENERAL' 'Birthdays', Value1 'Yes' or 'No'), which the
 // reminder companion reads, and the installed version shown beside them.
 
+#include "platform/db/CDbConnection.h"
 #include "platform/text/CString.h"
 
 class CSettingsSwitches {
@@ -14,8 +15,9 @@ public:
     static constexpr const char* kNotSaved = "Your settings could not be saved.";
 
     // A plan without the Reminders row starts with both switches on, as
-    // the companion assumes; an existing Birthdays row is left alone.
-    static void CreateMissingRows();
+    // the companion assumes; an existing Birthdays row is left alone. The
+    // planner and the companion each pass their own connection.
+    static void CreateMissingRows(CDbConnection& connection);
     // A switch is on when one of its rows holds exactly 'Yes'; a missing
     // row or a failed read counts as off.
     static CSettingsSwitches Read();

@@ -30,6 +30,6 @@ EFetchResult FetchBanner(const CString& bannerName, const std::atomic<bool>* can
 {
     if (!IsPlainFileName(bannerName) || GetInstallPath().IsEmpty())
         return EFetchResult::NotFetched;
-    const CString address = MakerSiteAddress() + "/Orvanta/Uploads/" + net::PercentEncode(bannerName);
+    const CString address = ProductUploadsAddress() + net::PercentEncode(bannerName);
     return CInternetSession::DownloadToFile(address, paths::Join(BannerFolder(), bannerName), BANNER_CAP, cancel);
 }

@@ -32,5 +32,5 @@ CString MakerSiteAddress()
 
 CString ProductUploadsAddress()
 {
-    return ProductSiteAddress() + "/Orvanta/Uploads/";
+    return MakerSiteAddress() + "/Orvanta/Uploads/";
 }

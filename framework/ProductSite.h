@@ -9,3 +9,7 @@
 
 CString ProductSiteAddress();
 CString MakerSiteAddress();
+
+// Where the maker keeps the pictures adverts name (banners): the maker's
+// uploads folder, ending with "/" so a file name is appended as it stands.
+CString ProductUploadsAddress();

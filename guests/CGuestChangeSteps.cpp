@@ -107,3 +107,24 @@ bool CGuestChangeSteps::UpdateNameCopies(int guestId, const CString& oldFirstNam
         ok = ExecuteSql(g_MainConnection, CString::Formatted(statement, name, guestId)) && ok;
     return ok;
 }
+
+bool CGuestEditRemovals::AskDecline(int guestId)
+{
+    CGuestPlaces found;
+    if (!CGuestChangeSteps::AskDeclinedRemovals(guestId, found))
+        return false;
+    m_Places.m_Seated = m_Places.m_Seated || found.m_Seated;
+    m_Places.m_InParty = m_Places.m_InParty || found.m_InParty;
+    return true;
+}
+
+bool CGuestEditRemovals::AskUnseat(int guestId)
+{
+    if (m_Places.m_Seated)
+        return true; // the decline takes the seat already
+    CGuestPlaces found;
+    if (!CGuestChangeSteps::AskUnseating(guestId, found))
+        return false;
+    m_Places.m_Seated = found.m_Seated;
+    return true;
+}

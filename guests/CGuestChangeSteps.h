@@ -39,3 +39,20 @@ public:
 private:
     static bool Confirm(const CString& question);
 };
+
+// One edit's removals: asked first, written later inside the edit's
+// transaction. The popups that edit a guest hold one.
+class CGuestEditRemovals {
+public:
+    // Asked when the new status is "Declined"; false when the user said No.
+    bool AskDecline(int guestId);
+    // Asked when the seating box is unticked; a seat the decline already
+    // takes is not asked about again. False when the user said No.
+    bool AskUnseat(int guestId);
+    bool Write(int guestId) const { return CGuestChangeSteps::RemovePlaces(guestId, m_Places); }
+    void Clear() { m_Places = CGuestPlaces(); }
+    const CGuestPlaces& Places() const { return m_Places; }
+
+private:
+    CGuestPlaces m_Places;
+};

@@ -9,14 +9,14 @@ frmGuestAttendancePage::frmGuestAttendancePage(CWnd* parent) : frmGuestPopup(par
     m_HasEventBoxes = true;
 }
 
-void frmGuestAttendancePage::InitAttendance(const CString& caption, const CString& heading)
+void frmGuestAttendancePage::InitAttendance(const CString& caption, const CString& heading, bool editing)
 {
     InitFramedPopup(caption, 460, 414, heading, 20, 20);
     if (m_ElementsCreated)
         return;
     AddLabel("Child?", 40, 90, 0);
     AddDropDown("Child", 184, 87, 229, 19, YesNoItems());
-    AddLabel("Vegetarian?:", 40, 112, 0);
+    AddLabel(editing ? "Vegetarian?" : "Vegetarian?:", 40, 112, 0);
     AddDropDown("Vegetarian", 184, 109, 229, 19, YesNoItems());
     AddLabel("Describe additional dietary requirements below:", 40, 137, 0);
     AddTextBox("SpecialRequirements", 38, 158, 375, 19);
@@ -38,12 +38,17 @@ void frmGuestAttendancePage::InitAttendance(const CString& caption, const CStrin
     AddDropDown("BirthdayMonth", 293, 336, 83, 19, BirthdayMonthItems());
     for (const char* key : {"Child", "Vegetarian", "InvitationStatus"})
         DropDown(key)->m_Editable = false;
-    ClearInputs();
-    for (const char* key : {"Service", "Reception", "EveningReception", "SeatingRequired"})
-        Tick(key, true);
-    SetText("Child", "No");
-    SetText("Vegetarian", "No");
-    SetText("InvitationStatus", "Unsent");
+    if (editing) {
+        for (const char* key : {"BirthdayDay", "BirthdayMonth"})
+            DropDown(key)->m_Editable = false;
+    } else {
+        ClearInputs();
+        for (const char* key : {"Service", "Reception", "EveningReception", "SeatingRequired"})
+            Tick(key, true);
+        SetText("Child", "No");
+        SetText("Vegetarian", "No");
+        SetText("InvitationStatus", "Unsent");
+    }
     AddAcceptCancelRow();
     m_ElementsCreated = true;
 }
@@ -67,6 +72,12 @@ void frmGuestAttendancePage::SetGuestDetails(const CString& title, const CString
 
 void frmGuestAttendancePage::OnAccept()
 {
+    if (TakeInputs())
+        EndDialog(IDOK);
+}
+
+bool frmGuestAttendancePage::TakeInputs()
+{
     m_Child = Text("Child");
     m_Vegetarian = Text("Vegetarian");
     m_SpecialDietaryRequirements = Text("SpecialRequirements");
@@ -78,8 +89,8 @@ void frmGuestAttendancePage::OnAccept()
     m_SeatingRequired = YesNo("SeatingRequired");
     if (m_Service == "No" && m_Reception == "No" && m_EveningReception == "No") {
         ShowNotice(this, GUEST_INVITE_NOTICE);
-        return;
+        return false;
     }
     m_InvitationStatus = Text("InvitationStatus");
-    EndDialog(IDOK);
+    return true;
 }

@@ -41,7 +41,10 @@ public:
     CString m_GuestPostcode;
 
 protected:
-    // Layout; on creation the defaults: every event ticked, not a child,
-    // not vegetarian, "Unsent".
-    void InitAttendance(const CString& caption, const CString& heading);
+    // Layout; for adding, on creation the defaults: every event ticked, not
+    // a child, not vegetarian, "Unsent". For editing the birthday lists take
+    // no typing and the opener's values are shown instead.
+    void InitAttendance(const CString& caption, const CString& heading, bool editing = false);
+    // Takes the inputs; false (after the notice) when no event is ticked.
+    bool TakeInputs();
 };

@@ -58,7 +58,7 @@ void frmGuestContactPage::OnNext(int)
     m_Postcode = Text("Postcode");
     m_Phone = Text("Phone");
     m_Email = Text("Email");
-    if (!m_FirstName.IsEmpty() && !m_LastName.IsEmpty())
+    if (!m_RequireNames || (!m_FirstName.IsEmpty() && !m_LastName.IsEmpty()))
         EndDialog(IDOK);
     else
         ShowNotice(this, "Please enter a first and last name");

@@ -24,4 +24,7 @@ public:
 
 protected:
     void InitContact(const CString& caption, const CString& heading);
+    // The add wizard needs both names before it moves on; the edit wizard
+    // takes the page as it stands.
+    bool m_RequireNames = true;
 };

@@ -9,7 +9,7 @@ frmGuestDetailsPopup::frmGuestDetailsPopup(CWnd* parent) : frmGuestPopup(parent)
     m_HasEventBoxes = true;
 }
 
-void frmGuestDetailsPopup::InitDetails(const CString& caption, const CString& heading)
+void frmGuestDetailsPopup::InitDetails(const CString& caption, const CString& heading, bool editing)
 {
     InitFramedPopup(caption, 400, 523, heading, 20, 20);
     if (m_ElementsCreated)
@@ -25,7 +25,7 @@ void frmGuestDetailsPopup::InitDetails(const CString& caption, const CString& he
     AddLabel("Email:", 34, 174, 0);
     AddTextBox("Email", 153, 171, 193, 19);
     AddLabel("Invitation Status", 34, 197, 0);
-    AddDropDown("InvitationStatus", 153, 194, 193, 19, InvitationStatusItems());
+    AddDropDown("InvitationStatus", 153, 194, editing ? 190 : 193, 19, InvitationStatusItems());
     AddLabel("Child?", 34, 229, 0);
     AddDropDown("Child", 153, 226, 65, 19, YesNoItems());
     AddLabel("Vegetarian?", 34, 252, 0);
@@ -38,8 +38,9 @@ void frmGuestDetailsPopup::InitDetails(const CString& caption, const CString& he
     AddSeparator("HORIZONTAL", 20, 219, 360);
     AddSeparator("HORIZONTAL", 20, 315, 360);
     AddSeparator("HORIZONTAL", 20, 434, 360);
-    AddAcceptCancelRow();
-    AddLabel("Invite To", 34, 325, 0);
+    if (!editing)
+        AddAcceptCancelRow();
+    AddLabel("Invite To", editing ? 37 : 34, 325, 0);
     AddLabel("Service:", 47, 345, 0);
     AddLabel("Reception:", 47, 367, 0);
     AddLabel("Evening Reception:", 47, 389, 0);
@@ -48,8 +49,13 @@ void frmGuestDetailsPopup::InitDetails(const CString& caption, const CString& he
     AddCheckBox("Reception", 176, 363, 17, 20);
     AddCheckBox("EveningReception", 176, 385, 17, 20);
     AddCheckBox("SeatingRequired", 272, 407, 17, 20);
+    if (editing)
+        AddAcceptCancelRow();
     for (const char* key : {"Child", "Vegetarian", "InvitationStatus"})
         DropDown(key)->m_Editable = false;
+    if (editing)
+        for (const char* key : {"BirthdayDay", "BirthdayMonth"})
+            DropDown(key)->m_Editable = false;
     m_ElementsCreated = true;
 }
 

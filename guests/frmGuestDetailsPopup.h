@@ -32,7 +32,10 @@ public:
 
 protected:
     // Caption, heading, size, frame and the elements (once).
-    void InitDetails(const CString& caption, const CString& heading);
+    // The edit popup's variant: a narrower status box, "Invite To" 3 pixels
+    // right, the accept row after the check boxes and birthday lists that
+    // take no typing.
+    void InitDetails(const CString& caption, const CString& heading, bool editing = false);
     // The checks in their order, with the members taken from the elements;
     // false (after one notice) when the popup must stay open.
     bool TakeCheckedInputs();

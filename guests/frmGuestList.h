@@ -210,4 +210,13 @@ private:
     int InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
                         const CString& address3, const CString& county, const CString& postcode, const CString& phone);
     void MoveHelpStage(int from, int to);
+    // Editing and deleting one entry (frmGuestListEditing.cpp).
+    void EditUngroupedGuest(int guest);
+    void EditFamilyGuest(int family, int guest);
+    void EditFamily(int family);
+    bool AskToDelete(const CString& question);
+    // False when the user said No or the delete failed (the entry stays).
+    bool DeleteGuestRows(const CGuestRecord& guest);
+    bool DeleteFamilyRows(const CFamilyRecord& family);
+    void AfterDelete();
 };

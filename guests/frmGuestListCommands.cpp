@@ -307,13 +307,3 @@ void frmGuestList::OpenHelpWindow()
         m_HelpWindow->AddQuestion(entry.m_Question, entry.m_Answer);
     m_HelpWindow->Open();
 }
-
-void frmGuestList::EditSelected()
-{
-    // The edit popups come with editing guests and families.
-}
-
-void frmGuestList::DeleteSelected()
-{
-    // The deletes come with deleting guests and families.
-}

@@ -18,6 +18,8 @@ public:
     bool Ticked(const CString& key);
     void Tick(const CString& key, bool ticked);
     CDropDownBox* DropDown(const CString& key);
+    // "Yes" or "No" for each ticked box.
+    CString YesNo(const CString& key) { return Ticked(key) ? "Yes" : "No"; }
 
 protected:
     // The caption close button's tip and the first focus: every opening.
@@ -27,6 +29,4 @@ protected:
     // Set by popups with Service, Reception, EveningReception and
     // SeatingRequired boxes.
     bool m_HasEventBoxes = false;
-    // "Yes" or "No" for each ticked box.
-    CString YesNo(const CString& key) { return Ticked(key) ? "Yes" : "No"; }
 };

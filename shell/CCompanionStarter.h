@@ -3,12 +3,10 @@
 // a named lock; the planner starts it, from the folder of its own program,
 // only when no companion holds that lock.
 
+#include "data/CompanionName.h"
 #include "data/CProgramLauncher.h"
 
 #include "platform/text/CString.h"
-
-// The companion's program file and the name of the lock it holds.
-inline const char* const kCompanionName = "OrvantaCheckList";
 
 class CCompanionStarter {
 public:

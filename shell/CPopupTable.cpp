@@ -7,8 +7,8 @@
 #include "shell/standins/frmBudgetViewChoice.h"
 #include "shell/standins/frmFeedback.h"
 #include "shell/standins/frmUpdateAvailable.h"
-#include "shell/standins/frmWelcome.h"
 #include "shell/frmStandInChoice.h"
+#include "shell/frmStandInPopup.h"
 
 #include <cassert>
 #include <vector>
@@ -19,6 +19,16 @@ template <class Popup>
 frmBase* Make(CWnd* parent)
 {
     return new Popup(parent);
+}
+
+// The country chooser's stand-in greets the couple and ends with 0 from its
+// close button, so start-up goes on without a country.
+frmBase* MakeStandInWelcome(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Welcome", "WELCOME TO ORVANTA", 480, 381,
+                               "Congratulations on your engagement, and welcome to Orvanta: The Tressaline.\r\n\r\n"
+                               "The choice of the country in which the wedding will be held is not built yet; "
+                               "close this window to go on.");
 }
 
 // Until a subsystem registers the chooser: a click in its body chooses the
@@ -35,7 +45,7 @@ CString StandInSupplierKey(frmBase&)
 }
 
 const CPopupKey STAND_INS[] = {
-    {POPUP_COUNTRYCHOOSER, Make<frmWelcome>, nullptr},
+    {POPUP_COUNTRYCHOOSER, MakeStandInWelcome, nullptr},
     {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
     {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
     {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},

@@ -4,12 +4,10 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmCateringDetails.h"
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/standins/frmOrderOfService.h"
 #include "shell/standins/frmReceptionItinerary.h"
-#include "shell/standins/frmSummary.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -43,6 +41,8 @@ void Load(frmBase& screen)
 
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
+constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
+constexpr char SUMMARY[] = "SUMMARY";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
@@ -106,10 +106,9 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, Make<frmCateringDetails>, nullptr, nullptr,
-     Load<frmCateringDetails, &frmCateringDetails::LoadItems>},
-    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, Make<frmSummary>, nullptr, nullptr,
-     Load<frmSummary, &frmSummary::LoadSummary>},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
+     nullptr},
+    {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, MakeStandIn<SUMMARY>, nullptr, nullptr, nullptr},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", IDD_FORM, false, MakeStandIn<SERVICEADDRESSBOOK>,
      nullptr, nullptr, nullptr},
     {"DOCUMENTS", "Orvanta: Associated Documents", IDD_FORM, false, MakeStandIn<DOCUMENTS>, nullptr, nullptr,

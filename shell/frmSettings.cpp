@@ -3,6 +3,7 @@
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "data/CSettingsSwitches.h"
+#include "data/DatabaseRoutines.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ BOOL frmSettings::OnInitDialog()
     InitFramedPopup("Settings", WIDTH, HEIGHT, "SETTINGS", 20, 20);
     m_VersionText = CSettingsSwitches::VersionText();
 
-    CSettingsSwitches::CreateMissingRows();
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
     CSettingsSwitches switches = CSettingsSwitches::Read();
     if (!m_ElementsCreated) {
         AddLabel("Give me check list item reminders:", 33, 90, 0);

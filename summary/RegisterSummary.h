@@ -1,5 +1,6 @@
 #pragma once
-// The wedding summary and check list screens reach the switcher through
-// this one routine, which the planner calls before its main window runs.
+// The wedding summary and check list screens reach the switcher, and the
+// country chooser the splash, through this one routine, which the planner
+// calls before its main window runs.
 
 void RegisterSummaryScreens();

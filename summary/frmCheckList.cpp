@@ -8,6 +8,7 @@
 #include "data/UsageCounters.h"
 #include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
+#include "summary/PlanRows.h"
 
 namespace {
 
@@ -27,17 +28,11 @@ const char* const LOAD_STATEMENTS[] = {
 // read decides, and a failed read leaves the numbers as they were.
 void ReadSettingNumbers(const char* name, int& value1, int& value2, int& value3)
 {
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name));
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
-            value1 = ReadFieldString("Value1").ToInt();
-            value2 = ReadFieldString("Value2").ToInt();
-            value3 = ReadFieldString("Value3").ToInt();
-        }
-    } catch (const CDbError&) {
-    }
+    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
+        value1 = ReadFieldString("Value1").ToInt();
+        value2 = ReadFieldString("Value2").ToInt();
+        value3 = ReadFieldString("Value3").ToInt();
+    });
 }
 
 } // namespace
@@ -157,24 +152,18 @@ void frmCheckList::LoadItems()
     m_Items.clear();
     if (m_Filter >= 0 && m_Filter <= 2) {
         CDate today = CDateUtil::TodayUtc();
-        CDbRecordsetPtr rows = CreateRecordset();
-        OpenRecordset(rows, LOAD_STATEMENTS[m_Filter]);
-        try {
-            for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-                SetCurrentRecordset(rows);
-                int year = ReadFieldInt("DateDueYear");
-                int month = ReadFieldInt("DateDueMonth");
-                int day = ReadFieldInt("DateDueDay");
-                int daysLeft = CDateUtil::DaysUntil(today, CDate{day, month, year});
-                CCheckListItem& item = m_Items.emplace_back();
-                item.SetFields(ReadFieldInt("ID"), ReadFieldString("ItemName"), ReadFieldString("Description"), year,
-                               month, day, daysLeft, ReadFieldInt("CompletedStatus"), ReadFieldString("MyNotes"),
-                               ReadFieldInt("Reminder2"), ReadFieldInt("Reminder3"));
-                item.m_DaysLeftTip.m_Owner = this;
-            }
-        } catch (const CDbError&) {
-            // the tasks read so far stay listed
-        }
+        // A failed read keeps the tasks read so far.
+        ForEachPlanRow(LOAD_STATEMENTS[m_Filter], [&] {
+            int year = ReadFieldInt("DateDueYear");
+            int month = ReadFieldInt("DateDueMonth");
+            int day = ReadFieldInt("DateDueDay");
+            int daysLeft = CDateUtil::DaysUntil(today, CDate{day, month, year});
+            CCheckListItem& item = m_Items.emplace_back();
+            item.SetFields(ReadFieldInt("ID"), ReadFieldString("ItemName"), ReadFieldString("Description"), year,
+                           month, day, daysLeft, ReadFieldInt("CompletedStatus"), ReadFieldString("MyNotes"),
+                           ReadFieldInt("Reminder2"), ReadFieldInt("Reminder3"));
+            item.m_DaysLeftTip.m_Owner = this;
+        });
     }
     LayoutRows();
 }

@@ -14,7 +14,6 @@
 
 constexpr int UNSET_DATE = 9999;
 constexpr int NO_SAVED_SELECTION = 9999;
-constexpr UINT_PTR IDT_TYPEAHEAD = 11;
 
 // What the check list's hit test finds under the pointer.
 constexpr int HIT_NOTHING = 0;

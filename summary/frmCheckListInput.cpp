@@ -261,7 +261,7 @@ void frmCheckList::TypeAhead(const CString& typed)
 {
     if (!m_TypeAhead.Add(typed, false))
         return;
-    SetTimer(IDT_TYPEAHEAD, TYPEAHEAD_PERIOD_MS);
+    SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
     std::vector<CString> names;
     names.reserve(m_Items.size());
     for (const CCheckListItem& item : m_Items)
@@ -273,9 +273,9 @@ void frmCheckList::TypeAhead(const CString& typed)
 
 void frmCheckList::OnTimer(UINT_PTR id)
 {
-    if (id == IDT_TYPEAHEAD) {
+    if (id == TYPEAHEAD_TIMER) {
         m_TypeAhead.Clear();
-        KillTimer(IDT_TYPEAHEAD);
+        KillTimer(TYPEAHEAD_TIMER);
     }
     frmBase::OnTimer(id);
 }

@@ -6,6 +6,7 @@
 #include "framework/CDateLists.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
+#include "summary/PlanRows.h"
 
 namespace {
 
@@ -67,26 +68,20 @@ BOOL frmCheckListIntro::OnInitDialog()
 
 void frmCheckListIntro::LoadWeddingDate()
 {
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT * FROM Settings WHERE Name='WeddingDate'");
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
-            CString day = ReadFieldString("Value1");
-            if (day == "9999") {
-                m_Day.Empty();
-                m_Month.Empty();
-                m_Year.Empty();
-                continue;
-            }
-            m_Day = day;
-            m_Year = ReadFieldString("Value3");
-            CString month = MonthName(ReadFieldString("Value2").ToInt());
-            if (!month.IsEmpty())
-                m_Month = month;
+    ForEachPlanRow("SELECT * FROM Settings WHERE Name='WeddingDate'", [this] {
+        CString day = ReadFieldString("Value1");
+        if (day == "9999") {
+            m_Day.Empty();
+            m_Month.Empty();
+            m_Year.Empty();
+            return;
         }
-    } catch (const CDbError&) {
-    }
+        m_Day = day;
+        m_Year = ReadFieldString("Value3");
+        CString month = MonthName(ReadFieldString("Value2").ToInt());
+        if (!month.IsEmpty())
+            m_Month = month;
+    });
 }
 
 void frmCheckListIntro::OnNext(int)

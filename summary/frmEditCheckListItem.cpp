@@ -2,6 +2,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "framework/LineBreakTags.h"
+#include "summary/PlanRows.h"
 
 namespace {
 
@@ -51,15 +52,8 @@ CString frmEditCheckListItem::RearmedReminders(const CTaskInput& input) const
     if (!rescheduled)
         return CString();
     int reminder1 = NO_PRE_REMINDER;
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, CString::Formatted("SELECT Reminder1 FROM CheckListItems WHERE ID=%i", m_ItemID));
-    try {
-        if (rows->IsOpen() && !rows->IsEOF()) {
-            SetCurrentRecordset(rows);
-            reminder1 = ReadFieldInt("Reminder1");
-        }
-    } catch (const CDbError&) {
-    }
+    ForEachPlanRow(CString::Formatted("SELECT Reminder1 FROM CheckListItems WHERE ID=%i", m_ItemID),
+                   [&] { reminder1 = ReadFieldInt("Reminder1"); });
     const CDate due = CDateUtil::FirstRealDateFrom(input.m_Due);
     const CDate today = CDateUtil::TodayUtc();
     const int days[] = {reminder1, input.m_Reminder2, input.m_Reminder3};

@@ -38,7 +38,8 @@ BOOL CDialog::CreateDialogWindow(CWnd* parent)
 {
     m_endRequested = false;
     m_modalResult = 0;
-    if (!CreateWindowFor(0, CString(), WS_POPUP, kTemplateRect, parent))
+    m_startHidden = false;
+    if (!CreateWindowFor(m_templateExStyle, CString(), WS_POPUP, kTemplateRect, parent))
         return FALSE;
     OnInitDialog();
     return m_hWnd != nullptr;
@@ -62,11 +63,16 @@ int CDialog::DoModal()
     if (!m_hWnd && !CreateDialogWindow(owner))
         return -1;
     if (!m_endRequested && m_hWnd) {
+        // The mouse is the dialog's: a capture taken by the press that
+        // opened it goes, as disabling its owner cancels it on Windows.
+        if (CWnd::GetCapture())
+            ReleaseCapture();
         // Input to the owner stops while the dialog runs, as Windows
         // disables it; a dialog without an owner blocks nothing.
         if (GetOwner())
             GetWidget()->setWindowModality(Qt::WindowModal);
-        ShowWindow(SW_SHOW);
+        if (!m_startHidden)
+            ShowWindow(SW_SHOW);
     }
     if (!m_endRequested && m_hWnd) {
         QEventLoop loop;
@@ -112,6 +118,19 @@ void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::OnClose() { OnCancel(); }
+
+bool CDialog::OnKeyDown(UINT virtualKey, UINT, UINT)
+{
+    if (virtualKey == VK_RETURN) {
+        OnOK();
+        return true;
+    }
+    if (virtualKey == VK_ESCAPE) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
 
 void CDialog::PostNcDestroy()
 {

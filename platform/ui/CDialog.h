@@ -11,6 +11,9 @@
 // active) takes no mouse or key input. A loop that ends without EndDialog
 // (the whole program quitting) returns 0.
 // Modeless: Create(templateId, parent), then ShowWindow.
+//
+// Enter and Escape reach OnOK and OnCancel, as the dialog manager sends
+// IDOK and IDCANCEL, unless a derived dialog handles its keys itself.
 
 #include "platform/ui/CWnd.h"
 
@@ -38,9 +41,17 @@ protected:
     virtual BOOL OnInitDialog(); // returns TRUE
     virtual void OnOK();         // EndDialog(IDOK)
     virtual void OnCancel();     // EndDialog(IDCANCEL)
+    bool OnKeyDown(UINT virtualKey, UINT repeatCount, UINT flags) override;
     void OnClose() override;     // OnCancel, as the dialog manager does
     // A dialog that deletes itself waits until its DoModal has returned.
     void PostNcDestroy() override;
+
+    // The extended styles of the dialog's template (WS_EX_TOOLWINDOW,
+    // WS_EX_APPWINDOW), given before the window is made.
+    void SetTemplateExStyle(DWORD exStyle) { m_templateExStyle = exStyle; }
+    // Called in OnInitDialog: DoModal runs the loop without showing the
+    // window, for a program started hidden that shows itself later.
+    void SetStartHidden(bool hidden) { m_startHidden = hidden; }
 
     CWnd* m_pParentWnd = nullptr;
 
@@ -48,6 +59,8 @@ private:
     BOOL CreateDialogWindow(CWnd* parent);
 
     UINT m_templateId;
+    DWORD m_templateExStyle = 0;
+    bool m_startHidden = false;
     QEventLoop* m_loop = nullptr;
     int m_modalResult = 0;
     bool m_endRequested = false;

@@ -96,6 +96,7 @@ BOOL CWnd::CreateWindowFor(DWORD exStyle, const CString& windowName, DWORD style
     m_widget = new CWndWidget(this, owner ? owner->m_widget : nullptr);
     if (exStyle & WS_EX_TOPMOST)
         m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    ApplyTaskBarStyle();
     m_widget->setGeometry(rect.left, rect.top, std::max(1, static_cast<int>(rect.right - rect.left)),
                           std::max(1, static_cast<int>(rect.bottom - rect.top)));
     m_widget->setWindowTitle(windowName.q());
@@ -193,7 +194,30 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT)
     m_exStyle = (m_exStyle & ~remove) | add;
     if ((before ^ m_exStyle) & WS_EX_TOPMOST)
         SetTopMost(m_exStyle & WS_EX_TOPMOST);
+    if ((before ^ m_exStyle) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW))
+        ApplyTaskBarStyle();
     return TRUE;
+}
+
+// A tool window without the application-window style gets no task-bar
+// entry, as on Windows; the window system learns it from the tool type.
+void CWnd::ApplyTaskBarStyle()
+{
+    if (!m_widget)
+        return;
+    bool tool = (m_exStyle & WS_EX_TOOLWINDOW) && !(m_exStyle & WS_EX_APPWINDOW);
+    if (m_widget->windowType() == (tool ? Qt::Tool : Qt::Window))
+        return;
+    bool visible = m_widget->isVisible();
+    Qt::WindowFlags flags = m_widget->windowFlags() & ~Qt::WindowType_Mask;
+    m_widget->setWindowFlags(flags | (tool ? Qt::Tool : Qt::Window));
+    if (visible)
+        m_widget->show();
+}
+
+bool CWnd::IsToolWindow() const
+{
+    return m_widget && m_widget->windowType() == Qt::Tool;
 }
 
 QWidget* CWnd::GetWidget() const { return m_widget; }

@@ -57,7 +57,10 @@ public:
     CWnd* GetOwner() const { return m_owner; }
     DWORD GetStyle() const { return m_style; }
     DWORD GetExStyle() const { return m_exStyle; }
+    // WS_EX_TOPMOST, WS_EX_TOOLWINDOW and WS_EX_APPWINDOW take effect at once.
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    // The window has no task-bar entry (tool window without WS_EX_APPWINDOW).
+    bool IsToolWindow() const;
 
     // --- showing and placing (desktop pixels; window and client coincide)
     BOOL ShowWindow(int command);
@@ -166,6 +169,7 @@ private:
     void ReportMoveIfChanged();
     void NoteActivated();
     void SetTopMost(bool topMost);
+    void ApplyTaskBarStyle();
     void ReleaseWindow(); // timers, capture, registration, the Qt window
     // At the end of the program: every window still open goes quietly
     // (no handlers), before the window system does.

@@ -107,7 +107,8 @@ constexpr UINT SWP_HIDEWINDOW = 0x0080;
 constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 
 // Window styles. Every window is a borderless top-level window; of the
-// styles only WS_VISIBLE (shown on creation), WS_DISABLED and WS_EX_TOPMOST
+// styles only WS_VISIBLE (shown on creation), WS_DISABLED, WS_EX_TOPMOST and
+// WS_EX_TOOLWINDOW (no task-bar entry unless WS_EX_APPWINDOW is also set)
 // change anything, the others are kept for GetStyle/GetExStyle.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;

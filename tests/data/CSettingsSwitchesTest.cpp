@@ -52,8 +52,8 @@ protected:
 
 TEST_F(SettingsSwitchesTest, AFreshPlanStartsWithBothSwitchesOnOnce)
 {
-    CSettingsSwitches::CreateMissingRows();
-    CSettingsSwitches::CreateMissingRows();
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
     EXPECT_EQ(Stored("Reminders"), "Yes;");
     EXPECT_EQ(Stored("Birthdays"), "Yes;");
     CSettingsSwitches read = CSettingsSwitches::Read();
@@ -64,7 +64,7 @@ TEST_F(SettingsSwitchesTest, AFreshPlanStartsWithBothSwitchesOnOnce)
 TEST_F(SettingsSwitchesTest, AMissingBirthdaysRowIsInsertedWhenTheUserSaves)
 {
     AddRow("GENERAL", "Reminders", "'No'");
-    CSettingsSwitches::CreateMissingRows(); // the Reminders row exists: nothing added
+    CSettingsSwitches::CreateMissingRows(g_MainConnection); // the Reminders row exists: nothing added
     EXPECT_EQ(Stored("Birthdays"), "");
     CSettingsSwitches read = CSettingsSwitches::Read();
     EXPECT_FALSE(read.m_Reminders);
@@ -147,7 +147,7 @@ TEST_F(SettingsSwitchesTest, AReadThatFailsInsertsNoSecondRow)
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs * 3 / 2));
         holder.Execute("ROLLBACK");
     });
-    CSettingsSwitches::CreateMissingRows();
+    CSettingsSwitches::CreateMissingRows(g_MainConnection);
     release.join();
     EXPECT_NE(LastDatabaseError().Find("locked"), -1) << LastDatabaseError().ToUtf8();
     EXPECT_EQ(Stored("Reminders"), "No;");

@@ -1,7 +1,7 @@
 // The budget as a user meets it: from the title screen through the budget
 // tile and the view chooser to the budget screen, whose picture is kept.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "tests/support/CTempFolder.h"
 

@@ -3,7 +3,7 @@
 // service music, where a heading and a song are added through their popups;
 // the screen's picture is kept and the plan holds what was typed.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"
@@ -56,12 +56,8 @@ TEST(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
     ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
                               {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
 
-    std::string chooser = desktop.WaitForWindow("Welcome");
-    ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
-    desktop.Click(chooser, 480 - 16, 13);
-    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
+    std::string title = desktop.OpenTitleScreen();
     ASSERT_FALSE(title.empty()) << "the title screen did not show";
-    desktop.ClosePopupsOver(title);
 
     desktop.Click(title, 200, 215); // big events
     std::string hub = desktop.WaitForWindow("Orvanta: Venues");

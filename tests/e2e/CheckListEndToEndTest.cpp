@@ -4,7 +4,7 @@
 // chosen by keys) and ticked off by its cross. Each keeps its picture and
 // checks what the plan holds afterwards.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"

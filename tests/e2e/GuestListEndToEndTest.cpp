@@ -1,53 +1,141 @@
-// The guest list as a user reaches it: from the title screen's guest-list
-// disc, the tutorial put off with "Later", the Sample family expanded and
-// Mrs Sample selected; the picture is kept and the planner closed.
+// The guest list as a user reaches it from the title screen's guest-list
+// disc, the tutorial put off with "Later": browsing the Sample family, and
+// adding a family and a guest with a birthday that outlive the planner.
+// Pictures are kept.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
-#include "tests/support/CTempFolder.h"
+#include "data/DatabaseRoutines.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
 
-TEST(PlannerEndToEnd, TheGuestListOpensFromTheTitleScreenAndSelectsAGuest)
+namespace {
+
+class GuestListEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* sql : {"UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'",
+                                "UPDATE Settings SET Value1='Canada' WHERE Name='Country'"})
+            ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+        g_CurrentRecordset.reset();
+        g_MainConnection.Close();
+        std::string missing = m_Session.Start();
+        ASSERT_TRUE(missing.empty()) << missing;
+        ASSERT_TRUE(m_Session.StartPlanner(m_Planner));
+        std::string title = Desktop().WaitForWindow("Orvanta: Welcome");
+        ASSERT_FALSE(title.empty()) << "the title screen did not show";
+        Desktop().ClosePopupsOver(title);
+        Desktop().Click(title, 178, 305); // the guest-list disc
+        m_List = Desktop().WaitForWindow("Orvanta: Guest List");
+        ASSERT_FALSE(m_List.empty()) << "the guest list did not show";
+        std::string offer = Desktop().WaitForWindow("Tutorial");
+        ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
+        Desktop().Click(offer, 78 + 26, 128 + 11); // "Later"
+        Pause();
+    }
+    static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+    const CDesktop& Desktop() const { return m_Session.Desktop(); }
+    // Keeps the picture, closes the planner and opens its plan again.
+    void KeepPictureAndClose(const char* name)
+    {
+        Pause();
+        std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+        std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
+        EXPECT_TRUE(Desktop().SaveScreen(picture)) << picture;
+        Desktop().Click(m_List, 780 - 16, 13);
+        EXPECT_EQ(m_Planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
+        g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
+    }
+    // A tool button of the guest list (drawn 42 pixels right of its place).
+    void Tool(int x, int width) { Desktop().Click(m_List, x + 42 + width / 2, 13); }
+    // Clicks into a box of a popup and types there.
+    void TypeAt(const std::string& popup, int x, int y, const char* text)
+    {
+        Desktop().Click(popup, x, y);
+        Desktop().Focus(popup); // the click leaves the keyboard with the screen behind
+        Desktop().Type(text);
+    }
+    static CString Value(const char* sql)
+    {
+        CDbRecordsetPtr rows;
+        OpenRecordset(rows, sql);
+        if (!rows || rows->IsEOF())
+            return "(none)";
+        SetCurrentRecordset(rows);
+        return ReadFieldString(CString(rows->FieldNames().front()));
+    }
+
+    CTestInstall m_Install;
+    CDesktopSession m_Session;
+    CChildProcess m_Planner;
+    std::string m_List;
+};
+
+} // namespace
+
+TEST_F(GuestListEndToEnd, TheSampleFamilyExpandsAndAGuestIsSelected)
 {
-    CTempFolder home;
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
-    CChildProcess server;
-    std::string display = StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
-    CChildProcess planner;
-    ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
-                              {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
+    Desktop().Click(m_List, 31, 84 + 11);           // the Sample family's expand box
+    Desktop().Click(m_List, 200, 84 + 26 + 19 + 8); // Mrs Sample
+    KeepPictureAndClose("e2e-guest-list.png");
+}
 
-    std::string chooser = desktop.WaitForWindow("Welcome");
-    ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
-    desktop.Click(chooser, 480 - 16, 13);
-    std::string title = desktop.WaitForWindow("Orvanta: Welcome");
-    ASSERT_FALSE(title.empty()) << "the title screen did not show";
-    desktop.ClosePopupsOver(title);
+TEST_F(GuestListEndToEnd, AFamilyAndAGuestWithABirthdayAreAddedAndKept)
+{
+    Tool(94, 28); // "Add a family"
+    std::string family = Desktop().WaitForWindow("Add Family");
+    ASSERT_FALSE(family.empty());
+    TypeAt(family, 157 + 100, 84 + 9, "O'Brien");
+    TypeAt(family, 157 + 100, 106 + 9, "1 Harbour Row");
+    Desktop().Click(family, 258 + 33, 260 + 11); // Accept
+    Pause();
 
-    desktop.Click(title, 178, 305); // the guest-list disc
-    std::string list = desktop.WaitForWindow("Orvanta: Guest List");
-    ASSERT_FALSE(list.empty()) << "the guest list did not show";
-    std::string offer = desktop.WaitForWindow("Tutorial");
-    ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
-    desktop.Click(offer, 78 + 26, 128 + 11); // "Later"
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Tool(124, 23); // "Add a guest", for the new family, now selected
+    std::string member = Desktop().WaitForWindow("Add Family Member");
+    ASSERT_FALSE(member.empty());
+    TypeAt(member, 153 + 50, 104 + 9, "Zoë");
+    TypeAt(member, 219 + 15, 445 + 9, "3");
+    TypeAt(member, 283 + 20, 445 + 9, "May");
+    Desktop().Click(member, 238 + 33, 477 + 11); // Accept
+    KeepPictureAndClose("e2e-guest-list-added.png");
 
-    desktop.Click(list, 31, 84 + 11);           // the Sample family's expand box
-    desktop.Click(list, 200, 84 + 26 + 19 + 8); // Mrs Sample
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(Value("SELECT Families.FamilyName || '|' || Families.Address1 || '|' || Guests.LastName FROM Guests "
+                    "JOIN Families ON Families.ID = Guests.FamilyID WHERE Guests.FirstName = 'Zoë'"),
+              "O'Brien|1 Harbour Row|O'Brien");
+    EXPECT_EQ(Value("SELECT DateDueDay || '/' || DateDueMonth FROM CheckListItems "
+                    "WHERE ItemName = 'Birthday of Zoë O''Brien'"),
+              "3/5");
+}
+
+TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
+{
+    Desktop().Click(m_List, 31, 84 + 11);             // expand the Sample family
+    Desktop().DoubleClick(m_List, 200, 84 + 26 + 8);  // Mr Sample
+    std::string edit = Desktop().WaitForWindow("Edit Guest");
+    ASSERT_FALSE(edit.empty()) << "the edit popup did not open";
+    Desktop().Click(edit, 153 + 185, 104 + 9); // the end of the first name
+    Desktop().Focus(edit);
+    for (int i = 0; i < 4; ++i)
+        Desktop().Key("BackSpace");
+    Desktop().Type("Zoë");
+    Desktop().Click(edit, 238 + 33, 477 + 11); // Accept
+    Pause();
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-guest-list.png";
-    EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
+    EXPECT_TRUE(Desktop().SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-guest-list-renamed.png"));
 
-    desktop.Click(list, 780 - 16, 13);
-    EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
+    Desktop().Click(m_List, 300, 84 + 10); // the family's header
+    Tool(177, 26);                         // "Delete"
+    std::string confirm = Desktop().WaitForWindow("Confirm");
+    ASSERT_FALSE(confirm.empty()) << "the question did not show";
+    Desktop().Focus(confirm);
+    Desktop().Key("y");
+    KeepPictureAndClose("e2e-guest-list-deleted.png");
+
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Families WHERE FamilyName='Sample'"), "0");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests"), "0");
 }

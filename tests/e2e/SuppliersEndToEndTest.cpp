@@ -6,7 +6,7 @@
 // category added. Each screen's picture is kept; the plan is checked
 // afterwards.
 
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CFakeSite.h"

@@ -47,6 +47,11 @@ protected:
         m_Driver.Click(point, modifiers);
         CWndDriver::ProcessEvents();
     }
+    void Press(UINT key, const CString& typed = CString(), UINT modifiers = 0)
+    {
+        m_Driver.PressKey(key, typed, modifiers);
+        CWndDriver::ProcessEvents();
+    }
     bool Enabled(const char* key) const
     {
         CToolButton* button = m_List->m_ToolButtons.FindButton(key);

@@ -72,11 +72,6 @@ protected:
                 return CString::Formatted("U/%i", k);
         return "";
     }
-    void Press(UINT key, const CString& typed = CString(), UINT modifiers = 0)
-    {
-        m_Driver.PressKey(key, typed, modifiers);
-        CWndDriver::ProcessEvents();
-    }
     CString Buttons()
     {
         CString states;

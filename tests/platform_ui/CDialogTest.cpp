@@ -43,6 +43,36 @@ TEST_F(CDialogTest, EndingInOnInitDialogNeverShowsTheDialog)
     EXPECT_EQ(popup.m_log, (Log{"init", "destroy"}));
 }
 
+TEST_F(CDialogTest, ADialogThatAsksToStartHiddenRunsItsLoopUnseen)
+{
+    CRecordingDialog popup;
+    bool visibleInLoop = true;
+    popup.m_onInit = [&] {
+        popup.SetStartHidden(true);
+        popup.SetTimer(1, 10);
+    };
+    popup.m_onTimer = [&] {
+        visibleInLoop = popup.IsWindowVisible();
+        popup.EndDialog(IDOK);
+    };
+    EXPECT_EQ(popup.DoModal(), IDOK);
+    EXPECT_FALSE(visibleInLoop);
+    EXPECT_EQ(popup.m_log, (Log{"init", "timer 1", "destroy"})) << "never shown";
+}
+
+TEST_F(CDialogTest, AToolWindowTemplateHasNoTaskBarEntryOnceItsApplicationStyleGoes)
+{
+    CRecordingDialog popup;
+    popup.SetTemplateExStyle(WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
+    popup.Open();
+    EXPECT_FALSE(popup.IsToolWindow()) << "the application-window style keeps the entry";
+    popup.ModifyStyleEx(WS_EX_APPWINDOW, 0);
+    EXPECT_TRUE(popup.IsToolWindow());
+    EXPECT_TRUE(popup.IsWindowVisible()) << "the change keeps the window on screen";
+    popup.ModifyStyleEx(WS_EX_TOOLWINDOW, 0);
+    EXPECT_FALSE(popup.IsToolWindow());
+}
+
 TEST_F(CDialogTest, LoopEndedWithoutEndDialogAnswersZero)
 {
     CRecordingDialog popup;

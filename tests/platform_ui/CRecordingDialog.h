@@ -33,6 +33,8 @@ public:
     int m_focusLost = 0;
 
     void Log(const std::string& entry) { m_log.push_back(entry); }
+    using CDialog::SetStartHidden;
+    using CDialog::SetTemplateExStyle;
     static std::string At(const char* what, CPoint p)
     {
         return std::string(what) + " " + std::to_string(p.x) + "," + std::to_string(p.y);

@@ -41,8 +41,8 @@ const ExpectedScreen EXPECTED[] = {
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {"LoadItinerary"}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", {"LoadItems"}},
-    {"SUMMARY", "Orvanta: Summary", {"LoadSummary"}},
+    {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
+    {"SUMMARY", "Orvanta: Summary", {}},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
     {"DOCUMENTS", "Orvanta: Associated Documents", {}},
 };

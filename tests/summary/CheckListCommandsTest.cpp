@@ -173,14 +173,14 @@ TEST_F(CheckListCommandsTest, TypeAheadFindsTheFirstNameAtOrAfterTheTypedText)
     EXPECT_EQ(Selected(), 2);
     m_Driver.PressKey(VK_SHIFT);
     EXPECT_EQ(screen.m_TypeAhead.Text(), "be") << "a key that types nothing leaves the search";
-    m_Driver.FireTimer(IDT_TYPEAHEAD);
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
     EXPECT_EQ(screen.m_TypeAhead.Text(), "");
     m_Driver.PressKey('Z', "z");
     EXPECT_EQ(Selected(), 2) << "past every name: nothing found";
-    m_Driver.FireTimer(IDT_TYPEAHEAD);
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
     m_Driver.PressKey('B', "B", MK_SHIFT);
     EXPECT_EQ(Selected(), 1) << "a capital finds from b on";
-    m_Driver.FireTimer(IDT_TYPEAHEAD);
+    m_Driver.FireTimer(TYPEAHEAD_TIMER);
     m_Driver.PressKey('B', "b");
     m_Driver.PressKey('Z', "z");
     EXPECT_EQ(Selected(), 3) << "bz: the first name at or after it";

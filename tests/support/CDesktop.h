@@ -1,6 +1,7 @@
 #pragma once
-// The desktop of the end-to-end tests: a virtual X server on a free
-// display, and the few things a user does there (find a window by its
+// The desktop of the end-to-end tests and the benches that run the real
+// programs: a virtual X server on a free display, and the few things a
+// user does there (find a window by its
 // title, click in it, type, close the popups over a screen, save the screen
 // as a picture). Every wait polls with a deadline.
 
@@ -15,9 +16,12 @@
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb on a free display and gives its name (":N"). A test that
-// serves no site of its own gets the site pointed at a closed local address.
+// Starts Xvfb (1024 x 768) on a free display and gives its name (":N"). A
+// test that serves no site of its own gets the site pointed at a closed
+// local address.
 std::string StartXServer(CChildProcess& server);
+// Empty when Xvfb and xdotool are installed; otherwise what is missing.
+std::string MissingDesktopTools();
 
 class CDesktop {
 public:
@@ -25,13 +29,23 @@ public:
 
     // The id of the visible window with exactly this title, once it shows.
     std::string WaitForWindow(const std::string& title) const;
+    // Ids of the visible windows with exactly this title, now.
+    std::string VisibleWindows(const std::string& title) const;
+    struct CGeometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    CGeometry Geometry(const std::string& window) const;
     // Points at a spot of the window, lets it see the pointer arrive, then
     // clicks there.
     void Click(const std::string& window, int x, int y) const;
+    // The same with two clicks in quick succession.
+    void DoubleClick(const std::string& window, int x, int y) const;
     // Gives the window the keyboard focus (no window manager does it here).
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
     void Key(const std::string& key) const;
+    // Answers the first start's country chooser: Canada, by keys, then Accept.
+    void ChooseCountry(const std::string& chooser) const;
     // Text typed as keys to the window that has the focus.
     void Type(const std::string& text) const;
     // Gives the window the keyboard and types the text, then Return.
@@ -44,11 +58,13 @@ public:
     void ClosePopupsOver(const std::string& screen) const;
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
+    // One of our programs on this desktop (the xcb platform, no leak report
+    // at its end, as a test may kill it).
+    bool StartProgram(CChildProcess& process, const std::string& path) const;
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
     const std::string& Display() const { return m_Display; }
 
 private:
-    int WindowWidth(const std::string& window) const;
     std::string Tool(const std::vector<std::string>& args) const;
 
     std::string m_Display;
@@ -64,8 +80,10 @@ public:
     // Empty when all is ready; otherwise what is missing.
     std::string Start();
     const CDesktop& Desktop() const { return *m_Desktop; }
+#ifdef ORVANTA_PLANNER
     // The planner on this desktop, with the test's environment.
-    bool StartPlanner(CChildProcess& planner) const;
+    bool StartPlanner(CChildProcess& planner) const { return m_Desktop->StartProgram(planner, ORVANTA_PLANNER); }
+#endif
 
 private:
     CNamedLock m_Companion;

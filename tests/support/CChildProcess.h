@@ -20,6 +20,7 @@ public:
     int Wait(int timeoutMs);
     void Kill();
     bool IsRunning() const { return m_pid > 0; }
+    int Pid() const { return m_pid; }
 
     // Runs a tool to its end and gives its standard output; empty when it
     // failed or ran out of time.

@@ -1,4 +1,4 @@
-#include "CChildProcess.h"
+#include "tests/support/CChildProcess.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,15 +1,15 @@
-#include "CDesktop.h"
+#include "tests/support/CDesktop.h"
 
+#include "data/CompanionName.h"
 #include "data/RegistryRoutines.h"
 #include "tests/support/CFakeSite.h"
-
-#include "shell/CCompanionStarter.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +40,33 @@ std::string StartXServer(CChildProcess& server)
     return number.empty() ? std::string() : ":" + number;
 }
 
+std::string MissingDesktopTools()
+{
+    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
+        return "Xvfb and xdotool are needed: run deps/install.sh";
+    return std::string();
+}
+
+std::string CDesktop::VisibleWindows(const std::string& title) const
+{
+    return Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+}
+
+CDesktop::CGeometry CDesktop::Geometry(const std::string& window) const
+{
+    std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
+    auto value = [&shell](const char* name) {
+        size_t at = shell.find(std::string(name) + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + std::strlen(name) + 1);
+    };
+    return CGeometry{value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
+{
+    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
+}
+
 std::string CDesktop::WaitForWindow(const std::string& title) const
 {
     std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
@@ -53,6 +80,15 @@ void CDesktop::Click(const std::string& window, int x, int y) const
     Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Tool({"xdotool", "click", "1"});
+}
+
+void CDesktop::DoubleClick(const std::string& window, int x, int y) const
+{
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 void CDesktop::Focus(const std::string& window) const
@@ -84,7 +120,7 @@ void CDesktop::ClosePopupsOver(const std::string& screen) const
             at = end == std::string::npos ? ids.size() : end + 1;
             if (id.empty() || id == screen)
                 continue;
-            int width = WindowWidth(id);
+            int width = Geometry(id).width;
             if (width > 0) {
                 Click(id, width - 16, 13);
                 closed = true;
@@ -107,13 +143,6 @@ bool CDesktop::SaveScreen(const std::string& path) const
     return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
 
-int CDesktop::WindowWidth(const std::string& window) const
-{
-    std::string shell = Tool({"xdotool", "getwindowgeometry", "--shell", window});
-    size_t at = shell.find("WIDTH=");
-    return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + 6);
-}
-
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
 {
     return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
@@ -128,8 +157,9 @@ CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
 
 std::string CDesktopSession::Start()
 {
-    if (CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS).empty())
-        return "Xvfb and xdotool are needed: run deps/install.sh";
+    std::string missing = MissingDesktopTools();
+    if (!missing.empty())
+        return missing;
     if (!m_Companion.Acquire())
         return "the companion's lock is held elsewhere";
     std::string display = StartXServer(m_Server);
@@ -146,20 +176,24 @@ void CDesktop::TypeLine(const std::string& window, const std::string& text) cons
     Tool({"xdotool", "key", "Return"});
 }
 
+void CDesktop::ChooseCountry(const std::string& chooser) const
+{
+    Focus(chooser);
+    Click(chooser, 27 + 420 - 8, 242 + 9); // the box's arrow opens its list
+    Key("c");                              // the first C: Canada
+    Key("Return");
+    Click(chooser, 214 + 26, 328 + 11); // Accept
+}
+
 std::string CDesktop::OpenTitleScreen() const
 {
     std::string chooser = WaitForWindow("Welcome");
     if (chooser.empty())
         return chooser;
-    Click(chooser, 480 - 16, 13);
+    ChooseCountry(chooser);
     std::string title = WaitForWindow("Orvanta: Welcome");
     if (!title.empty())
         ClosePopupsOver(title);
     return title;
 }
 
-bool CDesktopSession::StartPlanner(CChildProcess& planner) const
-{
-    return planner.Start({ORVANTA_PLANNER}, {"DISPLAY=" + m_Desktop->Display(), "QT_QPA_PLATFORM=xcb",
-                                             "ASAN_OPTIONS=detect_leaks=0"});
-}

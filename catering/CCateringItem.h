@@ -1,0 +1,55 @@
+#pragma once
+// One catering item (a CateringItems row) with its state on the catering
+// screen. Its charge type decides how its quantity and total are worked out
+// (CCateringPlan).
+
+#include "platform/db/CDbConnection.h"
+#include "platform/text/CArray.h"
+#include "platform/text/CString.h"
+
+class CCateringItem {
+public:
+    // The charge-type keys of Type: the popup's texts without blanks.
+    static constexpr const char* kPerHead = "PerHead";
+    static constexpr const char* kPerTable = "PerTable";
+    static constexpr const char* kPerGlass = "PerGlass";
+    static constexpr const char* kPerBottle = "PerBottle";
+    static constexpr const char* kPerUnit = "PerUnit";
+    static constexpr const char* kOneOffCost = "OneOffCost";
+
+    CCateringItem() = default;
+    // Copies every field but the box top and the hover, which the next
+    // paint sets again.
+    CCateringItem(const CCateringItem& other);
+    CCateringItem& operator=(const CCateringItem& other);
+
+    // Stores a loaded row, drops the entries of guests who declined or are
+    // gone from the chosen guests (in memory only) and clears the screen
+    // state.
+    void SetFields(CDbConnection& connection, int id, const CString& name, const CString& type, int quantity,
+                   float price, int tableMultiplier, float total, const CString& chosenGuests, const CString& notes,
+                   int mainMealOption);
+    // Cuts out, in place, each "|id|" entry whose guest row is missing or
+    // has declined. A lookup that fails keeps its entry.
+    static void DropDeclinedGuests(CDbConnection& connection, CString& chosenGuests);
+
+    bool IsPerHead() const { return m_Type == kPerHead; }
+
+    int m_ID = 0;
+    CString m_Name;
+    bool m_Selected = false;
+    CString m_MyNotes;
+    int m_BoxTop = 0;
+    int m_BoxBottom = 0;
+    CString m_Type;
+    int m_Quantity = 0;
+    float m_Price = 0.0f;
+    int m_TableMultiplier = 0;
+    float m_Total = 0.0f;
+    CString m_ChosenGuests;
+    bool m_Expanded = false;
+    CString m_ExpandState = "NORMAL";
+    CStringArray m_GuestNames; // "Last, First" of the chosen guests at the reception
+    int m_MainMealOption = 0;
+    bool m_Hover = false;
+};

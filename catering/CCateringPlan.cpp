@@ -1,0 +1,145 @@
+#include "catering/CCateringPlan.h"
+
+#include "catering/CChosenGuests.h"
+#include "data/DatabaseRoutines.h"
+
+void CCateringPlan::LoadItems()
+{
+    m_ItemCount = 0;
+    CDbRecordset rs;
+    try {
+        rs.Open(m_Connection, "SELECT * FROM CateringItems ORDER BY MyIndex");
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CCateringItem item;
+        item.SetFields(m_Connection, ReadFieldInt(rs, "ID"), ReadFieldString(rs, "Name"), ReadFieldString(rs, "Type"),
+                       ReadFieldInt(rs, "Quantity"), static_cast<float>(ReadFieldFloat(rs, "Price")),
+                       ReadFieldInt(rs, "TableMultiplier"), static_cast<float>(ReadFieldFloat(rs, "Total")),
+                       ReadFieldString(rs, "ChosenGuests"), ReadFieldString(rs, "MyNotes"),
+                       ReadFieldInt(rs, "MainMealOption"));
+        m_Items.SetAtGrow(m_ItemCount, item);
+        ++m_ItemCount;
+    }
+    // What an earlier, longer load left past the count is not part of the list.
+    m_Items.SetSize(m_ItemCount);
+
+    for (int i = 0; i < m_ItemCount; ++i)
+        if (m_Items[i].IsPerHead())
+            LoadGuestNames(m_Items[i]);
+    m_TableCount = CountTables();
+    ComputeQuantities();
+}
+
+void CCateringPlan::LoadGuestNames(CCateringItem& item)
+{
+    item.m_GuestNames.RemoveAll();
+    for (int id : ChosenGuests::Ids(item.m_ChosenGuests)) {
+        CDbRecordset rs;
+        try {
+            rs.Open(m_Connection, "SELECT * FROM Guests WHERE ID=? AND (Reception='Yes' OR EveningReception='Yes')",
+                    {id});
+        } catch (const CDbError& e) {
+            ReportDatabaseError(e);
+            continue;
+        }
+        for (; !rs.IsEOF(); rs.MoveNext())
+            item.m_GuestNames.Add(
+                CString::Formatted("%s, %s", ReadFieldString(rs, "LastName"), ReadFieldString(rs, "FirstName")));
+    }
+}
+
+int CCateringPlan::CountTables() const
+{
+    CDbRecordset rs;
+    try {
+        rs.Open(m_Connection, "SELECT * FROM SeatingPlanTables");
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return 0;
+    }
+    return rs.GetRecordCount();
+}
+
+int CCateringPlan::ComputeQuantity(int index) const
+{
+    const CCateringItem& item = m_Items[index];
+    if (item.m_Type == CCateringItem::kPerHead)
+        return ChosenGuests::Count(item.m_ChosenGuests);
+    if (item.m_Type == CCateringItem::kPerGlass || item.m_Type == CCateringItem::kPerBottle ||
+        item.m_Type == CCateringItem::kPerUnit || item.m_Type == CCateringItem::kOneOffCost)
+        return item.m_Quantity;
+    if (item.m_Type == CCateringItem::kPerTable)
+        return m_TableCount * item.m_TableMultiplier;
+    return 0;
+}
+
+void CCateringPlan::ComputeQuantities()
+{
+    for (int i = 0; i < m_ItemCount; ++i) {
+        CCateringItem& item = m_Items[i];
+        if (item.IsPerHead() && item.m_Quantity != 0)
+            continue; // a number of guests given directly
+        item.m_Quantity = ComputeQuantity(i);
+    }
+}
+
+namespace {
+
+struct CPerCountLine {
+    const char* type;
+    const char* format;
+};
+
+// The charge types that multiply the price by the item's quantity.
+const CPerCountLine kPerCountLines[] = {
+    {CCateringItem::kPerHead, "%.2f per head x %i guests"},
+    {CCateringItem::kPerBottle, "%.2f per bottle x %i bottles"},
+    {CCateringItem::kPerGlass, "%.2f per glass x %i glasses"},
+    {CCateringItem::kPerUnit, "%.2f per unit x %i units"},
+};
+
+const CPerCountLine* PerCountLine(const CString& type)
+{
+    for (const auto& line : kPerCountLines)
+        if (type == line.type)
+            return &line;
+    return nullptr;
+}
+
+} // namespace
+
+CString CCateringPlan::ChargeLine(int index, int tables) const
+{
+    const CCateringItem& item = m_Items[index];
+    double price = item.m_Price;
+    if (const CPerCountLine* line = PerCountLine(item.m_Type))
+        return CString::Formatted(line->format, price, item.m_Quantity);
+    if (item.m_Type == CCateringItem::kPerTable)
+        return CString::Formatted("%i x %.2f per table x %i tables", item.m_TableMultiplier, price, tables);
+    if (item.m_Type == CCateringItem::kOneOffCost)
+        return CString::Formatted("One-off cost of %.2f", price);
+    return CString();
+}
+
+float CCateringPlan::ComputeTotal(int index, int tables)
+{
+    CCateringItem& item = m_Items[index];
+    double price = item.m_Price;
+    if (PerCountLine(item.m_Type))
+        item.m_Total = static_cast<float>(item.m_Quantity * price);
+    else if (item.m_Type == CCateringItem::kPerTable)
+        item.m_Total = static_cast<float>(item.m_TableMultiplier * (tables * price));
+    else if (item.m_Type == CCateringItem::kOneOffCost)
+        item.m_Total = item.m_Price;
+    return item.m_Total;
+}
+
+float CCateringPlan::ComputeTotals(int tables)
+{
+    float grandTotal = 0.0f;
+    for (int i = 0; i < m_ItemCount; ++i)
+        grandTotal += ComputeTotal(i, tables);
+    return grandTotal;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the catering screen with the shell.
+
+void RegisterCateringScreens();

@@ -1,0 +1,238 @@
+// The catering screen's set-up, loading, selection, hit test, scrolling,
+// keys and pointer.
+
+#include "catering/frmCateringDetails.h"
+
+#include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
+#include "framework/CScreenArea.h"
+
+namespace {
+
+constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
+constexpr int LIST_TOP = 80;
+constexpr int VIEW_HEIGHT = 421;
+constexpr int SCROLL_X = 484;
+constexpr int SCROLL_WIDTH = 20;
+
+} // namespace
+
+frmCateringDetails::frmCateringDetails(CWnd* parent) : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection)
+{
+    m_UpToKey = "RECEPTIONMENU";
+    m_ScrollVisible = VIEW_HEIGHT;
+    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+}
+
+frmCateringDetails::~frmCateringDetails() = default;
+
+BOOL frmCateringDetails::OnInitDialog()
+{
+    RecordHit("PlanCatering");
+    GetHelpStage(kFormName);
+    m_RelayoutPending = true;
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = 13;
+    m_RightBand = 272;
+    m_Heading = "CATERING";
+    if (!m_ElementsCreated)
+        AddToolButtons();
+    frmBase::OnInitDialog();
+    m_ElementsCreated = true;
+    m_ScrollBar.m_X = SCROLL_X;
+    m_ScrollBar.m_Y = LIST_TOP;
+    m_ScrollBar.m_Width = SCROLL_WIDTH;
+    m_ScrollBar.m_TrackLength = VIEW_HEIGHT;
+    SetItemButtons(-1);
+    SetInitialFocus();
+    m_ItemClip.DeleteObject();
+    m_ItemClip.CreateRectRgn(15, 80, 507, 501);
+    LoadSponsoredLinks("CATERING", 518, 39, 507);
+    return TRUE;
+}
+
+void frmCateringDetails::AddToolButtons()
+{
+    m_ToolButtons.AddButton("AddCateringItem", 766, 765, 764, 60, 2, 41, 22, TOOL_TIP_COLOUR, "Add a catering item",
+                            this, 0);
+    m_ToolButtons.AddButton("Edit", 399, 397, 400, 107, 4, 24, 19, TOOL_TIP_COLOUR, "Edit", this, 0);
+    m_ToolButtons.AddButton("Delete", 405, 403, 406, 132, 4, 26, 19, TOOL_TIP_COLOUR, "Delete", this, 0);
+    m_ToolButtons.AddButton("MoveUp", 445, 443, 441, 446, 444, 442, 170, 4, 25, 19, TOOL_TIP_COLOUR,
+                            "Move Category Up", this, 0);
+    m_ToolButtons.AddButton("MoveDown", 451, 449, 452, 447, 450, 448, 198, 4, 23, 19, TOOL_TIP_COLOUR,
+                            "Move Category Down", this, 0);
+    // The branded edition's print bitmaps are never chosen: the edition tag is empty.
+    m_ToolButtons.AddButton("Print", 860, 861, 860, 236, 4, 22, 19, TOOL_TIP_COLOUR, "Print Catering Details", this,
+                            0);
+    m_ToolButtons.AddButton("PrintToFile", 898, 897, 898, 262, 4, 38, 19, TOOL_TIP_COLOUR,
+                            "Print Catering Details To Text File", this, 0);
+    AddHelpButton(0, 0);
+}
+
+void frmCateringDetails::LoadItems()
+{
+    m_Plan.LoadItems();
+    m_RelayoutPending = true;
+}
+
+int frmCateringDetails::ScrollAllowance() const
+{
+    return m_ScrollBar.m_Visible ? SCROLL_WIDTH : 0;
+}
+
+int frmCateringDetails::SelectedIndex() const
+{
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        if (m_Plan.m_Items[i].m_Selected)
+            return i;
+    return -1;
+}
+
+void frmCateringDetails::SetButtonDisabled(const char* key, bool disabled)
+{
+    if (CToolButton* button = m_ToolButtons.FindButton(key))
+        button->SetDisabled(disabled);
+}
+
+bool frmCateringDetails::IsHovered(const char* key)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && button->m_Hover && button->m_Visible;
+}
+
+// The item buttons for a selected index, or all off for -1.
+void frmCateringDetails::SetItemButtons(int selected)
+{
+    bool none = selected < 0;
+    SetButtonDisabled("Edit", none);
+    SetButtonDisabled("Delete", none);
+    SetButtonDisabled("MoveUp", none || selected == 0);
+    SetButtonDisabled("MoveDown", none || selected >= m_Plan.m_ItemCount - 1);
+}
+
+void frmCateringDetails::ClearSelection()
+{
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        m_Plan.m_Items[i].m_Selected = false;
+}
+
+void frmCateringDetails::SelectItem(int index)
+{
+    if (index < 0 || index >= m_Plan.m_ItemCount)
+        return;
+    const CCateringItem& item = m_Plan.m_Items[index];
+    if (item.m_BoxTop < m_ScrollBand.top) {
+        m_ScrollOffset = std::max(0, m_ScrollOffset - (m_ScrollBand.top - item.m_BoxTop));
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    } else if (item.m_BoxTop + 70 > m_ScrollBand.bottom) {
+        m_ScrollOffset += item.m_BoxTop + 70 - m_ScrollBand.bottom;
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    }
+    ClearSelection();
+    m_Plan.m_Items[index].m_Selected = true;
+    SetItemButtons(index);
+    Invalidate(FALSE);
+}
+
+void frmCateringDetails::HitTest(CPoint point)
+{
+    m_HitKind = kHitNothing;
+    if (m_ScrollBar.m_Visible && PointInRect(point.x, point.y, SCROLL_X, LIST_TOP, SCROLL_WIDTH, VIEW_HEIGHT))
+        return;
+    int u = ScrollAllowance();
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
+        const CCateringItem& item = m_Plan.m_Items[i];
+        if (!PointInRect(point.x, point.y, 17, item.m_BoxTop, 503 - u, item.m_BoxBottom - item.m_BoxTop))
+            continue;
+        m_HitIndex = i;
+        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? kHitExpandBox : kHitItem;
+    }
+}
+
+void frmCateringDetails::UpdateScrollRange()
+{
+    int height = 0;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        height += m_Plan.m_Items[i].m_BoxBottom - m_Plan.m_Items[i].m_BoxTop + 2;
+    m_ScrollTotal = height - 2;
+    if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
+        m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
+    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+}
+
+bool frmCateringDetails::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    int selected = SelectedIndex();
+    switch (key) {
+    case VK_DELETE:
+        DeleteSelectedItem();
+        return true;
+    case VK_DOWN:
+        if (selected >= 0 && selected < m_Plan.m_ItemCount - 1)
+            SelectItem(selected + 1);
+        return true;
+    case VK_UP:
+        if (selected > 0)
+            SelectItem(selected - 1);
+        return true;
+    default:
+        return frmBase::OnKeyDown(key, repeat, flags);
+    }
+}
+
+void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
+{
+    HitTest(point);
+    bool changed = false;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
+        CCateringItem& item = m_Plan.m_Items[i];
+        bool overExpand = m_HitKind == kHitExpandBox && m_HitIndex == i;
+        if (overExpand) {
+            if (item.m_ExpandState != "CLICK" && item.m_ExpandState != "HOVER") {
+                item.m_ExpandState = "HOVER";
+                changed = true;
+            }
+        } else {
+            item.m_ExpandState = "NORMAL";
+        }
+        bool hover = m_HitKind == kHitItem && m_HitIndex == i;
+        if (item.m_Hover != hover) {
+            item.m_Hover = hover;
+            changed = true;
+        }
+    }
+    if (changed)
+        Invalidate(FALSE);
+    frmBase::OnMouseMove(flags, point);
+}
+
+void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
+{
+    HitTest(point);
+    if (m_HitKind == kHitExpandBox) {
+        CCateringItem& item = m_Plan.m_Items[m_HitIndex];
+        item.m_ExpandState = "HOVER";
+        item.m_Expanded = !item.m_Expanded;
+        m_RelayoutPending = true;
+        Invalidate(FALSE);
+    }
+    m_ScrollBar.EndDrag();
+    frmBase::OnElementButtonUp(flags, point);
+}
+
+BOOL frmCateringDetails::OnMouseWheel(UINT, short delta, CPoint)
+{
+    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+    return TRUE;
+}
+
+void frmCateringDetails::PositionWindow(BOOL show, UINT status)
+{
+    g_TrackScreenMoves = true;
+    frmBase::PositionWindow(show, status);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The catering screen: every catering item as a box with its name, charge
+// line and total, a per-head item unfolding the names of its guests, one
+// item selected for the commands, and the grand total under the list. The
+// tab strip above the list leads to the dietary requirements.
+
+#include "catering/CCateringPlan.h"
+#include "framework/frmBase.h"
+#include "platform/gdi/CRgn.h"
+
+class frmCateringDetails : public frmBase {
+public:
+    static constexpr const char* kFormName = "Catering";
+    static constexpr const char* kScreenKey = "CATERINGDETAILS";
+    // What HitTest found.
+    static constexpr int kHitNothing = 0;
+    static constexpr int kHitItem = 1;
+    static constexpr int kHitExpandBox = 2;
+
+    explicit frmCateringDetails(CWnd* parent = nullptr);
+    ~frmCateringDetails() override;
+
+    BOOL OnInitDialog() override;
+    void OnPaint() override;
+    void OnPaintContent(CDC* dc) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementDoubleClick(UINT flags, CPoint point) override;
+    void PositionWindow(BOOL show, UINT status) override;
+
+    // The items from the plan; the next paint lays the list out again.
+    void LoadItems();
+    // Scrolls the item into the band of the list, makes it the only
+    // selected item and sets the item buttons for it.
+    void SelectItem(int index);
+    void ClearSelection();
+    // What lies under a point, from the boxes of the last paint.
+    void HitTest(CPoint point);
+    void UpdateScrollRange();
+
+    // --- commands
+    // Asks, then deletes the first selected item.
+    void DeleteSelectedItem();
+    // Deletes the item and renumbers the rest in one transaction; the list
+    // changes only when it was written. False (and one notice) otherwise.
+    bool DeleteItem(int index);
+    // Exchanges the stored places of an item and its neighbour (by = -1 up,
+    // +1 down) and then the entries in the list.
+    bool MoveItem(int index, int by);
+    void OpenHelp();
+    void PrintDetails();
+    void PrintDetailsToFile();
+    // Writes the list into the export begun, and ends it.
+    void WriteDetails();
+
+    int SelectedIndex() const; // the first selected item, or -1
+    int ItemCount() const { return m_Plan.m_ItemCount; }
+    CCateringItem& Item(int index) { return m_Plan.m_Items[index]; }
+    float GrandTotal() const { return m_GrandTotal; }
+
+    CCateringPlan m_Plan;
+    CRgn m_ItemClip;
+    CRect m_ScrollBand{24, 100, 496, 500};
+    int m_HitKind = kHitNothing;
+    int m_HitIndex = 0;
+    bool m_PendingSelect = false;
+    int m_PendingSelectIndex = 0;
+    bool m_RelayoutPending = false;
+    float m_GrandTotal = 0.0f;
+
+private:
+    void AddToolButtons();
+    void SetItemButtons(int selected);
+    void SetButtonDisabled(const char* key, bool disabled);
+    bool IsHovered(const char* key);
+    int ScrollAllowance() const;
+    // Writes MyIndex 0, 1, ... in list order; throws CDbError.
+    void WriteListOrder(const CArray<CCateringItem>& items, int count);
+    void PaintItem(CDC* dc, CCateringItem& item, int& y, int u, int tables);
+    void PaintGrandTotal(CDC* dc, int u);
+};

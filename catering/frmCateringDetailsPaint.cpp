@@ -1,0 +1,204 @@
+// The catering screen's picture: the tab strip, the item boxes with their
+// charge panels, guest rows and totals, and the grand total.
+
+#include "catering/CCateringTabs.h"
+#include "catering/frmCateringDetails.h"
+
+#include "framework/CSharedFonts.h"
+
+#include <algorithm>
+
+namespace {
+
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kPanelFill = RGB(221, 245, 255);
+const COLORREF kBevelShade = RGB(129, 160, 207);
+const COLORREF kGuestRowFill = RGB(175, 235, 255);
+const COLORREF kTotalFill = RGB(96, 136, 182);
+const COLORREF kTotalShade = RGB(70, 97, 128);
+const COLORREF kTotalLight = RGB(152, 178, 216);
+constexpr int kExpandBitmap = 881;
+
+const char* const kWelcomeText =
+    "Welcome to the Catering screen.\r\n\r\n"
+    "Here you can plan your catering menu, decide which of your guests will have which items on it, and keep "
+    "track of your catering budget as you go.\r\n\r\n"
+    "Each part of your menu is a catering item, added with the icons at the top of the screen: a main meal "
+    "option, for example, or the drinks for the tables.\r\n\r\n"
+    "Close this box and click the 'Add a catering item' icon to add your first item.";
+
+const char* const kClosingText =
+    "In this tutorial, you have seen how to add a Per Head catering item, and how to specify that it is one of "
+    "your main meals.\r\n\r\n"
+    "Items can also be charged per table, per glass or per bottle, or as a one-off cost when you already know "
+    "what an item will cost in all. Experiment with a few items to see how your total changes.\r\n\r\n"
+    "For more information, click the yellow 'Help' icon at the top of the screen.";
+
+// A rectangle with a 1-pixel black edge and a fill.
+void DrawBox(CDC* dc, const CRect& rect, COLORREF fill)
+{
+    CPen pen(PS_SOLID, 1, kBlack);
+    CBrush brush(fill);
+    CPen* oldPen = dc->SelectObject(&pen);
+    CBrush* oldBrush = dc->SelectObject(&brush);
+    dc->Rectangle(&rect);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+}
+
+void DrawLine(CDC* dc, COLORREF colour, std::initializer_list<CPoint> points)
+{
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* old = dc->SelectObject(&pen);
+    bool first = true;
+    for (CPoint p : points) {
+        if (first)
+            dc->MoveTo(p.x, p.y);
+        else
+            dc->LineTo(p.x, p.y);
+        first = false;
+    }
+    dc->SelectObject(old);
+}
+
+// A light panel: white light up the left and along the top one pixel
+// inside, shade down the right and back along the bottom two pixels inside.
+void DrawBevelledPanel(CDC* dc, const CRect& r, COLORREF fill)
+{
+    DrawBox(dc, r, fill);
+    DrawLine(dc, kWhite, {CPoint(r.left + 1, r.bottom - 2), CPoint(r.left + 1, r.top + 1), CPoint(r.right - 1, r.top + 1)});
+    DrawLine(dc, kBevelShade,
+             {CPoint(r.right - 2, r.top + 2), CPoint(r.right - 2, r.bottom - 2), CPoint(r.left + 1, r.bottom - 2)});
+}
+
+void DrawLabel(CDC* dc, const CString& text, CRect rect, CFont& font, COLORREF colour, UINT format)
+{
+    dc->SelectObject(&font);
+    dc->SetTextColor(colour);
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(text, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+} // namespace
+
+void frmCateringDetails::OnPaintContent(CDC* dc)
+{
+    CateringTabs::Draw(dc, CateringTabs::kCateringDetails);
+    int u = ScrollAllowance();
+    int tables = m_Plan.CountTables();
+    dc->SelectClipRgn(&m_ItemClip);
+    int y = 80;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        PaintItem(dc, m_Plan.m_Items[i], y, u, tables);
+    m_GrandTotal = 0.0f;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        m_GrandTotal += m_Plan.m_Items[i].m_Total;
+    dc->SelectClipRgn(nullptr);
+    DrawLine(dc, RGB(147, 182, 229), {CPoint(27, 503), CPoint(497, 503)});
+    DrawLine(dc, RGB(205, 223, 248), {CPoint(27, 504), CPoint(497, 504)});
+    PaintGrandTotal(dc, u);
+}
+
+void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, int tables)
+{
+    int index = static_cast<int>(&item - &m_Plan.m_Items[0]);
+    int top = y - m_ScrollOffset;
+    item.m_BoxTop = top;
+    int names = item.m_GuestNames.GetSize();
+    bool showGuests = item.IsPerHead() && item.m_Expanded;
+    int height = showGuests ? 50 + 19 * std::max(names, 1) : 69;
+    item.m_BoxBottom = top + height;
+
+    if (item.m_Hover)
+        DrawSkinStrip7(dc, 24, top, 476 - u, height);
+    else
+        DrawSkinStrip4(dc, 24, top, 476 - u, height);
+    DrawLabel(dc, " " + item.m_Name, CRect(46, top + 3, 480 - u, top + 27), g_FontArial9Bold, kWhite, DT_LEFT);
+    DrawSkinStrip1(dc, 47, top + 25, 438 - u, 17);
+    DrawBevelledPanel(dc, CRect(47, top + 23, 485 - u, top + 44), kPanelFill);
+
+    if (item.IsPerHead()) {
+        DrawBevelledPanel(dc, CRect(47, top + 43, 341, top + 64), kPanelFill);
+        DrawLabel(dc, "Expand Guests", CRect(57, top + 46, 341, top + 64), g_FontTahoma85, kBlack, DT_LEFT);
+        int frame = item.m_ExpandState == "CLICK" ? 2 : item.m_ExpandState == "HOVER" ? 1 : 0;
+        CBitmap strip;
+        if (strip.LoadBitmap(kExpandBitmap)) {
+            CDC source;
+            source.CreateCompatibleDC(dc);
+            CBitmap* old = source.SelectObject(&strip);
+            dc->BitBlt(29, top + 46, 16, 16, &source, (item.m_Expanded ? 48 : 0) + 16 * frame, 0, SRCCOPY);
+            source.SelectObject(old);
+        }
+    }
+    if (showGuests) {
+        for (int k = 0; k < std::max(names, 1); ++k) {
+            DrawBevelledPanel(dc, CRect(47, top + 43 + 19 * k, 341, top + 63 + 19 * k), kGuestRowFill);
+            CString name = names > 0 ? item.m_GuestNames[k]
+                                     : CString("All participating guests have declined their invitations");
+            DrawLabel(dc, name, CRect(57, top + 46 + 19 * k, 341, top + 64 + 19 * k), g_FontTahoma85, kBlack, DT_LEFT);
+        }
+    }
+
+    CRect totalPanel(385 - u, top + 43, 485 - u, top + 64);
+    DrawBox(dc, totalPanel, kTotalFill);
+    DrawLine(dc, kTotalShade, {CPoint(totalPanel.right - 2, totalPanel.top + 2),
+                               CPoint(totalPanel.right - 2, totalPanel.bottom - 2),
+                               CPoint(totalPanel.left + 1, totalPanel.bottom - 2)});
+    DrawLine(dc, kTotalLight, {CPoint(totalPanel.left + 1, totalPanel.bottom - 2),
+                               CPoint(totalPanel.left + 1, totalPanel.top + 1)});
+
+    DrawLabel(dc, m_Plan.ChargeLine(index, tables), CRect(57, top + 26, 492 - u, top + 44), g_FontTahoma85, kBlack,
+             DT_LEFT);
+    float total = m_Plan.ComputeTotal(index, tables);
+    DrawLabel(dc, CString::Formatted("%.2f", static_cast<double>(total)), CRect(385 - u, top + 46, 478 - u, top + 64),
+             g_FontTahoma85Bold, kWhite, DT_RIGHT);
+    y += height + 2;
+
+    if (item.m_Selected) {
+        CPen pen(PS_SOLID, 2, kBlack);
+        CPen* old = dc->SelectObject(&pen);
+        dc->MoveTo(23, top + 1);
+        dc->LineTo(24 + 476 - u, top + 1);
+        dc->LineTo(24 + 476 - u, item.m_BoxBottom);
+        dc->LineTo(23, item.m_BoxBottom);
+        dc->LineTo(23, top);
+        dc->SelectObject(old);
+    }
+}
+
+void frmCateringDetails::PaintGrandTotal(CDC* dc, int u)
+{
+    CString text = CString::Formatted("Your Total Catering Budget:      %.2f", static_cast<double>(m_GrandTotal));
+    dc->SelectObject(&g_FontTahoma85Bold);
+    CRect measured(27, 513, 477 - u, 533);
+    dc->DrawText(text, &measured, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    measured.OffsetRect(477 - u - measured.right, 0);
+    DrawBox(dc, CRect(measured.left - 8, measured.top - 4, measured.right + 8, measured.bottom + 4), kTotalFill);
+    DrawLabel(dc, text, measured, g_FontTahoma85Bold, kWhite, DT_RIGHT);
+}
+
+void frmCateringDetails::OnPaint()
+{
+    frmBase::OnPaint();
+    if (!m_MemDC)
+        return;
+    if (m_PendingSelect) {
+        m_PendingSelect = false;
+        SelectItem(m_PendingSelectIndex);
+    }
+    if (m_RelayoutPending) {
+        m_RelayoutPending = false;
+        UpdateScrollRange();
+    }
+    // Each stage moves on before its box is queued, so a paint while the box
+    // is open does not queue it again.
+    if (m_HelpStage == 1) {
+        m_HelpStage = 2;
+        RunAfterPaint([this] { ShowHelpStage(kWelcomeText, 420, 320, 2, kFormName, "Close", 175, 0); });
+    } else if (m_HelpStage == 3) {
+        m_HelpStage = 4;
+        RunAfterPaint([this] { ShowHelpStage(kClosingText, 420, 300, 4, kFormName, "Close", 175, 0); });
+    }
+    OfferTutorial(kFormName);
+}

@@ -1,0 +1,312 @@
+// Editing and deleting the selected entry of the guest list. The selection
+// is looked for in one order: the guests of no family, then the guests of
+// the family whose guest was selected last, then the families. A change of
+// several statements is written in one transaction; one that fails leaves
+// the tables and the lists as they were and says so once.
+
+#include "guests/frmGuestList.h"
+
+#include "guests/GuestBirthdayItem.h"
+#include "guests/GuestPopupRules.h"
+#include "guests/frmEditFamily.h"
+#include "guests/frmEditGuest.h"
+#include "guests/frmEditGuestAttendance.h"
+#include "guests/frmEditGuestContact.h"
+
+#include "framework/CNotice.h"
+#include "framework/frmConfirm.h"
+#include "data/DatabaseRoutines.h"
+
+#include <memory>
+#include <vector>
+
+void frmGuestList::EditSelected()
+{
+    bool found = false;
+    for (int k = 0; k < m_UngroupedCount; ++k)
+        if (m_UngroupedGuests[k].m_Selected) {
+            found = true;
+            EditUngroupedGuest(k);
+        }
+    if (!found && m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
+        CFamilyRecord& family = m_Families[m_GuestFamilyIndex];
+        for (int j = 0; j < family.m_GuestCount; ++j)
+            if (family.m_Guests[j].m_Selected) {
+                found = true;
+                EditFamilyGuest(m_GuestFamilyIndex, j);
+            }
+    }
+    if (!found)
+        for (int i = 0; i < m_FamilyCount; ++i)
+            if (m_Families[i].m_Selected)
+                EditFamily(i);
+}
+
+void frmGuestList::EditUngroupedGuest(int index)
+{
+    CGuestRecord& guest = m_UngroupedGuests[index];
+    auto contact = std::make_unique<frmEditGuestContact>(this);
+    m_EditGuestContactPage = contact.get();
+    contact->m_OldFirstName = guest.m_FirstName;
+    contact->m_OldLastName = guest.m_LastName;
+    contact->m_Title = guest.m_Title;
+    contact->m_FirstName = guest.m_FirstName;
+    contact->m_MiddleNames = guest.m_MiddleNames;
+    contact->m_LastName = guest.m_LastName;
+    contact->m_Address1 = guest.m_Address1;
+    contact->m_Address2 = guest.m_Address2;
+    contact->m_Address3 = guest.m_Address3;
+    contact->m_County = guest.m_County;
+    contact->m_Postcode = guest.m_Postcode;
+    contact->m_Phone = guest.m_Phone;
+    contact->m_Email = guest.m_Email;
+    contact->m_GuestID = guest.m_ID;
+    if (contact->DoModal() != IDOK) {
+        m_EditGuestContactPage = nullptr;
+        return;
+    }
+    auto attendance = std::make_unique<frmEditGuestAttendance>(this);
+    m_EditGuestAttendancePage = attendance.get();
+    attendance->m_OldFirstName = contact->m_OldFirstName;
+    attendance->m_OldLastName = contact->m_OldLastName;
+    attendance->m_FirstName = contact->m_FirstName;
+    attendance->m_LastName = contact->m_LastName;
+    attendance->m_Child = guest.m_Child;
+    attendance->m_Vegetarian = guest.m_Vegetarian;
+    attendance->m_SpecialDietaryRequirements = guest.m_SpecialDietaryRequirements;
+    attendance->m_Service = guest.m_Service;
+    attendance->m_Reception = guest.m_Reception;
+    attendance->m_EveningReception = guest.m_EveningReception;
+    attendance->m_SeatingRequired = guest.m_SeatingRequired;
+    attendance->m_InvitationStatus = guest.m_InvitationStatus;
+    attendance->m_BirthdayDay = guest.m_BirthdayDay;
+    attendance->m_BirthdayMonth = guest.m_BirthdayMonth;
+    attendance->m_Bride = guest.m_Bride;
+    attendance->m_Groom = guest.m_Groom;
+    attendance->m_GuestID = guest.m_ID;
+    if (attendance->DoModal() == IDOK) {
+        const frmEditGuestContact& c = *contact;
+        const frmEditGuestAttendance& a = *attendance;
+        CDbTransaction transaction(g_MainConnection);
+        // The copies are renamed before the row is written, as the wizard
+        // always has; the transaction keeps them in step with it.
+        bool written =
+            a.Removals().Write(guest.m_ID) && attendance->UpdateGuestNameCopies(guest.m_ID) &&
+            ExecuteSql(g_MainConnection,
+                       "UPDATE Guests SET Title=?,FirstName=?,MiddleNames=?,LastName=?,Address1=?,Address2=?,"
+                       "Address3=?,County=?,Postcode=?,Phone=?,Child=?,Bride=?,Groom=?,InvitationStatus=?,Service=?,"
+                       "Reception=?,EveningReception=?,SeatingRequired=?,Email=?,Vegetarian=?,"
+                       "SpecialDietaryRequirements=?, BirthdayDay=?,BirthdayMonth=? WHERE ID = ?",
+                       {c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1, c.m_Address2,
+                        c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, a.m_Child, "", "", a.m_InvitationStatus,
+                        a.m_Service, a.m_Reception, a.m_EveningReception, a.m_SeatingRequired, c.m_Email,
+                        a.m_Vegetarian, a.m_SpecialDietaryRequirements, a.m_BirthdayDay, a.m_BirthdayMonth,
+                        guest.m_ID});
+        // A birthday reaches the check list from either way of editing a guest.
+        if (written && !a.m_BirthdayDay.IsEmpty() && !a.m_BirthdayMonth.IsEmpty())
+            written = WriteBirthdayItem(c.m_FirstName, c.m_LastName, a.m_BirthdayDay, a.m_BirthdayMonth);
+        if (written) {
+            transaction.Commit();
+            guest.SetFields(guest.m_ID, c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1,
+                            c.m_Address2, c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, a.m_Child,
+                            guest.m_TableNumber, guest.m_SeatingPosition, "", "", a.m_InvitationStatus, a.m_Service,
+                            a.m_Reception, a.m_EveningReception, a.m_SeatingRequired, guest.m_MyNotes, c.m_Email,
+                            a.m_Vegetarian, a.m_SpecialDietaryRequirements, a.m_BirthdayDay, a.m_BirthdayMonth);
+            EnableButton("EmailGuest", !guest.m_Email.IsEmpty());
+        } else {
+            ShowNotice(this, GUEST_NOT_SAVED);
+        }
+    }
+    m_EditGuestAttendancePage = nullptr;
+    m_EditGuestContactPage = nullptr;
+    Invalidate(FALSE);
+}
+
+void frmGuestList::EditFamilyGuest(int familyIndex, int index)
+{
+    CFamilyRecord& family = m_Families[familyIndex];
+    CGuestRecord& guest = family.m_Guests[index];
+    auto popup = std::make_unique<frmEditGuest>(this);
+    m_EditGuestPopup = popup.get();
+    popup->m_FamilyID = family.m_ID;
+    popup->m_GuestID = guest.m_ID;
+    popup->m_Title = guest.m_Title;
+    popup->m_FirstName = guest.m_FirstName;
+    popup->m_MiddleNames = guest.m_MiddleNames;
+    popup->m_LastName = guest.m_LastName;
+    popup->m_Child = guest.m_Child;
+    popup->m_InvitationStatus = guest.m_InvitationStatus;
+    popup->m_Vegetarian = guest.m_Vegetarian;
+    popup->m_SpecialDietaryRequirements = guest.m_SpecialDietaryRequirements;
+    popup->m_Service = guest.m_Service;
+    popup->m_Reception = guest.m_Reception;
+    popup->m_EveningReception = guest.m_EveningReception;
+    popup->m_SeatingRequired = guest.m_SeatingRequired;
+    popup->m_Email = guest.m_Email;
+    popup->m_BirthdayDay = guest.m_BirthdayDay;
+    popup->m_BirthdayMonth = guest.m_BirthdayMonth;
+    if (popup->DoModal() == IDOK) {
+        const frmEditGuest& p = *popup;
+        guest.m_Title = p.m_Title;
+        guest.m_FirstName = p.m_FirstName;
+        guest.m_MiddleNames = p.m_MiddleNames;
+        guest.m_LastName = p.m_LastName;
+        guest.m_Child = p.m_Child;
+        guest.m_Vegetarian = p.m_Vegetarian;
+        guest.m_SpecialDietaryRequirements = p.m_SpecialDietaryRequirements;
+        guest.m_Email = p.m_Email;
+        guest.m_InvitationStatus = p.m_InvitationStatus;
+        guest.m_Service = p.m_Service;
+        guest.m_Reception = p.m_Reception;
+        guest.m_EveningReception = p.m_EveningReception;
+        guest.m_SeatingRequired = p.m_SeatingRequired;
+        guest.m_BirthdayDay = p.m_BirthdayDay;
+        guest.m_BirthdayMonth = p.m_BirthdayMonth;
+        EnableButton("EmailGuest", !guest.m_Email.IsEmpty());
+        Invalidate(FALSE);
+    }
+    m_EditGuestPopup = nullptr;
+}
+
+void frmGuestList::EditFamily(int index)
+{
+    CFamilyRecord& family = m_Families[index];
+    auto popup = std::make_unique<frmEditFamily>(this);
+    m_EditFamilyPopup = popup.get();
+    popup->m_FamilyID = family.m_ID;
+    popup->m_FamilyName = family.m_FamilyName;
+    popup->m_Address1 = family.m_Address1;
+    popup->m_Address2 = family.m_Address2;
+    popup->m_Address3 = family.m_Address3;
+    popup->m_County = family.m_County;
+    popup->m_Postcode = family.m_Postcode;
+    popup->m_Phone = family.m_Phone;
+    if (popup->DoModal() == IDOK) {
+        // A renamed family keeps its place until the list is loaded again.
+        family.m_FamilyName = popup->m_FamilyName;
+        family.m_Address1 = popup->m_Address1;
+        family.m_Address2 = popup->m_Address2;
+        family.m_Address3 = popup->m_Address3;
+        family.m_County = popup->m_County;
+        family.m_Postcode = popup->m_Postcode;
+        family.m_Phone = popup->m_Phone;
+        Invalidate(FALSE);
+    }
+    m_EditFamilyPopup = nullptr;
+}
+
+// --- deleting
+
+bool frmGuestList::AskToDelete(const CString& question)
+{
+    auto confirm = std::make_unique<frmConfirm>(this);
+    m_ConfirmPopup = confirm.get();
+    confirm->m_Message = question;
+    bool yes = confirm->DoModal() == IDOK;
+    m_ConfirmPopup = nullptr;
+    return yes;
+}
+
+bool frmGuestList::DeleteGuestRows(const CGuestRecord& guest)
+{
+    CDbRecordsetPtr seats = CreateRecordset();
+    OpenRecordset(seats, "SELECT GuestID FROM SeatingPlanSeats WHERE GuestID=?", {guest.m_ID});
+    bool seated = !seats->IsEOF(); // a failed search counts as no seat
+    seats->Close();
+    CString question = "Do you wish to remove " + guest.m_FirstName + " " + guest.m_LastName +
+                       (seated ? " from your guest list?\r\n\r\nNote: This guest will also be removed from your "
+                                 "seating plan."
+                               : " from your guest list?");
+    if (!AskToDelete(question))
+        return false;
+    CDbTransaction transaction(g_MainConnection);
+    bool written = ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE ID=?", {guest.m_ID});
+    if (written && seated)
+        written = ExecuteSql(g_MainConnection, "DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guest.m_ID});
+    for (const char* sql : {"DELETE FROM DietGuests WHERE GuestID=?", "DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?",
+                            "DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?"})
+        written = written && ExecuteSql(g_MainConnection, sql, {guest.m_ID});
+    if (!written) {
+        ShowNotice(this, GUEST_NOT_SAVED);
+        return false;
+    }
+    transaction.Commit();
+    return true;
+}
+
+bool frmGuestList::DeleteFamilyRows(const CFamilyRecord& family)
+{
+    if (!AskToDelete("Do you wish to remove the family " + family.m_FamilyName +
+                     " from your guest list. All guests that are part of this family will also be removed."))
+        return false;
+    CDbTransaction transaction(g_MainConnection);
+    // The guests as stored, also any the screen does not show.
+    std::vector<int> guests;
+    CDbRecordsetPtr rows = CreateRecordset();
+    bool written = OpenRecordset(rows, "SELECT ID FROM Guests WHERE FamilyID=?", {family.m_ID});
+    for (; written && !rows->IsEOF(); rows->MoveNext())
+        guests.push_back(ReadFieldInt(*rows, "ID"));
+    rows->Close();
+    for (int id : guests)
+        for (const char* sql : {"DELETE FROM SeatingPlanSeats WHERE GuestID=?", "DELETE FROM DietGuests WHERE GuestID=?",
+                                "DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?",
+                                "DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?"})
+            written = written && ExecuteSql(g_MainConnection, sql, {id});
+    written = written && ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE FamilyID=?", {family.m_ID}) &&
+              ExecuteSql(g_MainConnection, "DELETE FROM Families WHERE ID=?", {family.m_ID});
+    if (!written) {
+        ShowNotice(this, GUEST_NOT_SAVED);
+        return false;
+    }
+    transaction.Commit();
+    return true;
+}
+
+void frmGuestList::AfterDelete()
+{
+    EnableButton("Edit", false);
+    EnableButton("Delete", false);
+    EnableButton("AddGuest", false);
+    LayoutRows();
+    Invalidate(FALSE);
+}
+
+void frmGuestList::DeleteSelected()
+{
+    bool found = false;
+    for (int k = 0; k < m_UngroupedCount; ++k) {
+        if (!m_UngroupedGuests[k].m_Selected)
+            continue;
+        found = true;
+        if (DeleteGuestRows(m_UngroupedGuests[k])) {
+            m_UngroupedGuests.RemoveAt(k--);
+            --m_UngroupedCount;
+            AfterDelete();
+        }
+    }
+    if (!found && m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
+        CFamilyRecord& family = m_Families[m_GuestFamilyIndex];
+        for (int j = 0; j < family.m_GuestCount; ++j) {
+            if (!family.m_Guests[j].m_Selected)
+                continue;
+            found = true;
+            if (DeleteGuestRows(family.m_Guests[j])) {
+                family.m_Guests.RemoveAt(j--);
+                --family.m_GuestCount;
+                AfterDelete();
+            }
+        }
+    }
+    if (!found)
+        for (int i = 0; i < m_FamilyCount; ++i) {
+            if (!m_Families[i].m_Selected)
+                continue;
+            if (DeleteFamilyRows(m_Families[i])) {
+                m_Families.RemoveAt(i--);
+                --m_FamilyCount;
+                AfterDelete();
+            }
+        }
+    if (m_HelpStage == 8)
+        m_HelpStage = 9;
+}

@@ -1,0 +1,87 @@
+#include "summary/frmBrideAndGroom.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/ElementLookup.h"
+#include "summary/PlanRows.h"
+
+namespace {
+
+const char* const SIDES[] = {"WeddingPartyBrideGuests", "WeddingPartyGroomGuests"};
+
+// The name of the side's first group; the last row read wins.
+CString ReadName(const char* table, bool& found)
+{
+    CString name;
+    found = false;
+    ForEachPlanRow(CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table), [&] {
+        name = ReadFieldString("WeddingPartyGuestTitle");
+        found = true;
+    });
+    return name;
+}
+
+bool StoreName(const char* table, const CString& name)
+{
+    bool found = false;
+    ReadName(table, found);
+    if (found)
+        return ExecuteSql(g_MainConnection,
+                          CString::Formatted("UPDATE %s SET GuestID=0, WeddingPartyGuestTitle='%s' WHERE CategoryID=1",
+                                             table, EscapeQuotes(name)));
+    return ExecuteSql(g_MainConnection,
+                      CString::Formatted("INSERT INTO %s (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, 0, "
+                                         "'%s')",
+                                         table, EscapeQuotes(name)));
+}
+
+} // namespace
+
+frmBrideAndGroom::frmBrideAndGroom(CWnd* parent) : frmSetupPopup(parent) {}
+
+BOOL frmBrideAndGroom::OnInitDialog()
+{
+    bool found = false;
+    CString bride = ReadName(SIDES[0], found);
+    CString groom = ReadName(SIDES[1], found);
+    InitSetupPopup("Enter Bride And Groom", 386, 206, "BRIDE & GROOM");
+    if (!m_ElementsCreated) {
+        AddLabel("Enter the name of the bride", 26, 74, 0);
+        AddTextBox("Bride", 24, 94, 334, 19);
+        AddLabel("Enter the name of the groom", 26, 114, 0);
+        AddTextBox("Groom", 24, 134, 334, 19);
+        AddAcceptCancelRow();
+        m_ElementsCreated = true;
+    }
+    if (bride != "9999")
+        FindElementByKey(m_TextBoxes, "Bride")->m_Text = bride;
+    if (groom != "9999")
+        FindElementByKey(m_TextBoxes, "Groom")->m_Text = groom;
+    FinishSetup();
+    return TRUE;
+}
+
+// Both sides are written together or not at all.
+void frmBrideAndGroom::OnAccept()
+{
+    const CString bride = FindElementByKey(m_TextBoxes, "Bride")->m_Text;
+    const CString groom = FindElementByKey(m_TextBoxes, "Groom")->m_Text;
+    if (bride.IsEmpty() || groom.IsEmpty()) {
+        ShowNotice(this, "Please enter a name for the bride and groom");
+        return;
+    }
+    bool stored = false;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        if (StoreName(SIDES[0], bride) && StoreName(SIDES[1], groom)) {
+            transaction.Commit();
+            stored = true;
+        }
+    } catch (const CDbError&) {
+    }
+    if (stored) {
+        m_BrideName = bride;
+        m_GroomName = groom;
+    }
+    EndWhenStored(stored);
+}

@@ -1,0 +1,274 @@
+// The catering screen through its window: boxes, selection, the item
+// buttons, expanding, the tab, deleting and moving, and its text file.
+
+#include "catering/frmCateringDetails.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/CNavigationState.h"
+
+#include "tests/support/CFormDriver.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/CTestInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+class frmCateringDetailsTest : public ::testing::Test {
+protected:
+    int AddGuest(const char* first, const char* last)
+    {
+        return static_cast<int>(InsertAndGetId(
+            g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES (?, ?, 'Yes')",
+            {first, last}));
+    }
+    int AddItem(const char* name, const char* type, double price, int quantity = 0, const std::string& chosen = "",
+                int perTable = 0)
+    {
+        return static_cast<int>(InsertAndGetId(
+            g_MainConnection,
+            "INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, ChosenGuests, MyIndex) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {name, type, quantity, price, perTable, chosen, m_nextIndex++}));
+    }
+    void Open()
+    {
+        // No tutorial offer: it is a question of its own.
+        g_MainConnection.Execute("UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+        m_screen.LoadItems();
+        m_driver.Open(m_screen);
+        m_driver.Grab();
+    }
+    bool Disabled(const char* key)
+    {
+        CToolButton* button = m_screen.m_ToolButtons.FindButton(key);
+        return !button || button->m_Disabled;
+    }
+    // The four item buttons, in the order Edit, Delete, MoveUp, MoveDown.
+    std::vector<bool> ItemButtonsDisabled()
+    {
+        return {Disabled("Edit"), Disabled("Delete"), Disabled("MoveUp"), Disabled("MoveDown")};
+    }
+    void Press(CPoint point)
+    {
+        m_driver.MouseMove(point);
+        m_driver.Click(point);
+        m_driver.Grab();
+    }
+    static std::vector<int> StoredOrder()
+    {
+        CDbRecordset rs;
+        rs.Open(g_MainConnection, "SELECT ID FROM CateringItems ORDER BY MyIndex, ID");
+        std::vector<int> ids;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ids.push_back(static_cast<int>(rs.GetField("ID").integer));
+        return ids;
+    }
+
+    CTestInstall m_install;
+    frmCateringDetails m_screen;
+    CFormDriver m_driver;
+    int m_nextIndex = 0;
+};
+
+TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
+{
+    int anna = AddGuest("Anna", "Brook");
+    int ben = AddGuest("Ben", "Carter");
+    AddItem("Buffet", "PerHead", 12.5, 0, "|" + std::to_string(anna) + "||" + std::to_string(ben) + "|");
+    AddItem("Wine", "PerBottle", 9.99, 20);
+    AddItem("Cake", "OneOffCost", 350, 1);
+    Open();
+    ASSERT_EQ(m_screen.ItemCount(), 3);
+    EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{true, true, true, true}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_screen.Item(i).m_BoxTop, 80 + 71 * i);
+        EXPECT_EQ(m_screen.Item(i).m_BoxBottom - m_screen.Item(i).m_BoxTop, 69);
+    }
+    EXPECT_FLOAT_EQ(m_screen.GrandTotal(), 25.0f + 199.8f + 350.0f);
+
+    struct {
+        CPoint press;
+        int selected;
+        std::vector<bool> disabled;
+    } steps[] = {
+        {CPoint(200, 80 + 10), 0, {false, false, true, false}},
+        {CPoint(200, 151 + 10), 1, {false, false, false, false}},
+        {CPoint(200, 222 + 10), 2, {false, false, false, true}},
+        {CPoint(472, 400), 2, {false, false, false, true}}, // the scroll bar's strip keeps it
+        {CPoint(471, 400), -1, {true, true, true, true}},   // one pixel left clears it
+    };
+    for (const auto& step : steps) {
+        Press(step.press);
+        EXPECT_EQ(m_screen.SelectedIndex(), step.selected) << step.press.x << "," << step.press.y;
+        EXPECT_EQ(ItemButtonsDisabled(), step.disabled) << step.press.x << "," << step.press.y;
+    }
+
+    // Keys walk the selection and stop at the ends.
+    Press(CPoint(200, 90));
+    m_driver.PressKey(VK_UP);
+    EXPECT_EQ(m_screen.SelectedIndex(), 0);
+    m_driver.PressKey(VK_DOWN);
+    m_driver.PressKey(VK_DOWN);
+    m_driver.PressKey(VK_DOWN);
+    EXPECT_EQ(m_screen.SelectedIndex(), 2);
+}
+
+TEST_F(frmCateringDetailsTest, TheExpandBoxUnfoldsThePerHeadGuestsOnRelease)
+{
+    int anna = AddGuest("Anna", "Brook");
+    int ben = AddGuest("Ben", "Carter");
+    int cara = AddGuest("Cara", "Dunn");
+    AddItem("Buffet", "PerHead", 12.5, 0,
+            "|" + std::to_string(anna) + "||" + std::to_string(ben) + "||" + std::to_string(cara) + "|");
+    AddItem("Declined all", "PerHead", 10, 0, "|99999|");
+    Open();
+    CPoint expand(37, 80 + 54);
+    m_driver.MouseMove(expand);
+    m_driver.MouseDown(expand);
+    EXPECT_EQ(m_screen.Item(0).m_ExpandState, CString("CLICK"));
+    EXPECT_FALSE(m_screen.Item(0).m_Expanded) << "the press does not unfold yet";
+    m_driver.MouseUp(expand);
+    m_driver.Grab();
+    EXPECT_TRUE(m_screen.Item(0).m_Expanded);
+    EXPECT_EQ(m_screen.Item(0).m_BoxBottom - m_screen.Item(0).m_BoxTop, 50 + 19 * 3);
+    EXPECT_EQ(m_screen.SelectedIndex(), -1) << "the expand strip neither selects nor clears";
+
+    int second = m_screen.Item(1).m_BoxTop;
+    EXPECT_EQ(second, 80 + 107 + 2);
+    CPoint expandSecond(37, second + 54);
+    m_driver.MouseMove(expandSecond);
+    m_driver.Click(expandSecond);
+    m_driver.Grab();
+    EXPECT_TRUE(m_screen.Item(1).m_Expanded);
+    EXPECT_EQ(m_screen.Item(1).m_BoxBottom - m_screen.Item(1).m_BoxTop, 69)
+        << "one row: all participating guests have declined";
+}
+
+TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequirements)
+{
+    for (int i = 0; i < 8; ++i)
+        AddItem("Item", "PerUnit", 1, 1);
+    Open();
+    m_driver.Grab();
+    EXPECT_EQ(m_screen.m_ScrollTotal, 8 * 71 - 2);
+    EXPECT_TRUE(m_screen.m_ScrollBar.m_Visible);
+    m_screen.SelectItem(7);
+    m_driver.Grab();
+    EXPECT_EQ(m_screen.Item(7).m_BoxTop + 70, 500) << "the selected box is scrolled into the band";
+
+    g_RequestedScreen = "";
+    Press(CPoint(200, 70));
+    EXPECT_EQ(g_RequestedScreen, CString("DIETARYREQUIREMENTS"));
+    EXPECT_EQ(g_CurrentScreen, CString("CATERINGDETAILS"));
+}
+
+TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
+{
+    int a = AddItem("A", "PerUnit", 1, 1);
+    int b = AddItem("B", "PerUnit", 1, 1);
+    int c = AddItem("C", "PerUnit", 1, 1);
+    Open();
+
+    // "No" changes nothing.
+    Press(CPoint(200, 151 + 10));
+    CWndDriver::WhenModalShown([](CDialog& confirm) { confirm.EndDialog(IDCANCEL); });
+    m_screen.DeleteSelectedItem();
+    EXPECT_EQ(m_screen.ItemCount(), 3);
+    EXPECT_EQ(m_screen.SelectedIndex(), 1);
+
+    ASSERT_TRUE(m_screen.DeleteItem(1));
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT MyIndex FROM CateringItems ORDER BY MyIndex");
+    std::vector<int> indexes;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        indexes.push_back(static_cast<int>(rs.GetField("MyIndex").integer));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m_screen.SelectedIndex(), -1);
+    (void)b;
+
+    // A move exchanges the stored places; equal places are numbered afresh.
+    Press(CPoint(200, 151 + 10));
+    ASSERT_TRUE(m_screen.MoveItem(1, -1));
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
+    EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the moved item stays selected";
+    EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, true, false}));
+    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
+    ASSERT_TRUE(m_screen.MoveItem(0, +1));
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
+}
+
+TEST_F(frmCateringDetailsTest, AFailedWriteLeavesListAndRowsAndSaysSoOnce)
+{
+    int a = AddItem("A", "PerUnit", 1, 1);
+    int b = AddItem("B", "PerUnit", 1, 1);
+    Open();
+    g_MainConnection.Execute("CREATE TRIGGER NoChanges BEFORE UPDATE ON CateringItems "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    int notices = 0;
+    auto closeNotice = [&](CDialog& notice) {
+        ++notices;
+        notice.EndDialog(IDOK);
+    };
+    CWndDriver::WhenModalShown(closeNotice);
+    EXPECT_FALSE(m_screen.MoveItem(0, +1));
+    CWndDriver::WhenModalShown(closeNotice);
+    EXPECT_FALSE(m_screen.DeleteItem(0));
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(m_screen.ItemCount(), 2);
+    EXPECT_EQ(m_screen.Item(0).m_ID, a);
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, b}));
+}
+
+TEST_F(frmCateringDetailsTest, TheTextFileHoldsEachItemAndTheTotalFromColumn51)
+{
+    CTempFolder folder;
+    int anna = AddGuest("Anna", "Brook");
+    AddItem("Buffet", "PerHead", 12.5, 0, "|" + std::to_string(anna) + "|");
+    AddItem("A very long name for a unit charge", "PerUnit", 123456.78, 1234567);
+    Open();
+    m_screen.Item(0).m_Expanded = true;
+    m_driver.Grab();
+    std::string path = folder.File("catering.txt");
+    ASSERT_TRUE(m_screen.m_Export.ExportBeginAt(path.c_str()));
+    m_screen.WriteDetails();
+
+    const std::string under(80, '_');
+    const std::string dash(80, '-');
+    auto padded = [](std::string text) { return text + std::string(50 - text.size(), ' '); };
+    std::string charge = "123456.78 per unit x 1234567 units";
+    std::string expected = "Catering Details\r\n \r\n" + under + "\r\nBuffet\r\n" + dash + "\r\n" +
+                           padded("12.50 per head x 1 guests") + "12.50 \r\n" + dash + "\r\nGuests\r\n" + dash +
+                           "\r\n  Brook, Anna\r\n" + under + "\r\n \r\n" + under +
+                           "\r\nA very long name for a unit charge\r\n" + dash + "\r\n";
+    std::string content = ReadFile(path);
+    ASSERT_EQ(content.substr(0, expected.size()), expected);
+    EXPECT_NE(content.find(charge + std::string(50 - charge.size(), ' ')), std::string::npos);
+    std::string total = CString::Formatted("%.2f", static_cast<double>(m_screen.GrandTotal())).ToUtf8();
+    EXPECT_EQ(content.substr(content.size() - (50 + total.size() + 3)), padded("Total") + total + " \r\n");
+}
+
+TEST_F(frmCateringDetailsTest, AnEmptyListsFileHasItsHeadingAndTotal)
+{
+    CTempFolder folder;
+    Open();
+    std::string path = folder.File("empty.txt");
+    ASSERT_TRUE(m_screen.m_Export.ExportBeginAt(path.c_str()));
+    m_screen.WriteDetails();
+    EXPECT_EQ(ReadFile(path), "Catering Details\r\n \r\nTotal" + std::string(45, ' ') + "0.00 \r\n");
+}
