@@ -1,6 +1,10 @@
 // The budget screen on a plan of 200 costs in 20 categories, half of them
-// paid by guests: reloading the sheet. The bar: a median of at most 10 ms.
+// paid by guests. The bars: reloading the sheet at most 10 ms; opening it
+// (create, load, first paint) at most 20 ms; a full repaint after a wheel
+// step at most 2 ms and at most 40 plain full-frame copies measured in the
+// same run.
 
+#include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "budget/frmBudget.h"
 #include "framework/CSharedFonts.h"
@@ -51,11 +55,13 @@ frmBudget& Screen()
         static CTestInstall install; // kept to the end of the run
         g_InstallPath = install.Folder();
         ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
+        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
         FillPlan();
         CreateSharedFonts();
         auto* s = new frmBudget(nullptr);
         s->Create(IDD_FORM);
         s->ShowWindow(SW_SHOW);
+        CEventPause(200).DoModal();
         return s;
     }();
     return *screen;
@@ -72,6 +78,52 @@ void BM_ReloadBudget(benchmark::State& state)
         state.SkipWithError("the sheet did not load");
 }
 
+void BM_OpenBudget(benchmark::State& state)
+{
+    Screen();
+    for (auto _ : state) {
+        frmBudget screen(nullptr);
+        screen.Create(IDD_FORM);
+        screen.ReloadBudget();
+        screen.ShowWindow(SW_SHOW);
+        screen.UpdateWindow();
+        benchmark::DoNotOptimize(screen.m_ScrollTotal);
+        screen.DestroyWindow();
+    }
+}
+
+void BM_RepaintAfterWheel(benchmark::State& state)
+{
+    frmBudget& screen = Screen();
+    bool down = true;
+    for (auto _ : state) {
+        screen.OnMouseWheel(0, down ? -120 : 120, CPoint(200, 200));
+        down = !down;
+        screen.UpdateWindow();
+    }
+}
+
+void BM_PlainFullFrameCopy(benchmark::State& state)
+{
+    CDC source, target;
+    CBitmap sourceBitmap, targetBitmap;
+    source.CreateCompatibleDC(nullptr);
+    target.CreateCompatibleDC(nullptr);
+    sourceBitmap.CreateCompatibleBitmap(&source, 780, 560);
+    targetBitmap.CreateCompatibleBitmap(&target, 780, 560);
+    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
+    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
+    for (auto _ : state) {
+        target.BitBlt(0, 0, 780, 560, &source, 0, 0, SRCCOPY);
+        benchmark::DoNotOptimize(target.GetPixel(390, 280));
+    }
+    source.SelectObject(oldSource);
+    target.SelectObject(oldTarget);
+}
+
+BENCHMARK(BM_OpenBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintAfterWheel)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -79,10 +131,23 @@ BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->Repo
 int main(int argc, char** argv)
 {
     std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto reload = medians.find("BM_ReloadBudget");
-    if (reload == medians.end())
-        return 0;
-    std::printf("budget reload of 200 costs in 20 categories: median %.0f us; bar 10000 us: %s\n", reload->second,
-                reload->second <= 10000.0 ? "met" : "MISSED");
+    auto figure = [&medians](const char* name) {
+        auto found = medians.find(name);
+        return found == medians.end() ? -1.0 : found->second;
+    };
+    const double reload = figure("BM_ReloadBudget");
+    const double open = figure("BM_OpenBudget");
+    const double repaint = figure("BM_RepaintAfterWheel");
+    const double copy = figure("BM_PlainFullFrameCopy");
+    if (reload >= 0)
+        std::printf("budget reload of 200 costs in 20 categories: median %.0f us; bar 10000 us: %s\n", reload,
+                    reload <= 10000.0 ? "met" : "MISSED");
+    if (open >= 0)
+        std::printf("budget load and first paint: median %.0f us; bar 20000 us: %s\n", open,
+                    open <= 20000.0 ? "met" : "MISSED");
+    if (repaint >= 0 && copy > 0)
+        std::printf("budget repaint after a wheel step: median %.0f us = %.1f x one plain copy (%.1f us); bar 2000 us "
+                    "and 40 x: %s\n",
+                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
     return 0;
 }

@@ -2,6 +2,7 @@
 // copy to the window), against one plain full-frame copy measured in the
 // same run. The bar: a median of at most 2 ms and at most 40 plain copies.
 
+#include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "framework/CSharedFonts.h"
 #include "framework/frmBase.h"
@@ -104,30 +105,6 @@ void EnsureApp()
     static char* argv[] = {name, nullptr};
     new CWinApp(argc, argv); // kept to the end of the process, as the windows are
 }
-
-// Lets the window system run for a moment, so that a new window is on
-// screen and takes synchronous repaints.
-class CEventPause : public CDialog {
-public:
-    explicit CEventPause(UINT ms) : CDialog(IDD_FORM), m_Ms(ms) {}
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        MoveWindow(0, 0, 1, 1, FALSE);
-        SetTimer(1, m_Ms);
-        return TRUE;
-    }
-    void OnTimer(UINT_PTR) override
-    {
-        KillTimer(1);
-        EndDialog(IDOK);
-    }
-
-private:
-    UINT m_Ms;
-};
 
 frmBusyScreen& Screen()
 {

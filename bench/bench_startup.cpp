@@ -9,9 +9,7 @@
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "data/DatabaseRoutines.h"
-#include "data/RegistryRoutines.h"
 #include "shell/frmSplash.h"
-#include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
@@ -38,9 +36,7 @@ public:
 double TimeOneStart()
 {
     CTempFolder home;
-    // Offline: the site's address is a port where nothing listens.
-    RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
-    RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
+    // Offline: the temporary folder points the site at a closed port.
     g_QuitRequested = false;
     CNoLauncher launcher;
     auto begin = std::chrono::steady_clock::now();

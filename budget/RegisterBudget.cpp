@@ -1,6 +1,8 @@
 #include "budget/RegisterBudget.h"
 
 #include "budget/frmBudget.h"
+#include "budget/frmBudgetViewChoice.h"
+#include "shell/CPopupTable.h"
 #include "shell/CScreenTable.h"
 
 namespace {
@@ -8,6 +10,11 @@ namespace {
 frmBase* CreateBudget(CWnd*)
 {
     return new frmBudget(nullptr);
+}
+
+frmBase* CreateViewChoice(CWnd* parent)
+{
+    return new frmBudgetViewChoice(parent);
 }
 
 void LoadBudget(frmBase& screen)
@@ -20,4 +27,5 @@ void LoadBudget(frmBase& screen)
 void RegisterBudgetScreens()
 {
     CScreenTable::Register({"COSTS", "Orvanta: Budget", IDD_FORM, false, CreateBudget, nullptr, nullptr, LoadBudget});
+    CPopupTable::Register({POPUP_BUDGETVIEWCHOICE, CreateViewChoice, nullptr});
 }

@@ -48,7 +48,7 @@ BOOL frmBudget::OnInitDialog()
     m_ViewMode = BUDGET_VIEW_COSTS;
     trace.Point(2);
     m_IntroPending = true;
-    m_TypeAheadText.Empty();
+    m_TypeAhead.Clear();
     m_ShowPayers = false;
     m_HighestOrderOf = 0;
     m_FormName = CString('\x03');

@@ -4,9 +4,11 @@
 // category totals and the spending summary.
 
 #include "budget/CCostCategoryRow.h"
+#include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // What the last hit test found under the pointer.
@@ -15,9 +17,9 @@ enum EBudgetHit {
     BUDGET_HIT_EXPANDBOX = 4,
     BUDGET_HIT_CATEGORY = 8,
     BUDGET_HIT_COST = 9,
-    BUDGET_HIT_BUDGETCELL = 15,
+    BUDGET_HIT_PAIDCELL = 15,
     BUDGET_HIT_COSTCELL = 16,
-    BUDGET_HIT_PAIDCELL = 17,
+    BUDGET_HIT_BUDGETCELL = 17,
 };
 
 constexpr int BUDGET_VIEW_ALL = 1;   // four value columns
@@ -56,8 +58,21 @@ public:
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
 
-    // --- painting and input
+    // --- painting
+    void OnPaint() override;
     void OnPaintContent(CDC* dc) override;
+    // Each category's four totals, from its costs.
+    void RecomputeTotals();
+    // The spending summary: spent T against the budgets B of the costs
+    // that have an actual cost, and what is left of the overall budget.
+    void SpendingTotals(std::int64_t& spent, std::int64_t& budgeted) const;
+    static CString SummaryText(std::int64_t overall, std::int64_t spent, std::int64_t budgeted);
+    void DrawPayerTag(CDC* dc, const CRect& rect, const CString& text);
+    // A cost's figure under a column key ("BUDGET", "COSTS", "PAID",
+    // "DIFFERENCE"), truncated toward zero; a difference above 0 has its +.
+    static CString CostValue(const CCostRow& cost, const CString& key);
+
+    // --- input
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -66,13 +81,58 @@ public:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void HitTestRows(CPoint point);
 
+    // --- selection and scrolling
+    void SelectCategory(int category);
+    void SelectCost(int category, int cost);
+    void ExpandAndSelectCategory(int category);
+    void SelectNext();
+    void SelectPrevious();
+    void ClearSelection();
+    void ClearHover();
+    void DeselectCategories();
+    void DeselectCosts();
+    void ScrollCategoryIntoView(int category);
+    void ScrollCostIntoView(int category, int cost);
+
+    // --- the first visit: the introduction's answers, then the help notice
+    void RunIntroduction();
+    void ApplyIntroduction(int result, bool createItems, bool estimateValues, int total);
+
     // --- row changes after a popup has written its row
-    void OnCategoryAdded();
-    void OnCostAdded(int costId);
-    void OnCategoryEdited();
-    void OnCostEdited();
+    void OnCategoryAdded(const CString& name);
+    // The id is the one the popup's own insert gave the row.
+    void OnCostAdded(int category, const CString& name, const CString& payerName, int payerId, int budget,
+                     int actualCost, int amountPaid, int costId);
+    void OnCategoryEdited(const CString& oldName, const CString& newName);
+    void OnCostEdited(const CString& categoryName, int costId, const CString& name, const CString& payerName,
+                      int payerId, int actualCost, int amountPaid, int budget);
     void EditSelected();
     void DeleteSelected();
+    void DeleteCategory(int category);
+    void DeleteCost(int category, int cost);
+    void MoveCategoryUp(int category);
+    void MoveCategoryDown(int category);
+    // Every category's OrderOf becomes its place; false when not stored.
+    bool RenumberCategories();
+    void FindSelection();
+
+    // --- commands of the tool bar
+    void OpenHelp();
+    void AddCostToCategory(int category);
+    void AddCategory();
+    void AddNote();
+    void EditNote();
+    void DeleteNote();
+    // True when the user confirmed and the budget was cleared.
+    bool ResetBudget();
+    void EditValue(int kind, int category, int cost);
+    void PrintBudget();
+    void PrintBudgetToFile();
+
+    // Runs the statements (and, when asked, the stored overall budget) as one
+    // change. On failure everything is rolled back, the sheet is reloaded
+    // to show what is stored, and the one notice says so.
+    bool StoreChange(const std::vector<CString>& statements, bool overallBudget);
 
     // The text every failed budget write shows.
     static const char* const SAVE_FAILED;
@@ -84,7 +144,7 @@ public:
     int m_BudgetScreenEntered = BUDGET_NOT_ENTERED;
     bool m_ShowPayers = false;
     int m_HighestOrderOf = 0;
-    CString m_TypeAheadText;
+    CTypeAhead m_TypeAhead;
     int m_FooterHeight = 48;
     CRect m_ListRect;
     int m_HitKind = BUDGET_HIT_NOTHING;
@@ -100,9 +160,21 @@ public:
     CRgn m_ListRegion;
     CRgn m_ScreenRegion;
     bool m_IntroPending = true;
+    int m_TipCategory = -1; // the category whose expand-box tip is armed
     bool m_TutorialChildOpen = false;
+    class frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself
 
 private:
+    // Sets the hover flag of the kind on the hit cost.
+    void MarkHitCost();
+    void SetButtonDisabled(const char* key, bool disabled);
+    void SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled);
+    // The first selected category in sheet order, or -1.
+    int SelectedCategory() const;
+    // The note buttons after a stored or deleted note.
+    void SetNoteButtons(bool hasNote);
+    // The first-use step, queued right after the paint that found it due.
+    void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);
     void ReadSettings();
     void SetInitialButtonStates();

@@ -1,33 +1,163 @@
-// The budget screen's pointer and key handling and its row commands.
+// The budget screen's pointer and key handling, the selection and the
+// scrolling that keeps it in view.
 
 #include "budget/frmBudget.h"
 
-void frmBudget::OnPaintContent(CDC*)
+#include "framework/CListScroll.h"
+#include "framework/CTypeAhead.h"
+
+namespace {
+
+// Margins kept when a row is scrolled into view.
+constexpr int GAP_ABOVE = 5;
+constexpr int CATEGORY_GAP_BELOW = 4;
+constexpr int COST_GAP_BELOW = 6;
+
+bool IsCostKind(int kind)
 {
+    return kind == BUDGET_HIT_COST || kind == BUDGET_HIT_BUDGETCELL || kind == BUDGET_HIT_COSTCELL ||
+           kind == BUDGET_HIT_PAIDCELL;
 }
 
-BOOL frmBudget::OnMouseWheel(UINT, short, CPoint)
+} // namespace
+
+BOOL frmBudget::OnMouseWheel(UINT, short delta, CPoint)
 {
+    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
     return TRUE;
 }
 
 void frmBudget::OnMouseMove(UINT flags, CPoint point)
 {
+    const int oldKind = m_HitKind;
+    const int oldCostID = m_HitCostID;
+    HitTestRows(point);
+
+    int hovered = -1;
+    if (m_HitKind == BUDGET_HIT_CATEGORY)
+        for (int c = 0; c < m_CategoryCount; ++c)
+            if (m_Categories[static_cast<size_t>(c)].m_Name == m_HitCategoryName)
+                hovered = c;
+    bool categoryChanged = false;
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        const bool wanted = c == hovered;
+        if (category.m_Hover != wanted) {
+            category.m_Hover = wanted;
+            categoryChanged = true;
+        }
+    }
+
+    if (IsCostKind(m_HitKind)) {
+        if (m_HitCostID != oldCostID || m_HitKind != oldKind) {
+            ClearHover();
+            MarkHitCost();
+            Invalidate(FALSE);
+        }
+    } else if (oldKind == BUDGET_HIT_CATEGORY || oldKind == BUDGET_HIT_COST) {
+        // Leaving a cost row marks its category until the pointer leaves it.
+        ClearHover();
+        if (m_HitCategory >= 0 && m_HitCategory < m_CategoryCount)
+            m_Categories[static_cast<size_t>(m_HitCategory)].m_Hover = true;
+        Invalidate(FALSE);
+    }
+
     frmBase::OnMouseMove(flags, point);
+    if (m_ScrollBar.HasChanged()) {
+        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        Invalidate(FALSE);
+    }
+    if (categoryChanged)
+        Invalidate(FALSE);
+}
+
+void frmBudget::MarkHitCost()
+{
+    if (m_HitCategory < 0 || m_HitCategory >= m_CategoryCount)
+        return;
+    CCostCategoryRow& category = m_Categories[static_cast<size_t>(m_HitCategory)];
+    if (m_HitCost < 0 || m_HitCost >= category.m_CostCount)
+        return;
+    CCostRow& cost = category.m_Costs[static_cast<size_t>(m_HitCost)];
+    switch (m_HitKind) {
+    case BUDGET_HIT_COST: cost.m_Hover = true; break;
+    case BUDGET_HIT_BUDGETCELL: cost.m_HoverBudget = true; break;
+    case BUDGET_HIT_COSTCELL: cost.m_HoverActualCost = true; break;
+    case BUDGET_HIT_PAIDCELL: cost.m_HoverAmountPaid = true; break;
+    default: break;
+    }
 }
 
 bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    return frmBase::OnKeyDown(key, repeat, flags);
+    int selectedCategory = -1;
+    bool costSelected = false;
+    for (int c = 0; c < m_CategoryCount && selectedCategory < 0; ++c)
+        if (m_Categories[static_cast<size_t>(c)].m_Selected)
+            selectedCategory = c;
+    for (int c = 0; c < m_CategoryCount && !costSelected; ++c)
+        for (const CCostRow& cost : m_Categories[static_cast<size_t>(c)].m_Costs)
+            costSelected = costSelected || cost.m_Selected;
+    auto enabled = [this](const char* button) {
+        const CToolButton* b = m_ToolButtons.FindButton(button);
+        return b && b->m_Visible && !b->m_Disabled;
+    };
+
+    if ((key == VK_RETURN || key == VK_RIGHT) && selectedCategory >= 0) {
+        ExpandAndSelectCategory(selectedCategory);
+        return true;
+    }
+    if (key == VK_DOWN) {
+        SelectNext();
+        return true;
+    }
+    if (key == VK_UP) {
+        SelectPrevious();
+        return true;
+    }
+    if (GetKeyState(VK_CONTROL) < 0) {
+        CString letter(static_cast<wchar_t>(key));
+        letter.MakeLower();
+        if (letter == "e" && enabled("Edit"))
+            EditSelected();
+        else if ((letter == "x" || letter == "d") && enabled("Delete"))
+            DeleteSelected();
+        return true;
+    }
+    if (key == VK_DELETE && enabled("Delete")) {
+        DeleteSelected();
+        return true;
+    }
+    if ((key == VK_RETURN || key == VK_SPACE) && costSelected) {
+        EditSelected();
+        return true;
+    }
+    if (m_TypeAhead.Add(GetTypedText(), false)) {
+        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS, nullptr);
+        for (int c = selectedCategory + 1; c < m_CategoryCount; ++c)
+            if (m_TypeAhead.IsStartOf(m_Categories[static_cast<size_t>(c)].m_Name)) {
+                SelectCategory(c);
+                break;
+            }
+    }
+    frmBase::OnKeyDown(key, repeat, flags);
+    return true;
 }
 
 void frmBudget::OnTimer(UINT_PTR id)
 {
+    if (id == TYPEAHEAD_TIMER) {
+        m_TypeAhead.Clear();
+        KillTimer(TYPEAHEAD_TIMER);
+    }
     frmBase::OnTimer(id);
 }
 
 void frmBudget::OnDestroy()
 {
+    for (CCostCategoryRow& category : m_Categories)
+        category.m_Costs.clear();
     m_Categories.clear();
     m_CategoryCount = 0;
     frmBase::OnDestroy();
@@ -37,46 +167,156 @@ void frmBudget::OnRButtonDown(UINT, CPoint)
 {
 }
 
-void frmBudget::HitTestRows(CPoint)
+// --- selection
+
+void frmBudget::SetButtonDisabled(const char* key, bool disabled)
 {
+    if (CToolButton* button = m_ToolButtons.FindButton(key))
+        button->SetDisabled(disabled);
 }
 
-void frmBudget::OnElementButtonUp(UINT flags, CPoint point)
+void frmBudget::SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled)
 {
+    for (const char* key : keys)
+        SetButtonDisabled(key, disabled);
+}
+
+void frmBudget::SelectCategory(int category)
+{
+    ClearSelection();
+    m_Categories[static_cast<size_t>(category)].m_Selected = true;
+    ScrollCategoryIntoView(category);
     LayoutRows();
-    frmBase::OnElementButtonUp(flags, point);
+    SetButtonDisabled("AddCategory", false);
+    SetButtonDisabled("AddCost", false);
+    SetButtonDisabled("Edit", false);
+    SetButtonDisabled("Delete", false);
+    Invalidate(FALSE);
 }
 
-void frmBudget::OnElementClick(UINT flags, CPoint point)
+void frmBudget::SelectCost(int category, int cost)
 {
-    frmBase::OnElementClick(flags, point);
+    ClearSelection();
+    m_Categories[static_cast<size_t>(category)].m_Costs[static_cast<size_t>(cost)].m_Selected = true;
+    ScrollCostIntoView(category, cost);
+    LayoutRows();
+    SetButtonDisabled("AddCategory", false);
+    SetButtonDisabled("AddCost", true);
+    SetButtonDisabled("Edit", false);
+    SetButtonDisabled("Delete", false);
+    Invalidate(FALSE);
 }
 
-void frmBudget::OnElementDoubleClick(UINT flags, CPoint point)
+void frmBudget::ExpandAndSelectCategory(int category)
 {
-    frmBase::OnElementDoubleClick(flags, point);
+    m_Categories[static_cast<size_t>(category)].m_Expanded = true;
+    SelectCategory(category);
 }
 
-void frmBudget::OnCategoryAdded()
+void frmBudget::SelectNext()
 {
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        const CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        const bool last = c == m_CategoryCount - 1;
+        if (category.m_Selected) {
+            if (category.m_Expanded && category.m_CostCount > 0)
+                SelectCost(c, 0);
+            else if (!last)
+                SelectCategory(c + 1);
+            return;
+        }
+        for (int i = 0; i < category.m_CostCount; ++i)
+            if (category.m_Costs[static_cast<size_t>(i)].m_Selected) {
+                if (i < category.m_CostCount - 1)
+                    SelectCost(c, i + 1);
+                else if (!last)
+                    SelectCategory(c + 1);
+                return;
+            }
+    }
 }
 
-void frmBudget::OnCostAdded(int)
+void frmBudget::SelectPrevious()
 {
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        const CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        if (category.m_Selected) {
+            if (c == 0)
+                return;
+            const CCostCategoryRow& before = m_Categories[static_cast<size_t>(c - 1)];
+            if (before.m_Expanded && before.m_CostCount > 0)
+                SelectCost(c - 1, before.m_CostCount - 1);
+            else
+                SelectCategory(c - 1);
+            return;
+        }
+        for (int i = 0; i < category.m_CostCount; ++i)
+            if (category.m_Costs[static_cast<size_t>(i)].m_Selected) {
+                if (i == 0)
+                    SelectCategory(c);
+                else
+                    SelectCost(c, i - 1);
+                return;
+            }
+    }
 }
 
-void frmBudget::OnCategoryEdited()
+void frmBudget::ClearSelection()
 {
+    for (int c = 0; c < m_CategoryCount; ++c) {
+        CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
+        category.m_Selected = false;
+        for (int i = 0; i < category.m_CostCount; ++i)
+            category.m_Costs[static_cast<size_t>(i)].m_Selected = false;
+    }
 }
 
-void frmBudget::OnCostEdited()
+void frmBudget::ClearHover()
 {
+    for (CCostCategoryRow& category : m_Categories) {
+        category.m_Hover = false;
+        for (CCostRow& cost : category.m_Costs)
+            cost.m_Hover = cost.m_HoverBudget = cost.m_HoverActualCost = cost.m_HoverAmountPaid = false;
+    }
 }
 
-void frmBudget::EditSelected()
+void frmBudget::DeselectCategories()
 {
+    for (int c = 0; c < m_CategoryCount; ++c)
+        if (m_Categories[static_cast<size_t>(c)].m_Selected) {
+            m_Categories[static_cast<size_t>(c)].m_Selected = false;
+            Invalidate(FALSE);
+        }
 }
 
-void frmBudget::DeleteSelected()
+void frmBudget::DeselectCosts()
 {
+    for (int c = 0; c < m_CategoryCount; ++c)
+        for (CCostRow& cost : m_Categories[static_cast<size_t>(c)].m_Costs)
+            if (cost.m_Selected) {
+                cost.m_Selected = false;
+                Invalidate(FALSE);
+            }
+}
+
+void frmBudget::ScrollCategoryIntoView(int category)
+{
+    const CCostCategoryRow& row = m_Categories[static_cast<size_t>(category)];
+    if (CListScroll::BringIntoView(row.m_PositionY, row.m_BottomY, m_ListRect.top, m_ListRect.bottom, m_ScrollOffset,
+                                   GAP_ABOVE, CATEGORY_GAP_BELOW))
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+}
+
+void frmBudget::ScrollCostIntoView(int category, int cost)
+{
+    CCostCategoryRow& row = m_Categories[static_cast<size_t>(category)];
+    if (!row.m_Expanded) {
+        row.m_Expanded = true;
+        LayoutRows();
+    }
+    const CCostRow& costRow = row.m_Costs[static_cast<size_t>(cost)];
+    if (CListScroll::BringIntoView(costRow.m_PositionY, costRow.m_BottomY, m_ListRect.top, m_ListRect.bottom,
+                                   m_ScrollOffset, GAP_ABOVE, COST_GAP_BELOW))
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
 }

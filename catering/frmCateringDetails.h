@@ -42,6 +42,10 @@ public:
     void UpdateScrollRange();
 
     // --- commands
+    // The add popup; after OK the list reloads and the new item is chosen.
+    void AddItem();
+    // The edit popup for the last selected item, which stays selected.
+    void EditSelectedItem();
     // Asks, then deletes the first selected item.
     void DeleteSelectedItem();
     // Deletes the item and renumbers the rest in one transaction; the list

@@ -4,6 +4,7 @@
 #include "catering/CCateringTabs.h"
 #include "catering/CateringHelp.h"
 #include "catering/frmCateringDetails.h"
+#include "catering/frmCateringItemPopup.h"
 
 #include "data/DatabaseRoutines.h"
 #include "framework/CScreenHistory.h"
@@ -11,6 +12,7 @@
 #include "framework/frmConfirm.h"
 #include "shell/frmHyperHelp.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -57,6 +59,14 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         PrintDetails();
     if (IsHovered("PrintToFile"))
         PrintDetailsToFile();
+    if (IsHovered("AddCateringItem")) {
+        AddItem();
+        return;
+    }
+    if (IsHovered("Edit")) {
+        EditSelectedItem();
+        return;
+    }
     if (IsHovered("Delete")) {
         DeleteSelectedItem();
         return;
@@ -84,8 +94,43 @@ void frmCateringDetails::OnElementDoubleClick(UINT flags, CPoint point)
 {
     HitTest(point);
     if (m_HitKind == kHitItem)
-        return; // the item is edited in its popup
-    OnElementClick(flags, point);
+        EditSelectedItem();
+    else
+        OnElementClick(flags, point);
+}
+
+void frmCateringDetails::AddItem()
+{
+    auto popup = std::make_unique<frmAddCateringItem>(this);
+    bool tutorial = m_HelpStage == 2;
+    popup->m_TutorialMode = tutorial;
+    popup->m_HelpStage = tutorial ? 1 : 0;
+    if (popup->DoModal() != IDOK)
+        return;
+    LoadItems();
+    m_PendingSelect = true;
+    m_PendingSelectIndex = m_Plan.m_ItemCount - 1;
+    if (m_HelpStage == 2)
+        m_HelpStage = 3;
+    Invalidate(FALSE);
+}
+
+void frmCateringDetails::EditSelectedItem()
+{
+    int index = -1;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        if (m_Plan.m_Items[i].m_Selected)
+            index = i;
+    if (index < 0)
+        return;
+    auto popup = std::make_unique<frmEditCateringItem>(this);
+    popup->m_ItemID = m_Plan.m_Items[index].m_ID;
+    if (popup->DoModal() == IDOK)
+        LoadItems();
+    ClearSelection();
+    if (index < m_Plan.m_ItemCount)
+        m_Plan.m_Items[index].m_Selected = true;
+    Invalidate(FALSE);
 }
 
 void frmCateringDetails::OpenHelp()

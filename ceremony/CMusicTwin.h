@@ -3,7 +3,7 @@
 // music screen. One screen class reads its twin's table; nothing else
 // tells the two apart.
 
-#include "platform/types/WinTypes.h"
+#include "ceremony/frmPlannerScreen.h"
 
 // Where a list's blocks, rows and texts sit across the list (x and widths
 // before the scroll bar's width is taken off the right-hand values).
@@ -35,10 +35,6 @@ struct CMusicSampleLink {
     bool m_HasHover;   // three images stacked (normal, lit, pressed)
 };
 
-struct CMusicHelpPair {
-    const char* m_Question;
-    const char* m_Answer;
-};
 
 struct CMusicTwin {
     const char* m_Prefix;    // of the tables: "Service" or "Reception"
@@ -65,7 +61,7 @@ struct CMusicTwin {
     const char* m_Stage4;
     const char* m_Stage6;
     int m_Stage6Height;
-    const CMusicHelpPair* m_Help;
+    const CPlannerHelpPair* m_Help;
     int m_HelpCount;
     const char* m_AddSongTutorial;
 };

@@ -2,6 +2,8 @@
 
 #include "ceremony/CMusicTwin.h"
 
+#include "ceremony/CPlannerHelp.h"
+
 #include <iterator>
 
 namespace {
@@ -19,14 +21,9 @@ const char* const HELP_LINK_ANSWER =
     "To link a file, highlight a song by left clicking it, then click the 'Link a music file from your computer' "
     "icon and locate the music file in the browse box that appears. A musical note will then show to the left of "
     "the song. Click the note at any time to play the file.";
-const char* const HELP_TEXT_FILE_QUESTION = "What does the icon 'Print to Text File' do?";
-const char* const HELP_TEXT_FILE_ANSWER =
-    "Sometimes it is useful to output your list to a text file, rather than to a sheet of paper, so that you can "
-    "email the text file to other people. Click the 'Print to File' icon and in the Save As box that appears "
-    "choose a location to save the text file.";
 const char* const HELP_RELATE_QUESTION = "How do song headings and songs relate to each other?";
 
-const CMusicHelpPair SERVICE_HELP[] = {
+const CPlannerHelpPair SERVICE_HELP[] = {
     {HELP_RELATE_QUESTION,
      "Think of a heading as a category in which you can place songs. A heading may hold just one song, for "
      "example \"The walk down the aisle\", or it may hold several, for example \"Service Hymns\".\r\n\r\n"
@@ -40,10 +37,10 @@ const CMusicHelpPair SERVICE_HELP[] = {
      "The 'Listen to some sample music' button launches your internet browser and opens a web page on our web "
      "site where you can download music to listen to. You must be connected to the internet to visit this web "
      "page."},
-    {HELP_TEXT_FILE_QUESTION, HELP_TEXT_FILE_ANSWER},
+    {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
 };
 
-const CMusicHelpPair RECEPTION_HELP[] = {
+const CPlannerHelpPair RECEPTION_HELP[] = {
     {HELP_RELATE_QUESTION,
      "Think of a heading as a category in which you can place songs. A heading may hold just one song, for "
      "example \"The first dance\", or it may hold several, for example \"Disco Songs\".\r\n\r\n"
@@ -53,7 +50,7 @@ const CMusicHelpPair RECEPTION_HELP[] = {
     {"How do I add a new heading?", HELP_ADD_HEADING},
     {"How do I add a song to a heading?", HELP_ADD_SONG},
     {HELP_LINK_QUESTION, HELP_LINK_ANSWER},
-    {HELP_TEXT_FILE_QUESTION, HELP_TEXT_FILE_ANSWER},
+    {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
 };
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "ceremony/RegisterCeremony.h"
 
+#include "ceremony/frmInvitations.h"
+#include "ceremony/frmOrderOfService.h"
+#include "ceremony/frmReceptionItinerary.h"
 #include "ceremony/frmReceptionMusic.h"
 #include "ceremony/frmServiceMusic.h"
+#include "ceremony/frmVows.h"
 #include "shell/CScreenTable.h"
 
 namespace {
@@ -12,6 +16,17 @@ frmBase* Make(CWnd*)
     return new Screen(nullptr);
 }
 
+// The text is loaded with the window; the switcher's loader repaints.
+void RefreshOrderOfService(frmBase& screen)
+{
+    static_cast<frmOrderOfService&>(screen).Refresh();
+}
+
+void LoadReceptionItinerary(frmBase& screen)
+{
+    static_cast<frmReceptionItinerary&>(screen).LoadItinerary();
+}
+
 } // namespace
 
 void RegisterCeremonyScreens()
@@ -20,4 +35,11 @@ void RegisterCeremonyScreens()
         {"SERVICEMUSIC", "Orvanta: Service Music", IDD_FORM, false, Make<frmServiceMusic>, nullptr, nullptr, nullptr});
     CScreenTable::Register({"RECEPTIONMUSIC", "Orvanta: Reception Music", IDD_FORM, false, Make<frmReceptionMusic>,
                             nullptr, nullptr, nullptr});
+    CScreenTable::Register({"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>,
+                            nullptr, nullptr, RefreshOrderOfService});
+    CScreenTable::Register({"VOWS", "Orvanta: Vows", IDD_FORM, false, Make<frmVows>, nullptr, nullptr, nullptr});
+    CScreenTable::Register({"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false,
+                            Make<frmReceptionItinerary>, nullptr, nullptr, LoadReceptionItinerary});
+    CScreenTable::Register(
+        {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, Make<frmInvitations>, nullptr, nullptr, nullptr});
 }

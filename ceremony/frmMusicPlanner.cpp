@@ -6,9 +6,6 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CListScroll.h"
-#include "framework/CNavigationState.h"
-#include "framework/CScreenArea.h"
-#include "shell/frmHyperHelp.h"
 
 namespace {
 
@@ -48,9 +45,9 @@ bool Inside(int x, int y, int left, int top, int width, int height)
 
 } // namespace
 
-frmMusicPlanner::frmMusicPlanner(const CMusicTwin& twin, CWnd* parent) : frmBase(parent, IDD_FORM), m_Twin(twin)
+frmMusicPlanner::frmMusicPlanner(const CMusicTwin& twin, CWnd* parent)
+    : frmPlannerScreen(parent, twin.m_ScreenKey, twin.m_UpToKey), m_Twin(twin)
 {
-    m_UpToKey = twin.m_UpToKey;
     m_ScrollVisible = MUSIC_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
 }
@@ -70,13 +67,7 @@ BOOL frmMusicPlanner::OnInitDialog()
     m_HeadingCount = 0;
     GetHelpStage(m_Twin.m_FormName);
 
-    CRect window;
-    GetWindowRect(&window);
-    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = m_Twin.m_Heading;
+    InitPlannerFrame(m_Twin.m_Heading);
     const int dividers[] = {53, 186, 252, m_Twin.m_FourthDivider};
     for (int x : dividers)
         m_CaptionDividers[m_CaptionDividerCount++] = x;
@@ -118,12 +109,6 @@ BOOL frmMusicPlanner::OnInitDialog()
 void frmMusicPlanner::OnOK() {}
 
 void frmMusicPlanner::OnCancel() {}
-
-void frmMusicPlanner::PositionWindow(BOOL show, UINT status)
-{
-    g_TrackScreenMoves = true;
-    frmBase::PositionWindow(show, status);
-}
 
 void frmMusicPlanner::EnableButton(const char* key, bool enabled)
 {

@@ -6,10 +6,8 @@
 
 #include "ceremony/CMusicHeading.h"
 #include "ceremony/CMusicTwin.h"
-#include "framework/frmBase.h"
+#include "ceremony/frmPlannerScreen.h"
 #include "platform/gdi/CRgn.h"
-
-class frmHyperHelp;
 
 // What lies under the pointer.
 enum EMusicHit {
@@ -25,7 +23,7 @@ constexpr int MUSIC_VIEW_HEIGHT = 461;
 constexpr int MUSIC_SONG_HEIGHT = 19;
 constexpr int NO_TIP_OWNER = -1;
 
-class frmMusicPlanner : public frmBase {
+class frmMusicPlanner : public frmPlannerScreen {
 public:
     frmMusicPlanner(const CMusicTwin& twin, CWnd* parent);
     ~frmMusicPlanner() override;
@@ -36,7 +34,6 @@ public:
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
-    void PositionWindow(BOOL show, UINT status) override;
 
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
@@ -96,7 +93,6 @@ public:
     bool m_SampleLinkPressed = false;
     bool m_SampleLinkHovered = false;
     CRgn m_ListRegion;
-    frmHyperHelp* m_HelpWindow = nullptr;
     // The heading whose expand box the element tip speaks for.
     int m_TipHeading = NO_TIP_OWNER;
 

@@ -9,12 +9,10 @@
 #include "ceremony/frmEditSongHeading.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
-#include "framework/CScreenHistory.h"
 #include "framework/ProductSite.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/shell/ShellRoutines.h"
 #include "shell/ScreenRoutines.h"
-#include "shell/frmHyperHelp.h"
 
 namespace {
 
@@ -42,10 +40,7 @@ void frmMusicPlanner::OnElementClick(UINT flags, CPoint point)
         PrintMusicListToFile();
     if (IsToolButtonHovered(*this, "AttachFile"))
         AttachMusicFile();
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(m_Twin.m_ScreenKey, "VENUESMENU", m_Twin.m_UpToKey);
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(m_Twin.m_ScreenKey, "TITLESCREEN");
+    FollowCaptionButtons();
     if (IsToolButtonHovered(*this, "AddSong")) {
         for (const CMusicHeading& heading : m_Headings) {
             bool holds = heading.m_Selected;
@@ -294,8 +289,5 @@ void frmMusicPlanner::ReportWriteFailure()
 
 void frmMusicPlanner::ShowMusicHelp()
 {
-    m_HelpWindow = new frmHyperHelp(nullptr);
-    for (int i = 0; i < m_Twin.m_HelpCount; ++i)
-        m_HelpWindow->AddQuestion(m_Twin.m_Help[i].m_Question, m_Twin.m_Help[i].m_Answer);
-    m_HelpWindow->Open();
+    OpenHelp(m_Twin.m_Help, m_Twin.m_HelpCount);
 }

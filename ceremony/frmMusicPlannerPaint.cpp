@@ -5,6 +5,7 @@
 
 #include "framework/BitmapRoutines.h"
 #include "framework/CSharedFonts.h"
+#include "framework/LineRoutines.h"
 
 namespace {
 
@@ -12,19 +13,6 @@ constexpr UINT FILE_ICONS = 949;   // three 11 x 15 notes: lit, normal, on a lit
 constexpr UINT EXPAND_MASK = 283;
 constexpr UINT COLLAPSE_SIGN = 715;
 constexpr UINT EXPAND_SIGN = 370;
-
-// The 2-pixel black frame of the selected row.
-void DrawSelectionFrame(CDC* dc, int left, int top, int right, int bottom)
-{
-    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
-    CPen* old = dc->SelectObject(&pen);
-    dc->MoveTo(left, top + 1);
-    dc->LineTo(right, top + 1);
-    dc->LineTo(right, bottom);
-    dc->LineTo(left, bottom);
-    dc->LineTo(left, top);
-    dc->SelectObject(old);
-}
 
 void DrawTextIn(CDC* dc, const CString& text, int left, int top, int right, int bottom)
 {

@@ -27,15 +27,19 @@ bool CInstaller::InstallInto(const CString& folder)
     return true;
 }
 
-CString CInstaller::EnsureInstalled()
+CString CInstaller::EnsureInstalled(bool* planReinstalled)
 {
     CString folder;
     RegReadString(kProgramKey, "InstallPath", &folder);
     bool known = !folder.IsEmpty();
     if (!known)
         folder = DefaultInstallFolder();
+    CString plan = paths::Join(paths::Join(folder, "Database"), kShippedFiles[0]);
+    bool planMissing = known && !paths::FileExists(plan);
     if (!InstallInto(folder))
         return CString();
+    if (planReinstalled)
+        *planReinstalled = planMissing;
     if (!known && RegWriteString(kProgramKey, "InstallPath", folder) != kRegOk)
         return CString();
     return folder;

@@ -14,7 +14,9 @@ public:
     static CString DefaultInstallFolder();
     // Returns the install folder, installing first when "InstallPath" is
     // missing or its folder lacks shipped files. Empty when it failed.
-    static CString EnsureInstalled();
+    // planReinstalled, when given, tells whether the plan of a known install
+    // was missing and has been installed again from the shipped plan.
+    static CString EnsureInstalled(bool* planReinstalled = nullptr);
     // Installs into a given folder; copies only files that are missing.
     static bool InstallInto(const CString& folder);
 };

@@ -3,6 +3,7 @@
 #include "platform/files/CPaths.h"
 #include "data/CDateUtil.h"
 #include "data/CInstaller.h"
+#include "data/CPlanFile.h"
 #include "data/DebugLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/SchemaUpgrade.h"
@@ -42,22 +43,12 @@ CPlanBackup::PlanCheck CPlanBackup::CheckPlanFile(const CString& path)
 {
     if (!paths::FileExists(path))
         return PlanCheck::NotAPlan;
-    try {
-        CDbConnection candidate;
-        candidate.Open(path.ToUtf8());
-        for (const char* table : kCoreTables) {
-            if (!candidate.TableExists(table))
-                return PlanCheck::NotAPlan;
-        }
-        return PlanCheck::Plan;
-    } catch (const CDbError& e) {
-        // A plan that another program holds is still a plan.
-        if (e.IsBusy()) {
-            ReportDatabaseError(e);
-            return PlanCheck::Unreadable;
-        }
-        return PlanCheck::NotAPlan;
+    switch (CPlanFile::CheckPlan(path)) {
+    case CPlanFile::State::Sound: return PlanCheck::Plan;
+    case CPlanFile::State::Busy: return PlanCheck::Unreadable; // a plan another program holds is still a plan
+    case CPlanFile::State::Damaged: break;
     }
+    return PlanCheck::NotAPlan;
 }
 
 bool CPlanBackup::IsPlanFile(const CString& path)
@@ -97,18 +88,7 @@ bool CPlanBackup::BackUp(const CString& path)
 
 CString CPlanBackup::NewSideCopyPath() const
 {
-    CDateTime now = CDateUtil::NowUtc();
-    CString stem = CString::Formatted("Corvelle before restore %04d-%02d-%02d %02d-%02d-%02d", now.year, now.month,
-                                      now.day, now.hour, now.minute, now.second);
-    // Never overwrite an earlier copy: it may be the only one of a plan.
-    constexpr int kMaxSameSecond = 100;
-    for (int n = 1; n <= kMaxSameSecond; ++n) {
-        CString name = n == 1 ? stem + ".mdb" : CString::Formatted("%s (%d).mdb", stem, n);
-        CString path = paths::Join(DatabaseFolder(), name);
-        if (!std::filesystem::exists(path.ToUtf8()))
-            return path;
-    }
-    return CString();
+    return CPlanFile::DatedFreePath(DatabaseFolder(), "Corvelle before restore");
 }
 
 CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)

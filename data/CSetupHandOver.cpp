@@ -4,6 +4,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
 
+#include <filesystem>
 #include <string>
 
 CSetupHandOver::CSetupHandOver(IProgramLauncher& launcher, const ISetupVerifier* verifier)
@@ -21,6 +22,10 @@ CSetupHandOver::Result CSetupHandOver::Run(float latestVersion)
     CString setup = SetupPath();
     if (!m_verifier || !m_verifier->IsVerified(setup))
         return Result::NotVerified;
+    // A verified setup program is made runnable for the user alone.
+    std::error_code error;
+    std::filesystem::permissions(setup.ToUtf8(), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add, error);
 
     CDbConnection* connections[] = {&g_MainConnection, &g_AccountsConnection};
     std::string openPaths[2];

@@ -13,4 +13,8 @@ public:
     // (never past the content's top), one below it to its bottom. False
     // when the row already fits and nothing moved.
     static bool BringIntoView(int drawnTop, int drawnBottom, int listTop, int listBottom, int& offset);
+    // The same with a gap kept above a row brought down to the top and
+    // below one brought up to the bottom.
+    static bool BringIntoView(int drawnTop, int drawnBottom, int listTop, int listBottom, int& offset, int gapAbove,
+                              int gapBelow);
 };

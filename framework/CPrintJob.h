@@ -49,6 +49,10 @@ public:
     // says so); after a PDF, a notice names the file.
     bool PrintEnd();
 
+    // Ends the page and starts the next one, the position back at its top:
+    // for screens that place their own lines (PrintTextAt).
+    void PageBreak() { NewPage(); }
+
     bool IsPrinting() const { return m_Active; }
 
     CPrinterDC m_PrintDC;

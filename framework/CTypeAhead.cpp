@@ -41,6 +41,11 @@ bool CTypeAhead::IsReachedBy(const CString& name) const
     return HeadReaches(name, m_Text);
 }
 
+bool CTypeAhead::IsStartOf(const CString& name) const
+{
+    return name.Left(m_Text.GetLength()).CompareNoCase(m_Text) == 0;
+}
+
 int CTypeAhead::Find(const std::vector<CString>& names, const CString& text)
 {
     if (text.IsEmpty())

@@ -27,6 +27,8 @@ public:
     // or after the search text (by character code): in a sorted list the
     // first such name is the one the user is typing towards.
     bool IsReachedBy(const CString& name) const;
+    // The name begins with the text, letter case ignored.
+    bool IsStartOf(const CString& name) const;
 
     // The index of the first name at or after the text; -1 when the text
     // sorts after every name (or is empty).

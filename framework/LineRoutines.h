@@ -23,3 +23,14 @@ inline void DrawOutline(CDC* dc, int left, int top, int right, int bottom)
     DrawPolyline(dc, {CPoint(left, top), CPoint(right, top), CPoint(right, bottom), CPoint(left, bottom),
                       CPoint(left, top)});
 }
+
+// The 2-pixel black frame of a list's selected row: from the top edge one
+// pixel down, round the right and bottom, back up the left edge to the top.
+inline void DrawSelectionFrame(CDC* dc, int left, int top, int right, int bottom)
+{
+    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen* old = dc->SelectObject(&pen);
+    DrawPolyline(dc, {CPoint(left, top + 1), CPoint(right, top + 1), CPoint(right, bottom), CPoint(left, bottom),
+                      CPoint(left, top)});
+    dc->SelectObject(old);
+}

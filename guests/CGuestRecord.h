@@ -61,6 +61,7 @@ public:
     bool m_Shown = false;
     CString m_DietCategoryIDs; // "|3||7|": the guest's dietary categories
     bool m_Chosen = false;
+    bool m_InMealOption = false; // catering: the guest has a main meal already
     CString m_BirthdayDay;
     CString m_BirthdayMonth;
 };

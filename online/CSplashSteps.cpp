@@ -75,9 +75,7 @@ void RunSplashStep(frmSplash& splash)
         splash.m_UpdateStep = 4;
         break;
     case 4:
-        // The version page is read by the update check; until then the
-        // latest version is unknown.
-        g_LatestVersion = 0;
+        FetchLatestVersion();
         splash.m_Progress = 7;
         splash.m_UpdateStep = 5;
         break;

@@ -10,5 +10,8 @@ void RunSplashStep(frmSplash& splash);
 // The usage report of step 1 (install report on a first run, then the
 // counters of every Hits row).
 void ReportInstallAndStats(frmSplash& splash);
+// Step 4: the latest version from the version page into g_LatestVersion;
+// 0 when the page cannot be read, unchanged when it holds no "#~".
+void FetchLatestVersion();
 // Names the installation, once, at the end of the first start.
 void GenerateUniqueName();

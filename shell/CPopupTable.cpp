@@ -4,11 +4,9 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmBudgetViewChoice.h"
-#include "shell/standins/frmFeedback.h"
-#include "shell/standins/frmUpdateAvailable.h"
 #include "shell/frmStandInChoice.h"
 #include "shell/frmStandInPopup.h"
+#include "data/CSetupHandOver.h"
 
 #include <cassert>
 #include <vector>
@@ -19,6 +17,26 @@ template <class Popup>
 frmBase* Make(CWnd* parent)
 {
     return new Popup(parent);
+}
+
+// The stand-ins of popups whose subsystems register the real ones.
+frmBase* MakeFeedbackStandIn(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Feedback", "FEEDBACK", 400, 300, "Sending feedback is not built yet.");
+}
+
+frmBase* MakeUpdateStandIn(CWnd* parent)
+{
+    return new frmStandInPopup(parent, "Update Available", "UPDATE AVAILABLE", 360, 256,
+                               CSetupHandOver::kNewerVersionOnSite);
+}
+
+// Until the budget registers its chooser: a click in the body goes on to
+// the budget without choosing a view.
+frmBase* MakeBudgetViewStandIn(CWnd* parent)
+{
+    return new frmStandInChoice(parent, "Budget View", "BUDGET VIEW", 494, 467,
+                                "Choosing the budget view is not built yet. Click here to open the budget.");
 }
 
 // The country chooser's stand-in greets the couple and ends with 0 from its
@@ -46,9 +64,9 @@ CString StandInSupplierKey(frmBase&)
 
 const CPopupKey STAND_INS[] = {
     {POPUP_COUNTRYCHOOSER, MakeStandInWelcome, nullptr},
-    {POPUP_BUDGETVIEWCHOICE, Make<frmBudgetViewChoice>, nullptr},
-    {POPUP_FEEDBACK, Make<frmFeedback>, nullptr},
-    {POPUP_UPDATEAVAILABLE, Make<frmUpdateAvailable>, nullptr},
+    {POPUP_BUDGETVIEWCHOICE, MakeBudgetViewStandIn, nullptr},
+    {POPUP_FEEDBACK, MakeFeedbackStandIn, nullptr},
+    {POPUP_UPDATEAVAILABLE, MakeUpdateStandIn, nullptr},
     {POPUP_FINDSUPPLIER, MakeFindSupplierStandIn, StandInSupplierKey},
 };
 

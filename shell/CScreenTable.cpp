@@ -6,8 +6,6 @@
 // program break silently.
 #include "shell/standins/frmDietaryRequirements.h"
 #include "shell/standins/frmHoneymoonItinerary.h"
-#include "shell/standins/frmOrderOfService.h"
-#include "shell/standins/frmReceptionItinerary.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -48,7 +46,9 @@ constexpr char ARTICLES[] = "ARTICLES";
 constexpr char ARTICLE[] = "ARTICLE";
 constexpr char SEATINGPLAN[] = "SEATINGPLAN";
 constexpr char COSTS[] = "COSTS";
+constexpr char ORDEROFSERVICE[] = "ORDEROFSERVICE";
 constexpr char VOWS[] = "VOWS";
+constexpr char RECEPTIONITINERARY[] = "RECEPTIONITINERARY";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
@@ -90,8 +90,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"ARTICLE", "Artilce", IDD_ARTICLE, false, MakeStandIn<ARTICLE, IDD_ARTICLE>, nullptr, nullptr, nullptr},
     {"SEATINGPLAN", "Orvanta: Seating Plan", IDD_FORM, false, MakeStandIn<SEATINGPLAN>, nullptr, nullptr, nullptr},
     {"COSTS", "Orvanta: Budget", IDD_FORM, false, MakeStandIn<COSTS>, nullptr, nullptr, nullptr},
-    {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, Make<frmOrderOfService>, nullptr, nullptr,
-     Load<frmOrderOfService, &frmOrderOfService::Refresh>},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service", IDD_FORM, false, MakeStandIn<ORDEROFSERVICE>, nullptr, nullptr,
+     nullptr},
     {"VOWS", "Orvanta: Vows", IDD_FORM, false, MakeStandIn<VOWS>, nullptr, nullptr, nullptr},
     {"SERVICEMUSIC", "Orvanta: Service Music", IDD_FORM, false, MakeStandIn<SERVICEMUSIC>, nullptr, nullptr,
      nullptr},
@@ -99,8 +99,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
      nullptr},
     {"WEDDINGPARTY", "Orvanta: Wedding Party", IDD_FORM, false, MakeStandIn<WEDDINGPARTY>, nullptr, nullptr,
      nullptr},
-    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, Make<frmReceptionItinerary>, nullptr,
-     nullptr, Load<frmReceptionItinerary, &frmReceptionItinerary::LoadItinerary>},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, MakeStandIn<RECEPTIONITINERARY>, nullptr,
+     nullptr, nullptr},
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, Make<frmHoneymoonItinerary>, nullptr,
      nullptr, Load<frmHoneymoonItinerary, &frmHoneymoonItinerary::LoadItinerary>},
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},

@@ -1,7 +1,8 @@
 #include "shell/CStartupState.h"
 
 bool g_FirstStartToday = false;
-bool g_DownloadDone = false;
+std::atomic<bool> g_DownloadDone{false};
+std::atomic<int> g_DownloadPercent{0};
 int g_LastUpdateYear = 0;
 int g_LastUpdateMonth = 0;
 int g_LastUpdateDay = 0;

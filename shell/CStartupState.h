@@ -3,8 +3,12 @@
 
 #include "framework/SharedCountry.h" // g_Country, which start-up reads
 
+#include <atomic>
+
 extern bool g_FirstStartToday;  // the first start of the planner today
-extern bool g_DownloadDone;     // the setup download has ended
+// The setup download: written by its worker thread, read by the window.
+extern std::atomic<bool> g_DownloadDone; // the setup download has ended
+extern std::atomic<int> g_DownloadPercent;
 extern int g_LastUpdateYear;    // date of the last download; 0 when unknown
 extern int g_LastUpdateMonth;
 extern int g_LastUpdateDay;

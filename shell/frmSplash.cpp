@@ -33,6 +33,10 @@ BOOL frmSplash::OnInitDialog()
 {
     try {
         OpenDatabases();
+        if (m_PlanUnavailable) {
+            EndDialog(0);
+            return TRUE;
+        }
         RunGuarded(&frmSplash::UpgradeToThisVersion);
         RollBirthdays();
         DecideOnlineUpdate();
@@ -64,19 +68,37 @@ void frmSplash::RunGuarded(void (frmSplash::*step)())
 }
 
 // Without "InstallPath" the planner installs itself first, so the databases
-// are never looked for at the root of the file system.
+// are never looked for at the root of the file system. A missing plan is
+// installed again and said so; a damaged one is told before anything opens
+// it for writing.
 void frmSplash::OpenDatabases()
 {
     try {
         m_ChooserOpen = false;
+        m_PlanUnavailable = false;
+        m_PlanRestored = false;
+        m_UpgradeFailed = false;
         g_MainConnection.Close();
         g_AccountsConnection.Close();
-        m_InstallPath = CInstaller::EnsureInstalled();
+        bool planReinstalled = false;
+        m_InstallPath = CInstaller::EnsureInstalled(&planReinstalled);
         if (m_InstallPath.IsEmpty())
             return;
         CString database = paths::Join(m_InstallPath, "Database");
-        g_MainConnection.Open(paths::Join(database, "Corvelle.mdb").ToUtf8());
-        g_AccountsConnection.Open(paths::Join(database, "Accounts.mdb").ToUtf8());
+        CString plan = paths::Join(database, "Corvelle.mdb");
+        CString accounts = paths::Join(database, "Accounts.mdb");
+        if (!MakePlanSound(plan)) {
+            m_PlanUnavailable = true;
+            return;
+        }
+        ReplaceDamagedAccounts(accounts);
+        if (planReinstalled)
+            ShowStartNotice(CString::Formatted(kPlanReinstalled, plan));
+        g_MainConnection.Open(plan.ToUtf8());
+        g_AccountsConnection.Open(accounts.ToUtf8());
+        // A back up from an older version gains what this one reads.
+        if (m_PlanRestored && !ApplySchemaFile())
+            m_UpgradeFailed = true;
     } catch (const CDbError&) {
         // Every later statement fails in its own guard; start-up goes on.
     }
@@ -86,10 +108,10 @@ void frmSplash::OpenDatabases()
 // reads them.
 void frmSplash::UpgradeToThisVersion()
 {
-    m_UpgradeFailed = false;
     if (m_InstallPath.IsEmpty() || !g_MainConnection.IsOpen())
         return;
-    m_UpgradeFailed = CVersionUpgrade::Run(m_InstallPath) == CVersionUpgrade::Result::Failed;
+    if (CVersionUpgrade::Run(m_InstallPath) == CVersionUpgrade::Result::Failed)
+        m_UpgradeFailed = true;
 }
 
 void frmSplash::TellUpgradeFailure()

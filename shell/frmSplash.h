@@ -24,6 +24,20 @@ constexpr int PROGRESS_DONE = 10;
 
 class frmSplash : public CDialog {
 public:
+    // Start-up's notices of the plan and accounts files.
+    static constexpr const char* kPlanReinstalled =
+        "Your wedding plan could not be found:\r\n\r\n%s\r\n\r\nOrvanta has put a new, empty plan in its "
+        "place. If you have a back up of your plan, you can restore it from the Load and Save screen.";
+    static constexpr const char* kNewPlanStarted =
+        "A new, empty wedding plan has been started. The damaged plan has been kept as:\r\n\r\n%s";
+    static constexpr const char* kPlanNotReplaced =
+        "Orvanta could not put a new plan in place of the damaged one, so the damaged plan has been left as it "
+        "was. Please make sure the folder "
+        "of the plan can be written to, and start Orvanta again.";
+    static constexpr const char* kAccountsReplaced =
+        "Orvanta could not read its accounts file, which may be damaged. It has been kept as:\r\n\r\n%s\r\n\r\n"
+        "and a new one has been put in its place. Your wedding plan is not affected.";
+
     explicit frmSplash(CWnd* parent = nullptr);
     ~frmSplash() override;
 
@@ -67,6 +81,10 @@ public:
     CString m_InstallPath;
     CString m_Updated; // the registry value "Updated" read at start-up
     bool m_UpgradeFailed = false;
+    // The plan could not be read and the user chose neither way on: the
+    // program ends at once and leaves the file as it is.
+    bool m_PlanUnavailable = false;
+    bool m_PlanRestored = false; // a back up took the damaged plan's place
     CScreenSwitcher m_Switcher;
     // Starts the companion; tests put a fake here.
     IProgramLauncher* m_Launcher = &m_ProgramLauncher;
@@ -90,12 +108,25 @@ protected:
     virtual void StartCompanion();
     virtual void RepairCheckList();
 
+    // The user's answer to a damaged plan (frmDamagedPlan::Choice) and the
+    // back up chosen to restore (empty when none); tests answer here.
+    virtual int AskDamagedPlan(const CString& planPath);
+    virtual CString ChooseBackUp();
+
 private:
     void RunGuarded(void (frmSplash::*step)());
     void PaintSplash(CDC& target);
     void RunCountryStep();
     void RunCountryChooser();
     void RaiseProgress(int progress);
+    // Start-up's checks of the two files before they are opened
+    // (frmSplashPlanCheck.cpp). False when the plan stays unreadable.
+    bool MakePlanSound(const CString& planPath);
+    bool RestoreInPlace(const CString& planPath);
+    bool StartNewPlan(const CString& planPath);
+    void ReplaceDamagedAccounts(const CString& accountsPath);
+    // A notice of start-up, shown before the splash has its fonts.
+    void ShowStartNotice(const CString& message);
 
     CProgramLauncher m_ProgramLauncher;
 };

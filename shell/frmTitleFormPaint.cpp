@@ -11,6 +11,7 @@
 #include "data/CDateUtil.h"
 #include "data/CProgramLauncher.h"
 #include "data/CSetupHandOver.h"
+#include "data/CSignedSetupVerifier.h"
 #include "data/CUpdateCheck.h"
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
@@ -135,17 +136,22 @@ void frmTitleForm::PickTipOfTheDay()
 }
 
 // A newer version on the web site is offered once per run. The downloaded
-// setup program is handed over only once its signature is verified; until
-// then the user is told where to get the new version.
+// setup program is handed over only once its signature verifies against the
+// configured key; without a key the user is told where to get it.
 void frmTitleForm::CheckForUpdate()
 {
     if (!CUpdateCheck::UpdateAvailable())
         return;
+    if (!CSignedSetupVerifier::HasKey()) {
+        ShowNotice(this, CSetupHandOver::kNewerVersionOnSite);
+        return;
+    }
     std::unique_ptr<frmBase> popup = CPopupTable::Create(POPUP_UPDATEAVAILABLE, nullptr);
     if (popup->DoModal() != IDOK)
         return;
     CProgramLauncher launcher;
-    CSetupHandOver handOver(launcher, nullptr);
+    CSignedSetupVerifier verifier;
+    CSetupHandOver handOver(launcher, &verifier);
     if (handOver.Run(g_LatestVersion) == CSetupHandOver::Result::Started)
         g_QuitRequested = true;
     else

@@ -129,11 +129,11 @@ int CTextBox::MeasureRun(int start, ITextMeasurer& fit, ITextMeasurer& print, in
         if (used == 0 && piece != " ")
             piece.TrimLeft(L' ');
         // The print fonts have no underlined faces: underline adds no width.
-        const int width = print.TextWidth(piece, CTextStyle{m_RunBold != 0, m_RunItalic != 0, false});
-        total += width;
+        total += print.TextWidth(piece, CTextStyle{m_RunBold != 0, m_RunItalic != 0, false});
         if (cut)
             break;
-        used += width;
+        // Breaks are decided in the screen's units, as the box decides them.
+        used += fit.TextWidth(piece, RunStyle());
     }
     for (int s = 0; s < CTextMarkup::StyleCount; ++s)
         RunFlag(s) = saved[s];

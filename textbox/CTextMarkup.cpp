@@ -49,3 +49,15 @@ bool CTextMarkup::TagAt(const CString& text, int i)
 {
     return OpenerAt(text, i) >= 0 || CloserAt(text, i) >= 0 || BreakAt(text, i);
 }
+
+CString CTextMarkup::PlainText(const CString& text)
+{
+    CString plain = text;
+    plain.Replace(Break(), "\r\n");
+    const int order[] = {Centred, Bold, Underline, Italic};
+    for (int style : order)
+        plain.Replace(Opener(style), "");
+    for (int style : order)
+        plain.Replace(Closer(style), "");
+    return plain;
+}

@@ -24,4 +24,8 @@ public:
     static bool BreakAt(const CString& text, int i) { return IsAt(text, i, Break()); }
     // Any of the nine tags starts at i.
     static bool TagAt(const CString& text, int i);
+
+    // The text as plain lines for a text file: each "<r>" a CR LF, every
+    // style tag gone.
+    static CString PlainText(const CString& text);
 };

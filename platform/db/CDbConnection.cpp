@@ -88,6 +88,26 @@ void CDbConnection::Open(const std::string& path)
         sqlite3_close(db);
         throw CDbError("not a database: " + path + ": " + msg, rc);
     }
+    // Journal: the rollback journal with synchronous FULL, not WAL. The plan
+    // is one file that users copy, back up and move by hand, and that the
+    // companion opens from a second process. With the rollback journal every
+    // committed change is in that file itself, the journal is synced before
+    // the file is touched and the file before the commit returns, so a killed
+    // program or a power cut loses no change it saved, and a hot journal
+    // left behind is rolled back by the next opener. WAL would keep recent
+    // commits in a "-wal" file beside the plan until a checkpoint (a plan
+    // copied without it lacks them) and needs shared memory beside the file.
+    // Its gain, readers that do not wait for the writer, matters little
+    // here: the companion reads rarely and briefly, and the busy timeout
+    // covers the wait.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw CDbError("cannot set up " + path + ": " + msg, rc);
+    }
     m_db = db;
     m_path = path;
     m_depth = 0;
@@ -235,6 +255,25 @@ bool CDbConnection::TableExists(const std::string& table) const
     Require();
     CDbStatement lookup(m_db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {table});
     return lookup.Step();
+}
+
+bool CDbConnection::QuickCheck() const
+{
+    Require();
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    bool sound = rc == SQLITE_OK;
+    int rows = 0;
+    while (sound && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        sound = ++rows == 1 && text && std::string(reinterpret_cast<const char*>(text)) == "ok";
+    }
+    if (sound && rc != SQLITE_DONE)
+        sound = false;
+    sqlite3_finalize(check);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw CDbError("the database is busy: " + m_path, rc);
+    return sound && rows == 1;
 }
 
 bool CDbConnection::ColumnExists(const std::string& table, const std::string& column) const

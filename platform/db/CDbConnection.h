@@ -47,6 +47,9 @@ public:
     // damaged file), which is not the same as "no".
     bool TableExists(const std::string& table) const;
     bool ColumnExists(const std::string& table, const std::string& column) const;
+    // SQLite's quick check of every page: false for a damaged file; raises
+    // CDbError when another connection's lock keeps it from reading.
+    bool QuickCheck() const;
 
     // How long a statement waits for another connection's lock.
     void SetBusyTimeout(int milliseconds);

@@ -6,6 +6,17 @@
 
 #include <exception>
 
+namespace net {
+// Error numbers of the common failures, as WinInet numbered them; other
+// failures carry libcurl's own number.
+constexpr int ERROR_TIMEOUT = 12002;
+constexpr int ERROR_NAME_NOT_RESOLVED = 12007;
+constexpr int ERROR_CANNOT_CONNECT = 12029;
+constexpr int ERROR_NO_STATUS = 12152; // the request went out, no status line came back
+// The number a libcurl failure carries.
+int ErrorNumberOf(int curlCode);
+} // namespace net
+
 class CInternetException : public std::exception {
 public:
     CInternetException(int error, CString message) : m_dwError(error), m_Message(std::move(message)) {}

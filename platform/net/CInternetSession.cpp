@@ -59,6 +59,7 @@ std::unique_ptr<CHttpFile> CInternetSession::PostForm(const CString& url, const 
         return nullptr;
     auto transfer = std::make_unique<net::CTransfer>(url.ToUtf8());
     transfer->SetPost(body, "application/x-www-form-urlencoded");
+    transfer->SetFollowRedirects(false);
     return Open(std::move(transfer));
 }
 

@@ -22,8 +22,8 @@ public:
     // throws CInternetException when the request cannot be made.
     std::unique_ptr<CHttpFile> OpenURL(const CString& url);
 
-    // A form post ("application/x-www-form-urlencoded" body as given);
-    // the reply as OpenURL gives it.
+    // A form post ("application/x-www-form-urlencoded" body as given); no
+    // redirect is followed; the reply as OpenURL gives it.
     std::unique_ptr<CHttpFile> PostForm(const CString& url, const std::string& body);
 
     // Copies the address into the file: the bytes go to a temporary file
@@ -39,7 +39,7 @@ public:
 namespace net {
 // Whether the address is one this layer requests: http or https.
 bool IsWebAddress(const CString& url);
-// Percent-encodes text for a query or form body (Windows-1252 bytes;
-// letters, digits and "-_.~" stay).
+// Percent-encodes text for a query or form body: its Windows-1252 bytes
+// (see EncodeWindows1252), letters, digits and "-_.~" as they are.
 CString PercentEncode(const CString& text);
 } // namespace net

@@ -14,6 +14,24 @@
 
 namespace net {
 
+// The common causes carry the numbers WinInet gave them.
+int ErrorNumberOf(int curlCode)
+{
+    switch (static_cast<CURLcode>(curlCode)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return ERROR_NAME_NOT_RESOLVED;
+    case CURLE_COULDNT_CONNECT:
+        return ERROR_CANNOT_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+        return ERROR_TIMEOUT;
+    case CURLE_GOT_NOTHING:
+        return ERROR_NO_STATUS;
+    default:
+        return curlCode;
+    }
+}
+
 namespace {
 
 // A reader that falls behind holds the worker here rather than the memory.
@@ -49,6 +67,19 @@ std::string NoProxyList()
         }
     }
     return list;
+}
+
+// The application's name, as the class library sent it.
+std::string UserAgent()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const std::string name = app ? app->applicationName().toStdString() : std::string();
+    return name.empty() ? std::string("Orvanta") : name;
+}
+
+int ErrorNumber(CURLcode result)
+{
+    return net::ErrorNumberOf(static_cast<int>(result));
 }
 
 struct CCurlGlobal {
@@ -109,10 +140,12 @@ void CTransfer::Run()
             headers = curl_slist_append(headers, contentType.c_str());
         }
         const std::string noProxy = NoProxyList();
+        const std::string userAgent = UserAgent();
         curl_easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, m_FollowRedirects ? 1L : 0L);
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.m_MaxRedirects));
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.m_ConnectMs));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.m_PageMs));
@@ -139,7 +172,7 @@ void CTransfer::Run()
         m_Done = true;
         if (result != CURLE_OK && !m_Failed) {
             m_Failed = true;
-            m_Error = static_cast<int>(result);
+            m_Error = ErrorNumber(result);
             m_ErrorText = errorText[0] ? errorText : curl_easy_strerror(result);
         }
     }

@@ -29,6 +29,7 @@ public:
     // more than maxBytes (when above 0) ends the transfer as failed.
     void SetFileSink(std::FILE* file, std::int64_t maxBytes);
     void SetCancelFlag(const std::atomic<bool>* cancel) { m_Cancel = cancel; }
+    void SetFollowRedirects(bool follow) { m_FollowRedirects = follow; }
     void SetProgress(Progress progress) { m_Progress = std::move(progress); }
 
     void Start();
@@ -56,6 +57,7 @@ private:
     std::string m_PostBody;
     std::string m_ContentType;
     bool m_Post = false;
+    bool m_FollowRedirects = true;
     std::FILE* m_File = nullptr;
     std::int64_t m_MaxBytes = 0;
     const std::atomic<bool>* m_Cancel = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/net/Windows1252.h"
 
+#include <QList>
 #include <QString>
 
 namespace net {
@@ -34,19 +35,83 @@ std::string EncodeWindows1252(const CString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.GetLength()));
-    for (QChar ch : text.q()) {
-        const char16_t code = ch.unicode();
-        char out = '?';
+    for (char32_t code : text.q().toUcs4()) {
         if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            out = static_cast<char>(code);
-        } else {
-            for (int i = 0; i < 32; ++i)
-                if (HIGH_CONTROLS[i] == code)
-                    out = static_cast<char>(0x80 + i);
+            bytes.push_back(static_cast<char>(code));
+            continue;
         }
-        bytes.push_back(out);
+        int found = -1;
+        for (int i = 0; i < 32; ++i)
+            if (HIGH_CONTROLS[i] == code)
+                found = i;
+        if (found >= 0)
+            bytes.push_back(static_cast<char>(0x80 + found));
+        else
+            bytes += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
     }
     return bytes;
+}
+
+namespace {
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= bytes.size())
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((extra == 2 && code < 0x800) || (extra == 3 && (code < 0x10000 || code > 0x10FFFF)) ||
+            (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+CString DecodeUtf8OrWindows1252(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes))
+        return CString(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    CString decoded;
+    // Windows-1252 ends a text at a NUL; a file keeps what follows.
+    std::size_t start = 0;
+    while (start <= bytes.size()) {
+        const std::size_t nul = bytes.find('\0', start);
+        const std::string_view piece = bytes.substr(start, nul == std::string_view::npos ? std::string_view::npos : nul - start);
+        decoded += DecodeWindows1252(piece);
+        if (nul == std::string_view::npos)
+            break;
+        decoded += CString(QString(QChar(0)));
+        start = nul + 1;
+    }
+    return decoded;
 }
 
 } // namespace net

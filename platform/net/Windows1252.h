@@ -10,7 +10,11 @@ namespace net {
 
 // The text of the bytes up to the first NUL (a NUL ends the text).
 CString DecodeWindows1252(std::string_view bytes);
-// Characters the code page lacks become "?".
+// Characters the code page lacks go as numeric character references
+// ("&#269;"), as browsers send forms in this code page.
 std::string EncodeWindows1252(const CString& text);
+
+// A text file's bytes: UTF-8 when they are valid UTF-8, else Windows-1252.
+CString DecodeUtf8OrWindows1252(std::string_view bytes);
 
 } // namespace net

@@ -23,6 +23,9 @@ protected:
         CWndDriver::EnsureApp();
         CreateSharedFonts();
         g_InstallPath = m_Install.Folder();
+        // The first visit is its own test's business.
+        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
+        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
         SetNoticeHook([this](const CNoticeRequest& request) {
             m_Notices.push_back(request.m_Message);
             return 0;

@@ -2,6 +2,7 @@
 // buttons, expanding, the tab, deleting and moving, and its text file.
 
 #include "catering/frmCateringDetails.h"
+#include "catering/frmCateringItemPopup.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNavigationState.h"
 
@@ -271,4 +272,40 @@ TEST_F(frmCateringDetailsTest, AnEmptyListsFileHasItsHeadingAndTotal)
     ASSERT_TRUE(m_screen.m_Export.ExportBeginAt(path.c_str()));
     m_screen.WriteDetails();
     EXPECT_EQ(ReadFile(path), "Catering Details\r\n \r\nTotal" + std::string(45, ' ') + "0.00 \r\n");
+}
+
+TEST_F(frmCateringDetailsTest, AnAddedItemIsChosenAtTheNextPaintAndAnEditKeepsItsPlace)
+{
+    AddItem("Cake", "OneOffCost", 350, 1);
+    Open();
+    CWndDriver::WhenModalShown([](CDialog& d) {
+        auto& popup = static_cast<frmCateringItemPopup&>(d);
+        popup.SetText("ItemName", "Wine");
+        popup.SetText("Type", "Per Bottle");
+        popup.SetText("NumBottles", "12");
+        popup.SetText("PricePerBottle", "8.50");
+        popup.Invalidate(FALSE);
+        popup.UpdateWindow();
+        popup.OnAccept();
+    });
+    m_screen.AddItem();
+    m_driver.Grab();
+    ASSERT_EQ(m_screen.ItemCount(), 2);
+    EXPECT_EQ(m_screen.Item(1).m_Name, CString("Wine"));
+    EXPECT_EQ(m_screen.SelectedIndex(), 1);
+    EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, false, true}));
+    m_driver.Grab();
+    EXPECT_FLOAT_EQ(m_screen.GrandTotal(), 350.0f + 102.0f);
+
+    CWndDriver::WhenModalShown([](CDialog& d) {
+        auto& popup = static_cast<frmCateringItemPopup&>(d);
+        EXPECT_EQ(popup.Text("NumBottles"), CString("12"));
+        EXPECT_EQ(popup.Text("PricePerBottle"), CString("8.50"));
+        popup.SetText("NumBottles", "24");
+        popup.OnAccept();
+    });
+    m_screen.EditSelectedItem();
+    m_driver.Grab();
+    EXPECT_EQ(m_screen.Item(1).m_Quantity, 24);
+    EXPECT_EQ(m_screen.SelectedIndex(), 1);
 }

@@ -1,7 +1,7 @@
 // Linking and opening music files, the sample-music link, the printout and
 // the text export, and a picture of each screen.
 
-#include "CMusicFixture.h"
+#include "CCeremonyFixture.h"
 
 #include "framework/ProductSite.h"
 #include "tests/support/CRecordingPrinter.h"

@@ -1,7 +1,7 @@
 // The music lists' layout, scrolling, hit test, keys and tool-button states
 // on both screens.
 
-#include "CMusicFixture.h"
+#include "CCeremonyFixture.h"
 
 namespace {
 

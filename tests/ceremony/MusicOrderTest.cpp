@@ -1,7 +1,7 @@
 // Moves exchange stored positions exactly; deletions renumber what remains,
 // take every song of a heading with it, and roll back whole on a failure.
 
-#include "CMusicFixture.h"
+#include "CCeremonyFixture.h"
 
 #include "framework/frmConfirm.h"
 

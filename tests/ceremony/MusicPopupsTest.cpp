@@ -2,7 +2,7 @@
 // rows, ids from the inserts, the empty-title notice, quotes, and a write
 // that fails.
 
-#include "CMusicFixture.h"
+#include "CCeremonyFixture.h"
 
 #include "ceremony/frmAddSongHeading.h"
 #include "ceremony/frmEditSong.h"

@@ -19,12 +19,13 @@ TEST(RegistryRoutines, RoundTripIntoTheSettingsFile)
     EXPECT_EQ(result, "1");
     EXPECT_EQ(RegWriteString(kProgramKey, "InstallPath", "/home/zoë/Orvanta Plans"), kRegOk);
     EXPECT_EQ(GetInstallPath(), "/home/zoë/Orvanta Plans");
-    EXPECT_EQ(RegCountValues(kProgramKey), 2);
+    // Every test folder starts with the two web-site addresses.
+    EXPECT_EQ(RegCountValues(kProgramKey), 4);
     CString name, data;
     EXPECT_EQ(RegEnumValueAt(kProgramKey, 0, &name, &data), kRegOk);
     EXPECT_FALSE(name.IsEmpty());
     RegRemoveValue(kProgramKey, "Updated");
-    EXPECT_EQ(RegCountValues(kProgramKey), 1);
+    EXPECT_EQ(RegCountValues(kProgramKey), 3);
 }
 
 TEST(RegistryRoutines, OnlyTheMachineRootIsKnown)

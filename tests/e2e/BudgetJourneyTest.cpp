@@ -1,5 +1,6 @@
 // The budget as a user meets it: from the title screen through the budget
-// tile and the view chooser to the budget screen, whose picture is kept.
+// tile, the view chooser and the first visit's introduction to the preset
+// budget on the sheet, whose picture is kept.
 
 #include "tests/support/CDesktop.h"
 
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
 {
@@ -21,18 +24,59 @@ TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
     std::string title = desktop.OpenTitleScreen();
     ASSERT_FALSE(title.empty()) << "the title screen did not show";
 
-    // The budget tile: the view is chosen once, before the budget first opens.
+    // The budget tile: the view is chosen once, before the budget first
+    // opens. The chooser is centred over the screen area; "Finish" keeps
+    // the four columns.
     desktop.Click(title, 398, 476);
-    std::string view = desktop.WaitForWindow("Budget View");
-    ASSERT_FALSE(view.empty()) << "the view chooser did not show";
-    desktop.Click(view, 247, 233);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    desktop.Click(title, 143 + 387 + 33, 47 + 419 + 11);
+
+    // The first visit: the introduction builds the preset budget from 20000.
+    std::string intro = desktop.WaitForWindow("Budget Planner");
+    ASSERT_FALSE(intro.empty()) << "the introduction did not show";
+    desktop.Click(intro, 343 + 78, 267 + 9);
+    desktop.Type("20000");
+    desktop.Click(intro, 445 + 26, 304 + 11);
 
     std::string budget = desktop.WaitForWindow("Orvanta: Budget");
     ASSERT_FALSE(budget.empty()) << "the budget screen did not show";
-    desktop.ClosePopupsOver(budget);
+    desktop.ClosePopupsOver(budget); // the help notice
+
+    // A category of one's own, "Extras", with "Fireworks" at 150.
+    desktop.Click(budget, 92 + 42 + 11, 13);
+    std::string category = desktop.WaitForWindow("Add Category");
+    ASSERT_FALSE(category.empty()) << "the add-category popup did not show";
+    desktop.TypeLine(category, "Extras"); // Enter accepts
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    desktop.Click(budget, 118 + 42 + 13, 13);
+    std::string cost = desktop.WaitForWindow("Add Cost");
+    ASSERT_FALSE(cost.empty()) << "the add-cost popup did not show";
+    desktop.Focus(cost);
+    desktop.Type("Fireworks");
+    desktop.Key("Tab"); // on to "Budget"
+    desktop.Key("End");
+    desktop.Key("BackSpace");
+    desktop.Type("150");
+    desktop.Key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-budget.png";
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
+
+    // Printed without a printer: a PDF in the documents folder.
+    desktop.Click(budget, 485 + 42 + 11, 13);
+    const std::string pdf = home.Path() + "/Documents/Orvanta - Budget.pdf";
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(E2E_WAIT_MS);
+    while (!std::filesystem::exists(pdf) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    desktop.Key("Return"); // the notice naming the file
+    desktop.ClosePopupsOver(budget);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    const std::string text = CChildProcess::Capture({"pdftotext", "-layout", pdf, "-"}, {}, E2E_WAIT_MS);
+    for (const char* expected : {"Wedding Budget", "Extras", "Fireworks", "150"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 
     desktop.Click(budget, 780 - 16, 13);
     EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";

@@ -1,14 +1,13 @@
-// The ceremony planners in the real planner under a virtual X server: from
-// the title screen through the big events hub and the service menu to the
-// service music, where a heading and a song are added through their popups;
-// the screen's picture is kept and the plan holds what was typed.
+// The ceremony planners in the real planner under a virtual X server, each
+// reached from the title screen through the big events hub and the service
+// menu and used as a user would; each screen's picture is kept and the plan
+// (or the printout) holds what was typed.
 
 #include "tests/support/CDesktop.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"
-#include "platform/shell/CNamedLock.h"
-#include "shell/CCompanionStarter.h"
+#include "tests/support/CPdfJobs.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,34 +39,63 @@ void Pause(int ms)
 
 } // namespace
 
-TEST(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
+// The planner on a fresh plan under its own X server, at the title screen.
+class CeremonyEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string missing = m_Session.Start();
+        ASSERT_TRUE(missing.empty()) << missing;
+        m_Desktop = &m_Session.Desktop();
+        ASSERT_TRUE(m_Session.StartPlanner(m_Planner));
+        m_Title = m_Desktop->OpenTitleScreen();
+        ASSERT_FALSE(m_Title.empty()) << "the title screen did not show";
+    }
+
+    // From the title screen to an item of the service menu; the screen's
+    // window once it shows.
+    std::string OpenFromServiceMenu(int row, const std::string& title)
+    {
+        m_Desktop->Click(m_Title, 200, 215); // big events
+        std::string hub = m_Desktop->WaitForWindow("Orvanta: Venues");
+        EXPECT_FALSE(hub.empty()) << "the big events hub did not show";
+        m_Desktop->Click(hub, 100, 120); // the service
+        std::string menu = m_Desktop->WaitForWindow("Orvanta: Service Menu");
+        EXPECT_FALSE(menu.empty()) << "the service menu did not show";
+        m_Desktop->Click(menu, 100, 134 + 39 * row + 10);
+        std::string screen = m_Desktop->WaitForWindow(title);
+        EXPECT_FALSE(screen.empty()) << title << " did not show";
+        return screen;
+    }
+
+    void Keep(const std::string& name)
+    {
+        std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+        std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
+        EXPECT_TRUE(m_Desktop->SaveScreen(picture)) << picture;
+    }
+
+    // Closes the screen by its close button; true when the planner ended.
+    bool Close(const std::string& screen)
+    {
+        m_Desktop->Click(screen, 780 - 16, 13);
+        return m_Planner.Wait(E2E_WAIT_MS) == 0;
+    }
+
+    std::string Plan() const { return m_Home.Path() + "/data/Orvanta/Database/Corvelle.mdb"; }
+
+    CTempFolder m_Home;
+    CDesktopSession m_Session;
+    const CDesktop* m_Desktop = nullptr;
+    CChildProcess m_Planner;
+    std::string m_Title;
+};
+
+TEST_F(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
 {
-    ASSERT_FALSE(CChildProcess::Capture({"sh", "-c", "command -v Xvfb && command -v xdotool"}, {}, E2E_WAIT_MS)
-                     .empty())
-        << "Xvfb and xdotool are needed: run deps/install.sh";
-    CTempFolder home;
-    CNamedLock companion(kCompanionName);
-    ASSERT_TRUE(companion.Acquire());
-    CChildProcess server;
-    std::string display = StartXServer(server);
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    CDesktop desktop(display);
-    CChildProcess planner;
-    ASSERT_TRUE(planner.Start({ORVANTA_PLANNER},
-                              {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"}));
-
-    std::string title = desktop.OpenTitleScreen();
-    ASSERT_FALSE(title.empty()) << "the title screen did not show";
-
-    desktop.Click(title, 200, 215); // big events
-    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
-    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
-    desktop.Click(hub, 100, 120); // the service
-    std::string menu = desktop.WaitForWindow("Orvanta: Service Menu");
-    ASSERT_FALSE(menu.empty()) << "the service menu did not show";
-    desktop.Click(menu, 100, 134 + 39 + 10); // MUSIC
-    std::string music = desktop.WaitForWindow("Orvanta: Service Music");
-    ASSERT_FALSE(music.empty()) << "the service music screen did not show";
+    std::string music = OpenFromServiceMenu(1, "Orvanta: Service Music");
+    ASSERT_FALSE(music.empty());
+    const CDesktop& desktop = *m_Desktop;
     std::string offer = desktop.WaitForWindow("Tutorial");
     ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
     desktop.Click(offer, 441 - 339, 430 - 293); // Later
@@ -84,16 +112,117 @@ TEST(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
     desktop.TypeLine(songPopup, "Here Comes the Bride");
     Pause(800);
     desktop.ClosePopupsOver(music);
+    Keep("e2e-service-music.png");
 
-    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-service-music.png";
-    EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
-
-    desktop.Click(music, 780 - 16, 13);
-    EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
-    const std::string plan = home.Path() + "/data/Orvanta/Database/Corvelle.mdb";
-    EXPECT_EQ(PlanRows(plan, "SELECT Title FROM ServiceMusicSongCategories ORDER BY MyIndex DESC LIMIT 1", "Title"),
+    EXPECT_TRUE(Close(music)) << "the close button did not end the program";
+    EXPECT_EQ(PlanRows(Plan(), "SELECT Title FROM ServiceMusicSongCategories ORDER BY MyIndex DESC LIMIT 1", "Title"),
               std::vector<std::string>{"Bride's entrance"});
-    EXPECT_EQ(PlanRows(plan, "SELECT SongTitle FROM ServiceMusicSongs", "SongTitle"),
+    EXPECT_EQ(PlanRows(Plan(), "SELECT SongTitle FROM ServiceMusicSongs", "SongTitle"),
               std::vector<std::string>{"Here Comes the Bride"});
+}
+
+TEST_F(CeremonyEndToEnd, TheOrderOfServiceIsComposedWithFormattingAndPrintedToAPdf)
+{
+    std::string screen = OpenFromServiceMenu(2, "Orvanta: Order Of Service");
+    ASSERT_FALSE(screen.empty());
+    const CDesktop& desktop = *m_Desktop;
+    desktop.ClosePopupsOver(screen); // the first visit's welcome
+    desktop.Click(screen, 102 + 12, 4 + 9); // Compose or edit
+    std::string composer = desktop.WaitForWindow("Compose Order Of Service");
+    ASSERT_FALSE(composer.empty()) << "the composer did not show";
+    // The formatting bar lies above the text box at (24, 117).
+    desktop.Click(composer, 24 + 147, 117 - 13); // bold
+    desktop.Focus(composer);
+    desktop.Type("Welcome");
+    desktop.Click(composer, 24 + 147, 117 - 13); // bold off
+    desktop.TypeLine(composer, " everyone");
+    desktop.Click(composer, 24 + 240, 117 - 13); // centre
+    desktop.Focus(composer);
+    desktop.Type("Amazing Grace");
+    desktop.Click(composer, 451 + 51, 516 + 11); // Apply Changes
+    Pause(800);
+    Keep("e2e-order-of-service.png");
+
+    desktop.Click(screen, 100 + 42 + 11, 4 + 9); // Print: no printer here, so a PDF and a notice
+    const std::string pdf = m_Home.Path() + "/Documents/Orvanta - Order Of Service.pdf";
+    for (int waited = 0; waited < E2E_WAIT_MS && !std::filesystem::exists(pdf); waited += 200)
+        Pause(200);
+    Pause(1000);
+    desktop.Key("Return"); // the notice naming the file
+    Pause(500);
+    EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
+
+    const std::vector<std::string> stored =
+        PlanRows(Plan(), "SELECT OrderOfServiceText FROM OrderOfService WHERE WeddingPlanID=0", "OrderOfServiceText");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].find("<b>Welcome</b>"), std::string::npos) << stored[0];
+    EXPECT_NE(stored[0].find("<c>Amazing Grace"), std::string::npos) << stored[0];
+    const std::string printed = CPdfJobs::Text(pdf);
+    const size_t heading = printed.find("Order of Service");
+    ASSERT_NE(heading, std::string::npos) << printed;
+    EXPECT_LT(heading, printed.find("Welcome everyone"));
+    EXPECT_LT(printed.find("Welcome everyone"), printed.find("Amazing Grace"));
+}
+
+TEST_F(CeremonyEndToEnd, TheVowsSwitchToTheGroomAndTheInvitationAdviceSteps)
+{
+    std::string vows = OpenFromServiceMenu(3, "Orvanta: Vows");
+    ASSERT_FALSE(vows.empty());
+    const CDesktop& desktop = *m_Desktop;
+    Pause(1500);
+    desktop.Key("Return"); // the first visit's welcome
+    Pause(500);
+    desktop.Click(vows, 400, 50); // the switch: the groom's vows
+    Pause(800);
+    Keep("e2e-vows.png");
+
+    desktop.Click(vows, 6 + 9, 4 + 9); // up to the service menu
+    std::string menu = desktop.WaitForWindow("Orvanta: Service Menu");
+    ASSERT_FALSE(menu.empty()) << "the service menu did not show again";
+    desktop.Click(menu, 100, 134 + 10); // INVITATIONS
+    std::string invitations = desktop.WaitForWindow("Orvanta: Invitations");
+    ASSERT_FALSE(invitations.empty()) << "the invitations screen did not show";
+    desktop.Click(invitations, 459 + 7, 337 + 9); // next slide
+    desktop.Click(invitations, 459 + 7, 337 + 9);
+    Pause(500);
+    Keep("e2e-invitations.png");
+
+    EXPECT_TRUE(Close(invitations)) << "the close button did not end the program";
+    EXPECT_EQ(PlanRows(Plan(), "SELECT Value1 FROM Settings WHERE Name='VowsSelected'", "Value1"),
+              std::vector<std::string>{"His"});
+}
+
+TEST_F(CeremonyEndToEnd, AReceptionEventIsAddedFromTheReceptionMenu)
+{
+    const CDesktop& desktop = *m_Desktop;
+    desktop.Click(m_Title, 200, 215); // big events
+    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
+    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
+    desktop.Click(hub, 150, 290); // the reception
+    std::string menu = desktop.WaitForWindow("Orvanta: Reception Menu");
+    ASSERT_FALSE(menu.empty()) << "the reception menu did not show";
+    desktop.Click(menu, 100, 134 + 39 + 10); // ITINERARY
+    std::string screen = desktop.WaitForWindow("Orvanta: Reception Itinerary");
+    ASSERT_FALSE(screen.empty()) << "the reception itinerary did not show";
+    Pause(1500);
+    desktop.Key("Return"); // the first visit's welcome
+    Pause(500);
+
+    desktop.Click(screen, 60 + 42 + 15, 4 + 9); // Add an event
+    std::string popup = desktop.WaitForWindow("Add Itinerary Item");
+    ASSERT_FALSE(popup.empty()) << "the add popup did not show";
+    desktop.Focus(popup);
+    desktop.Type("Speeches");
+    // The hour and the minute from their lists, by keys.
+    for (const char* key : {"Tab", "Down", "Down", "Return", "Tab", "Down", "Down", "Down", "Return"}) {
+        desktop.Key(key);
+        Pause(300);
+    }
+    desktop.Click(popup, 420 - 20 - 142 + 30, 260 - 20 - 26 + 10); // Accept
+    Pause(800);
+    Keep("e2e-reception-itinerary.png");
+    desktop.ClosePopupsOver(screen);
+    EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
+    EXPECT_EQ(PlanRows(Plan(), "SELECT Description FROM ReceptionItineraryDescriptions", "Description"),
+              std::vector<std::string>{"Speeches"});
 }

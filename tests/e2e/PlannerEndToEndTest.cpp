@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 TEST(PlannerEndToEnd, FirstStartReachesTheTitleScreenAndTheCloseButtonEndsTheProgram)
@@ -100,6 +101,10 @@ std::string DatabaseValue(const std::string& file, const char* sql, const char* 
 TEST(PlannerEndToEnd, AFirstStartFetchesTheDailyUpdateFromTheSite)
 {
     CTempFolder home;
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
     CFakeSite site; // writes its address where the planner reads it
     site.Serve("/Installed.php", "ok");
     site.Serve("/DBUpdateStats.php", "ok");
@@ -112,10 +117,7 @@ TEST(PlannerEndToEnd, AFirstStartFetchesTheDailyUpdateFromTheSite)
                                    {"22", "", "BUDGET", "second.gif", "Y", "https://b.example", "Ireland", "1"}}));
     site.Serve("/Orvanta/Uploads/first.gif", "GIF89a first");
     site.Serve("/Orvanta/Uploads/second.gif", "GIF89a second");
-    CDesktopSession session;
-    std::string missing = session.Start();
-    ASSERT_TRUE(missing.empty()) << missing;
-    const CDesktop& desktop = session.Desktop();
+    site.Serve("/images/cl.htm", "0.5#~");
     CChildProcess planner;
     ASSERT_TRUE(session.StartPlanner(planner));
     std::string title = desktop.OpenTitleScreen();
@@ -126,16 +128,17 @@ TEST(PlannerEndToEnd, AFirstStartFetchesTheDailyUpdateFromTheSite)
     ASSERT_EQ(planner.Wait(E2E_WAIT_MS), 0);
 
     const std::vector<std::string> targets = site.Targets();
-    ASSERT_EQ(targets.size(), 7u);
+    ASSERT_EQ(targets.size(), 8u) << ::testing::PrintToString(targets);
     EXPECT_EQ(targets[0], "/Installed.php");
     EXPECT_EQ(targets[1].rfind("/DBUpdateStats.php?Stats=Spl", 0), 0u) << targets[1];
     EXPECT_NE(targets[1].find("EMIN0ETIT"), std::string::npos);
     EXPECT_EQ(targets[1].substr(targets[1].size() - 9), "UQENDHERE");
     EXPECT_EQ(targets[2], "/DBUpdateAds.php?Year=2000&Month=1&Day=1");
     EXPECT_EQ(targets[3], "/DBUpdateGeography.php?Year=2000&Month=1&Day=1");
-    EXPECT_EQ(targets[4], "/DBFeatureAds.php?Year=2000&Month=1&Day=1");
-    EXPECT_EQ(targets[5], "/Orvanta/Uploads/first.gif");
-    EXPECT_EQ(targets[6], "/Orvanta/Uploads/second.gif");
+    EXPECT_EQ(targets[4], "/images/cl.htm");
+    EXPECT_EQ(targets[5], "/DBFeatureAds.php?Year=2000&Month=1&Day=1");
+    EXPECT_EQ(targets[6], "/Orvanta/Uploads/first.gif");
+    EXPECT_EQ(targets[7], "/Orvanta/Uploads/second.gif");
 
     const std::string install = std::string(std::getenv("XDG_DATA_HOME")) + "/Orvanta";
     const std::string accounts = install + "/Database/Accounts.mdb";

@@ -363,4 +363,20 @@ TEST_F(GuestEditingTest, AFailedDeleteKeepsTheEntryAndSaysSo)
     EXPECT_EQ(m_Notices.size(), 1u);
 }
 
+TEST_F(GuestEditingTest, CtrlKeysEditAndDeleteOnlyWhileTheirButtonsAreEnabled)
+{
+    frmGuestList& list = Open();
+    list.SelectUngroupedFamily(); // "Edit" and "Delete" disabled
+    Press('E', "e", MK_CONTROL);  // a popup here would wait for an answer
+    Press('X', "x", MK_CONTROL);
+    Press('D', "d", MK_CONTROL);
+    EXPECT_TRUE(list.m_TypeAhead.IsEmpty());
+    list.SelectFamily(FamilyIndex("Lee"));
+    for (UINT key : {UINT('E'), UINT('X'), UINT('D')}) {
+        Expect();
+        Press(key, CString(char(key - 'A' + 'a')), MK_CONTROL);
+        EXPECT_EQ(m_OpenedKind.Left(key == 'E' ? 6 : 10), key == 'E' ? "family" : "Do you wis") << char(key);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // A test install with a fake site and a splash window that is never shown:
 // what the start-up downloads need.
 
+#include "framework/CNavigationState.h"
 #include "shell/frmSplash.h"
 #include "data/DatabaseRoutines.h"
 #include "platform/net/CNetLimits.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override
     {
         CWndDriver::EnsureApp();
+        g_QuitRequested = false; // a quitting planner ends every popup
         m_SavedLimits = NetLimits();
         NetLimits().m_StallMs = 500;
         NetLimits().m_PageMs = 20000;

@@ -127,15 +127,17 @@ TEST_F(CSplashStepsTest, EachStartAsksForItsPagesAndShowsItsProgress)
     };
     const Case cases[] = {
         {"daily update", true, false, false,
-         {"/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30",
-         "2026-11-30"},
-        {"second start today", false, false, false, {}, "2000-1-1", "2000-1-1"},
-        {"first run", true, true, false,
-         {"/Installed.php", "/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/DBFeatureAds.php"},
+         {"/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/images/cl.htm", "/DBFeatureAds.php"},
          "2026-11-30", "2026-11-30"},
-        {"first run, once offline", false, true, false, {"/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30",
-         "2000-1-1"},
-        {"test mode", true, false, true, {"/DBUpdateGeography.php", "/DBFeatureAds.php"}, "2026-11-30", "2000-1-1"},
+        {"second start today", false, false, false, {"/images/cl.htm"}, "2000-1-1", "2000-1-1"},
+        {"first run", true, true, false,
+         {"/Installed.php", "/DBUpdateStats.php", "/DBUpdateAds.php", "/DBUpdateGeography.php", "/images/cl.htm",
+          "/DBFeatureAds.php"},
+         "2026-11-30", "2026-11-30"},
+        {"first run, once offline", false, true, false,
+         {"/DBUpdateGeography.php", "/images/cl.htm", "/DBFeatureAds.php"}, "2026-11-30", "2000-1-1"},
+        {"test mode", true, false, true, {"/DBUpdateGeography.php", "/images/cltest.htm", "/DBFeatureAds.php"},
+         "2026-11-30", "2000-1-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,11 +340,11 @@ TEST_F(CSplashStepsTest, TheSplashRepaintsThroughASlowDownloadAndTheTitleComesAf
         },
         20000);
     splash.DoModal();
+    g_QuitRequested = false;
     EXPECT_TRUE(shown);
     EXPECT_GE(splash.m_PaintsDuringStep, 3);
     EXPECT_FALSE(splash.m_TicksDuringStep) << "timer 1 holds its ticks while a step runs";
     EXPECT_FALSE(splash.m_TitleTooEarly);
     EXPECT_EQ(splash.m_UpdateStep, 7);
     EXPECT_EQ(AccountsCount("SELECT * FROM Countries WHERE ID=9"), 1);
-    RegisterSplashOnline(CSplashOnline());
 }

@@ -2,6 +2,7 @@
 #include "platform/gdi/CPen.h"
 #include "platform/print/CPdfPrintDevice.h"
 #include "platform/print/CPrinterDC.h"
+#include "tests/support/CPdfJobs.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
@@ -13,30 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-std::string PdfText(const std::string& path)
-{
-    const std::string command = "pdftotext -layout '" + path + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            text.append(buffer.data(), n);
-        pclose(pipe);
-    }
-    return text;
-}
-
-// Jobs in these tests never reach a real printer: they go to a PDF.
-class PdfJobs {
-public:
-    PdfJobs()
-    {
-        CPrinterDC::SetDeviceFactory([](bool landscape) { return std::make_unique<CPdfPrintDevice>(landscape); });
-    }
-    ~PdfJobs() { CPrinterDC::SetDeviceFactory(nullptr); }
-};
 
 // Two pages in the way the list screens print: a font made for the
 // printer, word-wrapped blocks, a rule.
@@ -149,7 +126,7 @@ TEST(CPrinterDCTest, AbortedOrMisusedJobEndsAndSaysSo)
 TEST(CPrinterDCTest, PdfGoesToDocumentsWhenCompleteAndReadsBack)
 {
     CTempFolder temp;
-    PdfJobs pdf;
+    CPdfJobs pdf;
     const std::string documents = temp.Path() + "/Documents";
     CPrinterDC dc;
     ASSERT_TRUE(dc.CreateDefault(false));
@@ -162,7 +139,7 @@ TEST(CPrinterDCTest, PdfGoesToDocumentsWhenCompleteAndReadsBack)
     EXPECT_EQ(dc.GetOutputFile(), CString(expected));
     EXPECT_EQ(FilesIn(documents), std::vector<std::string>{"Orvanta - Guest List.pdf"});
 
-    const std::string text = PdfText(expected);
+    const std::string text = CPdfJobs::Text(expected);
     EXPECT_NE(text.find("Smith family: John, Mary"), std::string::npos) << text;
     EXPECT_NE(text.find("Jones family: Ann"), std::string::npos) << text;
     EXPECT_LT(text.find("Smith"), text.find('\f')) << "page one";
@@ -172,7 +149,7 @@ TEST(CPrinterDCTest, PdfGoesToDocumentsWhenCompleteAndReadsBack)
 TEST(CPrinterDCTest, PdfOfAnAbandonedJobLeavesNothing)
 {
     CTempFolder temp;
-    PdfJobs pdf;
+    CPdfJobs pdf;
     const std::string documents = temp.Path() + "/Documents";
     {
         CPrinterDC dc;
@@ -200,7 +177,7 @@ TEST(CPrinterDCTest, PdfNamesAndFolders)
     EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - ../../x"), "Orvanta - .. .. x.pdf");
 
     CTempFolder temp;
-    PdfJobs pdf;
+    CPdfJobs pdf;
     // Documents folder missing: made on demand.
     setenv("XDG_DOCUMENTS_DIR", (temp.Path() + "/New Documents").c_str(), 1);
     {
@@ -223,7 +200,7 @@ TEST(CPrinterDCTest, PdfNamesAndFolders)
 TEST(CPrinterDCTest, PdfCutShortIsReportedAndLeavesNothing)
 {
     CTempFolder temp;
-    PdfJobs pdf;
+    CPdfJobs pdf;
     const std::string documents = temp.Path() + "/Documents";
     // Files may grow to 4 kB only, as on a full disk.
     const int code = WithFileSizeLimit(4096, [] {
@@ -237,7 +214,7 @@ TEST(CPrinterDCTest, PdfCutShortIsReportedAndLeavesNothing)
 TEST(CPrinterDCTest, PdfFollowsTheDesktopsDocumentsFolder)
 {
     CTempFolder temp;
-    PdfJobs pdf;
+    CPdfJobs pdf;
     // As set by the desktop in user-dirs.dirs, in the user's language.
     const std::string documents = temp.Path() + "/Dokumente";
     std::filesystem::create_directories(documents);

@@ -350,6 +350,8 @@ TEST_F(TitleScreenTest, ClosingTheUpdateOfferLeavesTheVersionAndThePlannerRunnin
 {
     Execute("UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
     RegWriteString(kProgramKey, "Version", "1.03");
+    // The update is offered only with a key to check the setup against.
+    RegWriteString(kProgramKey, "UpdateSigningKey", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
     g_LatestVersion = 1.04f;
     g_UpdateOffered = false;
     int notices = 0;
@@ -371,6 +373,23 @@ TEST_F(TitleScreenTest, ClosingTheUpdateOfferLeavesTheVersionAndThePlannerRunnin
     CString version;
     RegReadString(kProgramKey, "Version", &version);
     EXPECT_EQ(version, CString("1.03"));
+}
+
+TEST_F(TitleScreenTest, WithoutASigningKeyANewerVersionIsOnlyTold)
+{
+    Execute("UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+    RegWriteString(kProgramKey, "Version", "1.03");
+    g_LatestVersion = 1.04f;
+    g_UpdateOffered = false;
+    std::vector<CString> notices;
+    SetNoticeHook([&notices](const CNoticeRequest& notice) { return notices.push_back(notice.m_Message), 0; });
+    Open();
+    CWndDriver::RunUntil([&notices] { return !notices.empty(); });
+    CWndDriver::RunFor(50);
+    SetNoticeHook({});
+    EXPECT_EQ(notices, std::vector<CString>{CSetupHandOver::kNewerVersionOnSite});
+    EXPECT_FALSE(g_QuitRequested);
+    g_LatestVersion = 0;
 }
 
 TEST_F(TitleScreenTest, PaintDrawsTheHoveredTilesHighlight)

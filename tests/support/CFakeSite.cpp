@@ -15,14 +15,51 @@ void Pause(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// Form fields as a site's form decoder reads them: split at "&", name and
+// value at the first "=", "+" as a blank, "%XX" as its byte.
+std::multimap<std::string, std::string> ParseForm(const std::string& form)
+{
+    std::multimap<std::string, std::string> fields;
+    std::size_t start = 0;
+    while (start < form.size()) {
+        std::size_t end = form.find('&', start);
+        if (end == std::string::npos)
+            end = form.size();
+        const std::string pair = form.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        auto decode = [](const std::string& text) {
+            std::string out;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '+')
+                    out += ' ';
+                else if (text[i] == '%' && i + 2 < text.size()) {
+                    out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                } else
+                    out += text[i];
+            }
+            return out;
+        };
+        if (!pair.empty())
+            fields.emplace(decode(pair.substr(0, equals)),
+                           equals == std::string::npos ? std::string() : decode(pair.substr(equals + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
 } // namespace
 
 CFakeSite::CFakeSite() : m_Server(std::make_unique<httplib::Server>())
 {
-    auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        CFakeRequest logged{request.method, request.path, request.target, {}, request.body};
+    auto handle = [this](const httplib::Request& request, const std::string& received, httplib::Response& response) {
+        CFakeRequest logged{request.method, request.path, request.target, {}, received, {}};
         for (const auto& [name, value] : request.headers)
             logged.m_Headers.emplace(name, value);
+        for (const auto& [name, value] : request.params)
+            logged.m_Params.emplace(name, value);
+        if (request.method == "POST")
+            logged.m_Params = ParseForm(received);
         CFakeReply reply;
         bool known = false;
         {
@@ -81,8 +118,20 @@ CFakeSite::CFakeSite() : m_Server(std::make_unique<httplib::Server>())
             response.set_content(*body, reply.m_ContentType);
         }
     };
-    m_Server->Get(".*", handle);
-    m_Server->Post(".*", handle);
+    m_Server->Get(".*", [handle](const httplib::Request& request, httplib::Response& response) {
+        handle(request, request.body, response);
+    });
+    // Posts are read whole here: the library's own form reader refuses
+    // bodies over 8 KB, which a site takes.
+    m_Server->Post(".*", [handle](const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        handle(request, body, response);
+    });
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port <= 0)
         throw std::runtime_error("the fake site found no free port");

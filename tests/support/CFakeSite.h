@@ -33,6 +33,7 @@ struct CFakeRequest {
     std::string m_Target; // path and query as sent
     std::multimap<std::string, std::string> m_Headers;
     std::string m_Body;
+    std::multimap<std::string, std::string> m_Params; // query and form fields as the site's parser reads them
 };
 
 class CFakeSite {

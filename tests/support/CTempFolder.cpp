@@ -1,5 +1,8 @@
 #include "CTempFolder.h"
 
+#include "CFakeSite.h"
+#include "data/RegistryRoutines.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -39,6 +42,10 @@ CTempFolder::CTempFolder()
     setenv("XDG_CONFIG_HOME", (m_path + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (m_path + "/Documents").c_str(), 1);
+    // Nothing leaves the machine: the web sites are a local port where
+    // nothing listens, unless the test starts a fake site.
+    RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
+    RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
 }
 
 CTempFolder::~CTempFolder()

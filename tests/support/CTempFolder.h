@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder for one test, removed afterwards, with the user's XDG
-// folders pointed inside it so nothing touches the real home.
+// folders pointed inside it so nothing touches the real home, and the web
+// sites' addresses pointed at a closed local port.
 
 #include <string>
 

@@ -1,18 +1,12 @@
 #include "CTestInstall.h"
 
-#include "CFakeSite.h"
-
 #include "data/CInstaller.h"
 #include "data/DatabaseRoutines.h"
-#include "data/RegistryRoutines.h"
 
 #include <stdexcept>
 
 CTestInstall::CTestInstall()
 {
-    // Nothing leaves the machine: a test that wants a site starts one.
-    RegWriteString(kProgramKey, "SiteAddress", CLOSED_SITE_ADDRESS);
-    RegWriteString(kProgramKey, "MakerSiteAddress", CLOSED_SITE_ADDRESS);
     m_folder = CInstaller::EnsureInstalled();
     if (m_folder.IsEmpty())
         throw std::runtime_error("the shipped files could not be installed");

@@ -1,0 +1,144 @@
+// The catering screen on a plan of 500 guests, 40 tables and 12 items (four
+// per-head items choosing 300 guest entries in all, two per-table items).
+// Switching to it (create, load, first paint, destroy): median at most
+// 50 ms. Its full repaint: median at most 2 ms and at most 40 plain
+// full-frame copies measured in the same run.
+
+#include "CEventPause.h"
+#include "CMedianReporter.h"
+#include "catering/frmCateringDetails.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/CSharedFonts.h"
+#include "platform/ui/CWinApp.h"
+#include "tests/support/CTestInstall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void EnsureApp()
+{
+    if (CWinApp::Instance())
+        return;
+    static int argc = 1;
+    static char name[] = "bench_catering";
+    static char* argv[] = {name, nullptr};
+    new CWinApp(argc, argv);
+}
+
+void PreparePlan()
+{
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+    CDbTransaction transaction(g_MainConnection);
+    for (int i = 0; i < 500; ++i)
+        ExecuteSql(g_MainConnection,
+                   CString::Formatted("INSERT INTO Guests (FirstName, LastName, Reception, InvitationStatus) "
+                                      "VALUES ('Guest', 'Number %i', 'Yes', '%s')",
+                                      i, i % 25 == 0 ? "Declined" : "Accepted"));
+    for (int i = 0; i < 40; ++i)
+        ExecuteSql(g_MainConnection, CString::Formatted("INSERT INTO SeatingPlanTables (TableName) VALUES ('Table %i')", i));
+    const char* types[] = {"PerHead", "PerTable", "PerGlass", "PerBottle", "PerUnit", "OneOffCost"};
+    int guest = 1;
+    for (int i = 0; i < 12; ++i) {
+        const char* type = i < 4 ? "PerHead" : types[1 + i % 5];
+        CString chosen;
+        if (i < 4)
+            for (int k = 0; k < 75; ++k)
+                chosen += CString::Formatted("|%i|", guest++);
+        ExecuteSql(g_MainConnection,
+                   CString::Formatted("INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, "
+                                      "ChosenGuests, MainMealOption, MyIndex) VALUES ('Item %i', '%s', 10, 4.5, "
+                                      "2, '%s', %i, %i)",
+                                      i, type, chosen, i < 4 ? i + 1 : 0, i));
+    }
+    transaction.Commit();
+}
+
+frmCateringDetails* OpenScreen()
+{
+    auto* screen = new frmCateringDetails();
+    screen->Create(IDD_FORM);
+    screen->LoadItems();
+    screen->Item(0).m_Expanded = true;
+    screen->ShowWindow(SW_SHOW);
+    screen->UpdateWindow();
+    return screen;
+}
+
+void Setup()
+{
+    EnsureApp();
+    CreateSharedFonts();
+    static CTestInstall install;
+    static bool prepared = (PreparePlan(), true);
+    (void)prepared;
+}
+
+void BM_SwitchToCatering(benchmark::State& state)
+{
+    Setup();
+    int items = 0;
+    for (auto _ : state) {
+        std::unique_ptr<frmCateringDetails> screen(OpenScreen());
+        items = screen->ItemCount();
+        screen->DestroyWindow();
+    }
+    if (items != 12)
+        state.SkipWithError("the catering screen did not load its items");
+}
+
+void BM_CateringRepaint(benchmark::State& state)
+{
+    Setup();
+    std::unique_ptr<frmCateringDetails> screen(OpenScreen());
+    CEventPause(200).DoModal();
+    for (auto _ : state) {
+        screen->Invalidate(FALSE);
+        screen->UpdateWindow();
+    }
+    screen->DestroyWindow();
+}
+
+// One plain copy of a full frame, the unit the repaint is measured in.
+void BM_FrameCopy(benchmark::State& state)
+{
+    Setup();
+    CDC source, target;
+    source.CreateCompatibleDC(nullptr);
+    target.CreateCompatibleDC(nullptr);
+    CBitmap from, to;
+    from.CreateCompatibleBitmap(&source, 780, 560);
+    to.CreateCompatibleBitmap(&target, 780, 560);
+    source.SelectObject(&from);
+    target.SelectObject(&to);
+    for (auto _ : state)
+        target.BitBlt(0, 0, 780, 560, &source, 0, 0, SRCCOPY);
+}
+
+BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
+    auto find = [&](const char* name) {
+        auto it = medians.find(name);
+        return it == medians.end() ? -1.0 : it->second;
+    };
+    double open = find("BM_SwitchToCatering");
+    double repaint = find("BM_CateringRepaint");
+    double copy = find("BM_FrameCopy");
+    if (open >= 0)
+        std::printf("switching to catering (12 items, 40 tables, 500 guests): median %.2f ms; bar 50 ms: %s\n", open,
+                    open <= 50.0 ? "met" : "MISSED");
+    if (repaint >= 0 && copy > 0)
+        std::printf("catering full repaint: median %.3f ms (%.1f frame copies); bars 2 ms and 40 copies: %s\n",
+                    repaint, repaint / copy, repaint <= 2.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
+    return 0;
+}

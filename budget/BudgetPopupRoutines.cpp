@@ -1,0 +1,50 @@
+#include "budget/BudgetPopupRoutines.h"
+
+#include "budget/frmBudget.h"
+#include "framework/CNotice.h"
+#include "data/CMoney.h"
+#include "data/DatabaseRoutines.h"
+
+namespace budget {
+
+const char* const VALUE_TOO_LARGE = "Please enter a value no larger than 2147483647.";
+
+CTextBox* FindBox(frmBase& form, const CString& key)
+{
+    for (CTextBox& box : form.m_TextBoxes)
+        if (box.m_Key == key)
+            return &box;
+    return nullptr;
+}
+
+bool RefuseAmount(frmBase& form, const CString& text)
+{
+    const std::int64_t value = CMoney::ParseWhole(text);
+    if (value <= CMoney::MAX_TYPED && value >= -CMoney::MAX_TYPED - 1)
+        return false;
+    ShowNotice(&form, VALUE_TOO_LARGE);
+    return true;
+}
+
+bool StoreOrSay(frmBase& form, const std::vector<CString>& statements)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (const CString& statement : statements)
+            g_MainConnection.Execute(statement.ToUtf8());
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        ShowNotice(&form, frmBudget::SAVE_FAILED);
+        return false;
+    }
+}
+
+bool AcceptOnEnter(frmBase& form, UINT key, UINT repeat, UINT flags)
+{
+    if (key == VK_RETURN)
+        form.OnAccept();
+    return form.frmBase::OnKeyDown(key, repeat, flags);
+}
+
+} // namespace budget

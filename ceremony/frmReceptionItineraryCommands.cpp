@@ -1,0 +1,209 @@
+// The reception itinerary's commands: clicks, the add and edit popups,
+// deletion, help, printing and the text export.
+
+#include "ceremony/frmReceptionItinerary.h"
+
+#include "ceremony/CPlannerHelp.h"
+#include "ceremony/frmAddReceptionItineraryItem.h"
+#include "ceremony/frmEditReceptionItineraryItem.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/frmConfirm.h"
+#include "shell/ScreenRoutines.h"
+
+namespace {
+
+constexpr int PRINT_LINES_PER_EVENT = 100;
+
+// The strips beside the list where a click keeps the selection.
+bool InKeptStrip(CPoint point)
+{
+    const bool rows = point.y >= 71 && point.y <= 545;
+    return rows && ((point.x >= 22 && point.x <= 46) || (point.x >= 472 && point.x <= 507));
+}
+
+} // namespace
+
+void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
+{
+    frmBase::OnElementClick(flags, point);
+    if (point.y > 25 && !InKeptStrip(point)) {
+        ClearSelection();
+        EnableButton("Edit", false);
+        EnableButton("Delete", false);
+    }
+    HitTest(point.x, point.y);
+    FollowCaptionButtons();
+    CToolButton* help = m_ToolButtons.FindButton("Help");
+    if (help && help->m_Hover) {
+        const CPlannerHelpPair pairs[] = {
+            {"How do I add an event to my itinerary?",
+             "Click the 'Add an itinerary event' icon. In the pop-up box that appears, add a description for the "
+             "event, and the time of day that the event will take place."},
+            {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
+        };
+        OpenHelp(pairs, 2);
+        return;
+    }
+    if (IsToolButtonHovered(*this, "Print"))
+        PrintItinerary();
+    if (IsToolButtonHovered(*this, "PrintToFile"))
+        PrintItineraryToFile();
+    CToolButton* add = m_ToolButtons.FindButton("AddItineraryItem");
+    if (add && add->m_Hover) {
+        AddEvent();
+        return;
+    }
+    CToolButton* edit = m_ToolButtons.FindButton("Edit");
+    if (edit && edit->m_Hover) {
+        EditSelection();
+        return;
+    }
+    CToolButton* remove = m_ToolButtons.FindButton("Delete");
+    if (remove && remove->m_Hover) {
+        DeleteSelection();
+        return;
+    }
+    if (m_HitInfo.m_HitCode == ITINERARY_HIT_EVENT) {
+        ClearSelection();
+        for (CReceptionItineraryItem& event : m_Events)
+            if (event.m_ID == m_HitInfo.m_HitRowID)
+                event.m_Selected = true;
+        for (const char* key : {"AddItineraryItem", "Edit", "Delete"})
+            EnableButton(key, true);
+        Invalidate(FALSE);
+    }
+}
+
+void frmReceptionItinerary::OnElementDoubleClick(UINT flags, CPoint point)
+{
+    if (m_HitInfo.m_HitCode == ITINERARY_HIT_EVENT)
+        EditSelection();
+    else
+        OnElementClick(flags, point);
+}
+
+void frmReceptionItinerary::AddEvent()
+{
+    frmAddReceptionItineraryItem popup(this);
+    if (popup.DoModal() == IDOK)
+        ReloadAndSelect(popup.m_NewID);
+}
+
+void frmReceptionItinerary::ReloadAndSelect(int eventID)
+{
+    SaveViewState();
+    LoadItinerary();
+    RestoreViewState();
+    ClearSelection();
+    for (CReceptionItineraryItem& event : m_Events)
+        if (event.m_ID == eventID)
+            event.m_Selected = true;
+    m_RelayoutPending = true;
+    RecalcLayout();
+    m_ScrollToEvent = true;
+}
+
+void frmReceptionItinerary::EditSelection()
+{
+    const int selected = SelectedIndex();
+    if (selected < 0)
+        return;
+    const CReceptionItineraryItem& event = m_Events[static_cast<size_t>(selected)];
+    frmEditReceptionItineraryItem popup(this);
+    popup.m_ID = event.m_ID;
+    popup.m_DescriptionID = event.First().m_ID;
+    popup.m_Description = event.First().m_Description;
+    popup.m_Hour = event.m_TimeDueHour;
+    popup.m_Minute = event.m_TimeDueMinute;
+    if (popup.DoModal() != IDOK)
+        return;
+    SaveViewState();
+    const int offset = m_ScrollOffset;
+    const int lastBottom = m_Events.back().m_BottomY;
+    LoadItinerary();
+    m_RelayoutPending = true;
+    m_ScrollOffset = offset;
+    // The selection stays at the same place in the list.
+    RestoreViewState();
+    if (!m_Events.empty())
+        m_Events.back().m_BottomY = lastBottom;
+    RecalcLayout();
+    Invalidate(FALSE);
+}
+
+void frmReceptionItinerary::DeleteSelection()
+{
+    const int selected = SelectedIndex();
+    if (selected < 0)
+        return;
+    CReceptionItineraryItem& event = m_Events[static_cast<size_t>(selected)];
+    frmConfirm confirm(this);
+    confirm.m_Message = "Do you wish to remove the check list item " + event.m_Name
+                        + " from your ItineraryDescription list. Please note that all ItineraryDescriptions that "
+                          "are part of this ReceptionItinerary will also be removed.";
+    if (confirm.DoModal() == IDOK) {
+        CDbTransaction transaction(g_MainConnection);
+        const bool deleted =
+            ExecuteSql(g_MainConnection,
+                       CString::Formatted("%s%i", "DELETE FROM ReceptionItineraryDescriptions WHERE ReceptionItineraryItemID=",
+                                          event.m_ID))
+            && ExecuteSql(g_MainConnection,
+                          CString::Formatted("%s%i", "DELETE FROM ReceptionItineraryItems WHERE ID=", event.m_ID));
+        if (deleted) {
+            transaction.Commit();
+            m_Events.erase(m_Events.begin() + selected);
+            m_EventCount = static_cast<int>(m_Events.size());
+        } else {
+            ShowNotice(this, "Sorry, this event could not be removed.");
+            LoadItinerary(); // the list shows what the tables hold
+        }
+        m_RelayoutPending = true;
+        RecalcLayout();
+    }
+    Invalidate(FALSE);
+}
+
+// --- output
+
+void frmReceptionItinerary::PrintItinerary()
+{
+    if (!PrintBegin("Reception Itinerary", false))
+        return;
+    CDC* dc = &m_Print.m_PrintDC;
+    CFont titleFont, timeFont, textFont;
+    titleFont.CreatePointFont(120, "Arial Bold", dc);
+    timeFont.CreatePointFont(90, "Arial Bold", dc);
+    textFont.CreatePointFont(80, "Arial", dc);
+    CFont* oldFont = dc->SelectObject(&titleFont);
+    PrintLine("Reception Itinerary", DT_CENTER);
+    for (const CReceptionItineraryItem& event : m_Events) {
+        dc->SelectObject(&timeFont);
+        PrintLine(" ", DT_LEFT);
+        PrintLine(event.PrintTime(), DT_LEFT);
+        dc->SelectObject(&textFont);
+        CString rest = event.First().m_Description;
+        for (int line = 0; !rest.IsEmpty() && line < PRINT_LINES_PER_EVENT; ++line) {
+            const CString part = PrintParagraph(rest, 0);
+            PrintLine(part, DT_LEFT);
+            rest = rest.Mid(part.GetLength());
+        }
+    }
+    dc->SelectObject(oldFont);
+    PrintEnd();
+}
+
+void frmReceptionItinerary::PrintItineraryToFile()
+{
+    if (!ExportBegin("Reception Itinerary"))
+        return;
+    ExportLine("Reception Itinerary");
+    for (const CReceptionItineraryItem& event : m_Events) {
+        ExportRule();
+        ExportLine(" ");
+        ExportLine(event.PrintTime());
+        if (!event.First().m_Description.IsEmpty())
+            ExportLine(event.First().m_Description);
+    }
+    ExportEnd();
+}

@@ -1,0 +1,81 @@
+#include "PlanWrites.h"
+
+#include "budget/CDefaultBudget.h"
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CDbRecordset.h"
+
+bool AddFamilyWithGuests(const std::string& familyName, int guests)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        std::int64_t family =
+            InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {familyName});
+        if (family <= 0)
+            return false;
+        for (int g = 0; g < guests; ++g) {
+            std::int64_t guest =
+                InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (?,?,?)",
+                               {family, "Guest " + std::to_string(g), familyName});
+            if (guest <= 0)
+                return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}
+
+bool AddAndTickTask(const std::string& itemName)
+{
+    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES (?)", {itemName});
+    return id > 0 && ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=?", {id});
+}
+
+bool GenerateBudget(int total)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (const CString& statement : CDefaultBudget::Statements(total, true)) {
+            if (!ExecuteSql(g_MainConnection, statement))
+                return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}
+
+long long CountOf(CDbConnection& plan, const std::string& sql, const CDbParams& params)
+{
+    CDbRecordset rs;
+    rs.Open(plan, sql, params);
+    return rs.IsEOF() ? -1 : rs.GetField("n").AsInteger();
+}
+
+std::string HalfChanges(CDbConnection& plan, int guestsPerFamily)
+{
+    std::string faults;
+    long long families = CountOf(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName LIKE 'Kill %'");
+    long long guests = CountOf(plan, "SELECT count(*) AS n FROM Guests WHERE LastName LIKE 'Kill %'");
+    if (guests != families * guestsPerFamily)
+        faults += std::to_string(families) + " families with " + std::to_string(guests) + " guests; ";
+    long long categories = CountOf(plan, "SELECT count(*) AS n FROM CostCategories");
+    long long costs = CountOf(plan, "SELECT count(*) AS n FROM Costs");
+    bool shipped = categories == 0 && costs == 0;
+    bool generated = categories == CDefaultBudget::CATEGORY_COUNT && costs == CDefaultBudget::ITEM_COUNT;
+    if (!shipped && !generated)
+        faults += std::to_string(categories) + " categories with " + std::to_string(costs) + " costs; ";
+    return faults;
+}
+
+std::string IntegrityCheck(CDbConnection& plan)
+{
+    CDbRecordset rs;
+    rs.Open(plan, "PRAGMA integrity_check");
+    std::string result;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        result += rs.GetField("integrity_check").AsText();
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The planner's saved changes as its screens make them, through the data
+// routines on g_MainConnection: each returns true only once its change is
+// committed. A change of several statements is one transaction.
+
+#include "platform/db/CDbConnection.h"
+
+#include <string>
+
+// A family with its guests (the guest list's "add a family").
+bool AddFamilyWithGuests(const std::string& familyName, int guests);
+// A task added to the check list, then ticked off: two saves.
+bool AddAndTickTask(const std::string& itemName);
+// The budget generator: the default budget for a total replaces the plan's.
+bool GenerateBudget(int total);
+
+// What the plan must hold whatever moment a writer died at: empty when all
+// holds, else what does not. Families named "<prefix>..." each have their
+// guests; the budget is the shipped empty one or one whole generator run.
+std::string HalfChanges(CDbConnection& plan, int guestsPerFamily);
+// "ok" or SQLite's list of faults.
+std::string IntegrityCheck(CDbConnection& plan);
+// A count from "SELECT count(*) AS n ...".
+long long CountOf(CDbConnection& plan, const std::string& sql, const CDbParams& params = {});
