@@ -1,5 +1,6 @@
 #include "ceremony/RegisterCeremony.h"
 
+#include "ceremony/frmHoneymoonItinerary.h"
 #include "ceremony/frmInvitations.h"
 #include "ceremony/frmOrderOfService.h"
 #include "ceremony/frmReceptionItinerary.h"
@@ -27,6 +28,11 @@ void LoadReceptionItinerary(frmBase& screen)
     static_cast<frmReceptionItinerary&>(screen).LoadItinerary();
 }
 
+void LoadHoneymoonItinerary(frmBase& screen)
+{
+    static_cast<frmHoneymoonItinerary&>(screen).LoadItinerary();
+}
+
 } // namespace
 
 void RegisterCeremonyScreens()
@@ -40,6 +46,8 @@ void RegisterCeremonyScreens()
     CScreenTable::Register({"VOWS", "Orvanta: Vows", IDD_FORM, false, Make<frmVows>, nullptr, nullptr, nullptr});
     CScreenTable::Register({"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false,
                             Make<frmReceptionItinerary>, nullptr, nullptr, LoadReceptionItinerary});
+    CScreenTable::Register({"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false,
+                            Make<frmHoneymoonItinerary>, nullptr, nullptr, LoadHoneymoonItinerary});
     CScreenTable::Register(
         {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, Make<frmInvitations>, nullptr, nullptr, nullptr});
 }

@@ -22,7 +22,8 @@ bool frmAddReceptionItineraryItem::Store(int hour, int minute, const CString& de
                                        "VALUES ('%s',%d)",
                                        ::EscapeQuotes(description), static_cast<int>(id))))
         return false;
-    transaction.Commit();
+    if (!transaction.TryCommit())
+        return false;
     m_Description = description;
     m_NewID = static_cast<int>(id);
     return true;

@@ -24,9 +24,8 @@ bool frmEditReceptionItineraryItem::Store(int hour, int minute, const CString& d
         written = ExecuteSql(g_MainConnection,
                              CString::Formatted("UPDATE ReceptionItineraryDescriptions SET Description='%s' WHERE ID=%d",
                                                 ::EscapeQuotes(description), m_DescriptionID));
-    if (!written)
+    if (!written || !transaction.TryCommit())
         return false;
-    transaction.Commit();
     m_NewDescription = description;
     return true;
 }

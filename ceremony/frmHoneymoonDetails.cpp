@@ -187,11 +187,10 @@ void frmHoneymoonDetails::OnAccept()
             && WriteSetting("HoneymoonLocation", "Value1='" + ::EscapeQuotes(location) + "'",
                             "INSERT INTO Settings (Type, Name, Value1) VALUES ('HONEYMOON', 'HoneymoonLocation', '"
                                 + ::EscapeQuotes(location) + "')");
-        if (!written) {
+        if (!written || !transaction.TryCommit()) {
             ShowNotice(this, "Sorry, your honeymoon details could not be saved. Please try again.");
             return;
         }
-        transaction.Commit();
     }
     m_StartDay = start.day;
     m_StartMonth = start.month;

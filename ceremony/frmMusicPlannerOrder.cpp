@@ -43,11 +43,11 @@ bool frmMusicPlanner::ExchangePositions(const char* kind, int id, int neighbourI
     if (!ReadPosition(table, id, position) || !ReadPosition(table, neighbourID, neighbourPosition))
         return false;
     CDbTransaction transaction(g_MainConnection);
-    if (!SetPosition(table, id, neighbourPosition) || !SetPosition(table, neighbourID, position)) {
+    if (!SetPosition(table, id, neighbourPosition) || !SetPosition(table, neighbourID, position) ||
+        !transaction.TryCommit()) {
         ReportWriteFailure();
         return false;
     }
-    transaction.Commit();
     return true;
 }
 
@@ -134,11 +134,10 @@ void frmMusicPlanner::DeleteSong(int h, int j)
         for (int k = 0; written && k < heading.m_SongCount; ++k)
             if (k != j)
                 written = SetPosition(table, heading.m_Songs[k].m_ID, position++);
-        if (!written) {
+        if (!written || !transaction.TryCommit()) {
             ReportWriteFailure();
             return;
         }
-        transaction.Commit();
     }
     heading.RemoveSong(j);
     RecalcLayout();
@@ -159,11 +158,10 @@ void frmMusicPlanner::DeleteHeading(int h)
         for (int k = 0; written && k < m_HeadingCount; ++k)
             if (k != h)
                 written = SetPosition(headings, m_Headings[k].m_ID, position++);
-        if (!written) {
+        if (!written || !transaction.TryCommit()) {
             ReportWriteFailure();
             return;
         }
-        transaction.Commit();
     }
     m_Headings.RemoveAt(h);
     m_HeadingCount = m_Headings.GetSize();

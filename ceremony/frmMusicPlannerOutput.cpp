@@ -2,30 +2,23 @@
 
 #include "ceremony/frmMusicPlanner.h"
 
+#include "ceremony/CListPrintout.h"
+
 void frmMusicPlanner::PrintMusicList()
 {
-    if (!PrintBegin(m_Twin.m_Title, false))
+    CListPrintout printout(*this);
+    if (!printout.Begin(m_Twin.m_Title))
         return;
-    CDC* dc = &m_Print.m_PrintDC;
-    CFont titleFont;
-    CFont headingFont;
-    CFont songFont;
-    titleFont.CreatePointFont(120, "Arial Bold", dc);
-    headingFont.CreatePointFont(90, "Arial Bold", dc);
-    songFont.CreatePointFont(80, "Arial", dc);
-    CFont* oldFont = dc->SelectObject(&titleFont);
-    PrintLine(m_Twin.m_Title, DT_CENTER);
     for (const CMusicHeading& heading : m_Headings) {
-        dc->SelectObject(&headingFont);
+        printout.GroupFace();
         PrintLine(" ", DT_LEFT);
         PrintLine(heading.m_Title, DT_LEFT);
-        dc->SelectObject(&songFont);
+        printout.ItemFace();
         for (const CMusicSong& song : heading.m_Songs)
             PrintLine(song.m_SongTitle, DT_LEFT);
     }
     PrintLine(" ", DT_LEFT);
-    dc->SelectObject(oldFont);
-    PrintEnd();
+    printout.End();
 }
 
 void frmMusicPlanner::PrintMusicListToFile()

@@ -1,5 +1,6 @@
 #include "ceremony/frmReceptionEventPopup.h"
 
+#include "ceremony/CItineraryInputs.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "framework/LineBreakTags.h"
@@ -9,22 +10,6 @@ namespace {
 constexpr const char* DESCRIPTION = "ItineraryDescription";
 constexpr const char* HOUR = "HourDue";
 constexpr const char* MINUTE = "MinuteDue";
-
-CStringArray TwoDigitItems(int count, int step)
-{
-    CStringArray items;
-    for (int i = 0; i < count; ++i)
-        items.Add(CString::Formatted("%02d", i * step));
-    return items;
-}
-
-// "00" to "99" as a number; -1 for anything else.
-int TwoDigitValue(const CString& text)
-{
-    if (text.GetLength() != 2 || !frmBase::IsAllDigits(text))
-        return -1;
-    return (text.GetAt(0) - L'0') * 10 + (text.GetAt(1) - L'0');
-}
 
 } // namespace
 
@@ -40,8 +25,8 @@ BOOL frmReceptionEventPopup::OnInitDialog()
     if (!m_ElementsCreated) {
         AddTextBox(DESCRIPTION, 35, 106, 354, 70);
         FindElementByKey(m_TextBoxes, DESCRIPTION)->SetMultiLine(1);
-        AddDropDown(HOUR, 145, 182, 40, 19, TwoDigitItems(24, 1));
-        AddDropDown(MINUTE, 205, 182, 40, 19, TwoDigitItems(12, 5));
+        AddDropDown(HOUR, 145, 182, 40, 19, HourItems());
+        AddDropDown(MINUTE, 205, 182, 40, 19, MinuteItems());
         for (const char* key : {HOUR, MINUTE})
             m_DropDowns.FindDropDown(key)->m_Editable = false;
         AddLabel("Event description:", 37, 86, DT_LEFT);
@@ -86,14 +71,7 @@ void frmReceptionEventPopup::OnAccept()
 // Enter accepts unless the description box takes it as a line break.
 bool frmReceptionEventPopup::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_RETURN) {
-        bool boxFocused = false;
-        for (CTextBox& box : m_TextBoxes)
-            boxFocused = boxFocused || box.m_Focused;
-        if (!boxFocused) {
-            OnAccept();
-            return true;
-        }
-    }
+    if (AcceptOnEnter(*this, key))
+        return true;
     return frmBase::OnKeyDown(key, repeat, flags);
 }

@@ -3,6 +3,7 @@
 
 #include "ceremony/frmReceptionItinerary.h"
 
+#include "ceremony/CListPrintout.h"
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmAddReceptionItineraryItem.h"
 #include "ceremony/frmEditReceptionItineraryItem.h"
@@ -168,29 +169,17 @@ void frmReceptionItinerary::DeleteSelection()
 
 void frmReceptionItinerary::PrintItinerary()
 {
-    if (!PrintBegin("Reception Itinerary", false))
+    CListPrintout printout(*this);
+    if (!printout.Begin("Reception Itinerary"))
         return;
-    CDC* dc = &m_Print.m_PrintDC;
-    CFont titleFont, timeFont, textFont;
-    titleFont.CreatePointFont(120, "Arial Bold", dc);
-    timeFont.CreatePointFont(90, "Arial Bold", dc);
-    textFont.CreatePointFont(80, "Arial", dc);
-    CFont* oldFont = dc->SelectObject(&titleFont);
-    PrintLine("Reception Itinerary", DT_CENTER);
     for (const CReceptionItineraryItem& event : m_Events) {
-        dc->SelectObject(&timeFont);
+        printout.GroupFace();
         PrintLine(" ", DT_LEFT);
         PrintLine(event.PrintTime(), DT_LEFT);
-        dc->SelectObject(&textFont);
-        CString rest = event.First().m_Description;
-        for (int line = 0; !rest.IsEmpty() && line < PRINT_LINES_PER_EVENT; ++line) {
-            const CString part = PrintParagraph(rest, 0);
-            PrintLine(part, DT_LEFT);
-            rest = rest.Mid(part.GetLength());
-        }
+        printout.ItemFace();
+        printout.PrintWrapped(event.First().m_Description, PRINT_LINES_PER_EVENT);
     }
-    dc->SelectObject(oldFont);
-    PrintEnd();
+    printout.End();
 }
 
 void frmReceptionItinerary::PrintItineraryToFile()

@@ -103,8 +103,7 @@ bool frmVows::SeedVows()
                                         CString::Formatted("INSERT INTO Vows (WhoseVow, VowIndex, Vow) VALUES ('%s', 1, '%s')",
                                                            person, EscapeQuotes(SAMPLE_VOW)));
         }
-        if (written)
-            transaction.Commit();
+        written = written && transaction.TryCommit();
     }
     LoadVowText();
     return written;

@@ -5,7 +5,6 @@
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
 #include "shell/standins/frmDietaryRequirements.h"
-#include "shell/standins/frmHoneymoonItinerary.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -49,6 +48,7 @@ constexpr char COSTS[] = "COSTS";
 constexpr char ORDEROFSERVICE[] = "ORDEROFSERVICE";
 constexpr char VOWS[] = "VOWS";
 constexpr char RECEPTIONITINERARY[] = "RECEPTIONITINERARY";
+constexpr char HONEYMOONITINERARY[] = "HONEYMOONITINERARY";
 constexpr char SERVICEMUSIC[] = "SERVICEMUSIC";
 constexpr char RECEPTIONMUSIC[] = "RECEPTIONMUSIC";
 constexpr char WEDDINGPARTY[] = "WEDDINGPARTY";
@@ -101,8 +101,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
      nullptr},
     {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", IDD_FORM, false, MakeStandIn<RECEPTIONITINERARY>, nullptr,
      nullptr, nullptr},
-    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, Make<frmHoneymoonItinerary>, nullptr,
-     nullptr, Load<frmHoneymoonItinerary, &frmHoneymoonItinerary::LoadItinerary>},
+    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, MakeStandIn<HONEYMOONITINERARY>, nullptr,
+     nullptr, nullptr},
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
      nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},

@@ -49,7 +49,7 @@ public:
             return;
         m_States[key] = EBannerFetch::Running;
         m_Queue.push_back(
-            {fileName, BannerFolder(), MakerSiteAddress() + "/Orvanta/Uploads/" + net::PercentEncode(fileName)});
+            {fileName, BannerFolder(), ProductUploadsAddress() + net::PercentEncode(fileName)});
         ++m_Outstanding;
         if (m_Busy < MAX_WORKERS) {
             ++m_Busy;

@@ -286,15 +286,10 @@ void frmExternalDocuments::ScrollToCategory(int index)
 {
     if (index < 0 || index >= CategoryCount())
         return;
+    // The block's heading and first row, not the whole block, come into view.
     const CDocumentCategory& category = m_Categories[static_cast<size_t>(index)];
     const int top = category.m_Top - m_ScrollOffset;
-    if (top < 100) {
-        m_ScrollOffset = std::max(m_ScrollOffset - (100 - top), 0);
-    } else {
-        const int bottom = top + (category.m_Expanded ? 47 : 28);
-        if (bottom > 531)
-            m_ScrollOffset += bottom - 531;
-    }
+    CListScroll::BringIntoView(top, top + (category.m_Expanded ? 47 : 28), 100, 531, m_ScrollOffset);
     m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }

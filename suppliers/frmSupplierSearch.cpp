@@ -255,7 +255,7 @@ void frmSupplierSearch::ScrollToResult(int index)
 {
     if (index < 0 || index >= ResultCount())
         return;
-    LayoutCards();
+    LayoutCards(index);
     const CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
     if (advert.m_CardTop - m_ScrollOffset < LIST_TOP)
         m_ScrollOffset = std::max(advert.m_CardTop - LIST_TOP - 1, 0);
@@ -282,5 +282,9 @@ void frmSupplierSearch::OnTimer(UINT_PTR id)
     }
     if (id == IDT_BANNERPOLL)
         PollBanners();
+    if (id == IDT_MEASURECARDS && MeasureMoreCards()) {
+        KillTimer(IDT_MEASURECARDS);
+        UpdateScrollRange();
+    }
     frmBase::OnTimer(id);
 }

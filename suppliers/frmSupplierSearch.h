@@ -13,6 +13,7 @@
 #include <vector>
 
 constexpr UINT_PTR IDT_BANNERPOLL = 43;
+constexpr UINT_PTR IDT_MEASURECARDS = 44;
 constexpr int NO_HOVER = 9999;
 
 class frmSupplierSearch : public frmBase {
@@ -44,9 +45,16 @@ public:
 
     // --- the cards
     int MeasureDescription(int index);
-    int CardHeight(int index);
-    // Places every card in list coordinates from y 130.
-    void LayoutCards();
+    // With measure clear, a description not yet measured counts two lines.
+    int CardHeight(int index, bool measure = true);
+    // Places every card in list coordinates from y 130. Descriptions are
+    // measured for the cards down to the bottom of the view (so every card
+    // in view and above it is exact) and through the card at measureThrough;
+    // the rest are measured a batch at a time by timer 44, after which the
+    // scroll range is exact too.
+    void LayoutCards(int measureThrough = -1);
+    // One batch; true when every description is measured.
+    bool MeasureMoreCards();
     void UpdateScrollRange();
     void HitTestCards(CPoint point);
     // False when the insert failed (the directory stays, with a notice).

@@ -22,6 +22,8 @@ constexpr UINT SEARCH_BUTTON = 801;
 constexpr UINT BANNER_PLACEHOLDER = 803;
 constexpr int A = 22; // the scroll bar's allowance at every card's right
 constexpr int MAX_BANNER_WIDTH = 468;
+constexpr int UNMEASURED_TEXT_HEIGHT = 26; // two lines, until measured
+constexpr int MEASURE_BATCH = 200;
 constexpr COLORREF LINK = RGB(51, 82, 129);
 constexpr COLORREF LINK_HOVER = RGB(120, 157, 178);
 constexpr UINT LINE = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
@@ -81,12 +83,13 @@ int frmSupplierSearch::MeasureDescription(int index)
     return advert.m_DescriptionHeight;
 }
 
-int frmSupplierSearch::CardHeight(int index)
+int frmSupplierSearch::CardHeight(int index, bool measure)
 {
     CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
     const bool text = advert.Has(ADVERT_TEXT);
     const bool banner = advert.Has(ADVERT_BANNER);
-    const int textH = text ? MeasureDescription(index) : 0;
+    const bool known = measure || advert.m_DescriptionHeight >= 0;
+    const int textH = !text ? 0 : known ? MeasureDescription(index) : UNMEASURED_TEXT_HEIGHT;
     const int addrH = 13 * advert.AddressLineCount();
     int h = 23;
     if (advert.m_ShowCompanyAddress) {
@@ -120,15 +123,34 @@ int frmSupplierSearch::CardHeight(int index)
     return h;
 }
 
-void frmSupplierSearch::LayoutCards()
+void frmSupplierSearch::LayoutCards(int measureThrough)
 {
+    const int viewBottom = 532 + m_ScrollOffset;
+    bool unmeasured = false;
     int y = 130;
     for (int i = 0; i < ResultCount(); ++i) {
         CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
+        const bool measure = !unmeasured && (y <= viewBottom || i <= measureThrough);
         advert.m_CardTop = y;
-        advert.m_CardBottom = y + CardHeight(i) + 3;
+        advert.m_CardBottom = y + CardHeight(i, measure) + 3;
+        unmeasured |= advert.Has(ADVERT_TEXT) && advert.m_DescriptionHeight < 0;
         y = advert.m_CardBottom + 11;
     }
+    if (unmeasured)
+        SetTimer(IDT_MEASURECARDS, 0);
+}
+
+bool frmSupplierSearch::MeasureMoreCards()
+{
+    int measured = 0;
+    for (int i = 0; i < ResultCount() && measured < MEASURE_BATCH; ++i) {
+        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
+        if (advert.Has(ADVERT_TEXT) && advert.m_DescriptionHeight < 0) {
+            MeasureDescription(i);
+            ++measured;
+        }
+    }
+    return measured < MEASURE_BATCH;
 }
 
 // --- paint

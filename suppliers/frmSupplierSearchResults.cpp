@@ -69,7 +69,10 @@ void frmSupplierSearch::LoadResults()
     const CString county = CountryNamed(country) ? DropDownText("CountyState") : CString();
     CDbRecordsetPtr rows = CreateRecordset();
     OpenAccountsRecordset(rows,
-                          "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType=? AND AdAppearsInCountry=? AND "
+                          "SELECT AccountNumber, AdNumber, CompanyDisplayName, Address1, Address2, Address3, City, "
+                          "CountyState, Postcode, Telephone, WebsiteDisplay, WebsiteLanding, BannerLandingPage, Email, "
+                          "DescriptionBox, BannerName, ChosenAdvertising, ShowCompanyAddress, ShowCity, ShowZip, "
+                          "ShowTelephone FROM FernleafAds WHERE Active='Y' AND ServiceType=? AND AdAppearsInCountry=? AND "
                           "(instr(lower(AdAppearsInRegions), lower(?)) > 0 OR AdAppearsInRegions='All')",
                           {m_ServiceType, country, "|" + county + "|"});
     try {

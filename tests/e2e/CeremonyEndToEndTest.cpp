@@ -226,3 +226,55 @@ TEST_F(CeremonyEndToEnd, AReceptionEventIsAddedFromTheReceptionMenu)
     EXPECT_EQ(PlanRows(Plan(), "SELECT Description FROM ReceptionItineraryDescriptions", "Description"),
               std::vector<std::string>{"Speeches"});
 }
+
+TEST_F(CeremonyEndToEnd, TheHoneymoonDetailsAreAskedForAndAnEventGoesOnDayTwo)
+{
+    const CDesktop& desktop = *m_Desktop;
+    desktop.Click(m_Title, 200, 215); // big events
+    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
+    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
+    desktop.Click(hub, 300, 400); // the honeymoon
+    std::string menu = desktop.WaitForWindow("Orvanta: Honeymoon Menu");
+    ASSERT_FALSE(menu.empty()) << "the honeymoon menu did not show";
+    desktop.Click(menu, 100, 134 + 10); // ITINERARY
+    std::string screen = desktop.WaitForWindow("Orvanta: Honeymoon Itinerary");
+    ASSERT_FALSE(screen.empty()) << "the honeymoon itinerary did not show";
+
+    std::string details = desktop.WaitForWindow("Honeymoon Details");
+    ASSERT_FALSE(details.empty()) << "the details popup did not open by itself";
+    desktop.Focus(details);
+    desktop.Type("Rome");
+    // Start: 2 February 2004, from the lists by keys.
+    for (const char* key : {"Tab", "Down", "Down", "Return", "Tab", "Down", "Down", "Return", "Tab", "Down", "Down",
+                            "Return"}) {
+        desktop.Key(key);
+        Pause(250);
+    }
+    desktop.Click(details, 26 + 6, 229 + 6); // the duration option
+    desktop.Click(details, 26 + 40, 247 + 9);
+    desktop.Type("7");
+    desktop.Click(details, 310 + 26, 278 + 11); // Accept
+    Pause(1000);
+    desktop.Key("Return"); // the first visit's welcome
+    Pause(500);
+
+    desktop.Click(screen, 100 + 42 + 15, 4 + 9); // Add an event
+    std::string popup = desktop.WaitForWindow("Add Itinerary Item");
+    ASSERT_FALSE(popup.empty()) << "the add popup did not show";
+    desktop.Focus(popup);
+    desktop.Type("Colosseum");
+    for (const char* key : {"Tab", "Down", "Down", "Return", "Tab", "Down", "Down", "Return", "Tab", "Down", "Down",
+                            "Return"}) {
+        desktop.Key(key);
+        Pause(250);
+    }
+    desktop.Click(popup, 420 - 20 - 142 + 30, 343 - 20 - 26 + 10); // Accept
+    Pause(1000);
+    Keep("e2e-honeymoon-itinerary.png");
+    desktop.ClosePopupsOver(screen);
+    EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
+    EXPECT_EQ(PlanRows(Plan(), "SELECT Value1 FROM Settings WHERE Name='HoneymoonDuration'", "Value1"),
+              std::vector<std::string>{"7"});
+    EXPECT_EQ(PlanRows(Plan(), "SELECT DayDue || ' ' || Description AS Row FROM HoneymoonItineraryItems", "Row"),
+              std::vector<std::string>{"2 Colosseum"});
+}

@@ -38,7 +38,7 @@ const ExpectedScreen EXPECTED[] = {
     {"RECEPTIONMUSIC", "Orvanta: Reception Music", {}},
     {"WEDDINGPARTY", "Orvanta: Wedding Party", {}},
     {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {}},
-    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {"LoadItinerary"}},
+    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
     {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
     {"CATERINGDETAILS", "Orvanta: Catering Details", {}},

@@ -494,3 +494,31 @@ TEST_F(SupplierDirectoryTest, TheSwitcherHandsTheCategoryToTheScreen)
     CScreenTable::ResetForTests();
     CPopupTable::ResetForTests();
 }
+
+TEST_F(SupplierDirectoryTest, CardsBelowTheViewAreMeasuredLaterAndEndWhereAFullLayoutPutsThem)
+{
+    for (int i = 0; i < 300; ++i)
+        AddAdvert(i + 1, CString::Formatted("Firm %03i", i).ToUtf8().c_str(), "Britain", "All", "Florist", "Text");
+    for (int i = 0; i < 300; ++i)
+        Accounts("UPDATE FernleafAds SET DescriptionBox=? WHERE AccountNumber=?",
+                 {CString(std::string(static_cast<size_t>(1 + (i * 37) % 300), 'w').c_str()) + " and then some more words",
+                  i + 1});
+    Open();
+    Choose("Britain");
+    m_Screen.OnSearch();
+    m_Screen.UpdateWindow();
+    ASSERT_EQ(m_Screen.ResultCount(), 300);
+    EXPECT_LT(m_Screen.m_Results.back().m_DescriptionHeight, 0) << "the last card is not measured at once";
+    ASSERT_TRUE(CWndDriver::RunUntil([&] { return m_Screen.m_Results.back().m_DescriptionHeight >= 0; }));
+    CWndDriver::ProcessEvents();
+    const int total = m_Screen.m_ScrollTotal;
+    std::vector<int> tops;
+    for (const CSupplierAdvert& advert : m_Screen.m_Results)
+        tops.push_back(advert.m_CardTop);
+    for (CSupplierAdvert& advert : m_Screen.m_Results)
+        advert.m_DescriptionHeight = -1;
+    m_Screen.LayoutCards(m_Screen.ResultCount() - 1);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(m_Screen.m_Results[static_cast<size_t>(i)].m_CardTop, tops[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(total, m_Screen.m_Results.back().m_CardBottom - 128);
+}
