@@ -1,6 +1,6 @@
 #include "ceremony/frmOrderOfService.h"
 
-#include "ceremony/CFormattedTextPrinter.h"
+#include "framework/CFormattedTextPrinter.h"
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmComposeOrderOfService.h"
 #include "data/UsageCounters.h"

@@ -1,6 +1,6 @@
 #include "ceremony/frmVows.h"
 
-#include "ceremony/CFormattedTextPrinter.h"
+#include "framework/CFormattedTextPrinter.h"
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmComposeVows.h"
 #include "data/DatabaseRoutines.h"

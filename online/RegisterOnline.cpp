@@ -2,6 +2,7 @@
 
 #include "online/CSplashSteps.h"
 #include "online/frmAllSeeingEye.h"
+#include "online/frmArticle.h"
 #include "online/frmArticles.h"
 #include "online/frmFeedback.h"
 #include "online/frmUpdateAvailable.h"
@@ -42,4 +43,7 @@ void RegisterOnline()
     if (!CScreenTable::IsRegistered("ARTICLES"))
         CScreenTable::Register(
             {"ARTICLES", "Orvanta: Articles", IDD_FORM, false, MakeScreen<frmArticles>, nullptr, nullptr, nullptr});
+    if (!CScreenTable::IsRegistered("ARTICLE"))
+        CScreenTable::Register(
+            {"ARTICLE", "Artilce", IDD_ARTICLE_FORM, false, MakeScreen<frmArticle>, nullptr, nullptr, nullptr});
 }

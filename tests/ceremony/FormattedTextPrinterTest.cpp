@@ -2,7 +2,7 @@
 // recording printer: where each run is drawn, in which face, on which page;
 // and the tag-free export.
 
-#include "ceremony/CFormattedTextPrinter.h"
+#include "framework/CFormattedTextPrinter.h"
 #include "framework/CNotice.h"
 #include "tests/support/CFixedTextMeasurer.h"
 #include "tests/support/CRecordingPrinter.h"

@@ -1,4 +1,4 @@
-#include "ceremony/CFormattedTextPrinter.h"
+#include "framework/CFormattedTextPrinter.h"
 
 #include "framework/ElementLookup.h"
 #include "framework/frmBase.h"
@@ -37,9 +37,12 @@ bool CFormattedTextPrinter::Print(const CString& title, const CString& heading, 
     m_Box.m_RunBold = m_Box.m_RunItalic = m_Box.m_RunUnderline = m_Box.m_RunCentred = 0;
     CFont* oldFont = dc.SelectObject(&headingFont);
     dc.SetBkMode(TRANSPARENT);
-    const int headingAdvance = LineAdvance(dc);
-    m_Job.PrintLine(heading, DT_CENTER);
-    m_Job.PrintLine(" ", DT_LEFT);
+    // Without a heading the text starts at the top margin.
+    const int headingAdvance = heading.IsEmpty() ? 0 : LineAdvance(dc);
+    if (!heading.IsEmpty()) {
+        m_Job.PrintLine(heading, DT_CENTER);
+        m_Job.PrintLine(" ", DT_LEFT);
+    }
 
     const int marginX = m_Job.m_PrintMarginX;
     const int marginY = m_Job.m_PrintMarginY;

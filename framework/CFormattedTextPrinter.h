@@ -1,6 +1,6 @@
 #pragma once
 // Prints a formatted text (the text box's markup) on the form's print job:
-// a centred heading and a blank line, then the text run by run in four
+// a centred heading and a blank line (none for an empty heading), then the text run by run in four
 // 9-point Arial faces. Lines break where the text box on screen breaks
 // them: each run is fitted with the box's own rule in screen pixels
 // against the box's text rectangle, and only then drawn at its printer x.
