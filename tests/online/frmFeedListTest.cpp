@@ -5,6 +5,7 @@
 #include "online/RegisterOnline.h"
 #include "online/frmAllSeeingEye.h"
 #include "online/frmArticles.h"
+#include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "platform/shell/ShellRoutines.h"
@@ -36,6 +37,7 @@ protected:
         g_CurrentScreen.Empty();
         g_EyeFetched = false;
         g_ArticlesFetched = false;
+        SetNoticeHook([](const CNoticeRequest&) { return 0; }); // the viewer's tutorial stage
         shell::SetOpenHook([this](const CString& address) {
             m_Opened.push_back(address.ToUtf8());
             return true;
@@ -47,6 +49,7 @@ protected:
     void TearDown() override
     {
         shell::SetOpenHook({});
+        SetNoticeHook({});
         COnlineFixture::TearDown();
     }
 
@@ -122,7 +125,12 @@ TEST_F(frmFeedListTest, ArticlesComeDownOnceOpenAndViewLeadsToTheViewer)
     EXPECT_EQ(articles->m_HitInfo.m_HitCode, FEED_HIT_VIEW);
 
     // Leaving and coming back in the run asks the site no more.
-    const size_t asked = m_Site->Targets().size();
+    auto fetches = [this] {
+        int count = 0;
+        for (const std::string& target : m_Site->Targets())
+            count += target.rfind("/GetLatestArticles.asp", 0) == 0 ? 1 : 0;
+        return count;
+    };
     const int id = articles->m_List.m_Entries[0].m_ID;
     ClickAt(CPoint(342 - articles->BarWidth() + 2 - 43, buttonY));
     EXPECT_EQ(g_CurrentArticleID, id);
@@ -132,7 +140,7 @@ TEST_F(frmFeedListTest, ArticlesComeDownOnceOpenAndViewLeadsToTheViewer)
     EXPECT_NE(m_Switcher.ScreenOf("ARTICLE"), nullptr);
     auto* again = Open<frmArticles>("ARTICLES");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(m_Site->Targets().size(), asked);
+    EXPECT_EQ(fetches(), 1);
     EXPECT_FALSE(again->m_List.m_Entries[0].m_Read) << "View changes no mark";
 }
 
