@@ -4,6 +4,7 @@
 #include "guests/frmDietaryRequirements.h"
 
 #include "framework/CHelpStages.h"
+#include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 
@@ -86,18 +87,15 @@ void frmDietaryRequirements::PrintList()
 {
     if (!PrintBegin("Dietary Requirements", false))
         return;
-    CFont heading, titleFont, guestFont;
-    heading.CreatePointFont(120, "Arial Bold", &m_Print.m_PrintDC);
-    titleFont.CreatePointFont(90, "Arial Bold", &m_Print.m_PrintDC);
-    guestFont.CreatePointFont(80, "Arial", &m_Print.m_PrintDC);
-    CFont* oldFont = m_Print.m_PrintDC.SelectObject(&heading);
+    CListPrintFonts fonts(&m_Print.m_PrintDC);
+    CFont* oldFont = m_Print.m_PrintDC.SelectObject(&fonts.m_Title);
     PrintLine("Dietary Requirements", DT_CENTER);
     for (int i = 0; i < m_CategoryCount; ++i) {
         const CDietCategoryRow& row = m_Categories[i];
-        m_Print.m_PrintDC.SelectObject(&titleFont);
+        m_Print.m_PrintDC.SelectObject(&fonts.m_Heading);
         PrintLine(" ", DT_LEFT);
         PrintLine(row.m_Title, DT_LEFT);
-        m_Print.m_PrintDC.SelectObject(&guestFont);
+        m_Print.m_PrintDC.SelectObject(&fonts.m_Body);
         for (int j = 0; j < row.m_GuestCount; ++j)
             PrintLine(row.m_Guests[j].m_GuestName, DT_LEFT);
     }
