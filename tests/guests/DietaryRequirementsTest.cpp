@@ -228,6 +228,31 @@ TEST_F(DietaryRequirementsTest, PressesAndKeysSetTheSelectionAndTheButtons)
     EXPECT_EQ(g_RequestedScreen, "CATERINGDETAILS");
 }
 
+TEST_F(DietaryRequirementsTest, TheFirstUseHelpShowsOnceAndTheWheelScrolls)
+{
+    Execute("UPDATE Help SET ShowHelp='1' WHERE FormName='DietaryRequirements' AND HelpName='HelpStage'");
+    Open();
+    CWndDriver::ProcessEvents();
+    ASSERT_EQ(m_Notices.size(), 1u);
+    EXPECT_EQ(m_Notices[0].Find("A few of your guests may have special dietary needs."), 0);
+    EXPECT_EQ(Value("SELECT ShowHelp FROM Help WHERE FormName='DietaryRequirements' AND HelpName='HelpStage'"), "2");
+    m_Screen->Invalidate(FALSE);
+    CWndDriver::ProcessEvents();
+    EXPECT_EQ(m_Notices.size(), 1u);
+
+    // Twenty-five more rows for Nuts: the bar shows and the wheel moves its thumb 20 track pixels.
+    for (int i = 0; i < 25; ++i)
+        File(m_Nuts, m_Bo, "Bo Brown", i);
+    m_Screen->ReloadCategoryGuests(m_Nuts);
+    m_Driver.Wheel(CPoint(200, 200), -120);
+    CWndDriver::ProcessEvents();
+    int down = m_Screen->m_ScrollOffset;
+    EXPECT_GT(down, 20); // 20 track pixels are more than 20 list pixels
+    m_Driver.Wheel(CPoint(200, 200), 120);
+    CWndDriver::ProcessEvents();
+    EXPECT_EQ(m_Screen->m_ScrollOffset, 0);
+}
+
 TEST_F(DietaryRequirementsTest, TheAddPopupPlacesTheNewCategoryAfterTheLast)
 {
     struct {
