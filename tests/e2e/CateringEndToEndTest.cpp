@@ -4,7 +4,7 @@
 // guests unfolded, and the picture kept.
 
 #include "data/DatabaseRoutines.h"
-#include "tests/support/CDesktop.h"
+#include "tests/e2e/CCateringRoute.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +34,9 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
     const CDesktop& desktop = session.Desktop();
     CChildProcess planner;
     ASSERT_TRUE(session.StartPlanner(planner));
-    std::string title = desktop.OpenTitleScreen();
-    ASSERT_FALSE(title.empty()) << "the title screen did not show";
-
-    desktop.Click(title, 100, 200); // the big events disc
-    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
-    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
-    desktop.ClosePopupsOver(hub);
-    desktop.Click(hub, 96, 257); // the reception
-    std::string menu = desktop.WaitForWindow("Orvanta: Reception Menu");
-    ASSERT_FALSE(menu.empty()) << "the reception menu did not show";
-    desktop.ClosePopupsOver(menu);
-    desktop.Click(menu, 41 + 100, 134 + 15); // "Catering"
-    std::string catering = desktop.WaitForWindow("Orvanta: Catering Details");
-    ASSERT_FALSE(catering.empty()) << "the catering screen did not show";
-    desktop.ClosePopupsOver(catering);
+    std::string failure;
+    std::string catering = OpenCateringScreen(desktop, failure);
+    ASSERT_FALSE(catering.empty()) << failure;
 
     desktop.Click(catering, 200, 90);      // choose the buffet
     desktop.Click(catering, 37, 80 + 54);  // and unfold its guests
