@@ -6,6 +6,7 @@
 #include "CMedianReporter.h"
 #include "app/RegisterSubsystems.h"
 #include "framework/CNavigationState.h"
+#include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "data/DatabaseRoutines.h"
@@ -37,6 +38,9 @@ double TimeOneStart()
 {
     CTempFolder home;
     // Offline: the temporary folder points the site at a closed port.
+    // The first start's tip of the day is answered at once: a notice that
+    // waited for a click would hold the measurement open.
+    SetNoticeHook([](const CNoticeRequest&) { return 0; });
     g_QuitRequested = false;
     CNoLauncher launcher;
     auto begin = std::chrono::steady_clock::now();
@@ -61,6 +65,7 @@ double TimeOneStart()
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     g_AccountsConnection.Close();
+    SetNoticeHook({});
     return seconds;
 }
 

@@ -1,4 +1,5 @@
 // The whole budget on paper and in a text file: every category with its
+#include "framework/CListPrintFonts.h"
 // costs and their four values, whatever the sheet shows, then the totals.
 
 #include "budget/frmBudget.h"
@@ -39,11 +40,8 @@ void frmBudget::PrintBudget()
     if (!PrintBegin(TITLE, false))
         return;
     CPrinterDC& dc = m_Print.m_PrintDC;
-    CFont titleFont, headingFont, rowFont;
-    titleFont.CreatePointFont(120, "Arial Bold", &dc);
-    headingFont.CreatePointFont(90, "Arial Bold", &dc);
-    rowFont.CreatePointFont(80, "Arial", &dc);
-    CFont* old = dc.SelectObject(&titleFont);
+    CListPrintFonts fonts(&dc);
+    CFont* old = dc.SelectObject(&fonts.m_Title);
     PrintLine(HEADING, DT_CENTER);
     const int w = m_Print.m_PrintPageWidth;
     const int edges[4] = {3 * (w / 5) + w / 20, 2 * (w / 5) + w / 20, w / 5 + w / 20, w / 20};
@@ -65,10 +63,10 @@ void frmBudget::PrintBudget()
     CFigures totals;
     for (int c = 0; c < m_CategoryCount; ++c) {
         const CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
-        dc.SelectObject(&headingFont);
+        dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", DT_LEFT);
         row(category.m_Name, 0, headings);
-        dc.SelectObject(&rowFont);
+        dc.SelectObject(&fonts.m_Body);
         for (int i = 0; i < category.m_CostCount; ++i) {
             const CCostRow& cost = category.m_Costs[static_cast<size_t>(i)];
             const CFigures values = CFigures::Of(cost);
@@ -77,7 +75,7 @@ void frmBudget::PrintBudget()
             totals.Add(values);
         }
     }
-    dc.SelectObject(&headingFont);
+    dc.SelectObject(&fonts.m_Heading);
     PrintLine(" ", DT_LEFT);
     row("Total", 0, headings);
     const std::array<CString, 4> cells = figures(totals);

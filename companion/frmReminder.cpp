@@ -1,4 +1,5 @@
 #include "companion/frmReminder.h"
+#include "data/CPlanFile.h"
 
 #include "data/BirthdayRollOver.h"
 #include "data/CSettingsSwitches.h"
@@ -67,8 +68,13 @@ void frmReminder::OpenConnection()
     RegReadString(kProgramKey, "InstallPath", &installPath);
     if (installPath.IsEmpty())
         return;
+    // A plan that cannot be read is left to the planner, which tells the
+    // user and offers its remedies; the companion writes nothing into it.
+    const CString plan = paths::Join(paths::Join(installPath, "Database"), "Corvelle.mdb");
+    if (CPlanFile::CheckPlan(plan) == CPlanFile::State::Damaged)
+        return;
     try {
-        m_Connection.Open(paths::Join(paths::Join(installPath, "Database"), "Corvelle.mdb").ToUtf8());
+        m_Connection.Open(plan.ToUtf8());
     } catch (const CDbError&) {
     }
 }

@@ -51,11 +51,10 @@ void frmAddFamilyMember::OnAccept()
     bool written = id > 0;
     if (written && !m_BirthdayDay.IsEmpty() && !m_BirthdayMonth.IsEmpty())
         written = WriteBirthdayItem(m_FirstName, m_LastName, m_BirthdayDay, m_BirthdayMonth);
-    if (!written) {
+    if (!written || !transaction.TryCommit()) {
         ShowNotice(this, GUEST_NOT_SAVED); // rolled back; the input stays
         return;
     }
-    transaction.Commit();
     m_NewGuestID = static_cast<int>(id);
     EndDialog(IDOK);
 }

@@ -74,10 +74,9 @@ void frmEditGuest::OnAccept()
                    UpdateGuestNameCopies(m_GuestID);
     if (written && !m_BirthdayDay.IsEmpty() && !m_BirthdayMonth.IsEmpty())
         written = WriteBirthdayItem(m_FirstName, m_LastName, m_BirthdayDay, m_BirthdayMonth);
-    if (!written) {
+    if (!written || !transaction.TryCommit()) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }
-    transaction.Commit();
     EndDialog(IDOK);
 }

@@ -128,11 +128,10 @@ void frmGuestList::AddUngroupedGuest()
     if (written && !attendance.m_BirthdayDay.IsEmpty() && !attendance.m_BirthdayMonth.IsEmpty())
         written = WriteBirthdayItem(contact.m_FirstName, contact.m_LastName, attendance.m_BirthdayDay,
                                     attendance.m_BirthdayMonth);
-    if (!written) {
+    if (!written || !transaction.TryCommit()) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }
-    transaction.Commit();
 
     m_UngroupedGuests.SetAtGrow(m_UngroupedCount, CGuestRecord());
     CGuestRecord& guest = m_UngroupedGuests[m_UngroupedCount];
@@ -244,10 +243,10 @@ void frmGuestList::OnQuickFamilyAdded()
             }
             ids.push_back(static_cast<int>(id));
         }
-        if (static_cast<int>(ids.size()) == popup.m_MemberCount)
-            transaction.Commit();
-        else
+        if (static_cast<int>(ids.size()) != popup.m_MemberCount || !transaction.TryCommit()) {
+            ids.clear();
             ShowNotice(this, GUEST_NOT_SAVED);
+        }
     }
     CFamilyRecord& family = m_Families[index];
     for (size_t n = 0; n < ids.size(); ++n)

@@ -105,8 +105,7 @@ void frmGuestList::EditUngroupedGuest(int index)
         // A birthday reaches the check list from either way of editing a guest.
         if (written && !a.m_BirthdayDay.IsEmpty() && !a.m_BirthdayMonth.IsEmpty())
             written = WriteBirthdayItem(c.m_FirstName, c.m_LastName, a.m_BirthdayDay, a.m_BirthdayMonth);
-        if (written) {
-            transaction.Commit();
+        if (written && transaction.TryCommit()) {
             guest.SetFields(guest.m_ID, c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1,
                             c.m_Address2, c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, a.m_Child,
                             guest.m_TableNumber, guest.m_SeatingPosition, "", "", a.m_InvitationStatus, a.m_Service,
@@ -226,11 +225,10 @@ bool frmGuestList::DeleteGuestRows(const CGuestRecord& guest)
     for (const char* sql : {"DELETE FROM DietGuests WHERE GuestID=?", "DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?",
                             "DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?"})
         written = written && ExecuteSql(g_MainConnection, sql, {guest.m_ID});
-    if (!written) {
+    if (!written || !transaction.TryCommit()) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return false;
     }
-    transaction.Commit();
     return true;
 }
 
@@ -254,11 +252,10 @@ bool frmGuestList::DeleteFamilyRows(const CFamilyRecord& family)
             written = written && ExecuteSql(g_MainConnection, sql, {id});
     written = written && ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE FamilyID=?", {family.m_ID}) &&
               ExecuteSql(g_MainConnection, "DELETE FROM Families WHERE ID=?", {family.m_ID});
-    if (!written) {
+    if (!written || !transaction.TryCommit()) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return false;
     }
-    transaction.Commit();
     return true;
 }
 

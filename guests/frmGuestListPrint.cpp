@@ -1,4 +1,5 @@
 // The guest list on paper and in a text file: every family with its guests,
+#include "framework/CListPrintFonts.h"
 // whatever is expanded on the screen, then the guests of no family. The
 // line texts are the same in both.
 
@@ -58,29 +59,26 @@ void frmGuestList::PrintList()
     if (!PrintBegin("Guest List", false))
         return;
     CDC& dc = m_Print.m_PrintDC;
-    CFont titleFont, headingFont, guestFont;
-    titleFont.CreatePointFont(120, "Arial Bold", &dc);
-    headingFont.CreatePointFont(90, "Arial Bold", &dc);
-    guestFont.CreatePointFont(80, "Arial", &dc);
+    CListPrintFonts fonts(&dc);
 
-    CFont* oldFont = dc.SelectObject(&titleFont);
+    CFont* oldFont = dc.SelectObject(&fonts.m_Title);
     PrintLine("Guest List", DT_CENTER);
     for (int i = 0; i < m_FamilyCount; ++i) {
         const CFamilyRecord& family = m_Families[i];
-        dc.SelectObject(&headingFont);
+        dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", 0);
         PrintLine(FamilyHeading(family), 0);
         PrintLine(FamilyAddressLine(family), 0);
         for (int j = 0; j < family.m_GuestCount; ++j) {
-            dc.SelectObject(&guestFont);
+            dc.SelectObject(&fonts.m_Body);
             PrintLine(GuestLine(family.m_Guests[j]), 0);
         }
     }
     PrintLine(" ", 0);
-    dc.SelectObject(&headingFont);
+    dc.SelectObject(&fonts.m_Heading);
     PrintLine("Ungrouped Guests", 0);
     for (int k = 0; k < m_UngroupedCount; ++k) {
-        dc.SelectObject(&guestFont);
+        dc.SelectObject(&fonts.m_Body);
         PrintLine(UngroupedGuestLine(m_UngroupedGuests[k]), 0);
     }
     dc.SelectObject(oldFont);

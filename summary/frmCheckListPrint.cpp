@@ -1,4 +1,5 @@
 // The check list on paper and in a text file: each task's name with its
+#include "framework/CListPrintFonts.h"
 // days left, then its description.
 
 #include "summary/frmCheckList.h"
@@ -20,17 +21,14 @@ void frmCheckList::PrintList()
     if (!PrintBegin(TITLE, false))
         return;
     CPrinterDC& dc = m_Print.m_PrintDC;
-    CFont titleFont, headingFont, bodyFont;
-    titleFont.CreatePointFont(120, "Arial Bold", &dc);
-    headingFont.CreatePointFont(90, "Arial Bold", &dc);
-    bodyFont.CreatePointFont(80, "Arial", &dc);
-    CFont* old = dc.SelectObject(&titleFont);
+    CListPrintFonts fonts(&dc);
+    CFont* old = dc.SelectObject(&fonts.m_Title);
     PrintLine(TITLE, DT_CENTER);
     for (const CCheckListItem& item : m_Items) {
-        dc.SelectObject(&headingFont);
+        dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", DT_LEFT);
         PrintLine(HeadingLine(item), DT_LEFT);
-        dc.SelectObject(&bodyFont);
+        dc.SelectObject(&fonts.m_Body);
         CString rest = item.m_Description;
         for (int lines = 0; !rest.IsEmpty() && lines < MAX_DESCRIPTION_LINES; ++lines) {
             CString line = PrintParagraph(rest, 0);

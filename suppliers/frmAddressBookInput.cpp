@@ -1,4 +1,5 @@
 // The address book's pointer and keys: the hit test with the note balloon,
+#include "framework/CListPrintFonts.h"
 // hover, presses and the tool-button states, the notes, adding, editing and
 // deleting addresses, the links, the chooser, the help window, type-ahead,
 // printing and the text export.
@@ -491,17 +492,14 @@ void frmAddressBook::PrintAddressBook()
     if (!PrintBegin(TITLE, false))
         return;
     CPrinterDC& dc = m_Print.m_PrintDC;
-    CFont titleFont, headingFont, bodyFont;
-    titleFont.CreatePointFont(120, "Arial Bold", &dc);
-    headingFont.CreatePointFont(90, "Arial Bold", &dc);
-    bodyFont.CreatePointFont(80, "Arial", &dc);
-    CFont* old = dc.SelectObject(&titleFont);
+    CListPrintFonts fonts(&dc);
+    CFont* old = dc.SelectObject(&fonts.m_Title);
     PrintLine(TITLE, DT_CENTER);
     for (const CAddressBookEntry& entry : m_Entries) {
-        dc.SelectObject(&headingFont);
+        dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", DT_LEFT);
         PrintLine(entry.m_ServiceType + " - " + entry.m_Name, DT_LEFT);
-        dc.SelectObject(&bodyFont);
+        dc.SelectObject(&fonts.m_Body);
         for (const CString& line : AddressLines(entry))
             PrintLine(line, DT_LEFT);
     }

@@ -1,4 +1,5 @@
 // The external documents screen's pointer and keys: the hit test, hover,
+#include "framework/CListPrintFonts.h"
 // selection and the tool-button states, the commands, type-ahead, the help
 // window, printing and the text export.
 
@@ -478,17 +479,14 @@ void frmExternalDocuments::PrintDocumentList()
     if (!PrintBegin(TITLE, false))
         return;
     CPrinterDC& dc = m_Print.m_PrintDC;
-    CFont titleFont, headingFont, bodyFont;
-    titleFont.CreatePointFont(120, "Arial Bold", &dc);
-    headingFont.CreatePointFont(90, "Arial Bold", &dc);
-    bodyFont.CreatePointFont(80, "Arial", &dc);
-    CFont* old = dc.SelectObject(&titleFont);
+    CListPrintFonts fonts(&dc);
+    CFont* old = dc.SelectObject(&fonts.m_Title);
     PrintLine(TITLE, DT_CENTER);
     for (const CDocumentCategory& category : m_Categories) {
-        dc.SelectObject(&headingFont);
+        dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", DT_LEFT);
         PrintLine(category.m_CatName, DT_LEFT);
-        dc.SelectObject(&bodyFont);
+        dc.SelectObject(&fonts.m_Body);
         for (const CDocumentEntry& document : category.m_Documents)
             PrintLine(document.m_DocName, DT_LEFT);
     }

@@ -351,3 +351,13 @@ void CDbTransaction::Commit()
     m_connection.CommitTrans();
     m_done = true;
 }
+
+bool CDbTransaction::TryCommit()
+{
+    try {
+        Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}

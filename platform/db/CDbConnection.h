@@ -79,7 +79,12 @@ class CDbTransaction {
 public:
     explicit CDbTransaction(CDbConnection& connection);
     ~CDbTransaction();
+    // Raises CDbError when the commit itself fails (a full disk, a lock held
+    // past the busy timeout); the work is then rolled back.
     void Commit();
+    // The same for screens: false, with the work rolled back, when the
+    // commit fails, so the caller can tell the user the change was not saved.
+    [[nodiscard]] bool TryCommit();
 
 private:
     CDbConnection& m_connection;

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -262,4 +263,25 @@ TEST_F(frmReminderTest, WithoutAPlanTheWindowRunsOnIdle)
     EXPECT_FALSE(window.IsWindowVisible());
     window.FireTimer(frmReminder::IDT_REMINDER);
     EXPECT_FALSE(window.IsWindowVisible());
+}
+
+// A damaged plan is the planner's to tell: the companion runs on idle and
+// leaves the file exactly as it found it.
+TEST_F(frmReminderTest, ADamagedPlanIsLeftUntouchedAndTheWindowRunsOnIdle)
+{
+    // It still opens as a database, but a table every plan has is gone.
+    g_MainConnection.Execute("DROP TABLE Families");
+    g_MainConnection.Close();
+    const std::string plan = m_install.DatabaseFile("Corvelle.mdb");
+    std::ifstream before(plan, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+
+    frmReminder& window = OpenWindow();
+    EXPECT_FALSE(window.Connection().IsOpen());
+    EXPECT_FALSE(window.IsWindowVisible());
+    window.FireTimer(frmReminder::IDT_REMINDER);
+    EXPECT_FALSE(window.IsWindowVisible());
+
+    std::ifstream after(plan, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes);
 }

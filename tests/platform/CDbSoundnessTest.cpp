@@ -167,6 +167,33 @@ TEST_F(DbSoundnessTest, AnInnerFailureTheCallerCatchesUndoesOnlyTheInnerWork)
     EXPECT_EQ(Names(), (std::vector<std::string>{"outer", "after"}));
 }
 
+// A commit that the file refuses (here a reader holds it past the busy
+// timeout) is told to the screen as false, and the work is not in the file.
+TEST_F(DbSoundnessTest, ACommitTheFileRefusesIsToldAndLeavesNothingBehind)
+{
+    Add("kept");
+    m_db.SetBusyTimeout(50);
+    CDbConnection reader;
+    reader.Open(m_path);
+    {
+        CDbTransaction transaction(m_db);
+        Add("refused");
+        // A reader that comes in now keeps its share of the file until it
+        // ends, so the commit cannot take the file to itself.
+        reader.Execute("BEGIN");
+        CDbRecordset held;
+        held.Open(reader, "SELECT FirstName FROM Guests");
+        EXPECT_FALSE(transaction.TryCommit());
+    }
+    reader.Execute("ROLLBACK");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept"}));
+
+    CDbTransaction transaction(m_db);
+    Add("later");
+    EXPECT_TRUE(transaction.TryCommit());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept", "later"}));
+}
+
 TEST_F(DbSoundnessTest, ReadsOfALockedOrDamagedFileRaiseWithTheDatabaseMessage)
 {
     {
