@@ -1,5 +1,7 @@
 #include "seating/CSeatingGeometry.h"
 
+#include <algorithm>
+
 namespace SeatingGeometry {
 
 namespace {
@@ -51,6 +53,30 @@ void ForEachSeatClockwise(const CSeatingTable& table, const std::function<void(i
         visit(CSeatingTable::Bottom, i);
     for (int i = table.m_Height - 1; i >= 0; --i)
         visit(CSeatingTable::Left, i);
+}
+
+void CentreView(const CArray<CSeatingTable>& tables, int count, CView& normal, CView& zoomedOut)
+{
+    if (count <= 0)
+        return;
+    int left = tables[0].m_X, top = tables[0].m_Y;
+    int right = tables[0].m_X + tables[0].m_Width, bottom = tables[0].m_Y + tables[0].m_Height;
+    for (int t = 1; t < count; ++t) {
+        left = std::min(left, tables[t].m_X);
+        top = std::min(top, tables[t].m_Y);
+        right = std::max(right, tables[t].m_X + tables[t].m_Width);
+        bottom = std::max(bottom, tables[t].m_Y + tables[t].m_Height);
+    }
+    --left;
+    --top;
+    ++right;
+    ++bottom;
+    int cx = left + (right - left) / 2;
+    int cy = top + (bottom - top) / 2;
+    normal.m_ScrollX = cx * 20 - 260;
+    normal.m_ScrollY = cy * 20 - 200;
+    zoomedOut.m_ScrollX = (cx - 33) * 8 + 2;
+    zoomedOut.m_ScrollY = (cy - 27) * 8 - 3;
 }
 
 } // namespace SeatingGeometry

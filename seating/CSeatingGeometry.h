@@ -40,4 +40,8 @@ inline bool IsOddCell(int cellX, int cellY) { return ((cellX + cellY) % 2) != 0;
 // the left side upwards.
 void ForEachSeatClockwise(const CSeatingTable& table, const std::function<void(int side, int seat)>& visit);
 
+// Scrolls both views to the middle of the tables' box, one cell beyond
+// them on every side; leaves both alone when there are no tables.
+void CentreView(const CArray<CSeatingTable>& tables, int count, CView& normal, CView& zoomedOut);
+
 } // namespace SeatingGeometry

@@ -1,6 +1,7 @@
 #include "seating/CSeatingPlanRecords.h"
 
 #include "catering/CMainMealOptions.h"
+#include "seating/CSeatingGeometry.h"
 #include "data/DatabaseRoutines.h"
 
 #include <vector>
@@ -95,4 +96,91 @@ int CSeatingPlanRecords::MarkGuestSeated(int guestId)
             }
     }
     return 0;
+}
+
+int CSeatingPlanRecords::SelectedTableIndex() const
+{
+    for (int t = 0; t < m_TableCount; ++t)
+        if (m_Tables[t].m_Highlighted)
+            return t;
+    return kNoTable;
+}
+
+int CSeatingPlanRecords::CountSeatedGuests() const
+{
+    int seated = 0;
+    for (int f = 0; f < m_FamilyCount; ++f)
+        for (int g = 0; g < m_Families[f].m_GuestCount; ++g)
+            seated += m_Families[f].m_Guests[g].m_Seated ? 1 : 0;
+    return seated;
+}
+
+int CSeatingPlanRecords::CountUnseatedGuests() const
+{
+    int guests = 0;
+    for (int f = 0; f < m_FamilyCount; ++f)
+        guests += m_Families[f].m_GuestCount;
+    return guests - CountSeatedGuests();
+}
+
+namespace {
+
+// Visits every seat of every table with its cell; stops when visit says so.
+template <typename Visit>
+void ForEachSeatCell(const CArray<CSeatingTable>& tables, int count, Visit visit)
+{
+    for (int t = 0; t < count; ++t) {
+        const CSeatingTable& table = tables[t];
+        for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
+            const CArray<CSeat>& seats = *table.Side(side);
+            for (int i = 0; i < seats.GetSize(); ++i)
+                visit(SeatingGeometry::SeatCell(table, side, i), seats[i]);
+        }
+    }
+}
+
+} // namespace
+
+bool CSeatingPlanRecords::IsSeatCell(int cellX, int cellY) const
+{
+    bool found = false;
+    ForEachSeatCell(m_Tables, m_TableCount, [&](CPoint cell, const CSeat&) {
+        found |= cell.x == cellX && cell.y == cellY;
+    });
+    return found;
+}
+
+int CSeatingPlanRecords::CountSeatedGuestsAtCell(int cellX, int cellY) const
+{
+    int count = 0;
+    ForEachSeatCell(m_Tables, m_TableCount, [&](CPoint cell, const CSeat& seat) {
+        count += (seat.m_Occupied && cell.x == cellX && cell.y == cellY) ? 1 : 0;
+    });
+    return count;
+}
+
+int CSeatingPlanRecords::CountTablesAtCell(int cellX, int cellY) const
+{
+    int count = 0;
+    for (int t = 0; t < m_TableCount; ++t)
+        if (!m_Tables[t].m_Dragged && SeatingGeometry::IsCellInTable(m_Tables[t], cellX, cellY))
+            ++count;
+    return count;
+}
+
+int CSeatingPlanRecords::PlacingCellState(int cellX, int cellY) const
+{
+    if (CountSeatedGuestsAtCell(cellX, cellY) > 0)
+        return 3;
+    if (CountTablesAtCell(cellX, cellY) > 0)
+        return SeatingGeometry::IsOddCell(cellX, cellY) ? 5 : 4;
+    return IsSeatCell(cellX, cellY) ? 2 : 1;
+}
+
+int CSeatingPlanRecords::GuestPanelHeight() const
+{
+    int height = 0;
+    for (int f = 0; f < m_FamilyCount; ++f)
+        height += 21 + 20 * m_Families[f].m_GuestCount;
+    return height;
 }

@@ -1,7 +1,7 @@
 // The guest chooser of the catering item popups: filters, moves with their
 // sort, selection by release, the footers, the layout and scroll bars, the
 // controls' looks; then in the popup, the letter tips and the mouse while
-// the item is not charged per head.
+// the item is not charged per head, and the mode squares that do nothing.
 
 #include "catering/CGuestChooser.h"
 #include "catering/frmCateringItemPopup.h"
@@ -180,16 +180,23 @@ TEST_F(GuestChooserTest, AReleaseTogglesTheShownRowUnderIt)
     m_Chooser.Release(RowPoint(0, 0));
     EXPECT_FALSE(m_Left[0].m_Selected);
     EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 1);
-    // Outside the row band (x 34 to 252) nothing toggles; the gap between rows neither.
+    // Outside the row band (x 34 to 252) nothing toggles, nor below the last row.
     m_Chooser.Release(CPoint(33, 180));
     m_Chooser.Release(CPoint(253, 180));
     m_Chooser.Release(CPoint(100, 173 + 15 * 1 + 15)); // past the last row
     EXPECT_FALSE(m_Left[0].m_Selected);
-    // The left edge of a row, where an undrawn mode square once lay, is an
-    // ordinary part of the row.
-    m_Chooser.Press(CPoint(38, 180));
-    m_Chooser.Release(CPoint(38, 180));
-    EXPECT_TRUE(m_Left[0].m_Selected);
+}
+
+TEST_F(GuestChooserTest, ThePressOnTheLowerModeSquareStillReachesTheRowUnderIt)
+{
+    for (int n = 0; n < 10; ++n)
+        m_Left.Add(Guest("G", std::string(1, static_cast<char>('A' + n)).c_str()));
+    m_Chooser.Reset();
+    m_Chooser.Layout();
+    // Row 9 spans y 308 to 322; the square lies at x 32 to 44, y 316 to 328.
+    Click(CPoint(38, 320));
+    EXPECT_TRUE(m_Left[9].m_Selected);
+    EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 1);
 }
 
 TEST_F(GuestChooserTest, SixteenRowsFitSeventeenShowTheBarAndOffsetsPullBack)
@@ -275,6 +282,12 @@ TEST_F(GuestChooserPopupTest, ALetterTipShowsOnTheTimerAndHidesWhenThePointerLea
         EXPECT_TRUE(popup.m_ElementTip.m_Shown);
         driver.MouseMove(CPoint(100, 100));
         EXPECT_FALSE(popup.m_ElementTip.m_Shown);
+
+        // Neither undrawn square switches the guest mode.
+        for (CPoint square : {CPoint(38, 140), CPoint(38, 320)}) {
+            driver.Click(square);
+            EXPECT_TRUE(popup.m_GuestMode);
+        }
 
         // Charged per bottle: a press and release on the row do nothing, and
         // the lists keep what they hold.
