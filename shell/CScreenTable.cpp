@@ -4,6 +4,7 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
+#include "shell/frmStandInScreen.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"

@@ -70,6 +70,8 @@ const Size CATALOGUE[] = {
     {285, 300, 600}, {239, 280, 240}, {241, 280, 240}, {238, 257, 233}, {237, 257, 233},
     {236, 257, 233}, {243, 257, 233}, {242, 257, 233}, {244, 257, 233}, {245, 257, 233},
     {240, 257, 233},
+    // catering's guest chooser
+    {876, 456, 20}, {877, 78, 16}, {1007, 104, 17},
     // the window icon
     {1018, 32, 32},
     // dietary requirements: tool buttons and the guests popup's arrows
