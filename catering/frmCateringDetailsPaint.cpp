@@ -2,11 +2,14 @@
 // charge panels, guest rows and totals, and the grand total.
 
 #include "catering/CCateringTabs.h"
+#include "catering/CateringDrawing.h"
 #include "catering/frmCateringDetails.h"
 
 #include "framework/CSharedFonts.h"
 
 #include <algorithm>
+
+using namespace CateringDrawing;
 
 namespace {
 
@@ -35,33 +38,6 @@ const char* const kClosingText =
     "what an item will cost in all. Experiment with a few items to see how your total changes.\r\n\r\n"
     "For more information, click the yellow 'Help' icon at the top of the screen.";
 
-// A rectangle with a 1-pixel black edge and a fill.
-void DrawBox(CDC* dc, const CRect& rect, COLORREF fill)
-{
-    CPen pen(PS_SOLID, 1, kBlack);
-    CBrush brush(fill);
-    CPen* oldPen = dc->SelectObject(&pen);
-    CBrush* oldBrush = dc->SelectObject(&brush);
-    dc->Rectangle(&rect);
-    dc->SelectObject(oldBrush);
-    dc->SelectObject(oldPen);
-}
-
-void DrawLine(CDC* dc, COLORREF colour, std::initializer_list<CPoint> points)
-{
-    CPen pen(PS_SOLID, 1, colour);
-    CPen* old = dc->SelectObject(&pen);
-    bool first = true;
-    for (CPoint p : points) {
-        if (first)
-            dc->MoveTo(p.x, p.y);
-        else
-            dc->LineTo(p.x, p.y);
-        first = false;
-    }
-    dc->SelectObject(old);
-}
-
 // A light panel: white light up the left and along the top one pixel
 // inside, shade down the right and back along the bottom two pixels inside.
 void DrawBevelledPanel(CDC* dc, const CRect& r, COLORREF fill)
@@ -70,14 +46,6 @@ void DrawBevelledPanel(CDC* dc, const CRect& r, COLORREF fill)
     DrawLine(dc, kWhite, {CPoint(r.left + 1, r.bottom - 2), CPoint(r.left + 1, r.top + 1), CPoint(r.right - 1, r.top + 1)});
     DrawLine(dc, kBevelShade,
              {CPoint(r.right - 2, r.top + 2), CPoint(r.right - 2, r.bottom - 2), CPoint(r.left + 1, r.bottom - 2)});
-}
-
-void DrawLabel(CDC* dc, const CString& text, CRect rect, CFont& font, COLORREF colour, UINT format)
-{
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
-    dc->DrawText(text, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 } // namespace

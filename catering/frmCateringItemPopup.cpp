@@ -211,6 +211,8 @@ void frmCateringItemPopup::ShowChargeTypeFields()
             ShowBox(*box, true);
     SetLabelsShown(type->m_Labels, true);
     if (perHead)
+        m_Chooser.m_ListsChanged = true;
+    if (perHead)
         if (CDropDownBox* options = FindDropDown("MainMealOptions")) {
             options->m_Visible = true;
             if (options->m_Text.IsEmpty())
@@ -226,6 +228,8 @@ void frmCateringItemPopup::OnPaintContent(CDC* dc)
         m_LastChargeType = Text("Type");
         ShowChargeTypeFields();
     }
+    if (ChooserShown())
+        PaintChooser(dc);
     RunTutorialStep();
 }
 
@@ -252,6 +256,7 @@ void frmCateringItemPopup::LoadGuests()
         guest.m_Shown = true;
         m_NotIncludedGuests.Add(guest);
     }
+    m_Chooser.Reset();
     if (m_IsEdit) {
         CDbRecordset item;
         try {

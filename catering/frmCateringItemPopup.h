@@ -4,6 +4,7 @@
 // a per-head item its guests and its main meal option. The accept checks
 // the input and writes the row.
 
+#include "catering/CGuestChooser.h"
 #include "catering/CMainMealOptions.h"
 #include "framework/frmBase.h"
 #include "guests/CGuestRecord.h"
@@ -27,6 +28,9 @@ public:
     void OnAccept() override;
     void OnShowWindow(BOOL show, UINT status) override;
     void OnPaintContent(CDC* dc) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
 
     // Shows the labels and boxes of the charge type now chosen, once.
     void ShowChargeTypeFields();
@@ -46,6 +50,15 @@ public:
     std::array<CString, CMainMealOptions::kCount + 1> m_MealOptionGuests;
     std::array<bool, CMainMealOptions::kCount + 1> m_TakenMealOptions{};
     CString m_LastChargeType;
+    CGuestChooser m_Chooser{m_NotIncludedGuests, m_IncludedGuests};
+    // The letter cell whose hover text the element tip holds.
+    CString m_TipKey;
+    int m_TipIndex = -1;
+
+    bool ChooserShown() { return Text("Type") == "Per Head"; }
+    // Shows the hover text of the letter cell under the point, hides one
+    // the point has left; true when the tip changed.
+    bool UpdateLetterTips(CPoint point);
 
 protected:
     frmCateringItemPopup(CWnd* parent, bool isEdit);
@@ -66,6 +79,8 @@ private:
     bool CheckPerHead(int mealOption);
     bool Refuse(const CString& message);
     void SetLabelsShown(std::initializer_list<int> labels, bool shown);
+    void PaintChooser(CDC* dc);
+    void PaintRows(CDC* dc, int list);
 };
 
 class frmAddCateringItem : public frmCateringItemPopup {

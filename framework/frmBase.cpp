@@ -139,6 +139,9 @@ void frmBase::OnDestroy()
     m_CheckBoxes.RemoveAll();
     m_SpinBoxes.RemoveAll();
     m_IconDroppers.RemoveAll();
+    // The elements are gone with the window: a popup object run again makes
+    // them again in its OnInitDialog.
+    m_ElementsCreated = false;
     ReleaseDrawingObjects();
     CDialog::OnDestroy();
 }

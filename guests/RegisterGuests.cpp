@@ -1,5 +1,6 @@
 #include "guests/RegisterGuests.h"
 
+#include "guests/frmDietaryRequirements.h"
 #include "guests/frmGuestList.h"
 
 #include "shell/CScreenTable.h"
@@ -18,10 +19,22 @@ void LoadGuestList(frmBase& screen)
     list.LoadUngroupedGuests();
 }
 
+frmBase* CreateDietaryRequirements(CWnd*)
+{
+    return new frmDietaryRequirements();
+}
+
+void LoadDietaryRequirements(frmBase& screen)
+{
+    static_cast<frmDietaryRequirements&>(screen).LoadCategories();
+}
+
 } // namespace
 
 void RegisterGuestScreens()
 {
     CScreenTable::Register(
         {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, CreateGuestList, nullptr, nullptr, LoadGuestList});
+    CScreenTable::Register({"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false,
+                            CreateDietaryRequirements, nullptr, nullptr, LoadDietaryRequirements});
 }

@@ -4,7 +4,7 @@
 // registers the real one, the stand-in's class and header leave
 // shell/standins/ in the same change: two classes of one name in one
 // program break silently.
-#include "shell/standins/frmDietaryRequirements.h"
+#include "shell/frmStandInScreen.h"
 #include "shell/frmTitleForm.h"
 #include "shell/frmVenues.h"
 #include "shell/frmVenuesMenu.h"
@@ -39,6 +39,7 @@ void Load(frmBase& screen)
 constexpr char GUESTLIST[] = "GUESTLIST";
 constexpr char CHECKLIST[] = "CHECKLIST";
 constexpr char CATERINGDETAILS[] = "CATERINGDETAILS";
+constexpr char DIETARYREQUIREMENTS[] = "DIETARYREQUIREMENTS";
 constexpr char SUMMARY[] = "SUMMARY";
 constexpr char ALLSEEINGEYE[] = "ALLSEEINGEYE";
 constexpr char ARTICLES[] = "ARTICLES";
@@ -104,8 +105,8 @@ const CScreenKey BUILT_IN_KEYS[] = {
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", IDD_FORM, false, MakeStandIn<HONEYMOONITINERARY>, nullptr,
      nullptr, nullptr},
     {"INVITATIONS", "Orvanta: Invitations", IDD_FORM, false, MakeStandIn<INVITATIONS>, nullptr, nullptr, nullptr},
-    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, Make<frmDietaryRequirements>, nullptr,
-     nullptr, Load<frmDietaryRequirements, &frmDietaryRequirements::LoadCategories>},
+    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false, MakeStandIn<DIETARYREQUIREMENTS>,
+     nullptr, nullptr, nullptr},
     {"CATERINGDETAILS", "Orvanta: Catering Details", IDD_FORM, false, MakeStandIn<CATERINGDETAILS>, nullptr, nullptr,
      nullptr},
     {"SUMMARY", "Orvanta: Summary", IDD_FORM, false, MakeStandIn<SUMMARY>, nullptr, nullptr, nullptr},

@@ -128,7 +128,7 @@ void DrawDeclined(CDC& dc)
 
 void DrawIndicators(CDC& dc)
 {
-    const char* letters[] = {"s", "r", "e", "", "c", "", "v", "d"};
+    const char* letters[] = {"s", "r", "e", "m", "c", "", "v", "d"}; // m: catering's meal option
     CArtCanvas canvas(104, 17, PAL_WHITE);
     CArtText font("Tahoma Bold", 11);
     for (int cell = 0; cell < 8; ++cell) {
@@ -172,4 +172,4 @@ ORVANTA_BITMAP(1103, 14, 14, BitmapKind::Opaque, "invitation unsent", DrawUnsent
 ORVANTA_BITMAP(909, 14, 14, BitmapKind::Opaque, "invitation sent", DrawSent);
 ORVANTA_BITMAP(177, 14, 14, BitmapKind::Opaque, "invitation accepted", DrawAccepted);
 ORVANTA_BITMAP(910, 14, 14, BitmapKind::Opaque, "invitation declined", DrawDeclined);
-ORVANTA_BITMAP(1007, 104, 17, BitmapKind::Opaque, "guest indicators: s r e - c empty v d", DrawIndicators);
+ORVANTA_BITMAP(1007, 104, 17, BitmapKind::Opaque, "guest indicators: s r e m c empty v d", DrawIndicators);

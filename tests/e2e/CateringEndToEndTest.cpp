@@ -1,10 +1,11 @@
 // The catering screen as a user reaches it: from the title screen through
 // the big events hub and the reception menu, on a plan with a per-head item
 // for one guest and a bottle item; the per-head item is chosen and its
-// guests unfolded, and the picture kept.
+// guests unfolded, and the picture kept. Then a per-head item is added
+// through the add popup, its guest chosen in the guest chooser.
 
 #include "data/DatabaseRoutines.h"
-#include "tests/support/CDesktop.h"
+#include "tests/e2e/CCateringRoute.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,16 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+
+namespace {
+
+std::string Artifact(const char* name)
+{
+    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
+    return std::string(ORVANTA_ARTIFACTS) + "/" + name;
+}
+
+} // namespace
 
 TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 {
@@ -34,27 +45,80 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
     const CDesktop& desktop = session.Desktop();
     CChildProcess planner;
     ASSERT_TRUE(session.StartPlanner(planner));
-    std::string title = desktop.OpenTitleScreen();
-    ASSERT_FALSE(title.empty()) << "the title screen did not show";
-
-    desktop.Click(title, 100, 200); // the big events disc
-    std::string hub = desktop.WaitForWindow("Orvanta: Venues");
-    ASSERT_FALSE(hub.empty()) << "the big events hub did not show";
-    desktop.ClosePopupsOver(hub);
-    desktop.Click(hub, 96, 257); // the reception
-    std::string menu = desktop.WaitForWindow("Orvanta: Reception Menu");
-    ASSERT_FALSE(menu.empty()) << "the reception menu did not show";
-    desktop.ClosePopupsOver(menu);
-    desktop.Click(menu, 41 + 100, 134 + 15); // "Catering"
-    std::string catering = desktop.WaitForWindow("Orvanta: Catering Details");
-    ASSERT_FALSE(catering.empty()) << "the catering screen did not show";
-    desktop.ClosePopupsOver(catering);
+    std::string failure;
+    std::string catering = OpenCateringScreen(desktop, failure);
+    ASSERT_FALSE(catering.empty()) << failure;
 
     desktop.Click(catering, 200, 90);      // choose the buffet
     desktop.Click(catering, 37, 80 + 54);  // and unfold its guests
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-catering-details.png";
+    std::string picture = Artifact("e2e-catering-details.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
+}
+
+TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
+{
+    CTestInstall install;
+    int john = static_cast<int>(InsertAndGetId(
+        g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES ('John', 'Sample', 'Yes')"));
+    ASSERT_GT(john, 0);
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+    // John's row in "Not Yet Included", which lists the guests of either reception by name.
+    int row = 0;
+    {
+        CDbRecordset rs;
+        rs.Open(g_MainConnection, "SELECT ID FROM Guests WHERE Reception='Yes' OR EveningReception='Yes' "
+                                  "ORDER BY LastName, FirstName");
+        for (; !rs.IsEOF() && ReadFieldInt(rs, "ID") != john; rs.MoveNext())
+            ++row;
+    }
+    ASSERT_LT(row, 16) << "John's row must be on the first page";
+
+    CDesktopSession session;
+    std::string missing = session.Start();
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CDesktop& desktop = session.Desktop();
+    CChildProcess planner;
+    ASSERT_TRUE(session.StartPlanner(planner));
+    std::string failure;
+    std::string catering = OpenCateringScreen(desktop, failure);
+    ASSERT_FALSE(catering.empty()) << failure;
+
+    desktop.Click(catering, 122, 11); // "Add a catering item"
+    std::string add = desktop.WaitForWindow("Add Catering Item");
+    ASSERT_FALSE(add.empty()) << "the add popup did not show";
+    desktop.Click(add, 200, 86);
+    desktop.Focus(add);
+    desktop.Type("Buffet");
+    desktop.Key("Tab");  // the charge type
+    desktop.Key("Down"); // its list opens
+    // the first row, Per Head, is marked as the list opens
+    desktop.Key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    desktop.Click(add, 100, 173 + 15 * row + 7); // John
+    desktop.Click(add, 290, 307);                // >
+    desktop.Click(add, 300, 458);                // the price per head
+    desktop.Focus(add);
+    desktop.Type("12.50");
+    desktop.Click(add, 547, 481); // the main meal option's arrow
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    desktop.Key("m"); // Main meal <adult>
+    desktop.Key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(desktop.SaveScreen(Artifact("e2e-catering-guest-chooser.png")));
+    desktop.Click(add, 458, 509); // Accept
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    desktop.Click(catering, 200, 90); // the new item
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(desktop.SaveScreen(Artifact("e2e-catering-per-head-item-added.png")));
+    planner.Kill();
+
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT * FROM CateringItems WHERE Name='Buffet'");
+    ASSERT_FALSE(rs.IsEOF()) << "the item was not added";
+    EXPECT_EQ(ReadFieldString(rs, "Type"), CString("PerHead"));
+    EXPECT_EQ(ReadFieldString(rs, "ChosenGuests"), CString::Formatted("|%i|", john));
+    EXPECT_FLOAT_EQ(static_cast<float>(ReadFieldFloat(rs, "Price")), 12.5f);
+    EXPECT_EQ(ReadFieldInt(rs, "MainMealOption"), 1);
 }

@@ -236,6 +236,16 @@ TEST_F(PopupTest, ConfirmAnswersByKeyAndByButton)
     }
 }
 
+// A popup object kept and run again makes its buttons again: the first run's
+// elements went with its window.
+TEST_F(PopupTest, APopupRunTwiceHasItsButtonsBothTimes)
+{
+    frmConfirm confirm;
+    confirm.m_Message = "Do you wish to remove this guest?";
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(Run(confirm, [](CFormDriver& d) { d.ClickElement("Yes"); }), IDOK) << "run " << run + 1;
+}
+
 TEST_F(PopupTest, ConfirmHasItsTitleSizeAndButtons)
 {
     frmConfirm confirm;

@@ -40,7 +40,7 @@ const ExpectedScreen EXPECTED[] = {
     {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {}},
     {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {}},
     {"INVITATIONS", "Orvanta: Invitations", {}},
-    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {"LoadCategories"}},
+    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {}},
     {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
     {"SUMMARY", "Orvanta: Summary", {}},
     {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},

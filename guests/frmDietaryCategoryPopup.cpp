@@ -1,0 +1,69 @@
+#include "guests/frmDietaryCategoryPopup.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+
+frmDietaryCategoryPopup::frmDietaryCategoryPopup(CWnd* parent) : frmGuestPopup(parent)
+{
+}
+
+BOOL frmDietaryCategoryPopup::OnInitDialog()
+{
+    InitFramedPopup(WindowText(), 410, 180, "ADD A DIETARY REQUIREMENT", 14, 20);
+    if (!m_ElementsCreated) {
+        AddLabel("Enter a description for this dietary requirement", 31, 79, 0);
+        AddTextBox("CategoryTitle", 29, 99, 355, 19);
+        AddAcceptCancelRow();
+        m_ElementsCreated = true;
+    }
+    SetText("CategoryTitle", StartingTitle());
+    FinishInit();
+    return TRUE;
+}
+
+void frmDietaryCategoryPopup::OnAccept()
+{
+    CString title = Text("CategoryTitle");
+    if (title.IsEmpty()) {
+        ShowNotice(this, "Please enter a category title, or click 'Cancel'");
+        return;
+    }
+    if (!WriteCategory(title)) {
+        ShowNotice(this, "The dietary requirement could not be saved.");
+        return;
+    }
+    m_CategoryTitle = title;
+    EndDialog(IDOK);
+}
+
+void frmAddDietaryCategory::PositionWindow(BOOL show, UINT status)
+{
+    frmDietaryCategoryPopup::PositionWindow(show, status);
+    if (show)
+        ClearInputs(); // the popup always opens empty
+}
+
+int frmAddDietaryCategory::NextMyIndex()
+{
+    int last = 9999; // none
+    CDbRecordsetPtr rows = CreateRecordset();
+    OpenRecordset(rows, "SELECT MyIndex FROM DietaryCategories ORDER BY MyIndex");
+    for (; !rows->IsEOF(); rows->MoveNext())
+        last = ReadFieldInt(*rows, "MyIndex");
+    return last == 9999 ? 0 : last + 1;
+}
+
+bool frmAddDietaryCategory::WriteCategory(const CString& title)
+{
+    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO DietaryCategories (Title, MyIndex) VALUES (?, ?)",
+                                     {title, NextMyIndex()});
+    if (id <= 0)
+        return false;
+    m_NewCategoryID = static_cast<int>(id);
+    return true;
+}
+
+bool frmEditDietaryCategory::WriteCategory(const CString& title)
+{
+    return ExecuteSql(g_MainConnection, "UPDATE DietaryCategories SET Title=? WHERE ID=?", {title, m_CategoryID});
+}

@@ -1,0 +1,342 @@
+// The dietary screen's set-up, loading, layout, hit test, selection keys,
+// pointer and wheel.
+
+#include "guests/frmDietaryRequirements.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CScreenArea.h"
+#include "framework/CSharedFonts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kTipColour = RGB(255, 255, 200);
+constexpr COLORREF kPanelColour = RGB(82, 124, 175);
+constexpr COLORREF kOtherTabColour = RGB(129, 160, 207);
+
+struct CDietButton {
+    const char* m_Key;
+    const char* m_Tip;
+    int m_Bitmaps[3];
+    int m_Masks[3]; // 0: drawn without masks
+    int m_X;
+    int m_Y;
+    int m_Width;
+    int m_Height;
+};
+
+const CDietButton kButtons[] = {
+    {"AddDietaryCategory", "Add a dietary requirement", {766, 765, 764}, {0, 0, 0}, 60, 2, 41, 22},
+    {"AddDietGuest", "Add or remove guests from this dietary category", {151, 152, 194}, {149, 150, 192}, 105, 4,
+     23, 19},
+    {"Edit", "Edit dietary category", {399, 397, 400}, {0, 0, 0}, 132, 4, 24, 19},
+    {"Delete", "Delete dietary category", {405, 403, 406}, {0, 0, 0}, 157, 4, 26, 19},
+    {"MoveUp", "Move Category Up", {445, 443, 441}, {446, 444, 442}, 195, 4, 25, 19},
+    {"MoveDown", "Move Category Down", {451, 449, 452}, {447, 450, 448}, 223, 4, 23, 19},
+    {"Print", "Print Dietary Requirements", {860, 861, 860}, {0, 0, 0}, 260, 4, 22, 19},
+    {"PrintToFile", "Print Dietary Requirements To Text File", {898, 897, 898}, {0, 0, 0}, 286, 4, 38, 19},
+};
+
+const int kDividers[] = {53, 186, 252};
+
+void DrawPolyline(CDC* dc, COLORREF colour, std::initializer_list<CPoint> points)
+{
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* old = dc->SelectObject(&pen);
+    bool first = true;
+    for (CPoint p : points) {
+        if (first)
+            dc->MoveTo(p.x, p.y);
+        else
+            dc->LineTo(p.x, p.y);
+        first = false;
+    }
+    dc->SelectObject(old);
+}
+
+void Fill(CDC* dc, CRect rect, COLORREF colour)
+{
+    dc->FillSolidRect(&rect, colour);
+}
+
+} // namespace
+
+frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM)
+{
+    m_UpToKey = "RECEPTIONMENU";
+    m_ScrollVisible = kViewHeight;
+    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+}
+
+frmDietaryRequirements::~frmDietaryRequirements() = default;
+
+BOOL frmDietaryRequirements::OnInitDialog()
+{
+    GetHelpStage(kFormName);
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    m_HasFrame = true;
+    m_BorderWidth = 13;
+    m_RightBand = 272;
+    m_Heading = "CATERING";
+    m_CaptionDividerCount = 0;
+    for (int x : kDividers)
+        m_CaptionDividers[m_CaptionDividerCount++] = x;
+    if (!m_ElementsCreated)
+        AddToolButtons();
+    frmBase::OnInitDialog();
+    m_ElementsCreated = true;
+    DrawFixedParts();
+    m_ScrollBar.m_X = kScrollX;
+    m_ScrollBar.m_Y = kListTop;
+    m_ScrollBar.m_Width = kScrollWidth;
+    m_ScrollBar.m_TrackLength = kViewHeight;
+    for (const char* key : {"AddDietGuest", "Edit", "Delete", "MoveUp", "MoveDown"})
+        SetButtonDisabled(key, true);
+    SetInitialFocus();
+    m_ListRegion.DeleteObject();
+    m_ListRegion.CreateRectRgn(15, kListTop, 507, 531);
+    LoadSponsoredLinks(kScreenKey, 518, 39, 507);
+    return TRUE;
+}
+
+void frmDietaryRequirements::AddToolButtons()
+{
+    for (const CDietButton& b : kButtons) {
+        if (b.m_Masks[0] == 0)
+            m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, b.m_Y, b.m_Width,
+                                    b.m_Height, kTipColour, b.m_Tip, this, 0);
+        else
+            m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Masks[0],
+                                    b.m_Masks[1], b.m_Masks[2], b.m_X, b.m_Y, b.m_Width, b.m_Height, kTipColour,
+                                    b.m_Tip, this, 0);
+    }
+    AddHelpButton(0, 0);
+}
+
+// The list panel, the two tabs and their captions never change: they go
+// into the background picture once.
+void frmDietaryRequirements::DrawFixedParts()
+{
+    CDC* dc = m_FrameDC.get();
+    if (!dc)
+        return;
+    Fill(dc, CRect(20, 94, 501, 536), kPanelColour);
+    Fill(dc, CRect(20, 78, 137, 94), kOtherTabColour);
+    DrawPolyline(dc, kOtherTabColour, {CPoint(21, 77), CPoint(136, 77), CPoint(135, 76), CPoint(22, 76), CPoint(21, 77)});
+    Fill(dc, CRect(137, 76, 291, 94), kPanelColour);
+    DrawPolyline(dc, kPanelColour,
+                 {CPoint(138, 75), CPoint(290, 75), CPoint(289, 74), CPoint(139, 74), CPoint(138, 75)});
+    CFont* oldFont = dc->SelectObject(&g_FontTahoma16Bold);
+    dc->SetTextColor(RGB(255, 255, 255));
+    dc->SetBkMode(TRANSPARENT);
+    CRect details(28, 77, 199, 101);
+    dc->DrawText("Catering Details", &details, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    CRect dietary(144, 77, 325, 101);
+    dc->DrawText("Dietary Requirements", &dietary, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    dc->SelectObject(oldFont);
+}
+
+void frmDietaryRequirements::LoadCategories()
+{
+    try {
+        CDbRecordset rows;
+        rows.Open(g_MainConnection, "SELECT * FROM DietaryCategories ORDER BY MyIndex");
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            CDietCategoryRow row;
+            row.SetFieldsAndLoadGuests(ReadFieldInt(rows, "ID"), ReadFieldString(rows, "Title"),
+                                       ReadFieldString(rows, "MyNotes"));
+            m_Categories.Add(row);
+            ++m_CategoryCount;
+        }
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the categories read so far stay
+    }
+    LayoutRows();
+}
+
+void frmDietaryRequirements::LayoutRows()
+{
+    int sum = 0;
+    for (int i = 0; i < m_CategoryCount; ++i)
+        sum += m_Categories[i].BoxHeight() + 2;
+    m_ScrollTotal = sum - 2;
+    if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
+        m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
+    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+}
+
+int frmDietaryRequirements::BarWidth() const
+{
+    return m_ScrollBar.m_Visible ? kScrollWidth : 0;
+}
+
+void frmDietaryRequirements::HitTest(CPoint point)
+{
+    m_Hit.m_Kind = 0;
+    if (m_ScrollBar.m_Visible &&
+        PointInRect(point.x, point.y, m_ScrollBar.m_X, m_ScrollBar.m_Y, m_ScrollBar.m_Width, m_ScrollBar.m_TrackLength))
+        return;
+    int w = BarWidth();
+    int y0 = kListTop;
+    for (int i = 0; i < m_CategoryCount; ++i) {
+        int h = m_Categories[i].BoxHeight();
+        if (PointInRect(point.x, point.y, 17, y0 - m_ScrollOffset, 486 - w, h)) {
+            m_Hit.m_Kind = 1;
+            m_Hit.m_CategoryIndex = i;
+        }
+        y0 += h + 2;
+    }
+}
+
+int frmDietaryRequirements::FirstSelected() const
+{
+    for (int i = 0; i < m_CategoryCount; ++i)
+        if (m_Categories[i].m_Selected)
+            return i;
+    return -1;
+}
+
+int frmDietaryRequirements::LastSelected() const
+{
+    for (int i = m_CategoryCount - 1; i >= 0; --i)
+        if (m_Categories[i].m_Selected)
+            return i;
+    return -1;
+}
+
+void frmDietaryRequirements::ClearSelection()
+{
+    for (int i = 0; i < m_CategoryCount; ++i) {
+        m_Categories[i].m_Selected = false;
+        for (int j = 0; j < m_Categories[i].m_Guests.GetSize(); ++j)
+            m_Categories[i].m_Guests[j].m_Selected = false;
+    }
+}
+
+void frmDietaryRequirements::SelectNext()
+{
+    int i = FirstSelected();
+    if (i >= 0 && i < m_CategoryCount - 1) {
+        ClearSelection();
+        m_Categories[i + 1].m_Selected = true;
+        ScrollSelectionIntoView();
+    }
+    Invalidate(FALSE);
+}
+
+void frmDietaryRequirements::SelectPrevious()
+{
+    int i = FirstSelected();
+    if (i <= 0)
+        return;
+    ClearSelection();
+    m_Categories[i - 1].m_Selected = true;
+    ScrollSelectionIntoView();
+    Invalidate(FALSE);
+}
+
+void frmDietaryRequirements::ScrollSelectionIntoView()
+{
+    int i = LastSelected();
+    if (i < 0)
+        return;
+    const CDietCategoryRow& row = m_Categories[i];
+    if (row.m_Top < kListTop) {
+        m_ScrollOffset = std::max(0, m_ScrollOffset - (kListTop - row.m_Top));
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    } else if (row.m_Bottom > 530) {
+        m_ScrollOffset += row.m_Bottom - 530;
+        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    }
+    Invalidate(FALSE);
+}
+
+bool frmDietaryRequirements::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    switch (key) {
+    case VK_DELETE:
+        DeleteSelected();
+        return true;
+    case VK_DOWN:
+        SelectNext();
+        return true;
+    case VK_UP:
+        SelectPrevious();
+        return true;
+    default:
+        return frmBase::OnKeyDown(key, repeat, flags);
+    }
+}
+
+// The hover follows the move's own position.
+void frmDietaryRequirements::OnMouseMove(UINT flags, CPoint point)
+{
+    HitTest(point);
+    int hovered = m_Hit.m_Kind == 1 ? m_Hit.m_CategoryIndex : -1;
+    bool changed = false;
+    for (int i = 0; i < m_CategoryCount; ++i) {
+        bool hover = i == hovered;
+        if (m_Categories[i].m_Hover != hover) {
+            m_Categories[i].m_Hover = hover;
+            changed = true;
+        }
+    }
+    if (changed)
+        Invalidate(FALSE);
+    frmBase::OnMouseMove(flags, point);
+}
+
+BOOL frmDietaryRequirements::OnMouseWheel(UINT, short delta, CPoint)
+{
+    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+    return TRUE;
+}
+
+void frmDietaryRequirements::OnElementButtonUp(UINT flags, CPoint point)
+{
+    m_ScrollBar.EndDrag();
+    frmBase::OnElementButtonUp(flags, point);
+}
+
+void frmDietaryRequirements::OnElementDoubleClick(UINT flags, CPoint point)
+{
+    OnElementClick(flags, point);
+}
+
+void frmDietaryRequirements::PositionWindow(BOOL show, UINT status)
+{
+    g_TrackScreenMoves = true;
+    frmBase::PositionWindow(show, status);
+}
+
+void frmDietaryRequirements::SetButtonDisabled(const char* key, bool disabled)
+{
+    if (CToolButton* button = m_ToolButtons.FindButton(key))
+        button->SetDisabled(disabled);
+}
+
+bool frmDietaryRequirements::IsEnabled(const char* key)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && !button->m_Disabled;
+}
+
+bool frmDietaryRequirements::IsHovered(const char* key)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && button->m_Hover && button->m_Visible;
+}
+
+// The buttons for a press that selects category i.
+void frmDietaryRequirements::SetCategoryButtons(int selected)
+{
+    for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
+        SetButtonDisabled(key, false);
+    SetButtonDisabled("MoveUp", selected == 0);
+    SetButtonDisabled("MoveDown", selected == m_CategoryCount - 1);
+}

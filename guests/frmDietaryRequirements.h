@@ -1,0 +1,91 @@
+#pragma once
+// The dietary requirements screen, the catering section's second tab: each
+// category as a box with the guests filed under it, one category selected
+// for the commands, and the tab back to the catering details.
+
+#include "guests/CDietCategoryRow.h"
+
+#include "framework/frmBase.h"
+#include "platform/gdi/CRgn.h"
+
+struct CDietHitInfo {
+    int m_Kind = 0; // 0 nothing, 1 a category block
+    int m_CategoryIndex = 0;
+    int m_GuestIndex = 0;
+};
+
+class frmDietaryRequirements : public frmBase {
+public:
+    static constexpr const char* kFormName = "DietaryRequirements";
+    static constexpr const char* kScreenKey = "DIETARYREQUIREMENTS";
+    static constexpr int kListTop = 100;
+    static constexpr int kViewHeight = 431;
+    static constexpr int kScrollX = 477;
+    static constexpr int kScrollWidth = 20;
+
+    explicit frmDietaryRequirements(CWnd* parent = nullptr);
+    ~frmDietaryRequirements() override;
+
+    BOOL OnInitDialog() override;
+    void OnPaintContent(CDC* dc) override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnElementButtonUp(UINT flags, CPoint point) override;
+    void OnElementClick(UINT flags, CPoint point) override;
+    void OnElementDoubleClick(UINT flags, CPoint point) override;
+    void PositionWindow(BOOL show, UINT status) override;
+
+    // Reads the categories and their guests; once, on a fresh screen.
+    void LoadCategories();
+    // Content height from the box heights, the offset kept within it, the
+    // bar's range.
+    void LayoutRows();
+    // What lies under the point: a category block (over its whole height,
+    // also where it is scrolled out of the band), or nothing.
+    void HitTest(CPoint point);
+    void ClearSelection();
+    void SelectNext();
+    void SelectPrevious();
+    void ScrollSelectionIntoView();
+    void PrintList();
+    void PrintListToFile();
+    // Writes the list into the export begun, and ends it.
+    void WriteList();
+
+    // --- commands
+    void OpenHelp();
+    void AddCategory();
+    void ChooseGuests();
+    void DeleteSelected();
+    void EditSelectedCategory();
+    void AddCategoryRow(int id, const CString& title);
+    void ReloadCategoryGuests(int categoryId);
+    void SetCategoryTitle(int index, const CString& title);
+    // Deletes the category, all its guest rows and renumbers the rest in
+    // one transaction; the list changes only when that was written.
+    bool DeleteCategory(int index);
+    // Writes MyIndex 0, 1, ... in list order; throws CDbError.
+    void RenumberCategories();
+    // Exchanges the stored places of a category and its neighbour (by -1
+    // up, +1 down), then the entries in the list.
+    bool MoveCategory(int index, int by);
+    void SetGuestRow(int categoryIndex, int guestIndex, int guestId, const CString& name);
+
+    int FirstSelected() const;
+    int LastSelected() const;
+    bool IsEnabled(const char* key);
+
+    CArray<CDietCategoryRow> m_Categories;
+    int m_CategoryCount = 0;
+    CRgn m_ListRegion;
+    CDietHitInfo m_Hit;
+
+private:
+    void AddToolButtons();
+    void SetButtonDisabled(const char* key, bool disabled);
+    void SetCategoryButtons(int selected);
+    bool IsHovered(const char* key);
+    int BarWidth() const;
+    void DrawFixedParts();
+};

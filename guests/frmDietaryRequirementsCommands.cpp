@@ -1,0 +1,279 @@
+// The dietary screen's presses: its tool and caption buttons, the tab back
+// to the catering details, choosing a category, and the commands behind
+// them. Every command writes first; the list changes only after the write.
+
+#include "guests/frmAddDietGuests.h"
+#include "guests/frmDietaryCategoryPopup.h"
+#include "guests/frmDietaryRequirements.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/CScreenHistory.h"
+#include "framework/frmConfirm.h"
+#include "shell/frmHyperHelp.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr const char* kNotSaved = "Your change to the dietary requirements could not be saved.";
+
+const CHelpText kHelp[] = {
+    {"Can you tell me more about the Dietary Requirements form?",
+     "If any of your guests have special dietary needs, you can specify the details here. You can add a dietary "
+     "requirement category, such as 'Vegetarians' or 'Diabetics', and then add as many guests as you wish into "
+     "that category. For more information see below."},
+    {"How do I add a dietary requirement category?",
+     "Click the 'Add a dietary requirement' icon. In the pop-up box that appears, enter a name for this dietary "
+     "requirement, such as 'Vegetarians'."},
+    {"How do I add a guest to a dietary requirement category?",
+     "Highlight the dietary requirement category by left clicking on the category name on the main form. Click "
+     "the 'Add a guest to this dietary requirement category' icon. In the pop-up form that appears, select one of "
+     "the guests from your guest list. Note, in the 'Choose a guest' drop-down, only those guests that are marked "
+     "in your guest list as attending your reception will be displayed."},
+    {"What are the advantages of specifying dietary requirements for my guests?",
+     "When adding guests to a meal option in Orvanta's Catering Details form, you will be able to filter guests "
+     "based on the dietary requirements you have specified here. For instance, if you are adding your vegetarian "
+     "option to your Catering Details page, you will be able to filter all vegetarians quickly and easily."},
+};
+
+// The bands beside the list that keep the selection.
+bool InKeepingBand(CPoint p)
+{
+    return p.y >= 71 && p.y <= 545 && ((p.x >= 22 && p.x <= 46) || (p.x >= 472 && p.x <= 507));
+}
+
+// One category's place; throws CDbError.
+void WriteMyIndex(int myIndex, int id)
+{
+    g_MainConnection.Execute("UPDATE DietaryCategories SET MyIndex=? WHERE ID=?", {myIndex, id});
+}
+
+int StoredMyIndex(int id)
+{
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT MyIndex FROM DietaryCategories WHERE ID=?", {id});
+    if (rs.IsEOF())
+        throw CDbError("the dietary category is gone", 0);
+    return ReadFieldInt(rs, "MyIndex");
+}
+
+} // namespace
+
+void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
+{
+    if (point.y > 25 && !InKeepingBand(point)) {
+        ClearSelection();
+        for (const char* key : {"Edit", "Delete", "MoveUp", "MoveDown"})
+            SetButtonDisabled(key, true);
+    }
+    HitTest(point);
+    if (IsHovered("Help")) {
+        OpenHelp();
+        return;
+    }
+    if (IsHovered("UpTo"))
+        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
+    if (IsHovered("Home"))
+        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
+    if (PointInRect(point.x, point.y, 20, 76, 118, 18))
+        CScreenHistory::RequestScreen(kScreenKey, "CATERINGDETAILS");
+    if (IsHovered("Print"))
+        PrintList();
+    if (IsHovered("PrintToFile"))
+        PrintListToFile();
+    if (IsHovered("AddDietGuest") && LastSelected() >= 0) {
+        ChooseGuests();
+        return;
+    }
+    if (IsHovered("AddDietaryCategory")) {
+        AddCategory();
+        return;
+    }
+    if (IsHovered("Delete")) {
+        DeleteSelected();
+        return;
+    }
+    if (IsHovered("Edit")) {
+        EditSelectedCategory();
+        return;
+    }
+    int selected = FirstSelected();
+    if (IsHovered("MoveUp") && selected > 0) {
+        MoveCategory(selected, -1);
+        return;
+    }
+    if (IsHovered("MoveDown") && selected >= 0 && selected < m_CategoryCount - 1) {
+        MoveCategory(selected, +1);
+        return;
+    }
+    if (m_Hit.m_Kind == 1) {
+        ClearSelection();
+        m_Categories[m_Hit.m_CategoryIndex].m_Selected = true;
+        SetCategoryButtons(m_Hit.m_CategoryIndex);
+    }
+    Invalidate(FALSE);
+    frmBase::OnElementClick(flags, point);
+}
+
+void frmDietaryRequirements::OpenHelp()
+{
+    frmHyperHelp::OpenWith(kHelp);
+}
+
+void frmDietaryRequirements::ChooseGuests()
+{
+    int index = LastSelected();
+    if (index < 0)
+        return;
+    auto popup = std::make_unique<frmAddDietGuests>(this);
+    popup->SetCategoryID(m_Categories[index].m_ID);
+    if (popup->DoModal() == IDOK)
+        ReloadCategoryGuests(m_Categories[index].m_ID);
+}
+
+void frmDietaryRequirements::ReloadCategoryGuests(int categoryId)
+{
+    for (int i = m_CategoryCount - 1; i >= 0; --i) {
+        if (m_Categories[i].m_ID == categoryId) {
+            m_Categories[i].ReloadGuests();
+            break;
+        }
+    }
+    LayoutRows();
+}
+
+void frmDietaryRequirements::AddCategory()
+{
+    auto popup = std::make_unique<frmAddDietaryCategory>(this);
+    if (popup->DoModal() == IDOK)
+        AddCategoryRow(popup->m_NewCategoryID, popup->m_CategoryTitle);
+}
+
+void frmDietaryRequirements::AddCategoryRow(int id, const CString& title)
+{
+    CDietCategoryRow row;
+    row.m_ID = id;
+    row.m_Title = title;
+    m_Categories.Add(row);
+    ++m_CategoryCount;
+    LayoutRows();
+}
+
+void frmDietaryRequirements::EditSelectedCategory()
+{
+    int index = FirstSelected();
+    if (index < 0)
+        return;
+    auto popup = std::make_unique<frmEditDietaryCategory>(this);
+    popup->m_CategoryTitle = m_Categories[index].m_Title;
+    popup->m_CategoryID = m_Categories[index].m_ID;
+    if (popup->DoModal() == IDOK)
+        SetCategoryTitle(index, popup->m_CategoryTitle);
+}
+
+void frmDietaryRequirements::SetCategoryTitle(int index, const CString& title)
+{
+    m_Categories[index].m_Title = title;
+    for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
+        SetButtonDisabled(key, false);
+    Invalidate(FALSE);
+}
+
+void frmDietaryRequirements::SetGuestRow(int categoryIndex, int guestIndex, int guestId, const CString& name)
+{
+    CDietGuestRow& row = m_Categories[categoryIndex].m_Guests[guestIndex];
+    row.m_GuestName = name;
+    row.m_GuestID = guestId;
+    for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
+        SetButtonDisabled(key, false);
+}
+
+void frmDietaryRequirements::DeleteSelected()
+{
+    int index = FirstSelected();
+    if (index < 0)
+        return;
+    frmConfirm confirm(this);
+    confirm.m_Message = "Do you wish to remove the dietary requirement category '" + m_Categories[index].m_Title +
+                        "'? \r\n WARNING: All guests within this category will also be removed.";
+    if (confirm.DoModal() == IDOK)
+        DeleteCategory(index);
+}
+
+void frmDietaryRequirements::RenumberCategories()
+{
+    for (int k = 0; k < m_CategoryCount; ++k)
+        WriteMyIndex(k, m_Categories[k].m_ID);
+}
+
+bool frmDietaryRequirements::DeleteCategory(int index)
+{
+    int id = m_Categories[index].m_ID;
+    CArray<CDietCategoryRow> before = m_Categories;
+    m_Categories.RemoveAt(index);
+    --m_CategoryCount;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        // Every row of the category, also those of guests the screen does
+        // not hold (declined or gone): catering and the seating sheets read them.
+        g_MainConnection.Execute("DELETE FROM DietGuests WHERE CategoryID=?", {id});
+        g_MainConnection.Execute("DELETE FROM DietaryCategories WHERE ID=?", {id});
+        RenumberCategories();
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        m_Categories = std::move(before);
+        ++m_CategoryCount;
+        ReportDatabaseError(e);
+        ShowNotice(this, kNotSaved);
+        return false;
+    }
+    for (const char* key : {"Edit", "Delete", "AddDietGuest", "MoveDown", "MoveUp"})
+        SetButtonDisabled(key, true);
+    SetButtonDisabled("AddDietaryCategory", false);
+    LayoutRows();
+    Invalidate(FALSE);
+    return true;
+}
+
+bool frmDietaryRequirements::MoveCategory(int index, int by)
+{
+    int other = index + by;
+    if (index < 0 || other < 0 || other >= m_CategoryCount)
+        return false;
+    CArray<CDietCategoryRow> moved = m_Categories;
+    CDietCategoryRow held = moved[index];
+    moved[index] = moved[other];
+    moved[other] = held;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        int a = StoredMyIndex(m_Categories[index].m_ID);
+        int b = StoredMyIndex(m_Categories[other].m_ID);
+        if (a == b) {
+            // Equal places cannot be exchanged: number the list afresh.
+            for (int k = 0; k < m_CategoryCount; ++k)
+                WriteMyIndex(k, moved[k].m_ID);
+        } else {
+            WriteMyIndex(b, m_Categories[index].m_ID);
+            WriteMyIndex(a, m_Categories[other].m_ID);
+        }
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        ShowNotice(this, kNotSaved);
+        return false;
+    }
+    // Assignment keeps each place's box and hover: the selection moves with the category.
+    m_Categories[index] = moved[index];
+    m_Categories[other] = moved[other];
+    if (by < 0) {
+        SetButtonDisabled("MoveUp", other == 0);
+        SetButtonDisabled("MoveDown", false);
+    } else {
+        SetButtonDisabled("MoveDown", other == m_CategoryCount - 1);
+        SetButtonDisabled("MoveUp", false);
+    }
+    Invalidate(FALSE);
+    return true;
+}
