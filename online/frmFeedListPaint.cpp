@@ -56,16 +56,22 @@ void frmFeedList::LayoutRows(CDC* dc)
     int running = 0;
     for (CArticleListEntry& entry : m_List.m_Entries) {
         entry.m_Top = m_ListRect.top + running + 3;
-        int h = 0;
-        if (m_Look.m_CategoryRegular) {
-            const int categoryWidth = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
-            h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Title, std::max(1, measureWidth - categoryWidth));
-        } else {
-            h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Category + ": " + entry.m_Title, measureWidth);
+        if (entry.m_MeasuredWidth != measureWidth) {
+            int h = 0;
+            if (m_Look.m_CategoryRegular) {
+                const int categoryWidth = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
+                h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Title, std::max(1, measureWidth - categoryWidth));
+            } else {
+                h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Category + ": " + entry.m_Title, measureWidth);
+            }
+            entry.m_TitleTextHeight = h;
+            entry.m_DescriptionHeight = entry.m_Description.IsEmpty()
+                                            ? 0
+                                            : TextHeight(dc, &g_FontTahoma85, entry.m_Description, measureWidth) + 4;
+            entry.m_MeasuredWidth = measureWidth;
         }
+        const int h = entry.m_TitleTextHeight;
         entry.m_TitleHeight = h + 8;
-        entry.m_DescriptionHeight =
-            entry.m_Description.IsEmpty() ? 0 : TextHeight(dc, &g_FontTahoma85, entry.m_Description, measureWidth) + 4;
         const int band = h + 4;
         entry.m_Bottom = entry.m_Top + band + (entry.m_Expanded ? entry.m_DescriptionHeight + 33 : 4);
         running = entry.m_Bottom - 117;
@@ -100,7 +106,12 @@ void frmFeedList::OnPaintContent(CDC* dc)
     LayoutRows(dc);
     int running = 0;
     for (CArticleListEntry& entry : m_List.m_Entries) {
-        PaintEntry(dc, entry, running);
+        // The list region clips the rest: only entries that reach into it
+        // are drawn.
+        const bool inView = entry.m_Bottom - m_ScrollOffset >= m_ListRect.top &&
+                            entry.m_Top - m_ScrollOffset <= m_ListRect.bottom;
+        if (inView)
+            PaintEntry(dc, entry, running);
         running = entry.m_Bottom - 117;
     }
     if (m_List.m_LayoutChanged) {

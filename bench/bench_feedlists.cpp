@@ -1,0 +1,129 @@
+// The articles list at its large size: a repaint with 500 entries, 20 of
+// them open, scrolled halfway, against one plain full-frame copy (bar: a
+// median of at most 2 ms and at most 40 copies), and loading 1,000 rows
+// (bar: a median of at most 20 ms).
+
+#include "CEventPause.h"
+#include "CMedianReporter.h"
+#include "CPlainFrameCopy.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/CSharedFonts.h"
+#include "online/frmArticles.h"
+#include "platform/ui/CWinApp.h"
+#include "shell/CStartupState.h"
+#include "tests/support/CTestInstall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int SHOWN_ENTRIES = 500;
+constexpr int OPEN_ENTRIES = 20;
+constexpr int LOADED_ROWS = 1000;
+
+void EnsureApp()
+{
+    if (CWinApp::Instance())
+        return;
+    static int argc = 1;
+    static char name[] = "bench_feedlists";
+    static char* argv[] = {name, nullptr};
+    new CWinApp(argc, argv);
+}
+
+void AddArticles(int first, int count)
+{
+    CDbTransaction transaction(g_MainConnection);
+    for (int i = first; i < first + count; ++i)
+        ExecuteSql(g_MainConnection,
+                   "INSERT INTO Articles (Category, ArticleName, ReadYet, Weblink, Description, Favourites, StarRated, "
+                   "Views, DateAddedDay, DateAddedMonth, DateAddedYear, Author, ArticleText, AuthorEmail, ShowEmail, "
+                   "AuthorBio) VALUES (?, ?, 'N', 'http://127.0.0.1:9/a', ?, ?, 'N', ?, ?, ?, 2026, 'Ann Lee', "
+                   "'Text', 'ann@example.org', 'N', 'Ann writes.')",
+                   {i % 2 ? "Beauty" : "Flowers", CString::Formatted("Article number %d", i),
+                    i % 3 == 0 ? "A description long enough to take two lines of the open entry, as the site's "
+                                 "descriptions of its longer articles do."
+                               : "A short description.",
+                    i % 7 == 0 ? "Y" : "N", i * 3, 1 + i % 28, 1 + i % 12});
+    transaction.Commit();
+}
+
+frmArticles& Screen()
+{
+    static frmArticles* screen = [] {
+        EnsureApp();
+        CreateSharedFonts();
+        static CTestInstall install;
+        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999'");
+        SetNoticeHook([](const CNoticeRequest&) { return 0; });
+        g_ArticlesFetched = true; // this run has fetched already: no site is asked
+        AddArticles(0, SHOWN_ENTRIES);
+        auto* s = new frmArticles;
+        s->Create(IDD_FORM);
+        s->LoadArticles();
+        s->ShowWindow(SW_SHOW);
+        CEventPause(200).DoModal();
+        for (int i = 0; i < OPEN_ENTRIES; ++i)
+            s->ExpandEntry(i * (SHOWN_ENTRIES / OPEN_ENTRIES));
+        s->Invalidate(FALSE);
+        s->UpdateWindow();
+        s->m_ScrollOffset = s->m_ScrollTotal / 2;
+        s->UpdateScrollRange();
+        s->Invalidate(FALSE);
+        s->UpdateWindow();
+        return s;
+    }();
+    return *screen;
+}
+
+void BM_ArticlesRepaint(benchmark::State& state)
+{
+    frmArticles& screen = Screen();
+    for (auto _ : state) {
+        screen.Invalidate(FALSE);
+        screen.UpdateWindow();
+    }
+    if (screen.m_List.m_EntryCount != SHOWN_ENTRIES)
+        state.SkipWithError("the list did not load its entries");
+}
+
+void BM_ArticlesLoad(benchmark::State& state)
+{
+    frmArticles& screen = Screen();
+    static bool grown = (AddArticles(SHOWN_ENTRIES, LOADED_ROWS - SHOWN_ENTRIES), true);
+    (void)grown;
+    for (auto _ : state)
+        screen.LoadArticles();
+    if (screen.m_List.m_EntryCount != LOADED_ROWS)
+        state.SkipWithError("the list did not load every row");
+}
+
+BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArticlesLoad)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
+    auto repaint = medians.find("BM_ArticlesRepaint");
+    auto copy = medians.find("BM_PlainFullFrameCopy");
+    if (repaint != medians.end() && copy != medians.end()) {
+        const double ratio = repaint->second / copy->second;
+        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
+        std::printf("articles list of %d entries, %d open, scrolled halfway, full repaint: median %.0f us = %.1f x one "
+                    "plain copy (%.1f us); bar 2000 us and 40 x: %s\n",
+                    SHOWN_ENTRIES, OPEN_ENTRIES, repaint->second, ratio, copy->second, met ? "met" : "MISSED");
+    }
+    auto load = medians.find("BM_ArticlesLoad");
+    if (load != medians.end())
+        std::printf("articles list, loading %d rows: median %.1f ms; bar 20 ms: %s\n", LOADED_ROWS, load->second,
+                    load->second <= 20.0 ? "met" : "MISSED");
+    return 0;
+}
