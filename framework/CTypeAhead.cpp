@@ -1,16 +1,5 @@
 #include "framework/CTypeAhead.h"
 
-namespace {
-
-bool HeadReaches(const CString& name, const CString& text)
-{
-    CString head = name.Left(text.GetLength());
-    head.MakeLower();
-    return head.Compare(text) >= 0;
-}
-
-} // namespace
-
 bool CTypeAhead::IsLetter(wchar_t ch)
 {
     // A letter has a different upper and lower case; digits, punctuation
@@ -38,20 +27,12 @@ bool CTypeAhead::Add(const CString& typed, bool ctrlDown, bool lettersOnly)
 
 bool CTypeAhead::IsReachedBy(const CString& name) const
 {
-    return HeadReaches(name, m_Text);
+    CString prefix = name.Left(m_Text.GetLength());
+    prefix.MakeLower();
+    return prefix.Compare(m_Text) >= 0;
 }
 
 bool CTypeAhead::IsStartOf(const CString& name) const
 {
     return name.Left(m_Text.GetLength()).CompareNoCase(m_Text) == 0;
-}
-
-int CTypeAhead::Find(const std::vector<CString>& names, const CString& text)
-{
-    if (text.IsEmpty())
-        return -1;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (HeadReaches(names[i], text))
-            return static_cast<int>(i);
-    return -1;
 }

@@ -30,9 +30,18 @@ public:
     // The name begins with the text, letter case ignored.
     bool IsStartOf(const CString& name) const;
 
-    // The index of the first name at or after the text; -1 when the text
-    // sorts after every name (or is empty).
-    static int Find(const std::vector<CString>& names, const CString& text);
+    // The index of the first row whose name (kept in the member) the search
+    // reaches; -1 when the text sorts after every name, or is empty.
+    template <class Row>
+    int FindRow(const std::vector<Row>& rows, CString Row::*name) const
+    {
+        if (m_Text.IsEmpty())
+            return -1;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (IsReachedBy(rows[i].*name))
+                return static_cast<int>(i);
+        return -1;
+    }
 
     static bool IsLetter(wchar_t ch);
 

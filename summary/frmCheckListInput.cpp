@@ -262,11 +262,7 @@ void frmCheckList::TypeAhead(const CString& typed)
     if (!m_TypeAhead.Add(typed, false))
         return;
     SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
-    std::vector<CString> names;
-    names.reserve(m_Items.size());
-    for (const CCheckListItem& item : m_Items)
-        names.push_back(item.m_ItemName);
-    int index = CTypeAhead::Find(names, m_TypeAhead.Text());
+    int index = m_TypeAhead.FindRow(m_Items, &CCheckListItem::m_ItemName);
     if (index >= 0)
         SelectItem(index);
 }

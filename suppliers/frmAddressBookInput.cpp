@@ -318,10 +318,7 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
         return true;
     if (m_TypeAhead.Add(GetTypedText(), control)) {
         SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
-        std::vector<CString> names;
-        for (const CAddressBookEntry& entry : m_Entries)
-            names.push_back(entry.m_Name);
-        const int found = CTypeAhead::Find(names, m_TypeAhead.Text());
+        const int found = m_TypeAhead.FindRow(m_Entries, &CAddressBookEntry::m_Name);
         if (found >= 0)
             SelectEntry(found);
     }

@@ -323,10 +323,7 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
         return true;
     if (m_TypeAhead.Add(GetTypedText(), control)) {
         SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
-        std::vector<CString> names;
-        for (const CDocumentCategory& category : m_Categories)
-            names.push_back(category.m_CatName);
-        const int found = CTypeAhead::Find(names, m_TypeAhead.Text());
+        const int found = m_TypeAhead.FindRow(m_Categories, &CDocumentCategory::m_CatName);
         if (found >= 0)
             SelectCategory(found);
     }

@@ -241,10 +241,7 @@ bool frmSupplierSearch::OnKeyDown(UINT key, UINT repeat, UINT flags)
         return true;
     if (m_TypedPrefix.Add(GetTypedText(), control)) {
         SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
-        std::vector<CString> names;
-        for (const CSupplierAdvert& advert : m_Results)
-            names.push_back(advert.CompanyDisplayName);
-        const int found = CTypeAhead::Find(names, m_TypedPrefix.Text());
+        const int found = m_TypedPrefix.FindRow(m_Results, &CSupplierAdvert::CompanyDisplayName);
         if (found >= 0)
             ScrollToResult(found);
     }
