@@ -5,6 +5,7 @@
 #include "ceremony/RegisterCeremony.h"
 #include "guests/RegisterGuests.h"
 #include "online/RegisterOnline.h"
+#include "seating/RegisterSeating.h"
 #include "summary/RegisterSummary.h"
 #include "suppliers/RegisterSuppliers.h"
 
@@ -18,6 +19,7 @@ void RegisterSubsystems()
     RegisterSummaryScreens();
     RegisterBudgetScreens();
     RegisterCateringScreens();
+    RegisterSeatingScreens();
     RegisterCeremonyScreens();
     RegisterOnline();
     RegisterSupplierScreens();

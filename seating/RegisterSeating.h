@@ -1,0 +1,4 @@
+#pragma once
+// Registers the seating plan screen with the shell.
+
+void RegisterSeatingScreens();

@@ -1,0 +1,192 @@
+// The seating plan's construction, set-up and load, the right-hand panel's
+// height and the centred view.
+
+#include "seating/frmSeatingPlan.h"
+
+#include "data/UsageCounters.h"
+#include "framework/BitmapRoutines.h"
+#include "framework/CScreenArea.h"
+#include "framework/frmConfirm.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kToolTipColour = RGB(255, 255, 200);
+constexpr UINT kWorkAreaPicture = 884;
+constexpr UINT kToolStrip = 849;
+constexpr UINT kToolStripHover = 850;
+constexpr UINT kToolStripMask = 669;
+constexpr UINT kToolStripHoverMask = 667;
+constexpr int kPanelBarX = 730;
+constexpr int kPanelBarY = 125;
+constexpr int kPanelBarWidth = 10;
+constexpr int kPanelBarTrack = 381;
+
+} // namespace
+
+frmSeatingPlan::frmSeatingPlan(CWnd* parent) : frmBase(parent, IDD_FORM)
+{
+    m_UpToKey = "RECEPTIONMENU";
+    m_FloorClip.CreateRectRgn(33, 118, 568, 507);
+    m_ScrollVisible = kViewHeight;
+    m_ScrollBar.m_Style = CScrollBarElement::STYLE_PLAIN;
+    m_ScrollBar.m_X = kPanelBarX;
+    m_ScrollBar.m_Y = kPanelBarY;
+    m_ScrollBar.m_Width = kPanelBarWidth;
+    m_ScrollBar.m_TrackLength = kPanelBarTrack;
+}
+
+frmSeatingPlan::~frmSeatingPlan() = default;
+
+BOOL frmSeatingPlan::OnInitDialog()
+{
+    RecordHit("PlanSeating");
+    GetHelpStage(kFormName);
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
+    m_HelpSuppressed = false;
+    m_HasFrame = true;
+    m_BorderWidth = 13;
+    m_RightBand = 13;
+    m_Heading = "SEATING PLAN";
+    if (!m_ElementsCreated) {
+        for (int x : {53, 153, 194, 325})
+            AddSeparator("VERTICAL", x + 42, 2, 24);
+        AddToolButtons();
+    }
+    frmBase::OnInitDialog();
+    DrawWorkAreaBackground();
+    m_ElementsCreated = true;
+    SetButtonDisabled("RenameTable", true);
+    SetButtonDisabled("DeleteTable", true);
+    SetInitialFocus();
+    m_NameTagFont.DeleteObject();
+    m_NameTagFont.CreateFont(12, 5, 2700, 2700, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma");
+    LoadGuestPanel();
+    LoadTables();
+    m_ZoomedOut = false;
+    CentreView();
+    UpdateGuestPanelHeight();
+    return TRUE;
+}
+
+void frmSeatingPlan::AddToolButtons()
+{
+    struct CStripButton {
+        const char* m_Key;
+        const char* m_Tip;
+        int m_Offset;
+        int m_X;
+        int m_Width;
+    };
+    auto addStrip = [this](const CStripButton& b) {
+        m_ToolButtons.AddButton(b.m_Key, kToolStrip, kToolStripHover, kToolStrip, kToolStripMask, kToolStripHoverMask,
+                                kToolStripMask, b.m_X, 4, b.m_Width, 19, kToolTipColour, b.m_Tip, this, b.m_Offset);
+    };
+    addStrip({"AddTable", "Add table", 0, 60, 28});
+    // Renaming has a disabled look of its own: a single icon with its mask.
+    m_ToolButtons.AddButton("RenameTable", kToolStrip, kToolStripHover, 851, kToolStripMask, kToolStripHoverMask, 852,
+                            92, 4, 27, 19, kToolTipColour, "Rename table", this, 240);
+    m_ToolButtons.AddButton("DeleteTable", 405, 403, 406, 121, 4, 26, 19, kToolTipColour, "Delete highlighted table",
+                            this, 0);
+    addStrip({"ClearAll", "Clear all tables", 60, 160, 29});
+    addStrip({"CentreView", "Center view", 90, 203, 20});
+    addStrip({"NextTable", "Highlight next table", 120, 231, 26});
+    addStrip({"PreviousTable", "Highlight previous table", 150, 261, 27});
+    addStrip({"Zoom", "Zoom Out", 210, 292, 27});
+    // The branded edition's print bitmaps are never chosen: the edition tag is empty.
+    m_ToolButtons.AddButton("Print", 860, 861, 860, 333, 4, 22, 19, kToolTipColour, "Print Seating Plan", this, 0);
+    m_ToolButtons.AddButton("PrintToFile", 898, 897, 898, 359, 4, 38, 19, kToolTipColour,
+                            "Print Seating Plan To Text File", this, 0);
+    AddHelpButton(0, 0);
+}
+
+void frmSeatingPlan::DrawWorkAreaBackground()
+{
+    CDC* dc = m_FrameDC.get();
+    if (!dc)
+        return;
+    dc->FillSolidRect(13, 69, 767 - 13, 547 - 69, RGB(202, 220, 240));
+    dc->FillSolidRect(23, 83, 753 - 23, 541 - 83, RGB(157, 169, 202));
+    DrawBitmap(dc, kWorkAreaPicture, 31, 92, 715, 444, 0, 0);
+}
+
+void frmSeatingPlan::LoadGuestPanel()
+{
+    m_Plan.LoadGuestPanel();
+}
+
+void frmSeatingPlan::LoadTables()
+{
+    m_PlacingTable = false;
+    m_ArrowScrolling = false;
+    m_Plan.LoadTables();
+}
+
+SeatingGeometry::CView frmSeatingPlan::View() const
+{
+    SeatingGeometry::CView view;
+    view.m_ZoomedOut = m_ZoomedOut;
+    view.m_ScrollX = m_ZoomedOut ? m_ZoomScrollX : m_ScrollX;
+    view.m_ScrollY = m_ZoomedOut ? m_ZoomScrollY : m_ScrollY;
+    return view;
+}
+
+void frmSeatingPlan::CentreView()
+{
+    SeatingGeometry::CView normal{false, m_ScrollX, m_ScrollY};
+    SeatingGeometry::CView zoomedOut{true, m_ZoomScrollX, m_ZoomScrollY};
+    SeatingGeometry::CentreView(m_Plan.m_Tables, m_Plan.m_TableCount, normal, zoomedOut);
+    m_ScrollX = normal.m_ScrollX;
+    m_ScrollY = normal.m_ScrollY;
+    m_ZoomScrollX = zoomedOut.m_ScrollX;
+    m_ZoomScrollY = zoomedOut.m_ScrollY;
+}
+
+void frmSeatingPlan::UpdateGuestPanelHeight()
+{
+    int content = 0;
+    if (!m_ZoomedOut) {
+        content = m_Plan.GuestPanelHeight();
+    } else {
+        int selected = SelectedTableIndex();
+        int rows = selected == kNoTable ? m_Plan.m_TableCount : CountOccupiedSeats(m_Plan.m_Tables[selected]);
+        content = 18 + 20 * rows;
+    }
+    m_ScrollTotal = content;
+    if (content - m_ScrollOffset < m_ScrollVisible)
+        m_ScrollOffset = std::max(0, content - m_ScrollVisible);
+    m_ScrollBar.SetRange(content, m_ScrollVisible, m_ScrollOffset);
+    m_PanelBarWidth = m_ScrollBar.m_Visible ? m_ScrollBar.m_Width + 1 : 0;
+}
+
+BOOL frmSeatingPlan::OnMouseWheel(UINT, short delta, CPoint)
+{
+    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    Invalidate(FALSE);
+    return TRUE;
+}
+
+bool frmSeatingPlan::IsHovered(const char* key)
+{
+    CToolButton* button = m_ToolButtons.FindButton(key);
+    return button && button->m_Hover && button->m_Visible;
+}
+
+void frmSeatingPlan::SetButtonDisabled(const char* key, bool disabled)
+{
+    if (CToolButton* button = m_ToolButtons.FindButton(key))
+        button->SetDisabled(disabled);
+}
+
+void frmSeatingPlan::HighlightTable(int index)
+{
+    UpdateTableButtons();
+    if (index < 0 || index >= m_Plan.m_TableCount)
+        return;
+    m_Plan.m_Tables[index].m_Highlighted = true;
+    SetButtonDisabled("RenameTable", false);
+    SetButtonDisabled("DeleteTable", false);
+}
