@@ -51,11 +51,12 @@ BOOL frmSeatingPlan::OnInitDialog()
     m_BorderWidth = 13;
     m_RightBand = 13;
     m_Heading = "SEATING PLAN";
-    if (!m_ElementsCreated) {
-        for (int x : {53, 153, 194, 325})
-            AddSeparator("VERTICAL", x + 42, 2, 24);
+    // The tool-bar separators.
+    m_CaptionDividerCount = 0;
+    for (int x : {53, 153, 194, 325})
+        m_CaptionDividers[m_CaptionDividerCount++] = x;
+    if (!m_ElementsCreated)
         AddToolButtons();
-    }
     frmBase::OnInitDialog();
     DrawWorkAreaBackground();
     m_ElementsCreated = true;

@@ -1,13 +1,14 @@
 #pragma once
-// The way a user walks from the title screen to the catering screen: the
-// big events disc, the reception, "Catering". Each step's popups are closed.
+// The way a user walks from the title screen to the reception menu: the
+// big events disc, then the reception; from there to the catering screen.
+// Each step's popups are closed.
 
 #include "tests/support/CDesktop.h"
 
 #include <string>
 
-// The catering screen's window, or "" with the step that failed in failure.
-inline std::string OpenCateringScreen(const CDesktop& desktop, std::string& failure)
+// The reception menu's window, or "" with the step that failed in failure.
+inline std::string OpenReceptionMenu(const CDesktop& desktop, std::string& failure)
 {
     std::string title = desktop.OpenTitleScreen();
     if (title.empty())
@@ -22,6 +23,15 @@ inline std::string OpenCateringScreen(const CDesktop& desktop, std::string& fail
     if (menu.empty())
         return failure = "the reception menu did not show", "";
     desktop.ClosePopupsOver(menu);
+    return menu;
+}
+
+// The catering screen's window, or "" with the step that failed in failure.
+inline std::string OpenCateringScreen(const CDesktop& desktop, std::string& failure)
+{
+    std::string menu = OpenReceptionMenu(desktop, failure);
+    if (menu.empty())
+        return "";
     desktop.Click(menu, 41 + 100, 134 + 15); // "Catering"
     std::string catering = desktop.WaitForWindow("Orvanta: Catering Details");
     if (catering.empty())
