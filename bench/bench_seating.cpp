@@ -1,0 +1,156 @@
+// The seating plan on a plan of 40 tables and 300 guests in 30 families,
+// 270 of them seated, one table highlighted so that its name tags show and
+// the guest panel full. Its full repaint (paint into the memory DC and copy
+// to the window): median at most 2 ms and at most 40 plain full-frame
+// copies measured in the same run. Switching to it (create, load, first
+// paint, destroy): median at most 50 ms.
+
+#include "CEventPause.h"
+#include "CMedianReporter.h"
+#include "CPlainFrameCopy.h"
+#include "data/DatabaseRoutines.h"
+#include "framework/CSharedFonts.h"
+#include "platform/ui/CWinApp.h"
+#include "seating/frmSeatingPlan.h"
+#include "tests/support/CTestInstall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kTables = 40;
+constexpr int kFamilies = 30;
+constexpr int kGuestsPerFamily = 10;
+constexpr int kSeated = 270;
+
+void EnsureApp()
+{
+    if (CWinApp::Instance())
+        return;
+    static int argc = 1;
+    static char name[] = "bench_seating";
+    static char* argv[] = {name, nullptr};
+    new CWinApp(argc, argv);
+}
+
+void PreparePlan()
+{
+    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
+    CDbTransaction transaction(g_MainConnection);
+    ExecuteSql(g_MainConnection, "DELETE FROM Guests");
+    ExecuteSql(g_MainConnection, "DELETE FROM Families");
+    int guest = 0;
+    CString chosen[4];
+    for (int f = 0; f < kFamilies; ++f) {
+        int family = static_cast<int>(InsertAndGetId(
+            g_MainConnection, CString::Formatted("INSERT INTO Families (FamilyName) VALUES ('Family %02i')", f)));
+        for (int g = 0; g < kGuestsPerFamily; ++g, ++guest) {
+            int id = static_cast<int>(InsertAndGetId(
+                g_MainConnection,
+                CString::Formatted("INSERT INTO Guests (FirstName, LastName, FamilyID, SeatingRequired, "
+                                   "InvitationStatus) VALUES ('Guest', 'Number %i', %i, 'Yes', 'Accepted')",
+                                   guest, family)));
+            chosen[guest % 4] += CString::Formatted("|%i|", id);
+            if (guest >= kSeated)
+                continue;
+            // Tables of 4 x 2 in rows of eight: 12 seats each, filled in turn.
+            int table = guest % kTables + 1;
+            int slot = guest / kTables;
+            int side = slot < 4 ? 1 : slot < 8 ? 3 : slot < 10 ? 2 : 4;
+            int number = slot < 8 ? slot % 4 : slot % 2;
+            ExecuteSql(g_MainConnection,
+                       CString::Formatted("INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, "
+                                          "GuestID, GuestName) VALUES (%i, %i, %i, %i, ' Guest Number %i')",
+                                          table, side, number, id, guest));
+        }
+    }
+    for (int t = 0; t < kTables; ++t)
+        ExecuteSql(g_MainConnection,
+                   CString::Formatted("INSERT INTO SeatingPlanTables (ID, TableName, X, Y, Width, Height) VALUES "
+                                      "(%i, 'Table %i', %i, %i, 4, 2)",
+                                      t + 1, t + 1, (t % 8) * 7, (t / 8) * 5));
+    for (int k = 0; k < 4; ++k)
+        ExecuteSql(g_MainConnection,
+                   CString::Formatted("INSERT INTO CateringItems (Name, Type, ChosenGuests, MainMealOption, MyIndex) "
+                                      "VALUES ('Meal %i', 'PerHead', '%s', %i, %i)",
+                                      k, chosen[k], k + 1, k));
+    transaction.Commit();
+}
+
+void Setup()
+{
+    EnsureApp();
+    CreateSharedFonts();
+    static CTestInstall install;
+    static bool prepared = (PreparePlan(), true);
+    (void)prepared;
+}
+
+frmSeatingPlan* OpenScreen()
+{
+    auto* screen = new frmSeatingPlan();
+    screen->Create(IDD_FORM);
+    screen->ShowWindow(SW_SHOW);
+    screen->UpdateWindow();
+    return screen;
+}
+
+void BM_SwitchToSeatingPlan(benchmark::State& state)
+{
+    Setup();
+    int tables = 0;
+    for (auto _ : state) {
+        std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
+        tables = screen->m_Plan.m_TableCount;
+        screen->DestroyWindow();
+    }
+    if (tables != kTables)
+        state.SkipWithError("the seating plan did not load its tables");
+}
+
+void BM_SeatingPlanRepaint(benchmark::State& state)
+{
+    Setup();
+    std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
+    // The middle table of the view, highlighted: its name tags draw.
+    screen->m_Plan.m_Tables[19].m_Highlighted = true;
+    screen->m_ScrollX = (screen->m_Plan.m_Tables[19].m_X + 2 - 13) * 20;
+    screen->m_ScrollY = (screen->m_Plan.m_Tables[19].m_Y + 1 - 10) * 20;
+    CEventPause(200).DoModal();
+    for (auto _ : state) {
+        screen->Invalidate(FALSE);
+        screen->UpdateWindow();
+    }
+    if (screen->CountSeatedGuests() != kSeated)
+        state.SkipWithError("the guests were not seated");
+    screen->DestroyWindow();
+}
+
+BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
+    auto find = [&](const char* name) {
+        auto it = medians.find(name);
+        return it == medians.end() ? -1.0 : it->second;
+    };
+    double open = find("BM_SwitchToSeatingPlan");
+    double repaint = find("BM_SeatingPlanRepaint");
+    double copy = find("BM_PlainFullFrameCopy");
+    if (open >= 0)
+        std::printf("switching to the seating plan (40 tables, 300 guests): median %.2f ms; bar 50 ms: %s\n", open,
+                    open <= 50.0 ? "met" : "MISSED");
+    if (repaint >= 0 && copy > 0)
+        std::printf("seating plan full repaint: median %.0f us = %.1f x one plain copy (%.1f us); bars 2000 us and "
+                    "40 x: %s\n",
+                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
+    return 0;
+}
