@@ -148,6 +148,13 @@ TEST_F(frmSeatingPlanTest, SeatsAndPanelShowTheMealOptionsAndADraggedTableItsCop
     EXPECT_EQ(image.Pixel(movedSeat.x + 3 + 7, movedSeat.y + 3 + 7), red);
     m_screen.m_Plan.m_Tables[0].m_Dragged = false;
 
+    // Highlighted, the table shows its guests' name tags: Amy's above her seat.
+    const COLORREF tagFill = RGB(200, 219, 234);
+    EXPECT_EQ(image.CountColour(CRect(seat.x, seat.y - 60, seat.x + 20, seat.y), tagFill), 0);
+    m_screen.m_Plan.m_Tables[0].m_Highlighted = true;
+    image = Repaint();
+    EXPECT_GT(image.CountColour(CRect(seat.x, seat.y - 60, seat.x + 20, seat.y), tagFill), 40);
+
     // Zoomed out: seated guests as 5 x 5 squares, no empty seats.
     m_screen.m_ZoomedOut = true;
     image = Repaint();
