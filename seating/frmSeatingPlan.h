@@ -128,10 +128,11 @@ public:
 
     // 1 when placed, 0 when not.
     int PlaceNewTable(int cellX, int cellY, int width, int height, const CString& name);
-    // The new table's ID; 0 when it could not be stored.
+    // The new table's ID from its insert; throws CDbError when it fails.
     int InsertTable(int x, int y, int width, int height, const CString& name);
     void DeleteTable();
     void RemoveTable(int index);
+    // Throws CDbError: the caller's transaction takes the failure.
     void DeleteTableRow(int id);
     void ClearAllTables();
     void ScrollToTable(int index);
@@ -143,6 +144,8 @@ public:
     void AddTableFlow();
     void RenameTableFlow();
     void OpenHelp();
+    // The yes-or-no popup in m_ConfirmPopup while it is open; true for Yes.
+    bool AskYesNo(const CString& question);
     void PrintFloorPlan();
     void PrintTables();
     void PrintToTextFile();
@@ -218,6 +221,13 @@ public:
     frmHyperHelp* m_HelpWindow = nullptr; // the last help window opened; it frees itself
 
 private:
+    // The zoomed-out table list: the row under the point while no table is
+    // highlighted, -1 otherwise; a click there highlights its table.
+    int TableListRowAt(CPoint point) const;
+    void ClickTableList(CPoint point);
+    void RenumberTables();
+    int LastHighlightedTable() const;
+    void StepToTable(int index);
     void AddToolButtons();
     void DrawWorkAreaBackground();
     void RunTutorialStages();

@@ -2,50 +2,439 @@
 // table popups, stepping through the tables, zooming, the keys, the middle
 // button, the double-click and the help window.
 
+#include "seating/SeatingPlanHelp.h"
 #include "seating/frmSeatingPlan.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/CScreenHistory.h"
+#include "framework/frmConfirm.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kOverlapNotice = "This action has caused a table segment to overlap another table segment.";
+constexpr const char* kRemovalQuestion = "This action has caused some guests to be removed from one of your tables. "
+                                         "If this is what you intended, please click 'Yes' below.";
+constexpr const char* kDeleteQuestion = "This action will permanently erase this table. All guests will be placed "
+                                        "back in the guest list panel. Are you sure you wish to continue?";
+constexpr const char* kClearQuestion =
+    "Warning: This action will permanently erase your seating plan. Are you sure you wish to continue?";
+constexpr const char* kNotSaved = "Your change to the seating plan could not be saved.";
+
+// Where a new table is placed by a click, edges included.
+const CRect kFloorRect(36, 96, 561, 510);
+
+constexpr int kZoomOutPicture = 210;
+constexpr int kZoomInPicture = 180;
+
+} // namespace
+
+bool frmSeatingPlan::AskYesNo(const CString& question)
+{
+    m_ConfirmPopup = new frmConfirm(this);
+    m_ConfirmPopup->m_Message = question;
+    bool yes = m_ConfirmPopup->DoModal() == IDOK;
+    delete m_ConfirmPopup;
+    m_ConfirmPopup = nullptr;
+    return yes;
+}
 
 void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
 {
+    if (IsHovered("UpTo"))
+        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
+    if (IsHovered("Home"))
+        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
+    if (PressScrollArrow())
+        return;
+    if (m_PlacingTable) {
+        if (HitTestRect(point.x, point.y, kFloorRect)) {
+            PlaceNewTable(m_MouseCellX, m_MouseCellY, m_NewTableWidth, m_NewTableHeight, m_NewTableName);
+            m_PlacingTable = false;
+            Invalidate(FALSE);
+            return;
+        }
+    } else if (!StartDragAtMouse()) {
+        ClickTableList(point);
+    }
+
+    if (IsHovered("AddTable") && !m_PlacingTable)
+        AddTableFlow();
+    if (IsHovered("Help")) {
+        OpenHelp();
+        return;
+    }
+    if (IsHovered("Print")) {
+        PrintFloorPlan();
+        PrintTables();
+    }
+    if (IsHovered("PrintToFile"))
+        PrintToTextFile();
+    if (IsHovered("DeleteTable"))
+        DeleteTable();
+    if (!m_PlacingTable) {
+        if (IsHovered("ClearAll"))
+            ClearAllTables();
+        if (IsHovered("CentreView")) {
+            CentreView();
+            Invalidate(FALSE);
+        }
+        if (IsHovered("NextTable"))
+            SelectNextTable();
+        if (IsHovered("PreviousTable"))
+            SelectPreviousTable();
+    }
+    if (IsHovered("Zoom"))
+        ToggleZoom();
+    if (IsHovered("RenameTable") && SelectedTableIndex() != kNoTable)
+        RenameTableFlow();
     frmBase::OnElementClick(flags, point);
 }
 
-void frmSeatingPlan::OnElementDoubleClick(UINT, CPoint) {}
+int frmSeatingPlan::TableListRowAt(CPoint point) const
+{
+    if (!PointInRect(point.x, point.y, 579, 125, 162 - m_PanelBarWidth, 405) || SelectedTableIndex() != kNoTable)
+        return -1;
+    for (int i = 0; i < m_Plan.m_TableCount; ++i)
+        if (PointInRect(point.x, point.y, 579, 144 + 20 * i - m_ScrollOffset, 162 - m_PanelBarWidth, 18))
+            return i;
+    return -1;
+}
+
+void frmSeatingPlan::ClickTableList(CPoint point)
+{
+    int row = TableListRowAt(point);
+    if (row < 0)
+        return;
+    HighlightTable(row);
+    UpdateGuestPanelHeight();
+    ScrollToTable(row);
+    Invalidate(FALSE);
+}
+
+void frmSeatingPlan::OnElementDoubleClick(UINT, CPoint point)
+{
+    UpdateMouseCell();
+    if (IsHovered("NextTable") && !m_PlacingTable) {
+        SelectNextTable();
+        return;
+    }
+    if (IsHovered("PreviousTable") && !m_PlacingTable) {
+        SelectPreviousTable();
+        return;
+    }
+    if (IsHovered("Zoom")) {
+        ToggleZoom();
+        return;
+    }
+    if (m_ZoomedOut) {
+        if (m_HoverTable > 0) {
+            HighlightTable(m_HoverTable - 1);
+            ToggleZoom();
+            ScrollToTable(m_HoverTable - 1);
+            Invalidate(FALSE);
+        } else if (PointInRect(point.x, point.y, 579, 125, 162 - m_PanelBarWidth, 405)) {
+            ClickTableList(point);
+        } else {
+            UpdateTableButtons();
+        }
+        return;
+    }
+    if (!PointInRect(point.x, point.y, 579, 125, 162 - m_PanelBarWidth, 405))
+        return;
+    // The rows as the panel draws them: a heading of 21 pixels, then 20 a guest.
+    int y = 124 - m_ScrollOffset;
+    for (int f = 0; f < m_Plan.m_FamilyCount; ++f) {
+        const CSeatingFamily& family = m_Plan.m_Families[f];
+        y += 21;
+        for (int g = 0; g < family.m_GuestCount; ++g, y += 20) {
+            if (point.y < y || point.y > y + 18)
+                continue;
+            UpdateTableButtons();
+            for (int t = 0; t < m_Plan.m_TableCount; ++t)
+                if (TableSeatsGuest(family.m_Guests[g].m_ID, m_Plan.m_Tables[t])) {
+                    HighlightTable(t);
+                    ScrollToTable(t);
+                }
+            Invalidate(FALSE);
+            return;
+        }
+    }
+}
 
 bool frmSeatingPlan::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
+    if (key == VK_DELETE) {
+        CToolButton* button = m_ToolButtons.FindButton("DeleteTable");
+        if (button && !button->m_Disabled)
+            DeleteTable();
+        return true;
+    }
+    if (key == VK_RETURN || GetKeyState(VK_CONTROL) < 0)
+        return true;
     return frmBase::OnKeyDown(key, repeat, flags);
 }
 
-void frmSeatingPlan::OnMButtonDown(UINT, CPoint) {}
+void frmSeatingPlan::OnMButtonDown(UINT, CPoint)
+{
+    ToggleZoom();
+}
 
-void frmSeatingPlan::OnMButtonDblClk(UINT, CPoint) {}
+void frmSeatingPlan::OnMButtonDblClk(UINT, CPoint)
+{
+    ToggleZoom();
+}
 
 void frmSeatingPlan::PositionWindow(BOOL show, UINT status)
 {
     frmBase::PositionWindow(show, status);
 }
 
-int frmSeatingPlan::PlaceNewTable(int, int, int, int, const CString&)
+int frmSeatingPlan::PlaceNewTable(int cellX, int cellY, int width, int height, const CString& name)
 {
-    return 0;
+    UpdateTableButtons();
+    // The new table's working copy, with empty seats; no table is dragged now.
+    CSeatingTable blank;
+    m_ActiveTable.AssignFrom(blank);
+    m_ActiveTable.m_X = cellX;
+    m_ActiveTable.m_Y = cellY;
+    m_ActiveTable.m_Width = width;
+    m_ActiveTable.m_Height = height;
+    for (int i = 0; i < width; ++i) {
+        m_ActiveTable.AddTopSeat();
+        m_ActiveTable.AddBottomSeat();
+    }
+    for (int i = 0; i < height; ++i) {
+        m_ActiveTable.AddLeftSeat();
+        m_ActiveTable.AddRightSeat();
+    }
+    m_ActiveIsDragCopy = false;
+    const bool covers = RectCoversSeatedGuest(cellX, cellY, width, height);
+    const bool overlap = ActiveTableOverlapsTable();
+    if (overlap) {
+        ShowNotice(this, kOverlapNotice);
+        return 0;
+    }
+    if (covers && !AskYesNo(kRemovalQuestion))
+        return 0;
+    // The unseating and the insert are one change: memory goes back with the rows.
+    const CSeatingPlanRecords before = m_Plan;
+    int id = 0;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        if (covers)
+            UnseatCoveredSeats();
+        id = InsertTable(cellX, cellY, width, height, name);
+        transaction.Commit();
+    } catch (const CDbError& error) {
+        ReportDatabaseError(error);
+        m_Plan = before;
+        ShowNotice(this, kNotSaved);
+        return 0;
+    }
+    CSeatingTable fresh;
+    fresh.m_Number = m_Plan.m_TableCount + 1;
+    fresh.m_ID = id;
+    fresh.m_TableName = name;
+    fresh.m_X = cellX;
+    fresh.m_Y = cellY;
+    fresh.m_Width = width;
+    fresh.m_Height = height;
+    for (int i = 0; i < width; ++i) {
+        fresh.AddTopSeat();
+        fresh.AddBottomSeat();
+    }
+    for (int i = 0; i < height; ++i) {
+        fresh.AddLeftSeat();
+        fresh.AddRightSeat();
+    }
+    m_Plan.m_Tables.SetSize(m_Plan.m_TableCount);
+    m_Plan.m_Tables.Add(fresh);
+    ++m_Plan.m_TableCount;
+    m_LastTableName.Empty();
+    if (m_ZoomedOut)
+        UpdateGuestPanelHeight();
+    if (m_HelpStage == 4)
+        m_HelpStage = 5;
+    return 1;
 }
 
-int frmSeatingPlan::InsertTable(int, int, int, int, const CString&)
+int frmSeatingPlan::InsertTable(int x, int y, int width, int height, const CString& name)
 {
-    return 0;
+    return static_cast<int>(g_MainConnection.ExecuteInsert(
+        "INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES (?, ?, ?, ?, ?)",
+        {name, x, y, width, height}));
 }
 
-void frmSeatingPlan::DeleteTable() {}
-void frmSeatingPlan::RemoveTable(int) {}
-void frmSeatingPlan::DeleteTableRow(int) {}
-void frmSeatingPlan::ClearAllTables() {}
-void frmSeatingPlan::ScrollToTable(int) {}
-void frmSeatingPlan::SelectNextTable() {}
-void frmSeatingPlan::SelectPreviousTable() {}
-void frmSeatingPlan::ToggleZoom() {}
+void frmSeatingPlan::DeleteTable()
+{
+    int index = SelectedTableIndex();
+    if (m_PlacingTable || index == kNoTable)
+        return;
+    if (AskYesNo(kDeleteQuestion))
+        RemoveTable(index);
+}
+
+void frmSeatingPlan::RemoveTable(int index)
+{
+    if (index < 0 || index >= m_Plan.m_TableCount)
+        return;
+    const CSeatingTable& table = m_Plan.m_Tables[index];
+    std::vector<int> guests;
+    for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
+        const CArray<CSeat>& seats = *table.Side(side);
+        for (int i = 0; i < seats.GetSize(); ++i)
+            if (seats[i].m_Occupied)
+                guests.push_back(seats[i].m_GuestID);
+    }
+    // The guests' seats and the table's row go together, or not at all.
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (int guest : guests)
+            g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guest});
+        g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE SeatTableID=?", {table.m_ID});
+        DeleteTableRow(table.m_ID);
+        transaction.Commit();
+    } catch (const CDbError& error) {
+        ReportDatabaseError(error);
+        ShowNotice(this, kNotSaved);
+        return;
+    }
+    for (int guest : guests)
+        m_Plan.MarkGuestUnseated(guest);
+    m_Plan.m_Tables.RemoveAt(index);
+    --m_Plan.m_TableCount;
+    RenumberTables();
+    if (m_ZoomedOut)
+        UpdateGuestPanelHeight();
+    Invalidate(FALSE);
+}
+
+void frmSeatingPlan::RenumberTables()
+{
+    for (int t = 0; t < m_Plan.m_TableCount; ++t) {
+        CSeatingTable& table = m_Plan.m_Tables[t];
+        table.m_Number = t + 1;
+        for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
+            CArray<CSeat>& seats = *table.Side(side);
+            for (int i = 0; i < seats.GetSize(); ++i)
+                seats[i].m_TableNumber = t + 1;
+        }
+    }
+}
+
+void frmSeatingPlan::DeleteTableRow(int id)
+{
+    g_MainConnection.Execute("DELETE FROM SeatingPlanTables WHERE ID=?", {id});
+}
+
+void frmSeatingPlan::ClearAllTables()
+{
+    if (!AskYesNo(kClearQuestion))
+        return;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        g_MainConnection.Execute("DELETE FROM SeatingPlanSeats");
+        g_MainConnection.Execute("DELETE FROM SeatingPlanTables");
+        transaction.Commit();
+    } catch (const CDbError& error) {
+        ReportDatabaseError(error);
+        ShowNotice(this, kNotSaved);
+        return;
+    }
+    m_Plan.m_Tables.RemoveAll();
+    m_Plan.m_TableCount = 0;
+    for (int f = 0; f < m_Plan.m_FamilyCount; ++f)
+        for (int g = 0; g < m_Plan.m_Families[f].m_GuestCount; ++g)
+            m_Plan.m_Families[f].m_Guests[g].m_Seated = false;
+    if (m_ZoomedOut)
+        UpdateGuestPanelHeight();
+    Invalidate(FALSE);
+}
+
+void frmSeatingPlan::ScrollToTable(int index)
+{
+    if (m_Plan.m_TableCount == 0 || index < 0 || index >= m_Plan.m_TableCount)
+        return;
+    const CSeatingTable& table = m_Plan.m_Tables[index];
+    const int column = table.m_X + table.m_Width / 2 - 13;
+    const int row = table.m_Y + table.m_Height / 2 - 10;
+    m_ScrollX = column * 20;
+    m_ScrollY = row * 20;
+    m_ZoomScrollX = column * 8 - 160;
+    m_ZoomScrollY = row * 8 - 120;
+    Invalidate(FALSE);
+}
+
+int frmSeatingPlan::LastHighlightedTable() const
+{
+    int last = kNoTable;
+    for (int t = 0; t < m_Plan.m_TableCount; ++t)
+        if (m_Plan.m_Tables[t].m_Highlighted)
+            last = t;
+    return last;
+}
+
+void frmSeatingPlan::StepToTable(int index)
+{
+    HighlightTable(index);
+    ShowTableName(index);
+    if (m_ZoomedOut)
+        UpdateGuestPanelHeight();
+    ScrollToTable(index);
+}
+
+void frmSeatingPlan::SelectNextTable()
+{
+    const int count = m_Plan.m_TableCount;
+    if (count == 0)
+        return;
+    const int current = LastHighlightedTable();
+    StepToTable(current == kNoTable ? 0 : (current + 1) % count);
+}
+
+void frmSeatingPlan::SelectPreviousTable()
+{
+    const int count = m_Plan.m_TableCount;
+    if (count == 0)
+        return;
+    const int current = LastHighlightedTable();
+    StepToTable(current == kNoTable ? 0 : (current + count - 1) % count);
+}
+
+void frmSeatingPlan::ToggleZoom()
+{
+    CToolButton* button = m_ToolButtons.FindButton("Zoom");
+    if (!m_ZoomedOut) {
+        m_SavedPanelScroll = m_ScrollOffset;
+        m_ZoomedOut = true;
+        if (button) {
+            button->m_SourceX = kZoomInPicture;
+            button->m_Tip.m_Text = "Zoom in";
+        }
+    } else {
+        m_ZoomedOut = false;
+        m_ScrollOffset = m_SavedPanelScroll;
+        if (button) {
+            button->m_SourceX = kZoomOutPicture;
+            button->m_Tip.m_Text = "Zoom out";
+        }
+    }
+    UpdateGuestPanelHeight();
+    Invalidate(FALSE);
+}
+
 void frmSeatingPlan::AddTableFlow() {}
+
 void frmSeatingPlan::RenameTableFlow() {}
-void frmSeatingPlan::OpenHelp() {}
+
+void frmSeatingPlan::OpenHelp()
+{
+    m_HelpWindow = frmHyperHelp::OpenWith(kSeatingPlanHelp);
+}
+
 void frmSeatingPlan::PrintFloorPlan() {}
 void frmSeatingPlan::PrintTables() {}
 void frmSeatingPlan::PrintToTextFile() {}
