@@ -91,6 +91,23 @@ void CDesktop::DoubleClick(const std::string& window, int x, int y) const
     Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
+void CDesktop::Drag(const std::string& window, int x, int y, int toX, int toY) const
+{
+    auto moveTo = [&](int px, int py) {
+        Tool({"xdotool", "mousemove", "--window", window, std::to_string(px), std::to_string(py)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    };
+    moveTo(x, y);
+    moveTo(x + 1, y);
+    Tool({"xdotool", "mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step)
+        moveTo(x + (toX - x) * step / kSteps, y + (toY - y) * step / kSteps);
+    Tool({"xdotool", "mouseup", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
 void CDesktop::Focus(const std::string& window) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});

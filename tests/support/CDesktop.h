@@ -40,6 +40,9 @@ public:
     void Click(const std::string& window, int x, int y) const;
     // The same with two clicks in quick succession.
     void DoubleClick(const std::string& window, int x, int y) const;
+    // Presses the left button at (x, y), moves in a few steps to (toX, toY)
+    // with the button held, and releases it there.
+    void Drag(const std::string& window, int x, int y, int toX, int toY) const;
     // Gives the window the keyboard focus (no window manager does it here).
     void Focus(const std::string& window) const;
     // Keys to the window that has the focus, in xdotool's names ("y", "Down").
