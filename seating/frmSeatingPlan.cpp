@@ -14,10 +14,6 @@ namespace {
 
 constexpr COLORREF kToolTipColour = RGB(255, 255, 200);
 constexpr UINT kWorkAreaPicture = 884;
-constexpr UINT kToolStrip = 849;
-constexpr UINT kToolStripHover = 850;
-constexpr UINT kToolStripMask = 669;
-constexpr UINT kToolStripHoverMask = 667;
 constexpr int kPanelBarX = 730;
 constexpr int kPanelBarY = 125;
 constexpr int kPanelBarWidth = 10;
@@ -75,32 +71,21 @@ BOOL frmSeatingPlan::OnInitDialog()
 
 void frmSeatingPlan::AddToolButtons()
 {
-    struct CStripButton {
-        const char* m_Key;
-        const char* m_Tip;
-        int m_Offset;
-        int m_X;
-        int m_Width;
-    };
-    auto addStrip = [this](const CStripButton& b) {
-        m_ToolButtons.AddButton(b.m_Key, kToolStrip, kToolStripHover, kToolStrip, kToolStripMask, kToolStripHoverMask,
-                                kToolStripMask, b.m_X, 4, b.m_Width, 19, kToolTipColour, b.m_Tip, this, b.m_Offset);
-    };
-    addStrip({"AddTable", "Add table", 0, 60, 28});
     // Renaming has a disabled look of its own: a single icon with its mask.
-    m_ToolButtons.AddButton("RenameTable", kToolStrip, kToolStripHover, 851, kToolStripMask, kToolStripHoverMask, 852,
-                            92, 4, 27, 19, kToolTipColour, "Rename table", this, 240);
-    m_ToolButtons.AddButton("DeleteTable", 405, 403, 406, 121, 4, 26, 19, kToolTipColour, "Delete highlighted table",
-                            this, 0);
-    addStrip({"ClearAll", "Clear all tables", 60, 160, 29});
-    addStrip({"CentreView", "Center view", 90, 203, 20});
-    addStrip({"NextTable", "Highlight next table", 120, 231, 26});
-    addStrip({"PreviousTable", "Highlight previous table", 150, 261, 27});
-    addStrip({"Zoom", "Zoom Out", 210, 292, 27});
     // The branded edition's print bitmaps are never chosen: the edition tag is empty.
-    m_ToolButtons.AddButton("Print", 860, 861, 860, 333, 4, 22, 19, kToolTipColour, "Print Seating Plan", this, 0);
-    m_ToolButtons.AddButton("PrintToFile", 898, 897, 898, 359, 4, 38, 19, kToolTipColour,
-                            "Print Seating Plan To Text File", this, 0);
+    static const CToolButtonSpec kButtons[] = {
+        {"AddTable", "Add table", 60, 4, 28, 19, {849, 850, 849}, {669, 667, 669}, 0},
+        {"RenameTable", "Rename table", 92, 4, 27, 19, {849, 850, 851}, {669, 667, 852}, 240},
+        {"DeleteTable", "Delete highlighted table", 121, 4, 26, 19, {405, 403, 406}, {}},
+        {"ClearAll", "Clear all tables", 160, 4, 29, 19, {849, 850, 849}, {669, 667, 669}, 60},
+        {"CentreView", "Center view", 203, 4, 20, 19, {849, 850, 849}, {669, 667, 669}, 90},
+        {"NextTable", "Highlight next table", 231, 4, 26, 19, {849, 850, 849}, {669, 667, 669}, 120},
+        {"PreviousTable", "Highlight previous table", 261, 4, 27, 19, {849, 850, 849}, {669, 667, 669}, 150},
+        {"Zoom", "Zoom Out", 292, 4, 27, 19, {849, 850, 849}, {669, 667, 669}, 210},
+        {"Print", "Print Seating Plan", 333, 4, 22, 19, {860, 861, 860}, {}},
+        {"PrintToFile", "Print Seating Plan To Text File", 359, 4, 38, 19, {898, 897, 898}, {}},
+    };
+    m_ToolButtons.AddButtons(kButtons, kToolTipColour, this);
     AddHelpButton(0, 0);
 }
 

@@ -1,14 +1,12 @@
 // The seating plan: table tiles, seat diamonds in the meal-option colours,
 // the tiles of a table being placed, the name-tag pointers, the panel's
-// caption and icons, the work area with its meal key, the tool-bar strip
-// and the floor plan's scroll arrows.
+// caption and icons, the work area with its meal key and the tool-bar
+// strip. The floor plan's scroll arrows (646, 647) are the wedding party's.
 
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
 #include "resources/bitmaps/CArtText.h"
 #include "resources/bitmaps/CButtonFace.h"
-
-#include <cmath>
 
 namespace {
 
@@ -221,31 +219,6 @@ void DrawToolStrip(CDC& dc, EFaceState state)
 void DrawToolStripNormal(CDC& dc) { DrawToolStrip(dc, EFaceState::Normal); }
 void DrawToolStripHover(CDC& dc) { DrawToolStrip(dc, EFaceState::Hover); }
 
-// --- the eight scroll arrows: up-left, up, up-right, right, down-right,
-// --- down, down-left, left
-
-void DrawScrollArrows(CDC& dc)
-{
-    CArtCanvas canvas(160, 20, RGB(0, 0, 0));
-    const double kPi = 3.14159265358979;
-    // The direction each arrow points, in degrees clockwise from up.
-    const double angles[8] = {-45, 0, 45, 90, 135, 180, 225, 270};
-    for (int k = 0; k < 8; ++k) {
-        double cx = 20 * k + 10, cy = 10;
-        double a = angles[k] * kPi / 180.0;
-        auto at = [&](double along, double across) {
-            // along the arrow (towards its tip) and across it
-            return CArtPoint{cx + along * std::sin(a) + across * std::cos(a), cy - along * std::cos(a) + across * std::sin(a)};
-        };
-        canvas.Fill(CArtShape::Polygon({at(7, 0), at(0, 7), at(0, 3), at(-7, 3), at(-7, -3), at(0, -3), at(0, -7)}),
-                    PAL_NAVY_SOFT);
-        canvas.Fill(CArtShape::Polygon({at(5, 0), at(0.8, 4.6), at(0.8, 1.8), at(-5.6, 1.8), at(-5.6, -1.8),
-                                        at(0.8, -1.8), at(0.8, -4.6)}),
-                    PAL_STEEL_LIGHT);
-    }
-    canvas.DrawCoveredTo(dc);
-}
-
 } // namespace
 
 ORVANTA_BITMAP(630, 40, 20, BitmapKind::Opaque, "seating table cells, even and odd", DrawTableTiles20);
@@ -263,5 +236,3 @@ ORVANTA_BITMAP(849, 270, 19, BitmapKind::SpriteImage, "seating plan tool strip",
 ORVANTA_BITMAP(669, 270, 19, BitmapKind::SpriteMask, "mask of seating tool strip 849", DrawToolStripNormal);
 ORVANTA_BITMAP(850, 270, 19, BitmapKind::SpriteImage, "seating plan tool strip, lit", DrawToolStripHover);
 ORVANTA_BITMAP(667, 270, 19, BitmapKind::SpriteMask, "mask of seating tool strip 850", DrawToolStripHover);
-ORVANTA_BITMAP(647, 160, 20, BitmapKind::SpriteImage, "floor plan scroll arrows", DrawScrollArrows);
-ORVANTA_BITMAP(646, 160, 20, BitmapKind::SpriteMask, "mask of scroll arrows 647", DrawScrollArrows);

@@ -72,6 +72,8 @@ const Size CATALOGUE[] = {
     {240, 257, 233},
     // catering's guest chooser
     {876, 456, 20}, {877, 78, 16}, {1007, 104, 17},
+    // the seating plan's add-table popup
+    {660, 293, 317},
     // the window icon
     {1018, 32, 32},
     // dietary requirements: tool buttons and the guests popup's arrows
@@ -84,7 +86,9 @@ const Size CATALOGUE[] = {
     // the seating plan
     {630, 40, 20}, {653, 16, 8}, {640, 56, 14}, {885, 224, 14}, {886, 35, 5}, {661, 100, 20},
     {633, 36, 18}, {634, 36, 18}, {655, 147, 16}, {656, 24, 14}, {884, 715, 444}, {849, 270, 19},
-    {850, 270, 19}, {669, 270, 19}, {667, 270, 19}, {646, 160, 20}, {647, 160, 20},
+    {850, 270, 19}, {669, 270, 19}, {667, 270, 19},
+    // the scroll arrows of the wedding party and the seating plan
+    {647, 160, 20}, {646, 160, 20},
 };
 
 TEST(BitmapSetTest, EveryBitmapTheCodeLoadsHasItsSize)
@@ -114,10 +118,13 @@ const MaskPair MASK_PAIRS[] = {
     {151, 0, 149, 0, 0}, {152, 0, 150, 0, 0}, {194, 0, 192, 0, 0}, {445, 0, 446, 0, 0},
     {443, 0, 444, 0, 0}, {441, 0, 442, 0, 0}, {451, 0, 447, 0, 0}, {449, 0, 450, 0, 0},
     {452, 0, 448, 0, 0},
-    // the seating plan: its tool strips, arrows and name-tag pointers, and
+    // the seating plan: its tool strips and name-tag pointers, and
     // the seat diamonds (the plain mask over the empty seat and each option)
-    {849, 0, 669, 0, 0}, {850, 0, 667, 0, 0}, {647, 0, 646, 0, 0}, {634, 0, 633, 0, 0},
+    {849, 0, 669, 0, 0}, {850, 0, 667, 0, 0}, {634, 0, 633, 0, 0},
     {885, 0, 640, 0, 14}, {885, 28, 640, 0, 14}, {885, 56, 640, 14, 14}, {885, 196, 640, 0, 14},
+    // the scroll arrows, each cell on its own
+    {647, 0, 646, 0, 20}, {647, 20, 646, 20, 20}, {647, 40, 646, 40, 20}, {647, 60, 646, 60, 20},
+    {647, 80, 646, 80, 20}, {647, 100, 646, 100, 20}, {647, 120, 646, 120, 20}, {647, 140, 646, 140, 20},
 };
 
 TEST(BitmapSetTest, MasksAreBlackAndWhiteAndImagesAreBlackOutsideTheirShape)
