@@ -17,6 +17,8 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CRgn.h"
 
+#include <functional>
+
 class frmConfirm;
 class frmHyperHelp;
 
@@ -107,6 +109,8 @@ public:
     int CountActiveSeatedGuestsAtCell(int x, int y) const;
     bool AnySeatCellShared() const;
     bool AnySeatedGuestCovered() const;
+    // The unseat operations and the statements below write to the plan and
+    // raise CDbError when a statement fails: run them inside StoreChange.
     void UnseatGuest(int guestId);
     void UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy);
     void UnseatCoveredSeats();
@@ -117,6 +121,10 @@ public:
     void InsertSeat(int tableId, int guestId, const CString& guestName, int seatNumber, int side);
     void UpdateTableButtons();
     void ShowTableName(int index);
+    // Runs a change of memory and statements as one transaction: all of it
+    // is stored, or none, with the records as they were before and one
+    // notice that the change could not be saved. True when stored.
+    bool StoreChange(const std::function<void()>& change);
 
     // --- commands
     void OnElementClick(UINT flags, CPoint point) override;

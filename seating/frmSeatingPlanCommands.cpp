@@ -6,6 +6,10 @@
 
 void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
 {
+    // A held scroll arrow ends the click.
+    if (PressScrollArrow())
+        return;
+    StartDragAtMouse();
     frmBase::OnElementClick(flags, point);
 }
 
