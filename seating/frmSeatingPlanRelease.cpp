@@ -73,9 +73,16 @@ void ReleaseTable(frmSeatingPlan& plan)
     CSeatingPlanRecords& records = plan.m_Plan;
     CSeatingTable& copy = plan.m_ActiveTable;
     copy.m_Dragged = false;
-    const int index = plan.m_DragTableNumber - 1;
-    if (index < 0 || index >= records.m_TableCount)
-        return;
+    // The pressed table is the flagged one; a table deleted during the
+    // drag leaves nothing to put the copy on.
+    int index = plan.m_DragTableNumber - 1;
+    if (index < 0 || index >= records.m_TableCount || !records.m_Tables[index].m_Dragged) {
+        for (index = 0; index < records.m_TableCount && !records.m_Tables[index].m_Dragged; ++index) {
+        }
+        if (index == records.m_TableCount)
+            return;
+    }
+    copy.m_Number = records.m_Tables[index].m_Number; // the list may have been renumbered
     // Worked out with the pressed table still flagged at its old place.
     const int before = plan.CountOccupiedSeats(records.m_Tables[index]);
     const int after = plan.CountOccupiedSeats(copy);
@@ -121,8 +128,10 @@ void ReleaseTable(frmSeatingPlan& plan)
 // anywhere else it returns to its seat.
 void DropSeatedGuest(frmSeatingPlan& plan)
 {
+    // The dragged seat is the hidden one; a table deleted during the drag
+    // took it along.
     CSeat* from = SeatAt(plan.m_Plan, plan.m_DragSeatTable - 1, plan.m_DragZone, plan.m_DragSeatIndex);
-    if (!from)
+    if (!from || !from->m_HiddenForDrag || !from->m_Occupied)
         return;
     from->m_HiddenForDrag = false;
     if (CSeat* to = DropSeat(plan)) {

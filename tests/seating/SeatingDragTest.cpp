@@ -263,6 +263,43 @@ TEST_F(SeatingDragTest, TheTableHoldingTheCellWinsOverANeighboursBand)
     EXPECT_EQ(m_Screen.m_ShownTableName, CString());
 }
 
+TEST_F(SeatingDragTest, ATableRestsAfterASecondUnderTheMouseUntilTheMouseLeavesIt)
+{
+    AddTable("Top", 5, 5, 2, 2);
+    AddTable("Other", 10, 5, 1, 1);
+    Open();
+    m_Driver.MouseMove(CellPoint(5, 5));
+    m_Driver.FireTimer(frmSeatingPlan::kRestTimer);
+    EXPECT_TRUE(Table(0).m_Resting);
+    // One of its seats keeps it resting, and makes it rest.
+    m_Driver.MouseMove(SeatPoint(0, kBottom, 1));
+    EXPECT_TRUE(Table(0).m_Resting);
+    m_Driver.MouseMove(CellPoint(15, 15));
+    EXPECT_FALSE(Table(0).m_Resting);
+    m_Driver.MouseMove(SeatPoint(1, kLeft, 0));
+    m_Driver.FireTimer(frmSeatingPlan::kRestTimer);
+    EXPECT_TRUE(Table(1).m_Resting);
+    EXPECT_FALSE(Table(0).m_Resting);
+}
+
+TEST_F(SeatingDragTest, OnlyThePanelsShownRowsCanBeTaken)
+{
+    AddGuest("Ann");
+    AddGuest("Bob");
+    Open();
+    m_Driver.MouseMove(PanelGuestPoint(0));
+    EXPECT_TRUE(m_Screen.m_HoverPanelGuest);
+    EXPECT_EQ(m_Screen.m_HoverGuestName, CString(" Ann Doe"));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    // Scrolled by two rows, Ann's diamond lies above the panel, under the counts.
+    m_Screen.m_ScrollOffset = 40;
+    m_Driver.MouseMove(CPoint(588, 114));
+    EXPECT_FALSE(m_Screen.m_HoverPanelGuest);
+    m_Driver.MouseMove(CPoint(588, 134));
+    EXPECT_TRUE(m_Screen.m_HoverPanelGuest);
+    EXPECT_EQ(m_Screen.m_HoverGuestName, CString(" Bob Doe"));
+}
+
 // --- scroll arrows
 
 TEST_F(SeatingDragTest, AHeldArrowScrollsEveryTickUntilTheReleaseAnywhere)
@@ -694,4 +731,64 @@ TEST_F(SeatingDragTest, AFailedConfirmedReleaseLeavesTableAndGuestsWhereTheyWere
     EXPECT_TRUE(Seated(ann));
     EXPECT_EQ(TableRow(id), (std::vector<int>{5, 5, 3, 1}));
     EXPECT_EQ(SeatRows(), (std::vector<std::string>{Row(ann, id, kTop, 0), Row(bob, id, kTop, 2)}));
+}
+
+TEST_F(SeatingDragTest, AFailedGuestMoveLeavesTheGuestWhereItWasWithOneNotice)
+{
+    const int id = AddTable("Top", 5, 5, 2, 2);
+    const int ann = AddGuest("Ann");
+    const int bob = AddGuest("Bob");
+    const int cat = AddGuest("Cat");
+    Seat(id, kTop, 0, ann);
+    Seat(id, kBottom, 0, bob);
+    Open();
+    const std::vector<std::string> rows = SeatRows();
+    struct {
+        const char* statement;
+        CPoint from, to;
+    } const cases[] = {
+        {"INSERT", PanelGuestPoint(2), SeatPoint(0, kLeft, 0)},     // Cat from the panel
+        {"UPDATE", SeatPoint(0, kTop, 0), SeatPoint(0, kBottom, 0)}, // a swap
+        {"UPDATE", SeatPoint(0, kTop, 0), SeatPoint(0, kRight, 1)},  // a move
+        {"DELETE", SeatPoint(0, kTop, 0), CPoint(650, 300)},         // back to the panel
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ExecuteSql(g_MainConnection, CString("CREATE TRIGGER Keep BEFORE ") + c.statement +
+                                                     " ON SeatingPlanSeats BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        m_Notices.clear();
+        Drag(c.from, c.to);
+        ASSERT_EQ(m_Notices.size(), 1u) << c.statement;
+        EXPECT_EQ(m_Notices[0], CString(kNotSaved));
+        EXPECT_EQ(Occupant(0, kTop, 0), ann) << c.statement;
+        EXPECT_EQ(Occupant(0, kBottom, 0), bob) << c.statement;
+        EXPECT_EQ(Occupant(0, kLeft, 0), 0) << c.statement;
+        EXPECT_EQ(Occupant(0, kRight, 1), 0) << c.statement;
+        EXPECT_FALSE(Table(0).m_TopSeats[0].m_HiddenForDrag);
+        EXPECT_TRUE(Seated(ann));
+        EXPECT_FALSE(Seated(cat));
+        EXPECT_FALSE(m_Screen.m_Plan.m_Families[0].m_Guests[2].m_BeingDragged);
+        EXPECT_EQ(SeatRows(), rows) << c.statement;
+        ASSERT_TRUE(ExecuteSql(g_MainConnection, "DROP TRIGGER Keep"));
+    }
+}
+
+TEST_F(SeatingDragTest, ZoomedOutTablesOnlyMoveAndNoGuestDragStarts)
+{
+    const int id = AddTable("Top", 5, 5, 2, 2);
+    const int ann = AddGuest("Ann");
+    Seat(id, kTop, 0, ann);
+    Open();
+    m_Driver.MouseMove(SeatPoint(0, kTop, 0)); // the seat under the mouse at normal zoom
+    m_Screen.m_ZoomedOut = true;
+    // The seat's zoomed-out square: cell (5, 4).
+    Press(CPoint(36 + 8 * 5 + 3, 96 + 8 * 4 + 3));
+    EXPECT_FALSE(m_Screen.m_Dragging);
+    m_Driver.MouseUp(CPoint(36 + 8 * 5 + 3, 96 + 8 * 4 + 3));
+    // The edge of the table moves it.
+    Press(CPoint(36 + 8 * 5, 96 + 8 * 5));
+    EXPECT_EQ(m_Screen.m_DragZone, 9);
+    m_Driver.MouseMove(CPoint(36 + 8 * 5 + 16, 96 + 8 * 5));
+    m_Driver.MouseUp(CPoint(36 + 8 * 5 + 16, 96 + 8 * 5));
+    EXPECT_EQ(TableRow(id), (std::vector<int>{7, 5, 2, 2}));
+    EXPECT_EQ(SeatRows(), std::vector<std::string>{Row(ann, id, kTop, 0)});
 }
