@@ -2,6 +2,7 @@
 // on a plan of 1,000 check-list items, idle after its first paint. Bars:
 // at most 60 MB resident, and no CPU time over 10 s of idling.
 
+#include "CProcessUsage.h"
 #include "data/CDateUtil.h"
 #include "data/CompanionName.h"
 #include "data/DatabaseRoutines.h"
@@ -12,11 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -41,34 +38,6 @@ void FillCheckList()
                                       i, i, due.year, due.month, due.day));
     }
     transaction.Commit();
-}
-
-// Resident memory in MB, from /proc.
-double ResidentMb(int pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return -1;
-}
-
-// User and system CPU time in ms, from /proc.
-double CpuMs(int pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; fields >> field; ++i) // field 3 is the state
-        if (i == 14 || i == 15)
-            ticks += std::stol(field);
-    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void BM_CompanionIdle(benchmark::State& state)

@@ -3,6 +3,7 @@
 // switching between two screens on a plan of 500 guests (create, load,
 // first paint, destroy the old one). Bars: 1.0 s and a median of 50 ms.
 
+#include "CBenchPlans.h"
 #include "CMedianReporter.h"
 #include "app/RegisterSubsystems.h"
 #include "framework/CNavigationState.h"
@@ -82,28 +83,12 @@ void BM_StartToTitleScreen(benchmark::State& state)
     }
 }
 
-// A plan of 500 guests in 100 families.
-void FillGuests()
-{
-    CDbTransaction transaction(g_MainConnection);
-    for (int family = 1; family <= 100; ++family) {
-        ExecuteSql(g_MainConnection,
-                   CString::Formatted("INSERT INTO Families (FamilyName) VALUES ('Family %i')", family));
-        for (int guest = 1; guest <= 5; ++guest)
-            ExecuteSql(g_MainConnection,
-                       CString::Formatted("INSERT INTO Guests (FamilyID, FirstName, LastName) "
-                                          "VALUES (%i, 'Guest %i', 'Family %i')",
-                                          family, guest, family));
-    }
-    transaction.Commit();
-}
-
 void BM_SwitchScreens(benchmark::State& state)
 {
     CWndDriver::EnsureApp();
     CreateSharedFonts();
     CTestInstall install;
-    FillGuests();
+    FillGuestsInFamilies(100, 5); // 500 guests
     CScreenHistory::ResetHistory();
     g_QuitRequested = false;
     CDialog mainWindow(IDD_FORM);

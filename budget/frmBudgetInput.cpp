@@ -133,8 +133,7 @@ bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
         EditSelected();
         return true;
     }
-    if (m_TypeAhead.Add(GetTypedText(), false)) {
-        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS, nullptr);
+    if (m_TypeAhead.Type(*this, GetTypedText(), false)) {
         for (int c = selectedCategory + 1; c < m_CategoryCount; ++c)
             if (m_TypeAhead.IsStartOf(m_Categories[static_cast<size_t>(c)].m_Name)) {
                 SelectCategory(c);
@@ -147,10 +146,7 @@ bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmBudget::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

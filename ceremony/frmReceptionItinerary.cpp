@@ -243,14 +243,10 @@ bool frmReceptionItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
 // begins with what was typed is the one.
 void frmReceptionItinerary::TypeAhead(const CString& typed)
 {
-    if (!m_TypeAhead.Add(typed, false))
+    if (!m_TypeAhead.Type(*this, typed, false))
         return;
-    SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
-    const CString& prefix = m_TypeAhead.Text();
     for (int i = 0; i < m_EventCount; ++i) {
-        CString name = m_Events[static_cast<size_t>(i)].m_Name.Left(prefix.GetLength());
-        name.MakeLower();
-        if (name == prefix) {
+        if (m_TypeAhead.IsStartOf(m_Events[static_cast<size_t>(i)].m_Name)) {
             SelectEvent(i);
             return;
         }
@@ -259,10 +255,7 @@ void frmReceptionItinerary::TypeAhead(const CString& typed)
 
 void frmReceptionItinerary::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

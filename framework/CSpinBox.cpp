@@ -97,6 +97,13 @@ void CSpinBox::Paint(CDC* dc)
     dc->SelectObject(oldFont);
 }
 
+CSpinBox* CSpinBoxList::FindSpinBox(const CString& key)
+{
+    if (CSpinBox* box = FindElementByKey(*this, key))
+        return box;
+    return &m_Detached.emplace_back();
+}
+
 void CSpinBoxList::FocusByTabIndex(int tabIndex)
 {
     FocusElementsByTabIndex(*this, tabIndex);

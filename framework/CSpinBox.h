@@ -6,6 +6,8 @@
 #include "platform/text/CString.h"
 #include "platform/types/WinTypes.h"
 
+#include <deque>
+
 class CDC;
 
 class CSpinBox {
@@ -41,5 +43,11 @@ private:
 class CSpinBoxList : public CElementList<CSpinBox> {
 public:
     void NewSpinBoxArray(int) {} // the list grows as boxes are added
+    // The first box with the key; for a missing key a fresh empty box that
+    // belongs to no list, so changes to it never show on the form.
+    CSpinBox* FindSpinBox(const CString& key);
     void FocusByTabIndex(int tabIndex);
+
+private:
+    std::deque<CSpinBox> m_Detached; // what FindSpinBox handed out for missing keys
 };

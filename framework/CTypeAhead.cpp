@@ -1,5 +1,7 @@
 #include "framework/CTypeAhead.h"
 
+#include "platform/ui/CWnd.h"
+
 bool CTypeAhead::IsLetter(wchar_t ch)
 {
     // A letter has a different upper and lower case; digits, punctuation
@@ -22,6 +24,23 @@ bool CTypeAhead::Add(const CString& typed, bool ctrlDown, bool lettersOnly)
     CString character = typed.Left(1);
     character.MakeLower();
     m_Text += character;
+    return true;
+}
+
+bool CTypeAhead::Type(CWnd& owner, const CString& typed, bool ctrlDown, bool lettersOnly)
+{
+    if (!Add(typed, ctrlDown, lettersOnly))
+        return false;
+    owner.SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
+    return true;
+}
+
+bool CTypeAhead::Expire(CWnd& owner, UINT_PTR timerId)
+{
+    if (timerId != TYPEAHEAD_TIMER)
+        return false;
+    Clear();
+    owner.KillTimer(TYPEAHEAD_TIMER);
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Type-ahead search of the list screens: the characters typed within half a
 // second of each other, as the user's keyboard layout typed them, lowered.
-// The owner restarts its timer (TYPEAHEAD_TIMER) after each character it
-// adds and clears the text when the timer fires.
+// Type() restarts the owner's timer (TYPEAHEAD_TIMER) with each character
+// it adds; Expire() clears the text when that timer fires.
 
 #include "platform/text/CString.h"
 #include "platform/types/WinTypes.h"
 #include "platform/ui/WinUser.h"
+
+class CWnd;
 
 #include <vector>
 
@@ -19,6 +21,11 @@ public:
     // searches; with lettersOnly, only letters (accented ones too) count.
     // False, and the search stays as it was, when nothing was added.
     bool Add(const CString& typed, bool ctrlDown, bool lettersOnly = false);
+    // Add, and the owner's timer restarts when a character joined.
+    bool Type(CWnd& owner, const CString& typed, bool ctrlDown, bool lettersOnly = false);
+    // The owner's timer fired: when it is the search's, the text is
+    // cleared and the timer stopped. True when it was.
+    bool Expire(CWnd& owner, UINT_PTR timerId);
     void Clear() { m_Text.Empty(); }
     const CString& Text() const { return m_Text; }
     bool IsEmpty() const { return m_Text.IsEmpty(); }

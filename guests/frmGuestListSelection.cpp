@@ -315,8 +315,7 @@ bool frmGuestList::OnKeyDown(UINT key, UINT repeat, UINT flags)
             DeleteSelected();
         return true;
     }
-    if (m_TypeAhead.Add(GetTypedText(), false, true)) {
-        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
+    if (m_TypeAhead.Type(*this, GetTypedText(), false, true)) {
         RunTypeAhead();
     }
     return frmBase::OnKeyDown(key, repeat, flags);
@@ -330,10 +329,7 @@ void frmGuestList::OnKeyUp(UINT key, UINT repeat, UINT flags)
 
 void frmGuestList::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

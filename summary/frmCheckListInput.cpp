@@ -259,9 +259,8 @@ bool frmCheckList::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmCheckList::TypeAhead(const CString& typed)
 {
-    if (!m_TypeAhead.Add(typed, false))
+    if (!m_TypeAhead.Type(*this, typed, false))
         return;
-    SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
     int index = m_TypeAhead.FindRow(m_Items, &CCheckListItem::m_ItemName);
     if (index >= 0)
         SelectItem(index);
@@ -269,10 +268,7 @@ void frmCheckList::TypeAhead(const CString& typed)
 
 void frmCheckList::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

@@ -316,8 +316,7 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
     const bool control = GetKeyState(VK_CONTROL) < 0;
     if (control)
         return true;
-    if (m_TypeAhead.Add(GetTypedText(), control)) {
-        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
+    if (m_TypeAhead.Type(*this, GetTypedText(), control)) {
         const int found = m_TypeAhead.FindRow(m_Entries, &CAddressBookEntry::m_Name);
         if (found >= 0)
             SelectEntry(found);
@@ -327,10 +326,7 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmAddressBook::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

@@ -321,8 +321,7 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
     const bool control = GetKeyState(VK_CONTROL) < 0;
     if (control)
         return true;
-    if (m_TypeAhead.Add(GetTypedText(), control)) {
-        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
+    if (m_TypeAhead.Type(*this, GetTypedText(), control)) {
         const int found = m_TypeAhead.FindRow(m_Categories, &CDocumentCategory::m_CatName);
         if (found >= 0)
             SelectCategory(found);
@@ -332,10 +331,7 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void frmExternalDocuments::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypeAhead.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypeAhead.Expire(*this, id);
     frmBase::OnTimer(id);
 }
 

@@ -239,8 +239,7 @@ bool frmSupplierSearch::OnKeyDown(UINT key, UINT repeat, UINT flags)
     const bool control = GetKeyState(VK_CONTROL) < 0;
     if (key == VK_RETURN || control)
         return true;
-    if (m_TypedPrefix.Add(GetTypedText(), control)) {
-        SetTimer(TYPEAHEAD_TIMER, TYPEAHEAD_PERIOD_MS);
+    if (m_TypedPrefix.Type(*this, GetTypedText(), control)) {
         const int found = m_TypedPrefix.FindRow(m_Results, &CSupplierAdvert::CompanyDisplayName);
         if (found >= 0)
             ScrollToResult(found);
@@ -273,10 +272,7 @@ void frmSupplierSearch::UpdateScrollRange()
 
 void frmSupplierSearch::OnTimer(UINT_PTR id)
 {
-    if (id == TYPEAHEAD_TIMER) {
-        m_TypedPrefix.Clear();
-        KillTimer(TYPEAHEAD_TIMER);
-    }
+    m_TypedPrefix.Expire(*this, id);
     if (id == IDT_BANNERPOLL)
         PollBanners();
     if (id == IDT_MEASURECARDS && MeasureMoreCards()) {

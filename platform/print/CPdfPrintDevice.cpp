@@ -7,7 +7,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,21 @@ bool IsCompletePdf(const QString& path)
         return false;
     file.seek(std::max<qint64>(0, file.size() - 64));
     return file.readAll().contains("%%EOF");
+}
+
+// Moves the file to the name unless a file has it already: false with
+// errno EEXIST then. Where the file system cannot rename that way, a second
+// link is made and the first removed, which refuses a taken name as well.
+bool MoveToFreeName(const char* from, const char* to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (link(from, to) != 0)
+        return false;
+    unlink(from);
+    return true;
 }
 
 } // namespace
@@ -59,13 +77,21 @@ bool CPdfPrintDevice::Finish()
 {
     if (!m_writer || !IsCompletePdf(m_temp.fileName()))
         return false;
-    const CString target =
-        paths::Join(paths::UserDocumentsFolder(), FileNameFor(m_docName.IsEmpty() ? CString("Orvanta") : m_docName));
-    if (std::rename(m_temp.fileName().toUtf8().constData(), target.ToUtf8().c_str()) != 0)
-        return false;
-    m_temp.setAutoRemove(false); // its name now belongs to the finished file
-    m_outputFile = target;
-    return true;
+    // An earlier document of the same name stays: the job takes the next
+    // free name, "Orvanta - TITLE (2).pdf" and so on.
+    const CString docName = m_docName.IsEmpty() ? CString("Orvanta") : m_docName;
+    const QByteArray from = m_temp.fileName().toUtf8();
+    for (int copy = 1; copy < 10000; ++copy) {
+        const CString target = paths::Join(paths::UserDocumentsFolder(), FileNameFor(docName, copy));
+        if (MoveToFreeName(from.constData(), target.ToUtf8().c_str())) {
+            m_temp.setAutoRemove(false); // its name now belongs to the finished file
+            m_outputFile = target;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool CPdfPrintDevice::Abort()
@@ -74,7 +100,7 @@ bool CPdfPrintDevice::Abort()
     return true;
 }
 
-CString CPdfPrintDevice::FileNameFor(const CString& docName)
+CString CPdfPrintDevice::FileNameFor(const CString& docName, int copy)
 {
     QString name = docName.q();
     for (QChar& c : name) {
@@ -85,5 +111,7 @@ CString CPdfPrintDevice::FileNameFor(const CString& docName)
     // Keep the name inside the 255 bytes a file name may have.
     while (name.toUtf8().size() > 200)
         name.chop(1);
+    if (copy > 1)
+        name += QStringLiteral(" (%1)").arg(copy);
     return CString(name + QStringLiteral(".pdf"));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The job as a PDF in the user's documents folder, for a machine without a
 // printer: "Orvanta - TITLE.pdf". It is written under a hidden temporary
-// name and renamed only when the document is complete.
+// name and renamed only when the document is complete; an earlier file of
+// that name is never replaced: the job takes "Orvanta - TITLE (2).pdf", or
+// the next number free.
 
 #include "platform/print/CPrintDevice.h"
 
@@ -23,8 +25,9 @@ public:
     CString OutputFile() const override { return m_outputFile; }
 
     // The file name for a document name: path separators and control
-    // characters become spaces.
-    static CString FileNameFor(const CString& docName);
+    // characters become spaces. Copies after the first are numbered
+    // "NAME (2).pdf", "NAME (3).pdf", ...
+    static CString FileNameFor(const CString& docName, int copy = 1);
 
 private:
     QTemporaryFile m_temp;

@@ -2,7 +2,8 @@
 // A printer device context for one print job on the default printer, taken
 // with its own settings and no dialog. On a machine without a printer the
 // same job is written as "<documents>/Orvanta - TITLE.pdf" (the document
-// name plus ".pdf"); GetOutputFile then names the file so the caller can
+// name plus ".pdf"; "Orvanta - TITLE (2).pdf" and on when that name is
+// taken, so an earlier file is never replaced); GetOutputFile then names the file so the caller can
 // tell the user where it is. Sizes answer in device pixels (GetDeviceCaps
 // of the DC), from the moment the DC is created.
 //

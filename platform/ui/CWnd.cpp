@@ -576,6 +576,8 @@ void CWnd::OnLButtonUp(UINT, CPoint) {}
 void CWnd::OnLButtonDblClk(UINT, CPoint) {}
 void CWnd::OnRButtonDown(UINT, CPoint) {}
 void CWnd::OnRButtonUp(UINT, CPoint) {}
+void CWnd::OnMButtonDown(UINT, CPoint) {}
+void CWnd::OnMButtonDblClk(UINT, CPoint) {}
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
 bool CWnd::OnKeyDown(UINT, UINT, UINT) { return false; }
 void CWnd::OnKeyUp(UINT, UINT, UINT) {}

@@ -138,6 +138,8 @@ protected:
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonDblClk(UINT flags, CPoint point);
     // point in desktop coordinates, as WM_MOUSEWHEEL gives it.
     virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     // Returns true when the key was used; the platform does nothing more

@@ -253,16 +253,21 @@ void CWndWidget::HandleMouse(QMouseEvent* e)
     const CPoint point = ToPoint(e->position());
     const bool left = e->button() == Qt::LeftButton;
     const bool right = e->button() == Qt::RightButton;
+    const bool middle = e->button() == Qt::MiddleButton;
     switch (type) {
     case QEvent::MouseButtonPress:
         if (left)
             w->OnLButtonDown(flags, point);
         else if (right)
             w->OnRButtonDown(flags, point);
+        else if (middle)
+            w->OnMButtonDown(flags, point);
         break;
     case QEvent::MouseButtonDblClick:
         if (left)
             w->OnLButtonDblClk(flags, point);
+        else if (middle)
+            w->OnMButtonDblClk(flags, point);
         break;
     case QEvent::MouseButtonRelease:
         if (left)

@@ -109,4 +109,22 @@ TEST(SpinBox, FieldIsAsWideAsTheProbePlusTheArrows)
     EXPECT_GT(DrawnWidth(50), DrawnWidth(5));
 }
 
+TEST(SpinBox, FindSpinBoxTakesTheKeyWholeAndHandsOutALooseBoxForAMissingOne)
+{
+    CSpinBoxList list;
+    list.Add().m_Key = "Width";
+    list.Add().m_Key = "Height";
+    list[1].m_Value = 4;
+    EXPECT_EQ(list.FindSpinBox("Height"), &list[1]);
+    for (const char* missing : {"height", "Heigh", ""}) {
+        CSpinBox* loose = list.FindSpinBox(missing);
+        ASSERT_NE(loose, nullptr) << missing;
+        EXPECT_EQ(loose->m_Value, 0) << missing;
+        loose->m_Value = 6; // changes nothing on the form
+    }
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[1].m_Value, 4);
+    EXPECT_EQ(list.FindSpinBox("height")->m_Value, 0) << "each miss gets a fresh box";
+}
+
 } // namespace

@@ -170,11 +170,37 @@ TEST(CPrinterDCTest, PdfOfAnAbandonedJobLeavesNothing)
     EXPECT_TRUE(FilesIn(documents).empty());
 }
 
+TEST(CPrinterDCTest, PdfOfATitleAlreadyPrintedTakesTheNextFreeName)
+{
+    CTempFolder temp;
+    CPdfJobs pdf;
+    const std::string documents = temp.Path() + "/Documents";
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents + "/Orvanta - SeatingPlan (2).pdf") << "the user's own file";
+    std::vector<std::string> outputs;
+    for (const char* words : {"Floor plan", "Table sheets", "Again"}) {
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        ASSERT_EQ(dc.StartDoc("Orvanta - SeatingPlan"), 1);
+        ASSERT_EQ(dc.StartPage(), 1);
+        dc.TextOut(240, 330, words);
+        ASSERT_EQ(dc.EndDoc(), 1);
+        outputs.push_back(std::filesystem::path(dc.GetOutputFile().ToUtf8()).filename().string());
+    }
+    EXPECT_EQ(outputs, (std::vector<std::string>{"Orvanta - SeatingPlan.pdf", "Orvanta - SeatingPlan (3).pdf",
+                                                 "Orvanta - SeatingPlan (4).pdf"}));
+    EXPECT_NE(CPdfJobs::Text(documents + "/Orvanta - SeatingPlan.pdf").find("Floor plan"), std::string::npos);
+    EXPECT_NE(CPdfJobs::Text(documents + "/Orvanta - SeatingPlan (3).pdf").find("Table sheets"), std::string::npos);
+    EXPECT_EQ(ReadAll(documents + "/Orvanta - SeatingPlan (2).pdf"), "the user's own file");
+    EXPECT_EQ(FilesIn(documents).size(), 4u) << "no temporary file is left";
+}
+
 TEST(CPrinterDCTest, PdfNamesAndFolders)
 {
     EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Guest List"), "Orvanta - Guest List.pdf");
     EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Table 1/2"), "Orvanta - Table 1 2.pdf");
     EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - ../../x"), "Orvanta - .. .. x.pdf");
+    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Vows", 2), "Orvanta - Vows (2).pdf");
 
     CTempFolder temp;
     CPdfJobs pdf;

@@ -86,6 +86,8 @@ protected:
     void OnLButtonUp(UINT flags, CPoint p) override { Log(At("up", p) + Flags(flags)); }
     void OnLButtonDblClk(UINT flags, CPoint p) override { Log(At("dblclk", p) + Flags(flags)); }
     void OnRButtonDown(UINT, CPoint p) override { Log(At("rdown", p)); }
+    void OnMButtonDown(UINT flags, CPoint p) override { Log(At("mdown", p) + Flags(flags)); }
+    void OnMButtonDblClk(UINT flags, CPoint p) override { Log(At("mdblclk", p) + Flags(flags)); }
     BOOL OnMouseWheel(UINT, short delta, CPoint p) override
     {
         Log(At("wheel", p) + " " + std::to_string(delta));
@@ -129,6 +131,8 @@ private:
         std::string s;
         if (flags & MK_LBUTTON)
             s += " L";
+        if (flags & MK_MBUTTON)
+            s += " M";
         if (flags & MK_SHIFT)
             s += " shift";
         if (flags & MK_CONTROL)

@@ -44,6 +44,16 @@ TEST_F(CWndInputTest, MouseFlagsCarryHeldButtonAndModifiers)
                                 "rdown 4,4", "wheel 107,88 -120"})); // wheel points are desktop points
 }
 
+TEST_F(CWndInputTest, MiddleButtonPressesAndDoubleClicksArriveAsTheirOwnMessages)
+{
+    m_driver.MiddleClick(CPoint(10, 12));
+    m_driver.MiddleDoubleClick(CPoint(30, 32), MK_CONTROL);
+    // Windows' DOWN, DBLCLK for a double click (the ups have no handler);
+    // the left-button handlers see nothing of it.
+    EXPECT_EQ(m_wnd.m_log, (Log{"move 10,12", "mdown 10,12 M", "move 30,32 ctrl", "mdown 30,32 M ctrl",
+                                "mdblclk 30,32 M ctrl"}));
+}
+
 TEST_F(CWndInputTest, WheelDeltasArriveAsWholeNotches)
 {
     constexpr short LEAVE = 0; // in a sequence: the pointer leaves the window

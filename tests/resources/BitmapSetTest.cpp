@@ -72,6 +72,8 @@ const Size CATALOGUE[] = {
     {240, 257, 233},
     // catering's guest chooser
     {876, 456, 20}, {877, 78, 16}, {1007, 104, 17},
+    // the seating plan's add-table popup
+    {660, 293, 317},
     // the window icon
     {1018, 32, 32},
     // dietary requirements: tool buttons and the guests popup's arrows

@@ -202,6 +202,24 @@ void CWndDriver::RightClick(CPoint client, UINT modifiers)
     g_clock += kApart;
 }
 
+void CWndDriver::MiddleClick(CPoint client, UINT modifiers)
+{
+    g_clock += kApart;
+    SendMouse(ToScreen(client), Qt::MiddleButton, QEvent::MouseButtonPress, modifiers);
+    SendMouse(ToScreen(client), Qt::MiddleButton, QEvent::MouseButtonRelease, modifiers);
+    g_clock += kApart;
+}
+
+void CWndDriver::MiddleDoubleClick(CPoint client, UINT modifiers)
+{
+    g_clock += kApart;
+    for (int click = 0; click < 2; ++click) {
+        SendMouse(ToScreen(client), Qt::MiddleButton, QEvent::MouseButtonPress, modifiers);
+        SendMouse(ToScreen(client), Qt::MiddleButton, QEvent::MouseButtonRelease, modifiers);
+    }
+    g_clock += kApart;
+}
+
 void CWndDriver::Wheel(CPoint client, short delta, UINT modifiers)
 {
     CWnd* wnd = Window();

@@ -62,6 +62,10 @@ public:
     // Two clicks within the double-click time.
     void DoubleClick(CPoint client, UINT modifiers = 0);
     void RightClick(CPoint client, UINT modifiers = 0);
+    // The middle button (the wheel pressed): one click, or two within the
+    // double-click time.
+    void MiddleClick(CPoint client, UINT modifiers = 0);
+    void MiddleDoubleClick(CPoint client, UINT modifiers = 0);
     void Wheel(CPoint client, short delta, UINT modifiers = 0);
     // The pointer leaves the window.
     void Leave();
