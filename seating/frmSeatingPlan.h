@@ -8,7 +8,8 @@
 //
 // The screen's files: set-up and load (frmSeatingPlan.cpp), the paint
 // (frmSeatingPlanPaint.cpp), the pointer and the drags
-// (frmSeatingPlanMouse.cpp), the commands (frmSeatingPlanCommands.cpp).
+// (frmSeatingPlanMouse.cpp), the release and what it writes
+// (frmSeatingPlanRelease.cpp), the commands (frmSeatingPlanCommands.cpp).
 
 #include "seating/CSeatingGeometry.h"
 #include "seating/CSeatingPlanRecords.h"
@@ -109,8 +110,8 @@ public:
     int CountActiveSeatedGuestsAtCell(int x, int y) const;
     bool AnySeatCellShared() const;
     bool AnySeatedGuestCovered() const;
-    // The unseat operations and the statements below write to the plan and
-    // raise CDbError when a statement fails: run them inside StoreChange.
+    // UnseatGuest to InsertSeat write to the plan and raise CDbError when a
+    // statement fails: run them inside StoreChange.
     void UnseatGuest(int guestId);
     void UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy);
     void UnseatCoveredSeats();

@@ -41,7 +41,7 @@ const CScrollArrow* ArrowAt(int x, int y)
     return nullptr;
 }
 
-void ShowCursor(int cursor) { SetCursor(LoadCursor(nullptr, cursor)); }
+void UseCursor(int cursor) { SetCursor(LoadCursor(nullptr, cursor)); }
 
 // The sides in the order the seat hit tests walk them.
 constexpr int kHitSideOrder[] = {CSeatingTable::Top, CSeatingTable::Bottom, CSeatingTable::Left, CSeatingTable::Right};
@@ -76,7 +76,7 @@ void RunZoneTests(frmSeatingPlan& plan, const CSeatingTable& table)
         if (plan.m_ZoneSearch && test.m_Holds) {
             plan.m_ZoneSearch = false;
             plan.m_HoverZone = test.m_Zone;
-            ShowCursor(test.m_Cursor);
+            UseCursor(test.m_Cursor);
         }
 }
 
@@ -281,7 +281,7 @@ void frmSeatingPlan::OnMouseMove(UINT flags, CPoint point)
     g_MouseX = point.x;
     g_MouseY = point.y;
     if (ArrowAt(g_MouseX, g_MouseY))
-        ShowCursor(IDC_HAND);
+        UseCursor(IDC_HAND);
 
     UpdateMouseCell();
     m_ZoneSearch = true;
@@ -299,13 +299,13 @@ void frmSeatingPlan::OnMouseMove(UINT flags, CPoint point)
         m_HoverSeat = HitSeat();
         m_HoverPanelGuest = HitPanelGuest();
         if (m_HoverPanelGuest || HitOccupiedSeat() > 0)
-            ShowCursor(IDC_HAND);
+            UseCursor(IDC_HAND);
         if (m_HoverTable == 0 && m_HoverSeat == 0)
             StopResting(*this);
         TrackDrag(*this, kCellSize);
     } else {
         if (m_HoverTable > 0 && !m_Dragging) {
-            ShowCursor(IDC_SIZEALL);
+            UseCursor(IDC_SIZEALL);
             m_HoverZone = 9;
         }
         if (m_Dragging && m_DragKind == kDragTable)
