@@ -26,27 +26,17 @@ const char* const WELCOME =
     "An information box will now collect some details of your honeymoon.\r\n\r\n"
     "Click the yellow 'Help' icon for more information about this form.";
 
-struct CToolButtonSpec {
-    const char* m_Key;
-    const char* m_Tip;
-    int m_Bitmaps[3];
-    int m_X;
-    int m_Y;
-    int m_Width;
-    int m_Height;
-};
-
 const CToolButtonSpec HONEYMOON_BUTTONS[] = {
-    {"HoneymoonSettings", "Honeymoon details", {864, 863, 864}, 60, 2, 26, 21},
-    {"AddHoneymoonItineraryItem", "Add an event", {734, 733, 737}, 100, 4, 31, 19},
-    {"Edit", "Edit", {399, 397, 400}, 136, 4, 24, 19},
-    {"Delete", "Delete selected event", {405, 403, 406}, 163, 4, 31, 19},
-    {"AllItemsBack", "Move all events back a day", {866, 872, 866}, 207, 5, 31, 19},
-    {"ItemBack", "Move selected event back a day", {870, 869, 874}, 243, 4, 29, 19},
-    {"ItemForward", "Move selected event forward a day", {865, 871, 875}, 278, 4, 29, 19},
-    {"AllItemsForward", "Move all events forward a day", {868, 867, 868}, 311, 5, 31, 19},
-    {"Print", "Print Honeymoon Itinerary", {860, 861, 860}, 356, 4, 22, 19},
-    {"PrintToFile", "Print Honeymoon Itinerary To Text File", {898, 897, 898}, 383, 4, 38, 19},
+    {"HoneymoonSettings", "Honeymoon details", 60, 2, 26, 21, {864, 863, 864}, {}},
+    {"AddHoneymoonItineraryItem", "Add an event", 100, 4, 31, 19, {734, 733, 737}, {}},
+    {"Edit", "Edit", 136, 4, 24, 19, {399, 397, 400}, {}},
+    {"Delete", "Delete selected event", 163, 4, 31, 19, {405, 403, 406}, {}},
+    {"AllItemsBack", "Move all events back a day", 207, 5, 31, 19, {866, 872, 866}, {}},
+    {"ItemBack", "Move selected event back a day", 243, 4, 29, 19, {870, 869, 874}, {}},
+    {"ItemForward", "Move selected event forward a day", 278, 4, 29, 19, {865, 871, 875}, {}},
+    {"AllItemsForward", "Move all events forward a day", 311, 5, 31, 19, {868, 867, 868}, {}},
+    {"Print", "Print Honeymoon Itinerary", 356, 4, 22, 19, {860, 861, 860}, {}},
+    {"PrintToFile", "Print Honeymoon Itinerary To Text File", 383, 4, 38, 19, {898, 897, 898}, {}},
 };
 
 } // namespace
@@ -71,9 +61,7 @@ BOOL frmHoneymoonItinerary::OnInitDialog()
     m_NewRowIndex = NO_NEW_ROW;
     m_ScrollToSelected = false;
     if (!m_ElementsCreated) {
-        for (const CToolButtonSpec& b : HONEYMOON_BUTTONS)
-            m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, b.m_Y, b.m_Width,
-                                    b.m_Height, TIP_COLOUR, b.m_Tip, this, 0);
+        m_ToolButtons.AddButtons(HONEYMOON_BUTTONS, TIP_COLOUR, this);
         AddHelpButton(0, 0);
         m_ElementsCreated = true;
     }

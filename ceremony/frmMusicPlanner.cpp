@@ -18,24 +18,14 @@ constexpr int EXPAND_BOX_SIZE = 14;
 constexpr int VISIBLE_TOP = 80;
 constexpr int VISIBLE_BOTTOM = 540;
 
-struct CToolButtonSpec {
-    const char* m_Key;
-    const char* m_Tip;
-    int m_X;
-    int m_Y;
-    int m_Width;
-    int m_Height;
-    int m_Bitmaps[6]; // normal, hovered, disabled; then their masks (0: opaque)
-};
-
 const CToolButtonSpec MUSIC_BUTTONS[] = {
-    {"AddSongCategory", "Add a new heading", 60, 3, 37, 21, {721, 720, 724}},
-    {"AddSong", "Add song to heading", 99, 3, 26, 21, {719, 723, 722}},
-    {"Edit", "Edit", 132, 4, 24, 19, {399, 397, 400}},
-    {"Delete", "Delete", 157, 4, 26, 19, {405, 403, 406}},
-    {"MoveUp", "Move Heading Up", 195, 4, 25, 19, {445, 443, 441, 446, 444, 442}},
-    {"MoveDown", "Move Heading Down", 223, 4, 23, 19, {451, 449, 452, 447, 450, 448}},
-    {"AttachFile", "Link a music file from your computer", 261, 3, 23, 21, {726, 727, 728}},
+    {"AddSongCategory", "Add a new heading", 60, 3, 37, 21, {721, 720, 724}, {}},
+    {"AddSong", "Add song to heading", 99, 3, 26, 21, {719, 723, 722}, {}},
+    {"Edit", "Edit", 132, 4, 24, 19, {399, 397, 400}, {}},
+    {"Delete", "Delete", 157, 4, 26, 19, {405, 403, 406}, {}},
+    {"MoveUp", "Move Heading Up", 195, 4, 25, 19, {445, 443, 441}, {446, 444, 442}},
+    {"MoveDown", "Move Heading Down", 223, 4, 23, 19, {451, 449, 452}, {447, 450, 448}},
+    {"AttachFile", "Link a music file from your computer", 261, 3, 23, 21, {726, 727, 728}, {}},
 };
 
 bool Inside(int x, int y, int left, int top, int width, int height)
@@ -78,15 +68,7 @@ BOOL frmMusicPlanner::OnInitDialog()
     m_ScrollBar.m_TrackLength = MUSIC_VIEW_HEIGHT;
 
     if (!m_ElementsCreated) {
-        for (const CToolButtonSpec& b : MUSIC_BUTTONS) {
-            if (b.m_Bitmaps[3])
-                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Bitmaps[3],
-                                        b.m_Bitmaps[4], b.m_Bitmaps[5], b.m_X, b.m_Y, b.m_Width, b.m_Height,
-                                        TIP_COLOUR, b.m_Tip, this, 0);
-            else
-                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, b.m_Y,
-                                        b.m_Width, b.m_Height, TIP_COLOUR, b.m_Tip, this, 0);
-        }
+        m_ToolButtons.AddButtons(MUSIC_BUTTONS, TIP_COLOUR, this);
         m_ToolButtons.AddButton("Print", 860, 861, 860, m_Twin.m_PrintX, 4, 22, 19, TIP_COLOUR, m_Twin.m_PrintTip,
                                 this, 0);
         m_ToolButtons.AddButton("PrintToFile", 898, 897, 898, m_Twin.m_PrintToFileX, 4, 38, 19, TIP_COLOUR,

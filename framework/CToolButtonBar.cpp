@@ -65,6 +65,18 @@ void CToolButtonBar::AddButton(const CString& key, int normalBitmap, int hoverBi
     }
 }
 
+void CToolButtonBar::AddButtons(std::span<const CToolButtonSpec> buttons, COLORREF tipColour, CWnd* owner)
+{
+    for (const CToolButtonSpec& b : buttons) {
+        if (b.m_Masks[0] == 0)
+            AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, b.m_Y, b.m_Width, b.m_Height,
+                      tipColour, b.m_Tip, owner, 0);
+        else
+            AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Masks[0], b.m_Masks[1],
+                      b.m_Masks[2], b.m_X, b.m_Y, b.m_Width, b.m_Height, tipColour, b.m_Tip, owner, 0);
+    }
+}
+
 CToolButton* CToolButtonBar::FindButton(const CString& key)
 {
     for (int i = 0; i < m_Count; ++i)

@@ -2,6 +2,7 @@
 
 #include "guests/frmDietaryRequirements.h"
 #include "guests/frmGuestList.h"
+#include "guests/frmWeddingParty.h"
 
 #include "shell/CScreenTable.h"
 
@@ -29,6 +30,11 @@ void LoadDietaryRequirements(frmBase& screen)
     static_cast<frmDietaryRequirements&>(screen).LoadCategories();
 }
 
+frmBase* CreateWeddingParty(CWnd*)
+{
+    return new frmWeddingParty();
+}
+
 } // namespace
 
 void RegisterGuestScreens()
@@ -37,4 +43,7 @@ void RegisterGuestScreens()
         {"GUESTLIST", "Orvanta: Guest List", IDD_FORM, false, CreateGuestList, nullptr, nullptr, LoadGuestList});
     CScreenTable::Register({"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", IDD_FORM, false,
                             CreateDietaryRequirements, nullptr, nullptr, LoadDietaryRequirements});
+    // The screen reads its groups when its window is made.
+    CScreenTable::Register(
+        {"WEDDINGPARTY", "Orvanta: Wedding Party", IDD_FORM, false, CreateWeddingParty, nullptr, nullptr, nullptr});
 }

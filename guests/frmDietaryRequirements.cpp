@@ -15,27 +15,16 @@ constexpr COLORREF kTipColour = RGB(255, 255, 200);
 constexpr COLORREF kPanelColour = RGB(82, 124, 175);
 constexpr COLORREF kOtherTabColour = RGB(129, 160, 207);
 
-struct CDietButton {
-    const char* m_Key;
-    const char* m_Tip;
-    int m_Bitmaps[3];
-    int m_Masks[3]; // 0: drawn without masks
-    int m_X;
-    int m_Y;
-    int m_Width;
-    int m_Height;
-};
-
-const CDietButton kButtons[] = {
-    {"AddDietaryCategory", "Add a dietary requirement", {766, 765, 764}, {0, 0, 0}, 60, 2, 41, 22},
-    {"AddDietGuest", "Add or remove guests from this dietary category", {151, 152, 194}, {149, 150, 192}, 105, 4,
-     23, 19},
-    {"Edit", "Edit dietary category", {399, 397, 400}, {0, 0, 0}, 132, 4, 24, 19},
-    {"Delete", "Delete dietary category", {405, 403, 406}, {0, 0, 0}, 157, 4, 26, 19},
-    {"MoveUp", "Move Category Up", {445, 443, 441}, {446, 444, 442}, 195, 4, 25, 19},
-    {"MoveDown", "Move Category Down", {451, 449, 452}, {447, 450, 448}, 223, 4, 23, 19},
-    {"Print", "Print Dietary Requirements", {860, 861, 860}, {0, 0, 0}, 260, 4, 22, 19},
-    {"PrintToFile", "Print Dietary Requirements To Text File", {898, 897, 898}, {0, 0, 0}, 286, 4, 38, 19},
+const CToolButtonSpec kButtons[] = {
+    {"AddDietaryCategory", "Add a dietary requirement", 60, 2, 41, 22, {766, 765, 764}, {}},
+    {"AddDietGuest", "Add or remove guests from this dietary category", 105, 4, 23, 19, {151, 152, 194},
+     {149, 150, 192}},
+    {"Edit", "Edit dietary category", 132, 4, 24, 19, {399, 397, 400}, {}},
+    {"Delete", "Delete dietary category", 157, 4, 26, 19, {405, 403, 406}, {}},
+    {"MoveUp", "Move Category Up", 195, 4, 25, 19, {445, 443, 441}, {446, 444, 442}},
+    {"MoveDown", "Move Category Down", 223, 4, 23, 19, {451, 449, 452}, {447, 450, 448}},
+    {"Print", "Print Dietary Requirements", 260, 4, 22, 19, {860, 861, 860}, {}},
+    {"PrintToFile", "Print Dietary Requirements To Text File", 286, 4, 38, 19, {898, 897, 898}, {}},
 };
 
 const int kDividers[] = {53, 186, 252};
@@ -104,15 +93,7 @@ BOOL frmDietaryRequirements::OnInitDialog()
 
 void frmDietaryRequirements::AddToolButtons()
 {
-    for (const CDietButton& b : kButtons) {
-        if (b.m_Masks[0] == 0)
-            m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, b.m_Y, b.m_Width,
-                                    b.m_Height, kTipColour, b.m_Tip, this, 0);
-        else
-            m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Masks[0],
-                                    b.m_Masks[1], b.m_Masks[2], b.m_X, b.m_Y, b.m_Width, b.m_Height, kTipColour,
-                                    b.m_Tip, this, 0);
-    }
+    m_ToolButtons.AddButtons(kButtons, kTipColour, this);
     AddHelpButton(0, 0);
 }
 

@@ -12,26 +12,17 @@ namespace {
 constexpr COLORREF GUESTLIST_TIP_COLOUR = 0xC8FFFF;
 constexpr int VIEW_HEIGHT = 449;
 
-struct CGuestListButton {
-    const char* m_Key;
-    const char* m_Tip;
-    int m_X;
-    int m_Width;
-    int m_Bitmaps[3];
-    int m_Masks[3]; // none: drawn opaque
-};
-
-const CGuestListButton BUTTONS[] = {
-    {"QuickAddFamily", "Add a family (Quick)", 60, 31, {1099, 1100, 1099}, {}},
-    {"AddFamilyGroup", "Add a family", 94, 28, {147, 148, 195}, {145, 146, 193}},
-    {"AddGuest", "Add a guest", 124, 23, {151, 152, 194}, {149, 150, 192}},
-    {"Edit", "Edit", 152, 24, {399, 397, 400}, {}},
-    {"Delete", "Delete", 177, 26, {405, 403, 406}, {}},
-    {"EmailGuest", "Email the selected guest", 217, 21, {168, 169, 196}, {166, 167, 197}},
-    {"ExpandAll", "Expand All", 253, 26, {388, 389, 390}, {250, 253, 256}},
-    {"CollapseAll", "Collapse All", 283, 26, {346, 392, 390}, {250, 253, 256}},
-    {"Print", "Print Guest List", 325, 22, {860, 861, 860}, {}},
-    {"PrintToFile", "Print Guest List To Text File", 351, 38, {898, 897, 898}, {}},
+const CToolButtonSpec BUTTONS[] = {
+    {"QuickAddFamily", "Add a family (Quick)", 60, 4, 31, 19, {1099, 1100, 1099}, {}},
+    {"AddFamilyGroup", "Add a family", 94, 4, 28, 19, {147, 148, 195}, {145, 146, 193}},
+    {"AddGuest", "Add a guest", 124, 4, 23, 19, {151, 152, 194}, {149, 150, 192}},
+    {"Edit", "Edit", 152, 4, 24, 19, {399, 397, 400}, {}},
+    {"Delete", "Delete", 177, 4, 26, 19, {405, 403, 406}, {}},
+    {"EmailGuest", "Email the selected guest", 217, 4, 21, 19, {168, 169, 196}, {166, 167, 197}},
+    {"ExpandAll", "Expand All", 253, 4, 26, 19, {388, 389, 390}, {250, 253, 256}},
+    {"CollapseAll", "Collapse All", 283, 4, 26, 19, {346, 392, 390}, {250, 253, 256}},
+    {"Print", "Print Guest List", 325, 4, 22, 19, {860, 861, 860}, {}},
+    {"PrintToFile", "Print Guest List To Text File", 351, 4, 38, 19, {898, 897, 898}, {}},
 };
 
 const int DIVIDERS[] = {54, 209, 244, 316, 419};
@@ -81,15 +72,7 @@ BOOL frmGuestList::OnInitDialog()
         m_CaptionDividers[m_CaptionDividerCount++] = x;
 
     if (!m_ElementsCreated) {
-        for (const CGuestListButton& b : BUTTONS) {
-            if (b.m_Masks[0] == 0)
-                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_X, 4, b.m_Width,
-                                        19, GUESTLIST_TIP_COLOUR, b.m_Tip, this, 0);
-            else
-                m_ToolButtons.AddButton(b.m_Key, b.m_Bitmaps[0], b.m_Bitmaps[1], b.m_Bitmaps[2], b.m_Masks[0],
-                                        b.m_Masks[1], b.m_Masks[2], b.m_X, 4, b.m_Width, 19, GUESTLIST_TIP_COLOUR,
-                                        b.m_Tip, this, 0);
-        }
+        m_ToolButtons.AddButtons(BUTTONS, GUESTLIST_TIP_COLOUR, this);
         AddHelpButton(0, 0);
     }
     frmBase::OnInitDialog();

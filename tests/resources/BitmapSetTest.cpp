@@ -83,6 +83,8 @@ const Size CATALOGUE[] = {
     {446, 25, 19}, {444, 25, 19}, {442, 25, 19}, {451, 23, 19}, {449, 23, 19}, {452, 23, 19},
     {447, 23, 19}, {450, 23, 19}, {448, 23, 19}, {860, 22, 19}, {861, 22, 19}, {898, 38, 19},
     {897, 38, 19}, {876, 456, 20},
+    // the scroll arrows of the wedding party and the seating plan
+    {647, 160, 20}, {646, 160, 20},
 };
 
 TEST(BitmapSetTest, EveryBitmapTheCodeLoadsHasItsSize)
@@ -112,6 +114,9 @@ const MaskPair MASK_PAIRS[] = {
     {151, 0, 149, 0, 0}, {152, 0, 150, 0, 0}, {194, 0, 192, 0, 0}, {445, 0, 446, 0, 0},
     {443, 0, 444, 0, 0}, {441, 0, 442, 0, 0}, {451, 0, 447, 0, 0}, {449, 0, 450, 0, 0},
     {452, 0, 448, 0, 0},
+    // the scroll arrows, each cell on its own
+    {647, 0, 646, 0, 20}, {647, 20, 646, 20, 20}, {647, 40, 646, 40, 20}, {647, 60, 646, 60, 20},
+    {647, 80, 646, 80, 20}, {647, 100, 646, 100, 20}, {647, 120, 646, 120, 20}, {647, 140, 646, 140, 20},
 };
 
 TEST(BitmapSetTest, MasksAreBlackAndWhiteAndImagesAreBlackOutsideTheirShape)

@@ -1,0 +1,118 @@
+// Taking a member out of the wedding party, and the group removal and
+// renumbering that no command calls. Every removal writes first; the groups
+// here change only once the database has.
+
+#include "guests/frmWeddingParty.h"
+
+#include "guests/WeddingPartyRoles.h"
+
+#include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
+#include "framework/frmConfirm.h"
+
+namespace {
+
+constexpr const char* NOT_SAVED = "Your change to the wedding party could not be saved.";
+
+} // namespace
+
+void frmWeddingParty::DeleteSelected()
+{
+    const CString side = GetSelectionSide();
+    const int groupIndex = GetGroupIndexForRole(m_SelectionKind);
+    const CWeddingPartyMember* member = SelectedMember();
+    if (!member)
+        return;
+    frmConfirm confirm(this);
+    confirm.m_Message = "Do you wish to remove the guest '" + member->m_Title +
+                        "' from your wedding party? Note, this will not delete the guest from yor guest list.";
+    if (confirm.DoModal() != IDOK)
+        return;
+    if (!DeleteMember(groupIndex, m_SelectedMember, side))
+        return;
+    m_SelectionKind = 0;
+    UpdateToolButtons();
+}
+
+bool frmWeddingParty::DeleteMember(int groupIndex, int memberIndex, const CString& side)
+{
+    if (groupIndex < 0 || groupIndex >= GroupCount(side))
+        return false;
+    CWeddingPartyGroup& group = Groups(side)[groupIndex];
+    if (memberIndex < 0 || memberIndex >= group.m_MemberCount)
+        return false;
+    if (!ExecuteSql(g_MainConnection, PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)),
+                    {static_cast<int>(group.m_Members[memberIndex].m_ID)})) {
+        ShowNotice(this, NOT_SAVED);
+        return false;
+    }
+    // The others keep their stored places; the gap stays.
+    group.m_Members.RemoveAt(memberIndex);
+    --group.m_MemberCount;
+    ComputeContentHeight();
+    Invalidate(FALSE);
+    return true;
+}
+
+bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
+{
+    if (groupIndex < 0 || groupIndex >= GroupCount(side))
+        return false;
+    CArray<CWeddingPartyGroup>& groups = Groups(side);
+    int& count = side == "Bride" ? m_BrideGroupCount : m_GroomGroupCount;
+    const CWeddingPartyGroup removed = groups[groupIndex];
+    groups.RemoveAt(groupIndex);
+    --count;
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (int i = 0; i < removed.m_MemberCount; ++i)
+            g_MainConnection.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)),
+                                     {static_cast<int>(removed.m_Members[i].m_ID)});
+        g_MainConnection.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyCategoryTable(side)),
+                                 {static_cast<int>(removed.m_ID)});
+        RenumberGroups();
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        groups.InsertAt(groupIndex, removed);
+        ++count;
+        ReportDatabaseError(e);
+        ShowNotice(this, NOT_SAVED);
+        return false;
+    }
+    for (const char* key : {"Edit", "Delete", "AddWeddingPartyGuest"})
+        SetButtonDisabled(key, true);
+    RefreshListExtent();
+    Invalidate(FALSE);
+    return true;
+}
+
+void frmWeddingParty::RenumberGroups()
+{
+    for (int i = 0; i < m_BrideGroupCount; ++i)
+        g_MainConnection.Execute("UPDATE WeddingPartyBrideGuestsCategories SET MyIndex=? WHERE ID=?",
+                                 {i, static_cast<int>(m_BrideGroups[i].m_ID)});
+    for (int i = 0; i < m_GroomGroupCount; ++i)
+        g_MainConnection.Execute("UPDATE WeddingPartyGroomGuestsCategories SET MyIndex=? WHERE ID=?",
+                                 {i, static_cast<int>(m_GroomGroups[i].m_ID)});
+}
+
+bool frmWeddingParty::RenumberMembers(int groupIndex)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        for (const char* side : {"Bride", "Groom"}) {
+            if (groupIndex < 0 || groupIndex >= GroupCount(side))
+                continue; // that side has no group here
+            const CWeddingPartyGroup& group = Groups(side)[groupIndex];
+            for (int i = 0; i < group.m_MemberCount; ++i)
+                g_MainConnection.Execute(PartySql("UPDATE %s SET MyIndex=? WHERE ID=?", PartyMemberTable(side)),
+                                         {i, static_cast<int>(group.m_Members[i].m_ID)});
+        }
+        transaction.Commit();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        ShowNotice(this, NOT_SAVED);
+        return false;
+    }
+    return true;
+}
