@@ -98,14 +98,6 @@ int CSeatingPlanRecords::MarkGuestSeated(int guestId)
     return 0;
 }
 
-void CSeatingPlanRecords::MarkGuestUnseated(int guestId)
-{
-    for (int f = 0; f < m_FamilyCount; ++f)
-        for (int g = 0; g < m_Families[f].m_GuestCount; ++g)
-            if (m_Families[f].m_Guests[g].m_ID == guestId)
-                m_Families[f].m_Guests[g].m_Seated = false;
-}
-
 int CSeatingPlanRecords::SelectedTableIndex() const
 {
     for (int t = 0; t < m_TableCount; ++t)

@@ -17,8 +17,6 @@ public:
     void LoadTables();
     // Marks the panel guest seated; its meal option, 0 when not in the panel.
     int MarkGuestSeated(int guestId);
-    // Every panel guest with the ID goes back to the unseated.
-    void MarkGuestUnseated(int guestId);
 
     // The first highlighted table, kNoTable when none.
     static constexpr int kNoTable = 9999;

@@ -66,16 +66,12 @@ const CArray<CSeat>* CSeatingTable::Side(int side) const
     }
 }
 
-void CSeatingTable::LoadSeats(int number, int id, const CString& name, int x, int y, int width, int height)
+void CSeatingTable::PlaceEmpty(int x, int y, int width, int height)
 {
-    m_Number = number;
-    m_ID = id;
-    m_TableName = name;
     m_X = x;
     m_Y = y;
     m_Width = width;
     m_Height = height;
-    m_Highlighted = false;
     for (int i = 0; i < width; ++i) {
         AddTopSeat();
         AddBottomSeat();
@@ -84,6 +80,15 @@ void CSeatingTable::LoadSeats(int number, int id, const CString& name, int x, in
         AddLeftSeat();
         AddRightSeat();
     }
+}
+
+void CSeatingTable::LoadSeats(int number, int id, const CString& name, int x, int y, int width, int height)
+{
+    m_Number = number;
+    m_ID = id;
+    m_TableName = name;
+    m_Highlighted = false;
+    PlaceEmpty(x, y, width, height);
     try {
         CDbRecordset rs;
         rs.Open(g_MainConnection, "SELECT * FROM SeatingPlanSeats WHERE SeatTableID=? ORDER BY rowid", {id});

@@ -26,6 +26,24 @@ public:
     // past a side are passed over; of two rows for one seat the later wins).
     void LoadSeats(int number, int id, const CString& name, int x, int y, int width, int height);
 
+    // Places the table at (x, y) with the size and empty seats on every
+    // side (the sides must be empty before).
+    void PlaceEmpty(int x, int y, int width, int height);
+
+    // Every seat in the order the rows are written: for each index below
+    // Width the top and then the bottom seat, then for each index below
+    // Height the left and then the right seat. visit(side, index, seat).
+    template <typename Visit>
+    void ForEachSeat(Visit visit)
+    {
+        ForEachSeatOf(*this, visit);
+    }
+    template <typename Visit>
+    void ForEachSeat(Visit visit) const
+    {
+        ForEachSeatOf(*this, visit);
+    }
+
     void AddTopSeat() { AddSeat(m_TopSeats); }
     void AddBottomSeat() { AddSeat(m_BottomSeats); }
     void AddLeftSeat() { AddSeat(m_LeftSeats); }
@@ -53,4 +71,16 @@ public:
 
 private:
     void AddSeat(CArray<CSeat>& side);
+    template <typename Table, typename Visit>
+    static void ForEachSeatOf(Table& table, Visit visit)
+    {
+        for (int i = 0; i < table.m_Width; ++i) {
+            visit(Top, i, table.m_TopSeats[i]);
+            visit(Bottom, i, table.m_BottomSeats[i]);
+        }
+        for (int i = 0; i < table.m_Height; ++i) {
+            visit(Left, i, table.m_LeftSeats[i]);
+            visit(Right, i, table.m_RightSeats[i]);
+        }
+    }
 };

@@ -8,7 +8,8 @@
 //
 // The screen's files: set-up and load (frmSeatingPlan.cpp), the paint
 // (frmSeatingPlanPaint.cpp), the pointer and the drags
-// (frmSeatingPlanMouse.cpp), the commands (frmSeatingPlanCommands.cpp).
+// (frmSeatingPlanMouse.cpp), the release and what it writes
+// (frmSeatingPlanRelease.cpp), the commands (frmSeatingPlanCommands.cpp).
 
 #include "seating/CSeatingGeometry.h"
 #include "seating/CSeatingPlanRecords.h"
@@ -16,6 +17,8 @@
 #include "framework/frmBase.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CRgn.h"
+
+#include <functional>
 
 class frmConfirm;
 class frmHyperHelp;
@@ -107,6 +110,8 @@ public:
     int CountActiveSeatedGuestsAtCell(int x, int y) const;
     bool AnySeatCellShared() const;
     bool AnySeatedGuestCovered() const;
+    // UnseatGuest to InsertSeat write to the plan and raise CDbError when a
+    // statement fails: run them inside StoreChange.
     void UnseatGuest(int guestId);
     void UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy);
     void UnseatCoveredSeats();
@@ -117,13 +122,17 @@ public:
     void InsertSeat(int tableId, int guestId, const CString& guestName, int seatNumber, int side);
     void UpdateTableButtons();
     void ShowTableName(int index);
+    // Runs a change of memory and statements as one transaction: all of it
+    // is stored, or none, with the records as they were before and one
+    // notice that the change could not be saved. True when stored.
+    bool StoreChange(const std::function<void()>& change);
 
     // --- commands
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnMButtonDown(UINT flags, CPoint point);
-    void OnMButtonDblClk(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point) override;
+    void OnMButtonDblClk(UINT flags, CPoint point) override;
     void PositionWindow(BOOL show, UINT status) override;
 
     // 1 when placed, 0 when not.

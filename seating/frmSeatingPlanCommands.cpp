@@ -2,7 +2,11 @@
 // table popups, stepping through the tables, zooming, the keys, the middle
 // button, the double-click and the help window.
 
+#include "seating/CSeatingPlanPrint.h"
+#include "seating/CSeatingPlanTextFile.h"
 #include "seating/SeatingPlanHelp.h"
+#include "seating/frmAddTable.h"
+#include "seating/frmRenameTable.h"
 #include "seating/frmSeatingPlan.h"
 
 #include "data/DatabaseRoutines.h"
@@ -11,6 +15,7 @@
 #include "framework/frmConfirm.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,7 +26,6 @@ constexpr const char* kDeleteQuestion = "This action will permanently erase this
                                         "back in the guest list panel. Are you sure you wish to continue?";
 constexpr const char* kClearQuestion =
     "Warning: This action will permanently erase your seating plan. Are you sure you wish to continue?";
-constexpr const char* kNotSaved = "Your change to the seating plan could not be saved.";
 
 // Where a new table is placed by a click, edges included.
 const CRect kFloorRect(36, 96, 561, 510);
@@ -198,18 +202,7 @@ int frmSeatingPlan::PlaceNewTable(int cellX, int cellY, int width, int height, c
     // The new table's working copy, with empty seats; no table is dragged now.
     CSeatingTable blank;
     m_ActiveTable.AssignFrom(blank);
-    m_ActiveTable.m_X = cellX;
-    m_ActiveTable.m_Y = cellY;
-    m_ActiveTable.m_Width = width;
-    m_ActiveTable.m_Height = height;
-    for (int i = 0; i < width; ++i) {
-        m_ActiveTable.AddTopSeat();
-        m_ActiveTable.AddBottomSeat();
-    }
-    for (int i = 0; i < height; ++i) {
-        m_ActiveTable.AddLeftSeat();
-        m_ActiveTable.AddRightSeat();
-    }
+    m_ActiveTable.PlaceEmpty(cellX, cellY, width, height);
     m_ActiveIsDragCopy = false;
     const bool covers = RectCoversSeatedGuest(cellX, cellY, width, height);
     const bool overlap = ActiveTableOverlapsTable();
@@ -220,39 +213,20 @@ int frmSeatingPlan::PlaceNewTable(int cellX, int cellY, int width, int height, c
     if (covers && !AskYesNo(kRemovalQuestion))
         return 0;
     // The unseating and the insert are one change: memory goes back with the rows.
-    const CSeatingPlanRecords before = m_Plan;
-    int id = 0;
-    try {
-        CDbTransaction transaction(g_MainConnection);
+    const bool stored = StoreChange([&] {
         if (covers)
             UnseatCoveredSeats();
-        id = InsertTable(cellX, cellY, width, height, name);
-        transaction.Commit();
-    } catch (const CDbError& error) {
-        ReportDatabaseError(error);
-        m_Plan = before;
-        ShowNotice(this, kNotSaved);
+        CSeatingTable fresh;
+        fresh.m_Number = m_Plan.m_TableCount + 1;
+        fresh.m_ID = InsertTable(cellX, cellY, width, height, name);
+        fresh.m_TableName = name;
+        fresh.PlaceEmpty(cellX, cellY, width, height);
+        m_Plan.m_Tables.SetSize(m_Plan.m_TableCount);
+        m_Plan.m_Tables.Add(fresh);
+        ++m_Plan.m_TableCount;
+    });
+    if (!stored)
         return 0;
-    }
-    CSeatingTable fresh;
-    fresh.m_Number = m_Plan.m_TableCount + 1;
-    fresh.m_ID = id;
-    fresh.m_TableName = name;
-    fresh.m_X = cellX;
-    fresh.m_Y = cellY;
-    fresh.m_Width = width;
-    fresh.m_Height = height;
-    for (int i = 0; i < width; ++i) {
-        fresh.AddTopSeat();
-        fresh.AddBottomSeat();
-    }
-    for (int i = 0; i < height; ++i) {
-        fresh.AddLeftSeat();
-        fresh.AddRightSeat();
-    }
-    m_Plan.m_Tables.SetSize(m_Plan.m_TableCount);
-    m_Plan.m_Tables.Add(fresh);
-    ++m_Plan.m_TableCount;
     m_LastTableName.Empty();
     if (m_ZoomedOut)
         UpdateGuestPanelHeight();
@@ -281,33 +255,21 @@ void frmSeatingPlan::RemoveTable(int index)
 {
     if (index < 0 || index >= m_Plan.m_TableCount)
         return;
-    const CSeatingTable& table = m_Plan.m_Tables[index];
-    std::vector<int> guests;
-    for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
-        const CArray<CSeat>& seats = *table.Side(side);
-        for (int i = 0; i < seats.GetSize(); ++i)
-            if (seats[i].m_Occupied)
-                guests.push_back(seats[i].m_GuestID);
-    }
     // The guests' seats and the table's row go together, or not at all.
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (int guest : guests)
-            g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guest});
+    const bool stored = StoreChange([&] {
+        CSeatingTable& table = m_Plan.m_Tables[index];
+        table.ForEachSeat([this](int, int, const CSeat& seat) {
+            if (seat.m_Occupied)
+                UnseatGuest(seat.m_GuestID);
+        });
+        // Rows of the table that name a guest twice go as well.
         g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE SeatTableID=?", {table.m_ID});
         DeleteTableRow(table.m_ID);
-        transaction.Commit();
-    } catch (const CDbError& error) {
-        ReportDatabaseError(error);
-        ShowNotice(this, kNotSaved);
-        return;
-    }
-    for (int guest : guests)
-        m_Plan.MarkGuestUnseated(guest);
-    m_Plan.m_Tables.RemoveAt(index);
-    --m_Plan.m_TableCount;
-    RenumberTables();
-    if (m_ZoomedOut)
+        m_Plan.m_Tables.RemoveAt(index);
+        --m_Plan.m_TableCount;
+        RenumberTables();
+    });
+    if (stored && m_ZoomedOut)
         UpdateGuestPanelHeight();
     Invalidate(FALSE);
 }
@@ -317,11 +279,7 @@ void frmSeatingPlan::RenumberTables()
     for (int t = 0; t < m_Plan.m_TableCount; ++t) {
         CSeatingTable& table = m_Plan.m_Tables[t];
         table.m_Number = t + 1;
-        for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
-            CArray<CSeat>& seats = *table.Side(side);
-            for (int i = 0; i < seats.GetSize(); ++i)
-                seats[i].m_TableNumber = t + 1;
-        }
+        table.ForEachSeat([t](int, int, CSeat& seat) { seat.m_TableNumber = t + 1; });
     }
 }
 
@@ -334,22 +292,16 @@ void frmSeatingPlan::ClearAllTables()
 {
     if (!AskYesNo(kClearQuestion))
         return;
-    try {
-        CDbTransaction transaction(g_MainConnection);
+    const bool stored = StoreChange([&] {
         g_MainConnection.Execute("DELETE FROM SeatingPlanSeats");
         g_MainConnection.Execute("DELETE FROM SeatingPlanTables");
-        transaction.Commit();
-    } catch (const CDbError& error) {
-        ReportDatabaseError(error);
-        ShowNotice(this, kNotSaved);
-        return;
-    }
-    m_Plan.m_Tables.RemoveAll();
-    m_Plan.m_TableCount = 0;
-    for (int f = 0; f < m_Plan.m_FamilyCount; ++f)
-        for (int g = 0; g < m_Plan.m_Families[f].m_GuestCount; ++g)
-            m_Plan.m_Families[f].m_Guests[g].m_Seated = false;
-    if (m_ZoomedOut)
+        m_Plan.m_Tables.RemoveAll();
+        m_Plan.m_TableCount = 0;
+        for (int f = 0; f < m_Plan.m_FamilyCount; ++f)
+            for (int g = 0; g < m_Plan.m_Families[f].m_GuestCount; ++g)
+                m_Plan.m_Families[f].m_Guests[g].m_Seated = false;
+    });
+    if (stored && m_ZoomedOut)
         UpdateGuestPanelHeight();
     Invalidate(FALSE);
 }
@@ -426,15 +378,55 @@ void frmSeatingPlan::ToggleZoom()
     Invalidate(FALSE);
 }
 
-void frmSeatingPlan::AddTableFlow() {}
+void frmSeatingPlan::AddTableFlow()
+{
+    auto popup = std::make_unique<frmAddTable>(this);
+    popup->m_TableWidth = m_LastTableWidth;
+    popup->m_TableHeight = m_LastTableHeight;
+    popup->m_TableName = m_LastTableName;
+    popup->m_TutorialMode = m_HelpStage == 2;
+    if (popup->DoModal() == IDOK) {
+        m_PlacingTable = true;
+        m_NewTableWidth = m_LastTableWidth = popup->m_TableWidth;
+        m_NewTableHeight = m_LastTableHeight = popup->m_TableHeight;
+        m_NewTableName = m_LastTableName = popup->m_TableName;
+        if (m_HelpStage == 2)
+            m_HelpStage = 3;
+    } else {
+        m_LastTableName = popup->m_TableName;
+    }
+    Invalidate(FALSE);
+}
 
-void frmSeatingPlan::RenameTableFlow() {}
+void frmSeatingPlan::RenameTableFlow()
+{
+    const int index = SelectedTableIndex();
+    if (index == kNoTable)
+        return;
+    auto popup = std::make_unique<frmRenameTable>(this);
+    popup->m_TableName = m_Plan.m_Tables[index].m_TableName;
+    popup->m_TableID = m_Plan.m_Tables[index].m_ID;
+    if (popup->DoModal() == IDOK && index < m_Plan.m_TableCount)
+        m_Plan.m_Tables[index].m_TableName = popup->m_TableName;
+    Invalidate(FALSE);
+}
 
 void frmSeatingPlan::OpenHelp()
 {
     m_HelpWindow = frmHyperHelp::OpenWith(kSeatingPlanHelp);
 }
 
-void frmSeatingPlan::PrintFloorPlan() {}
-void frmSeatingPlan::PrintTables() {}
-void frmSeatingPlan::PrintToTextFile() {}
+void frmSeatingPlan::PrintFloorPlan()
+{
+    CSeatingPlanPrint(m_Plan, m_Print).PrintFloorPlan();
+}
+
+void frmSeatingPlan::PrintTables()
+{
+    CSeatingPlanPrint(m_Plan, m_Print).PrintTables();
+}
+
+void frmSeatingPlan::PrintToTextFile()
+{
+    CSeatingPlanTextFile(m_Plan, m_Export).PrintToTextFile();
+}

@@ -103,21 +103,6 @@ void DrawFrame(CDC* dc, COLORREF colour, int l, int t, int r, int b)
     DrawLine(dc, colour, {CPoint(l, t), CPoint(r, t), CPoint(r, b), CPoint(l, b), CPoint(l, t)});
 }
 
-// The seats of a table in drawing order: for each i the top then the bottom
-// seat, then for each i the left then the right seat.
-template <typename Visit>
-void ForEachSeatInDrawOrder(const CSeatingTable& table, Visit visit)
-{
-    for (int i = 0; i < table.m_Width; ++i) {
-        visit(CSeatingTable::Top, i, table.m_TopSeats[i]);
-        visit(CSeatingTable::Bottom, i, table.m_BottomSeats[i]);
-    }
-    for (int i = 0; i < table.m_Height; ++i) {
-        visit(CSeatingTable::Left, i, table.m_LeftSeats[i]);
-        visit(CSeatingTable::Right, i, table.m_RightSeats[i]);
-    }
-}
-
 } // namespace
 
 void frmSeatingPlan::OnPaint()
@@ -237,7 +222,7 @@ void frmSeatingPlan::DrawEmptySeats(CDC* dc, const CSeatingTable& table)
     CBitmapSource masks(dc, kDiamondMasks);
     CBitmapSource diamonds(dc, kDiamonds);
     const SeatingGeometry::CView view = View();
-    ForEachSeatInDrawOrder(table, [&](int side, int i, const CSeat& seat) {
+    table.ForEachSeat([&](int side, int i, const CSeat& seat) {
         if (seat.m_Occupied && !seat.m_HiddenForDrag)
             return;
         CPoint seatCell = SeatingGeometry::SeatCell(table, side, i);
@@ -254,7 +239,7 @@ void frmSeatingPlan::DrawSeatedGuests(CDC* dc, const CSeatingTable& table)
     CBitmapSource squares(dc, kZoomedSeats);
     CBitmapSource masks(dc, kDiamondMasks);
     CBitmapSource diamonds(dc, kDiamonds);
-    ForEachSeatInDrawOrder(table, [&](int side, int i, const CSeat& seat) {
+    table.ForEachSeat([&](int side, int i, const CSeat& seat) {
         if (!seat.m_Occupied || seat.m_HiddenForDrag)
             return;
         CPoint seatCell = SeatingGeometry::SeatCell(table, side, i);
@@ -330,7 +315,7 @@ void frmSeatingPlan::DrawNameTags(CDC* dc, const CSeatingTable& table)
     CBrush fill(kTagFill);
     CPen* oldPen = dc->SelectObject(&edge);
     CBrush* oldBrush = dc->SelectObject(&fill);
-    ForEachSeatInDrawOrder(table, [&](int side, int i, const CSeat& seat) {
+    table.ForEachSeat([&](int side, int i, const CSeat& seat) {
         if (!seat.m_Occupied)
             return;
         CPoint seatCell = SeatingGeometry::SeatCell(table, side, i);

@@ -49,7 +49,7 @@ TEST(SeatingPlanEndToEnd, TheReceptionMenuOpensTheSeatingPlanWithTheGuestPanel)
     planner.Kill();
 }
 
-TEST(SeatingPlanEndToEnd, DISABLED_ATableIsAddedAndPlacedAndJaneSampleSeatedByDragging)
+TEST(SeatingPlanEndToEnd, ATableIsAddedAndPlacedAndJaneSampleSeatedByDragging)
 {
     CTestInstall install;
     int jane = 0;

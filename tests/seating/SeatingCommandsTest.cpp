@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(SeatingCommandsTest, DISABLED_NextAndPreviousWrapAndScrollToTheTable)
+TEST_F(SeatingCommandsTest, NextAndPreviousWrapAndScrollToTheTable)
 {
     AddTable("A", 0, 0, 2, 2);
     AddTable("B", 10, 0, 3, 1);
@@ -178,7 +178,7 @@ TEST_F(SeatingCommandsTest, AFailedRemovalLeavesTablesRowsAndGuestsAsTheyWere)
     }
 }
 
-TEST_F(SeatingCommandsTest, DISABLED_ANewTableWaitsForAClickOnTheFloorAndIsRefusedOverAnother)
+TEST_F(SeatingCommandsTest, ANewTableWaitsForAClickOnTheFloorAndIsRefusedOverAnother)
 {
     AddTable("A", 0, 0, 2, 2);
     Open(4);
@@ -257,7 +257,7 @@ TEST_F(SeatingCommandsTest, ZoomKeepsEachPanelOffsetAndTurnsTheButton)
     EXPECT_EQ(m_screen.m_ScrollOffset, 100) << "the guest panel's own offset comes back";
 }
 
-TEST_F(SeatingCommandsTest, DISABLED_ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
+TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
 {
     int first = Insert("INSERT INTO Families (FamilyName) VALUES ('Able')");
     int second = Insert("INSERT INTO Families (FamilyName) VALUES ('Baker')");
