@@ -1,8 +1,9 @@
 // The seating plan's commands through its window: stepping through the
 // tables, deleting and clearing them (and a failed write leaving all as it
 // was), placing a new table, zooming by button and by the middle button,
-// and the double-click on a guest's row.
+// the double-click on a guest's row, and what Add Table offers again.
 
+#include "seating/frmAddTable.h"
 #include "tests/seating/CSeatingPlanFixture.h"
 
 #include <string>
@@ -255,6 +256,13 @@ TEST_F(SeatingCommandsTest, ZoomKeepsEachPanelOffsetAndTurnsTheButton)
     EXPECT_EQ(zoom->m_SourceX, 210);
     EXPECT_EQ(zoom->m_Tip.m_Text.ToUtf8(), "Zoom out");
     EXPECT_EQ(m_screen.m_ScrollOffset, 100) << "the guest panel's own offset comes back";
+
+    // The middle button, pressed or double-clicked anywhere, toggles it too.
+    m_driver.MiddleClick(CPoint(300, 300));
+    EXPECT_TRUE(m_screen.m_ZoomedOut);
+    EXPECT_EQ(zoom->m_Tip.m_Text.ToUtf8(), "Zoom in");
+    m_driver.MiddleClick(CPoint(650, 200));
+    EXPECT_FALSE(m_screen.m_ZoomedOut);
 }
 
 TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
@@ -282,4 +290,51 @@ TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
     // Cy's row just above: nobody's table, no highlight.
     m_driver.DoubleClick(CPoint(650, calRow - 20 + 9));
     EXPECT_EQ(m_screen.SelectedTableIndex(), frmSeatingPlan::kNoTable);
+}
+
+TEST_F(SeatingCommandsTest, AfterARefusedPlacingAddTableOffersTheSameNameAndSize)
+{
+    AddTable("A", 0, 0, 2, 2);
+    Open(2);
+    std::vector<std::string> notices;
+    SetNoticeHook([&](const CNoticeRequest& request) {
+        if (!request.m_IsHelp)
+            notices.push_back(request.m_Message.ToUtf8());
+        return 0;
+    });
+    CWndDriver::WhenModalShown([](CDialog& dialog) {
+        auto& popup = dynamic_cast<frmAddTable&>(dialog);
+        EXPECT_TRUE(popup.m_TableName.IsEmpty());
+        EXPECT_EQ(popup.m_TableWidth, 1);
+        EXPECT_TRUE(popup.m_TutorialMode) << "opened at the screen's stage 2";
+        popup.m_TableName = "Top Table";
+        popup.m_TableWidth = 3;
+        popup.m_TableHeight = 2;
+        popup.EndDialog(IDOK);
+    });
+    ASSERT_TRUE(m_driver.ClickElement("AddTable"));
+    EXPECT_TRUE(m_screen.m_PlacingTable);
+    EXPECT_EQ(m_screen.m_NewTableName.ToUtf8(), "Top Table");
+    EXPECT_EQ(m_screen.m_NewTableWidth, 3);
+    m_driver.Grab();
+    EXPECT_EQ(m_screen.m_HelpStage, 4) << "accepted at stage 2: the paint then shows stage 3";
+
+    CPoint spot = Inside(0, 0);
+    m_driver.MouseMove(spot);
+    m_driver.Click(spot);
+    EXPECT_FALSE(m_screen.m_PlacingTable);
+    EXPECT_EQ(notices.size(), 1u);
+
+    CWndDriver::WhenModalShown([](CDialog& dialog) {
+        auto& popup = dynamic_cast<frmAddTable&>(dialog);
+        EXPECT_EQ(popup.m_TableName.ToUtf8(), "Top Table");
+        EXPECT_EQ(popup.m_TableWidth, 3);
+        EXPECT_EQ(popup.m_TableHeight, 2);
+        popup.m_TableName = "Typed then cancelled";
+        popup.EndDialog(0);
+    });
+    ASSERT_TRUE(m_driver.ClickElement("AddTable"));
+    EXPECT_FALSE(m_screen.m_PlacingTable);
+    EXPECT_EQ(m_screen.m_LastTableName.ToUtf8(), "Typed then cancelled");
+    EXPECT_EQ(m_screen.m_Plan.m_TableCount, 1);
 }
