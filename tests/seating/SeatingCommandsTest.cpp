@@ -5,6 +5,7 @@
 
 #include "seating/frmAddTable.h"
 #include "tests/seating/CSeatingPlanFixture.h"
+#include "tests/support/CRecordingPrinter.h"
 
 #include <string>
 #include <vector>
@@ -337,4 +338,16 @@ TEST_F(SeatingCommandsTest, AfterARefusedPlacingAddTableOffersTheSameNameAndSize
     EXPECT_FALSE(m_screen.m_PlacingTable);
     EXPECT_EQ(m_screen.m_LastTableName.ToUtf8(), "Typed then cancelled");
     EXPECT_EQ(m_screen.m_Plan.m_TableCount, 1);
+}
+
+TEST_F(SeatingCommandsTest, PrintSendsTheFloorPlanAndThenTheTableSheets)
+{
+    AddTable("A", 0, 0, 2, 1);
+    Open();
+    CRecordingPrinter printer;
+    ASSERT_TRUE(m_driver.ClickElement("Print"));
+    ASSERT_EQ(printer.JobCount(), 2);
+    EXPECT_TRUE(printer.Job(0).landscape) << "the floor plan";
+    EXPECT_FALSE(printer.Job(1).landscape) << "the table sheets";
+    EXPECT_EQ(m_screen.m_Plan.m_Tables[0].m_PrintNumber, 1);
 }
