@@ -3,7 +3,9 @@
 // the guest panel full. Its full repaint (paint into the memory DC and copy
 // to the window): median at most 2 ms and at most 40 plain full-frame
 // copies measured in the same run. Switching to it (create, load, first
-// paint, destroy): median at most 50 ms.
+// paint, destroy): median at most 50 ms. A step of a table drag (a mouse
+// move with the table held: tracking, cell tests and repaint) within the
+// same repaint bars.
 
 #include "CEventPause.h"
 #include "CMedianReporter.h"
@@ -129,8 +131,33 @@ void BM_SeatingPlanRepaint(benchmark::State& state)
     screen->DestroyWindow();
 }
 
+// A table of the middle row held and moved one cell to and fro.
+void BM_SeatingPlanDragStep(benchmark::State& state)
+{
+    Setup();
+    std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
+    const CSeatingTable& table = screen->m_Plan.m_Tables[19];
+    screen->m_ScrollX = (table.m_X + 2 - 13) * 20;
+    screen->m_ScrollY = (table.m_Y + 1 - 10) * 20;
+    CEventPause(200).DoModal();
+    const CPoint press(22 + (table.m_X + 2) * 20 - screen->m_ScrollX + 10, 93 + table.m_Y * 20 - screen->m_ScrollY + 10);
+    screen->OnMouseMove(0, press);
+    screen->OnLButtonDown(MK_LBUTTON, press);
+    bool across = false;
+    for (auto _ : state) {
+        across = !across;
+        screen->OnMouseMove(MK_LBUTTON, CPoint(press.x + (across ? 20 : 0), press.y));
+        screen->UpdateWindow();
+    }
+    if (!screen->m_Dragging || screen->m_DragKind != frmSeatingPlan::kDragTable)
+        state.SkipWithError("the table was not held");
+    screen->OnLButtonUp(0, press);
+    screen->DestroyWindow();
+}
+
 BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeatingPlanDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -152,5 +179,9 @@ int main(int argc, char** argv)
         std::printf("seating plan full repaint: median %.0f us = %.1f x one plain copy (%.1f us); bars 2000 us and "
                     "40 x: %s\n",
                     repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
+    double drag = find("BM_SeatingPlanDragStep");
+    if (drag >= 0 && copy > 0)
+        std::printf("seating plan drag step: median %.0f us = %.1f x one plain copy; bars 2000 us and 40 x: %s\n",
+                    drag, drag / copy, drag <= 2000.0 && drag / copy <= 40.0 ? "met" : "MISSED");
     return 0;
 }
