@@ -21,6 +21,7 @@ const COLORREF kDiamondEdge = RGB(60, 64, 96);
 const COLORREF kTableEven = RGB(222, 196, 150);
 const COLORREF kTableOdd = RGB(204, 174, 124);
 const COLORREF kFloor = RGB(250, 250, 255);
+const COLORREF kPanelBand = RGB(96, 108, 152);
 
 CArtShape Diamond(double x, double size, double inset = 0)
 {
@@ -113,7 +114,8 @@ void DrawPointerColours(CDC& dc) { DrawPointers(dc, RGB(200, 219, 234)); }
 
 void DrawDetailsCaption(CDC& dc)
 {
-    CArtCanvas canvas(147, 16, RGB(157, 169, 202));
+    // On the panel's caption band of the work area (884).
+    CArtCanvas canvas(147, 16, kPanelBand);
     CArtText font("Tahoma Bold", 12);
     DrawArtText(canvas, font.Line("TABLE DETAILS"), 2, 1, PAL_WHITE, PAL_NAVY);
     canvas.DrawTo(dc);
@@ -143,10 +145,10 @@ constexpr int kFloorBottom = 415; // window y 507
 void DrawWorkArea(CDC& dc)
 {
     CArtCanvas canvas(715, 444, RGB(157, 169, 202));
-    canvas.Fill(CArtShape::RoundRect(0, 0, 539, 444, 4), RGB(96, 108, 152));
+    canvas.Fill(CArtShape::RoundRect(0, 0, 539, 444, 4), kPanelBand);
     canvas.Fill(CArtShape::Rect(kFloorLeft, kFloorTop, kFloorRight, kFloorBottom), kFloor);
     // The panel on the right, with its caption where the zoomed-out one goes.
-    canvas.Fill(CArtShape::RoundRect(543, 0, 713, 444, 4), RGB(96, 108, 152));
+    canvas.Fill(CArtShape::RoundRect(543, 0, 713, 444, 4), kPanelBand);
     canvas.Fill(CArtShape::Rect(545, 33, 711, 415), RGB(228, 222, 240));
     CArtText caption("Tahoma Bold", 12);
     DrawArtText(canvas, caption.Line("GUEST LIST"), 555, 9, PAL_WHITE, PAL_NAVY);
