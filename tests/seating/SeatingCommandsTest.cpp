@@ -4,6 +4,7 @@
 // the double-click on a guest's row, and what Add Table offers again.
 
 #include "seating/frmAddTable.h"
+#include "shell/frmHyperHelp.h"
 #include "tests/seating/CSeatingPlanFixture.h"
 #include "tests/support/CRecordingPrinter.h"
 
@@ -350,4 +351,20 @@ TEST_F(SeatingCommandsTest, PrintSendsTheFloorPlanAndThenTheTableSheets)
     EXPECT_TRUE(printer.Job(0).landscape) << "the floor plan";
     EXPECT_FALSE(printer.Job(1).landscape) << "the table sheets";
     EXPECT_EQ(m_screen.m_Plan.m_Tables[0].m_PrintNumber, 1);
+}
+
+TEST_F(SeatingCommandsTest, HelpOpensAWindowOfItsOwnWithTheThirteenQuestionsEachClick)
+{
+    Open();
+    ASSERT_TRUE(m_driver.ClickElement("Help"));
+    frmHyperHelp* first = m_screen.m_HelpWindow;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_QuestionCount, 13);
+    EXPECT_EQ(first->m_Questions[1].m_Question.ToUtf8(), "How do I add a table to my seating plan?");
+    EXPECT_EQ(first->m_Questions[12].m_Question.ToUtf8(), "What does the icon 'Print to Text File' do?");
+    ASSERT_TRUE(m_driver.ClickElement("Help"));
+    EXPECT_NE(m_screen.m_HelpWindow, first);
+    first->RequestClose(); // each frees itself
+    m_screen.m_HelpWindow->RequestClose();
+    CWndDriver::ProcessEvents();
 }
