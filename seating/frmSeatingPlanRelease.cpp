@@ -17,22 +17,6 @@ constexpr const char* kOverlapNotice = "This action has caused a table segment t
 constexpr const char* kRemovalQuestion = "This action has caused some guests to be removed from one of your tables. "
                                          "If this is what you intended, please click 'Yes' below.";
 
-// Every seat of a table in the order its rows are written: for each index
-// below Width the top and then the bottom seat, then for each index below
-// Height the left and then the right seat.
-template <typename Table, typename Visit>
-void ForEachSeat(Table& table, Visit visit)
-{
-    for (int i = 0; i < table.m_Width; ++i) {
-        visit(CSeatingTable::Top, i, table.m_TopSeats[i]);
-        visit(CSeatingTable::Bottom, i, table.m_BottomSeats[i]);
-    }
-    for (int i = 0; i < table.m_Height; ++i) {
-        visit(CSeatingTable::Left, i, table.m_LeftSeats[i]);
-        visit(CSeatingTable::Right, i, table.m_RightSeats[i]);
-    }
-}
-
 // The seat of a table by index, side and seat index; null when the table
 // or the seat is not there.
 CSeat* SeatAt(CSeatingPlanRecords& plan, int tableIndex, int side, int seat)
@@ -260,14 +244,14 @@ bool frmSeatingPlan::StoreChange(const std::function<void()>& change)
 int frmSeatingPlan::CountOccupiedSeats(const CSeatingTable& table) const
 {
     int count = 0;
-    ForEachSeat(table, [&](int, int, const CSeat& seat) { count += seat.m_Occupied ? 1 : 0; });
+    table.ForEachSeat([&](int, int, const CSeat& seat) { count += seat.m_Occupied ? 1 : 0; });
     return count;
 }
 
 bool frmSeatingPlan::TableSeatsGuest(int guestId, const CSeatingTable& table) const
 {
     bool seats = false;
-    ForEachSeat(table, [&](int, int, const CSeat& seat) { seats |= seat.m_Occupied && seat.m_GuestID == guestId; });
+    table.ForEachSeat([&](int, int, const CSeat& seat) { seats |= seat.m_Occupied && seat.m_GuestID == guestId; });
     return seats;
 }
 
@@ -301,7 +285,7 @@ bool frmSeatingPlan::RectCoversSeatedGuest(int x, int y, int width, int height) 
     bool covers = false;
     for (int t = 0; t < m_Plan.m_TableCount; ++t) {
         const CSeatingTable& table = m_Plan.m_Tables[t];
-        ForEachSeat(table, [&](int side, int i, const CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, const CSeat& seat) {
             const CPoint cell = SeatingGeometry::SeatCell(table, side, i);
             covers |= seat.m_Occupied && x <= cell.x && cell.x < x + width && y <= cell.y && cell.y < y + height;
         });
@@ -313,7 +297,7 @@ int frmSeatingPlan::CountActiveSeatedGuestsAtCell(int x, int y) const
 {
     int count = 0;
     auto countAt = [&](const CSeatingTable& table) {
-        ForEachSeat(table, [&](int side, int i, const CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, const CSeat& seat) {
             count += (seat.m_Occupied && SeatingGeometry::SeatCell(table, side, i) == CPoint(x, y)) ? 1 : 0;
         });
     };
@@ -329,7 +313,7 @@ bool frmSeatingPlan::AnySeatCellShared() const
     bool shared = false;
     for (int t = 0; t < m_Plan.m_TableCount && !shared; ++t) {
         const CSeatingTable& table = m_Plan.m_Tables[t];
-        ForEachSeat(table, [&](int side, int i, const CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, const CSeat& seat) {
             if (!shared && seat.m_Occupied) {
                 const CPoint cell = SeatingGeometry::SeatCell(table, side, i);
                 shared = CountActiveSeatedGuestsAtCell(cell.x, cell.y) > 1;
@@ -343,7 +327,7 @@ bool frmSeatingPlan::AnySeatedGuestCovered() const
 {
     bool covered = false;
     auto test = [&](const CSeatingTable& table) {
-        ForEachSeat(table, [&](int side, int i, const CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, const CSeat& seat) {
             if (!covered && seat.m_Occupied) {
                 const CPoint cell = SeatingGeometry::SeatCell(table, side, i);
                 covered = IsCellInTable(cell.x, cell.y);
@@ -372,7 +356,7 @@ void frmSeatingPlan::UnseatGuest(int guestId)
 
 void frmSeatingPlan::UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy)
 {
-    ForEachSeat(pressed, [&](int, int, const CSeat& seat) {
+    pressed.ForEachSeat([&](int, int, const CSeat& seat) {
         if (seat.m_Occupied && !TableSeatsGuest(seat.m_GuestID, copy))
             UnseatGuest(seat.m_GuestID);
     });
@@ -381,7 +365,7 @@ void frmSeatingPlan::UnseatDroppedGuests(const CSeatingTable& pressed, const CSe
 void frmSeatingPlan::UnseatCoveredSeats()
 {
     auto unseatCovered = [&](CSeatingTable& table) {
-        ForEachSeat(table, [&](int side, int i, CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, CSeat& seat) {
             const CPoint cell = SeatingGeometry::SeatCell(table, side, i);
             if (seat.m_Occupied && IsCellInTable(cell.x, cell.y)) {
                 UnseatGuest(seat.m_GuestID);
@@ -402,7 +386,7 @@ void frmSeatingPlan::UnseatSharedSeatCells()
 {
     for (int t = 0; t < m_Plan.m_TableCount; ++t) {
         CSeatingTable& table = m_Plan.m_Tables[t];
-        ForEachSeat(table, [&](int side, int i, const CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, const CSeat& seat) {
             const CPoint cell = SeatingGeometry::SeatCell(table, side, i);
             if (seat.m_Occupied && CountSeatedGuestsAtCell(cell.x, cell.y) > 1)
                 UnseatGuestsAtCell(cell.x, cell.y);
@@ -414,7 +398,7 @@ void frmSeatingPlan::UnseatGuestsAtCell(int x, int y)
 {
     for (int t = 0; t < m_Plan.m_TableCount; ++t) {
         CSeatingTable& table = m_Plan.m_Tables[t];
-        ForEachSeat(table, [&](int side, int i, CSeat& seat) {
+        table.ForEachSeat([&](int side, int i, CSeat& seat) {
             if (seat.m_Occupied && SeatingGeometry::SeatCell(table, side, i) == CPoint(x, y)) {
                 UnseatGuest(seat.m_GuestID);
                 seat.m_Occupied = false;
@@ -431,7 +415,7 @@ void frmSeatingPlan::SaveTableGeometry(int index)
     g_MainConnection.Execute("UPDATE SeatingPlanTables SET X=?, Y=?, Width=?, Height=? WHERE ID=?",
                              {table.m_X, table.m_Y, table.m_Width, table.m_Height, table.m_ID});
     // A side grown or shrunk at its front moves the guests along it.
-    ForEachSeat(table, [&](int, int i, const CSeat& seat) {
+    table.ForEachSeat([&](int, int i, const CSeat& seat) {
         if (seat.m_Occupied)
             g_MainConnection.Execute("UPDATE SeatingPlanSeats SET SeatNumber=? WHERE GuestID=?", {i, seat.m_GuestID});
     });
