@@ -11,6 +11,7 @@
 #include "CMedianReporter.h"
 #include "CPlainFrameCopy.h"
 #include "data/DatabaseRoutines.h"
+#include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "platform/ui/CWinApp.h"
 #include "seating/frmSeatingPlan.h"
@@ -85,6 +86,8 @@ void PreparePlan()
 void Setup()
 {
     EnsureApp();
+    // A question or notice never holds a measurement open.
+    SetNoticeHook([](const CNoticeRequest&) { return 0; });
     CreateSharedFonts();
     static CTestInstall install;
     static bool prepared = (PreparePlan(), true);
@@ -151,6 +154,10 @@ void BM_SeatingPlanDragStep(benchmark::State& state)
     }
     if (!screen->m_Dragging || screen->m_DragKind != frmSeatingPlan::kDragTable)
         state.SkipWithError("the table was not held");
+    // Released where it was pressed, so the table stays put: an odd number
+    // of steps would otherwise move it a cell further with each repetition
+    // until it met its neighbour.
+    screen->OnMouseMove(MK_LBUTTON, press);
     screen->OnLButtonUp(0, press);
     screen->DestroyWindow();
 }
