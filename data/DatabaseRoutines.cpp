@@ -20,18 +20,18 @@ namespace {
 
 CString g_LastDatabaseError;
 
-const CDbValue* FieldOf(const CDbRecordset* recordset, const CString& name)
+const CDbValue* FieldOf(const CDbRecordset* recordset, const std::string& name)
 {
     if (!recordset)
         return nullptr;
     try {
-        return &recordset->GetField(name.ToUtf8());
+        return &recordset->GetField(name);
     } catch (const CDbError&) {
         return nullptr;
     }
 }
 
-const CDbValue* CurrentField(const CString& name)
+const CDbValue* CurrentField(const std::string& name)
 {
     return FieldOf(g_CurrentRecordset.get(), name);
 }
@@ -118,40 +118,80 @@ void SetCurrentRecordset(CDbRecordsetPtr recordset)
 
 int ReadFieldInt(const CString& name)
 {
+    return IntOf(CurrentField(name.ToUtf8()));
+}
+
+int ReadFieldInt(const char* name)
+{
     return IntOf(CurrentField(name));
 }
 
 double ReadFieldFloat(const CString& name)
+{
+    return FloatOf(CurrentField(name.ToUtf8()));
+}
+
+double ReadFieldFloat(const char* name)
 {
     return FloatOf(CurrentField(name));
 }
 
 CString ReadFieldString(const CString& name)
 {
+    return StringOf(CurrentField(name.ToUtf8()));
+}
+
+CString ReadFieldString(const char* name)
+{
     return StringOf(CurrentField(name));
 }
 
 bool ReadFieldBool(const CString& name)
+{
+    return BoolOf(CurrentField(name.ToUtf8()));
+}
+
+bool ReadFieldBool(const char* name)
 {
     return BoolOf(CurrentField(name));
 }
 
 int ReadFieldInt(const CDbRecordset& recordset, const CString& name)
 {
+    return IntOf(FieldOf(&recordset, name.ToUtf8()));
+}
+
+int ReadFieldInt(const CDbRecordset& recordset, const char* name)
+{
     return IntOf(FieldOf(&recordset, name));
 }
 
 double ReadFieldFloat(const CDbRecordset& recordset, const CString& name)
+{
+    return FloatOf(FieldOf(&recordset, name.ToUtf8()));
+}
+
+double ReadFieldFloat(const CDbRecordset& recordset, const char* name)
 {
     return FloatOf(FieldOf(&recordset, name));
 }
 
 CString ReadFieldString(const CDbRecordset& recordset, const CString& name)
 {
+    return StringOf(FieldOf(&recordset, name.ToUtf8()));
+}
+
+CString ReadFieldString(const CDbRecordset& recordset, const char* name)
+{
     return StringOf(FieldOf(&recordset, name));
 }
 
 bool ReadFieldBool(const CDbRecordset& recordset, const CString& name)
+{
+    return BoolOf(FieldOf(&recordset, name.ToUtf8()));
+}
+
+bool ReadFieldBool(const CDbRecordset& recordset, const char* name)
 {
     return BoolOf(FieldOf(&recordset, name));
 }

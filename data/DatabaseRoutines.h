@@ -38,6 +38,16 @@ int ReadFieldInt(const CDbRecordset& recordset, const CString& name);
 double ReadFieldFloat(const CDbRecordset& recordset, const CString& name);
 CString ReadFieldString(const CDbRecordset& recordset, const CString& name);
 bool ReadFieldBool(const CDbRecordset& recordset, const CString& name);
+// A column named in the code reads without making a text of its name
+// first: a large list reads many fields per row.
+int ReadFieldInt(const char* name);
+double ReadFieldFloat(const char* name);
+CString ReadFieldString(const char* name);
+bool ReadFieldBool(const char* name);
+int ReadFieldInt(const CDbRecordset& recordset, const char* name);
+double ReadFieldFloat(const CDbRecordset& recordset, const char* name);
+CString ReadFieldString(const CDbRecordset& recordset, const char* name);
+bool ReadFieldBool(const CDbRecordset& recordset, const char* name);
 
 // Runs one statement inside its own guard. False when it failed (text with
 // more than one statement fails whole).

@@ -25,7 +25,13 @@ void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const
             row.push_back(statement.Column(c));
         rows.push_back(std::move(row));
     }
+    std::vector<bool> firstOfName(names.size(), true);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t earlier = 0; earlier < i && firstOfName[i]; ++earlier)
+            firstOfName[i] = strcasecmp(names[earlier].c_str(), names[i].c_str()) != 0;
     m_names = std::move(names);
+    m_firstOfName = std::move(firstOfName);
+    m_lastField = 0;
     m_rows = std::move(rows);
     m_row = 0;
     m_open = true;
@@ -36,6 +42,7 @@ void CDbRecordset::Close()
     m_open = false;
     m_row = 0;
     m_names.clear();
+    m_firstOfName.clear();
     m_rows.clear();
 }
 
@@ -49,9 +56,18 @@ void CDbRecordset::MoveNext()
 
 int CDbRecordset::FieldIndex(const std::string& name) const
 {
+    // A row read into one call's arguments may come in either order.
+    for (size_t guess : {m_lastField + 1, m_lastField - 1})
+        if (guess < m_names.size() && m_firstOfName[guess] &&
+            strcasecmp(m_names[guess].c_str(), name.c_str()) == 0) {
+            m_lastField = guess;
+            return static_cast<int>(guess);
+        }
     for (size_t i = 0; i < m_names.size(); ++i)
-        if (strcasecmp(m_names[i].c_str(), name.c_str()) == 0)
+        if (strcasecmp(m_names[i].c_str(), name.c_str()) == 0) {
+            m_lastField = i;
             return static_cast<int>(i);
+        }
     return -1;
 }
 

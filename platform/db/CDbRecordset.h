@@ -38,6 +38,11 @@ private:
     bool m_open = false;
     size_t m_row = 0;
     std::vector<std::string> m_names;
+    // Rows are mostly read field by field in the order of the SELECT (or
+    // its reverse): the fields beside the one found last are tried first.
+    // A name that stands twice is always found at its first place.
+    mutable size_t m_lastField = 0;
+    std::vector<bool> m_firstOfName;
     std::vector<std::vector<CDbValue>> m_rows;
 };
 

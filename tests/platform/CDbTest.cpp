@@ -102,6 +102,24 @@ TEST_F(DbTest, RecordsetFieldsByNameAndErrors)
     EXPECT_FALSE(bad.IsOpen());
 }
 
+// Fields are found by name in any order of reading; a name the SELECT
+// gives twice is always its first column.
+TEST_F(DbTest, RecordsetFieldsInAnyOrderAndRepeatedNames)
+{
+    m_db.Execute("INSERT INTO Guests (FirstName, Age) VALUES ('Ann', 30)");
+    CDbRecordset rs;
+    rs.Open(m_db, "SELECT FirstName AS Name, Age, 'second' AS NAME, Age AS Years FROM Guests");
+    ASSERT_FALSE(rs.IsEOF());
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(rs.GetField("Age").AsInteger(), 30);
+        EXPECT_EQ(rs.GetField("name").text, "Ann");
+        EXPECT_EQ(rs.GetField("Years").AsInteger(), 30);
+        EXPECT_EQ(rs.GetField("Age").AsInteger(), 30);
+        EXPECT_EQ(rs.GetField("Name").text, "Ann");
+        EXPECT_EQ(rs.GetField("NAME").text, "Ann");
+    }
+}
+
 TEST_F(DbTest, TwoConnectionsShareTheFile)
 {
     CDbConnection other;
