@@ -31,6 +31,11 @@ BOOL frmAddWeddingPartyGroup::OnInitDialog()
     return TRUE;
 }
 
+bool frmAddWeddingPartyGroup::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    return frmBase::OnKeyDown(key, repeat, flags);
+}
+
 void frmAddWeddingPartyGroup::PositionWindow(BOOL show, UINT status)
 {
     if (show)
@@ -88,6 +93,11 @@ BOOL frmEditWeddingPartyGroup::OnInitDialog()
     SetText("CategoryTitle", m_GroupTitle);
     FinishInit();
     return TRUE;
+}
+
+bool frmEditWeddingPartyGroup::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    return frmBase::OnKeyDown(key, repeat, flags);
 }
 
 void frmEditWeddingPartyGroup::OnAccept()

@@ -11,6 +11,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnAccept() override;
+    // Enter accepts nothing here; only the Accept button does.
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void PositionWindow(BOOL show, UINT status) override;
 
     // The side's highest group MyIndex plus 1; 0 with none (or after 9999).
@@ -26,6 +28,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnAccept() override;
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     CString m_GroupTitle; // shown when the popup opens
     CString m_Side;

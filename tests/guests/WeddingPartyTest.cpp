@@ -717,6 +717,11 @@ TEST_F(WeddingPartyTest, TheGroupPopupsAddAndRename)
         popup.OnAccept();
         EXPECT_EQ(m_Notices.back(), "Please choose either Bride or Groom from the dropdown");
         popup.SetText("BrideOrGroom", "Neither");
+        // Only the Accept button takes the group, never the Enter key.
+        CWndDriver(&popup).PressKey(VK_RETURN);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM WeddingPartyGroomGuestsCategories WHERE "
+                        "WeddingPartyGuestCategoryTitle='Ushers'' Friends'"),
+                  "0");
         popup.OnAccept();
         popup.DestroyWindow();
     }
@@ -734,6 +739,9 @@ TEST_F(WeddingPartyTest, TheGroupPopupsAddAndRename)
     CFormDriver driver;
     driver.Open(popup);
     EXPECT_EQ(popup.Text("CategoryTitle"), "Ushers' Friends");
+    popup.SetText("CategoryTitle", "Ushers");
+    CWndDriver(&popup).PressKey(VK_RETURN);
+    EXPECT_EQ(GroupId(false, "Ushers' Friends"), id);
     popup.SetText("CategoryTitle", "");
     popup.OnAccept();
     EXPECT_EQ(m_Notices.back(), "Please enter a group title, or click 'Cancel'");
