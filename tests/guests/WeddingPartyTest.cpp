@@ -622,6 +622,47 @@ TEST_F(WeddingPartyTest, TheGroupRoutinesRemoveAndRenumberInOneTransaction)
     EXPECT_EQ(Buttons(), "000");
 }
 
+// The bride's-side walks and the group routines that no command calls.
+TEST_F(WeddingPartyTest, TheUncalledWalksAndGroupRoutinesKeepTheirSteps)
+{
+    frmWeddingParty& s = Open();
+    auto selected = [&] {
+        CString flags;
+        for (int i = 0; i < s.m_BrideGroupCount; ++i)
+            flags += s.m_BrideGroups[i].m_Selected ? "1" : "0";
+        return flags;
+    };
+    // Each step takes two calls: the first marks the way, the second selects.
+    s.m_BrideGroups[2].m_Selected = true;
+    s.SelectNextBrideGroup();
+    EXPECT_EQ(selected(), "00000000");
+    EXPECT_TRUE(s.m_PendingSelect);
+    EXPECT_EQ(s.m_PendingIndex, 2);
+    s.SelectNextBrideGroup();
+    EXPECT_EQ(selected(), "00010000");
+    EXPECT_FALSE(s.m_PendingSelect);
+    s.SelectPreviousBrideGroup();
+    EXPECT_EQ(s.m_PendingIndex, 2);
+    s.SelectPreviousBrideGroup();
+    EXPECT_EQ(selected(), "00100000");
+    // The last group has no next one: the walk keeps its mark.
+    s.ClearSelectionFlags();
+    s.m_BrideGroups[7].m_Selected = true;
+    s.m_PendingIndex = 7;
+    s.SelectNextBrideGroup();
+    EXPECT_EQ(selected(), "00000001");
+
+    Execute("INSERT INTO WeddingPartyGroomGuestsCategories (WeddingPartyGuestCategoryTitle, MyIndex) "
+            "VALUES ('Ushers', 6)");
+    s.AppendGroup("Ushers", "Groom");
+    ASSERT_EQ(s.m_GroomGroupCount, 7);
+    EXPECT_EQ(s.m_GroomGroups[6].m_ID, GroupId(false, "Ushers"));
+    EXPECT_EQ(s.m_GroomGroups[6].m_MemberCount, 0);
+    s.SetGroupTitle(6, "Ring Bearers", "Groom");
+    EXPECT_EQ(s.m_GroomGroups[6].m_Title, "Ring Bearers");
+    EXPECT_EQ(Buttons(), "111");
+}
+
 TEST_F(WeddingPartyTest, TheExportAndThePrintoutListTheFourteenSections)
 {
     auto exported = [this]() {
