@@ -267,6 +267,29 @@ TEST_F(SeatingCommandsTest, ZoomKeepsEachPanelOffsetAndTurnsTheButton)
     EXPECT_FALSE(m_screen.m_ZoomedOut);
 }
 
+TEST_F(SeatingCommandsTest, ZoomedOutTheTableListPicksATableAndThenShowsItsGuests)
+{
+    AddTable("A", 0, 0, 1, 1);
+    AddTable("B", 20, 20, 2, 2);
+    Open();
+    ASSERT_TRUE(m_driver.ClickElement("Zoom"));
+    ASSERT_TRUE(m_screen.m_ZoomedOut);
+    // B's row: the list's rows begin at 144, 20 pixels apart.
+    const CPoint rowB(650, 144 + 20 + 9);
+    m_driver.MouseMove(rowB);
+    m_driver.Click(rowB);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+    EXPECT_FALSE(Disabled("RenameTable"));
+    EXPECT_EQ(m_screen.m_ZoomScrollX, (20 + 1 - 13) * 8 - 160);
+    EXPECT_EQ(m_screen.m_ZoomScrollY, (20 + 1 - 10) * 8 - 120);
+
+    // The panel now lists B's guests: A's old row picks nothing.
+    const CPoint rowA(650, 144 + 9);
+    m_driver.MouseMove(rowA);
+    m_driver.Click(rowA);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+}
+
 TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
 {
     int first = Insert("INSERT INTO Families (FamilyName) VALUES ('Able')");
