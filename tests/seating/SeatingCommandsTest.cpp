@@ -90,6 +90,7 @@ TEST_F(SeatingCommandsTest, NextAndPreviousWrapAndScrollToTheTable)
         EXPECT_EQ(m_screen.m_ScrollX, (table.m_X + table.m_Width / 2 - 13) * 20);
         EXPECT_EQ(m_screen.m_ZoomScrollY, (table.m_Y + table.m_Height / 2 - 10) * 8 - 120);
         EXPECT_FALSE(Disabled("RenameTable") || Disabled("DeleteTable"));
+        EXPECT_EQ(m_screen.m_ShownTableName, table.m_TableName) << step.button;
     }
     // Nothing highlighted: Previous starts at the first table too.
     m_screen.UpdateTableButtons();
