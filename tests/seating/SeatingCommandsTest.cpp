@@ -291,6 +291,33 @@ TEST_F(SeatingCommandsTest, ZoomedOutTheTableListPicksATableAndThenShowsItsGuest
     EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
 }
 
+TEST_F(SeatingCommandsTest, ADoubleClickOnATableZoomedOutZoomsInOnIt)
+{
+    AddTable("A", 0, 0, 1, 1);
+    AddTable("B", 20, 20, 2, 2);
+    Open();
+    ASSERT_TRUE(m_driver.ClickElement("Zoom"));
+    m_screen.m_ZoomScrollX = 0;
+    m_screen.m_ZoomScrollY = 0;
+    // Empty floor first: no table is highlighted.
+    m_screen.HighlightTable(0);
+    const CPoint empty(Cell(10, 10).x + 3, Cell(10, 10).y + 3);
+    m_driver.MouseMove(empty);
+    m_driver.DoubleClick(empty);
+    EXPECT_TRUE(m_screen.m_ZoomedOut);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), frmSeatingPlan::kNoTable);
+
+    const CPoint onB(Cell(21, 21).x + 3, Cell(21, 21).y + 3);
+    m_driver.MouseMove(onB);
+    m_driver.DoubleClick(onB);
+    EXPECT_FALSE(m_screen.m_ZoomedOut);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+    EXPECT_EQ(m_screen.m_ScrollX, (20 + 1 - 13) * 20);
+    EXPECT_EQ(m_screen.m_ScrollY, (20 + 1 - 10) * 20);
+    const CSeatingTable& b = m_screen.m_Plan.m_Tables[1];
+    EXPECT_EQ(CPoint(b.m_X, b.m_Y), CPoint(20, 20)) << "the presses of the double-click moved nothing";
+}
+
 TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)
 {
     int first = Insert("INSERT INTO Families (FamilyName) VALUES ('Able')");
