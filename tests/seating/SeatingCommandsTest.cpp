@@ -90,6 +90,7 @@ TEST_F(SeatingCommandsTest, NextAndPreviousWrapAndScrollToTheTable)
         EXPECT_EQ(m_screen.m_ScrollX, (table.m_X + table.m_Width / 2 - 13) * 20);
         EXPECT_EQ(m_screen.m_ZoomScrollY, (table.m_Y + table.m_Height / 2 - 10) * 8 - 120);
         EXPECT_FALSE(Disabled("RenameTable") || Disabled("DeleteTable"));
+        EXPECT_EQ(m_screen.m_ShownTableName, table.m_TableName) << step.button;
     }
     // Nothing highlighted: Previous starts at the first table too.
     m_screen.UpdateTableButtons();
@@ -265,6 +266,56 @@ TEST_F(SeatingCommandsTest, ZoomKeepsEachPanelOffsetAndTurnsTheButton)
     EXPECT_EQ(zoom->m_Tip.m_Text.ToUtf8(), "Zoom in");
     m_driver.MiddleClick(CPoint(650, 200));
     EXPECT_FALSE(m_screen.m_ZoomedOut);
+}
+
+TEST_F(SeatingCommandsTest, ZoomedOutTheTableListPicksATableAndThenShowsItsGuests)
+{
+    AddTable("A", 0, 0, 1, 1);
+    AddTable("B", 20, 20, 2, 2);
+    Open();
+    ASSERT_TRUE(m_driver.ClickElement("Zoom"));
+    ASSERT_TRUE(m_screen.m_ZoomedOut);
+    // B's row: the list's rows begin at 144, 20 pixels apart.
+    const CPoint rowB(650, 144 + 20 + 9);
+    m_driver.MouseMove(rowB);
+    m_driver.Click(rowB);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+    EXPECT_FALSE(Disabled("RenameTable"));
+    EXPECT_EQ(m_screen.m_ZoomScrollX, (20 + 1 - 13) * 8 - 160);
+    EXPECT_EQ(m_screen.m_ZoomScrollY, (20 + 1 - 10) * 8 - 120);
+
+    // The panel now lists B's guests: A's old row picks nothing.
+    const CPoint rowA(650, 144 + 9);
+    m_driver.MouseMove(rowA);
+    m_driver.Click(rowA);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+}
+
+TEST_F(SeatingCommandsTest, ADoubleClickOnATableZoomedOutZoomsInOnIt)
+{
+    AddTable("A", 0, 0, 1, 1);
+    AddTable("B", 20, 20, 2, 2);
+    Open();
+    ASSERT_TRUE(m_driver.ClickElement("Zoom"));
+    m_screen.m_ZoomScrollX = 0;
+    m_screen.m_ZoomScrollY = 0;
+    // Empty floor first: no table is highlighted.
+    m_screen.HighlightTable(0);
+    const CPoint empty(Cell(10, 10).x + 3, Cell(10, 10).y + 3);
+    m_driver.MouseMove(empty);
+    m_driver.DoubleClick(empty);
+    EXPECT_TRUE(m_screen.m_ZoomedOut);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), frmSeatingPlan::kNoTable);
+
+    const CPoint onB(Cell(21, 21).x + 3, Cell(21, 21).y + 3);
+    m_driver.MouseMove(onB);
+    m_driver.DoubleClick(onB);
+    EXPECT_FALSE(m_screen.m_ZoomedOut);
+    EXPECT_EQ(m_screen.SelectedTableIndex(), 1);
+    EXPECT_EQ(m_screen.m_ScrollX, (20 + 1 - 13) * 20);
+    EXPECT_EQ(m_screen.m_ScrollY, (20 + 1 - 10) * 20);
+    const CSeatingTable& b = m_screen.m_Plan.m_Tables[1];
+    EXPECT_EQ(CPoint(b.m_X, b.m_Y), CPoint(20, 20)) << "the presses of the double-click moved nothing";
 }
 
 TEST_F(SeatingCommandsTest, ADoubleClickOnAGuestsRowHighlightsTheGuestsTable)

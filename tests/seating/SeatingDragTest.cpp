@@ -537,6 +537,48 @@ TEST_F(SeatingDragTest, ATableCoveringAnotherTablesSeatedGuestAsksAndUnseatsThat
     EXPECT_EQ(SeatRows(), std::vector<std::string>{Row(ann, first, kTop, 0)});
 }
 
+TEST_F(SeatingDragTest, ANewTablePlacedOverASeatedGuestsCellAsksAndYesUnseatsOnlyThatGuest)
+{
+    const int first = AddTable("First", 5, 5, 1, 1);
+    const int ann = AddGuest("Ann");
+    const int bob = AddGuest("Bob");
+    Seat(first, kRight, 0, ann); // cell (6, 5)
+    Seat(first, kTop, 0, bob);   // cell (5, 4)
+    Open();
+    // A click on the table leaves its copy, guests and all, as the working table.
+    Press(CellPoint(5, 5));
+    m_Driver.MouseUp(CellPoint(5, 5));
+    auto place = [&](bool yes) {
+        Answer(yes);
+        m_Screen.m_PlacingTable = true;
+        m_Screen.m_NewTableName = "New";
+        m_Screen.m_NewTableWidth = 1;
+        m_Screen.m_NewTableHeight = 1;
+        Press(CellPoint(6, 5)); // touches First, covers Ann's cell
+        m_Driver.MouseUp(CellPoint(6, 5));
+    };
+
+    place(false);
+    ASSERT_EQ(m_Questions.size(), 1u);
+    EXPECT_EQ(m_Questions[0], CString(kQuestion));
+    EXPECT_FALSE(m_Screen.m_PlacingTable) << "a No ends the waiting too";
+    EXPECT_EQ(m_Screen.m_Plan.m_TableCount, 1);
+    EXPECT_TRUE(Seated(ann));
+    EXPECT_EQ(SeatRows(), (std::vector<std::string>{Row(ann, first, kRight, 0), Row(bob, first, kTop, 0)}));
+
+    place(true);
+    ASSERT_EQ(m_Questions.size(), 2u);
+    ASSERT_EQ(m_Screen.m_Plan.m_TableCount, 2);
+    EXPECT_EQ(Geometry(Table(1)), (std::vector<int>{6, 5, 1, 1}));
+    EXPECT_FALSE(Seated(ann));
+    EXPECT_EQ(Occupant(0, kRight, 0), 0);
+    EXPECT_TRUE(Seated(bob));
+    EXPECT_EQ(Occupant(0, kTop, 0), bob);
+    EXPECT_EQ(SeatRows(), std::vector<std::string>{Row(bob, first, kTop, 0)});
+    EXPECT_EQ(TableRow(Table(1).m_ID), (std::vector<int>{6, 5, 1, 1}));
+    EXPECT_TRUE(m_Notices.empty());
+}
+
 TEST_F(SeatingDragTest, TwoGuestsOnOneSeatCellBothGoBackToThePanel)
 {
     const int first = AddTable("First", 5, 5, 2, 2);
