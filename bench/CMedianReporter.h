@@ -34,3 +34,10 @@ inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
     benchmark::Shutdown();
     return reporter.m_Medians;
 }
+
+// A benchmark's median from RunBenchmarks; -1 when it did not run.
+inline double MedianOf(const std::map<std::string, double>& medians, const std::string& name)
+{
+    auto found = medians.find(name);
+    return found == medians.end() ? -1.0 : found->second;
+}

@@ -4,11 +4,11 @@
 // step at most 2 ms and at most 40 plain full-frame copies measured in the
 // same run.
 
+#include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "budget/frmBudget.h"
 #include "framework/CSharedFonts.h"
-#include "data/DatabaseRoutines.h"
 #include "data/DatabaseRoutines.h"
 #include "platform/ui/CWinApp.h"
 #include "tests/support/CTestInstall.h"
@@ -103,24 +103,6 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-void BM_PlainFullFrameCopy(benchmark::State& state)
-{
-    CDC source, target;
-    CBitmap sourceBitmap, targetBitmap;
-    source.CreateCompatibleDC(nullptr);
-    target.CreateCompatibleDC(nullptr);
-    sourceBitmap.CreateCompatibleBitmap(&source, 780, 560);
-    targetBitmap.CreateCompatibleBitmap(&target, 780, 560);
-    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
-    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
-    for (auto _ : state) {
-        target.BitBlt(0, 0, 780, 560, &source, 0, 0, SRCCOPY);
-        benchmark::DoNotOptimize(target.GetPixel(390, 280));
-    }
-    source.SelectObject(oldSource);
-    target.SelectObject(oldTarget);
-}
-
 BENCHMARK(BM_OpenBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RepaintAfterWheel)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -131,14 +113,10 @@ BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->Repo
 int main(int argc, char** argv)
 {
     std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto figure = [&medians](const char* name) {
-        auto found = medians.find(name);
-        return found == medians.end() ? -1.0 : found->second;
-    };
-    const double reload = figure("BM_ReloadBudget");
-    const double open = figure("BM_OpenBudget");
-    const double repaint = figure("BM_RepaintAfterWheel");
-    const double copy = figure("BM_PlainFullFrameCopy");
+    const double reload = MedianOf(medians, "BM_ReloadBudget");
+    const double open = MedianOf(medians, "BM_OpenBudget");
+    const double repaint = MedianOf(medians, "BM_RepaintAfterWheel");
+    const double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
     if (reload >= 0)
         std::printf("budget reload of 200 costs in 20 categories: median %.0f us; bar 10000 us: %s\n", reload,
                     reload <= 10000.0 ? "met" : "MISSED");

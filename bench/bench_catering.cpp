@@ -4,6 +4,7 @@
 // 50 ms. Its full repaint: median at most 2 ms and at most 40 plain
 // full-frame copies measured in the same run.
 
+#include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "catering/frmCateringDetails.h"
@@ -103,37 +104,18 @@ void BM_CateringRepaint(benchmark::State& state)
 }
 
 // One plain copy of a full frame, the unit the repaint is measured in.
-void BM_FrameCopy(benchmark::State& state)
-{
-    Setup();
-    CDC source, target;
-    source.CreateCompatibleDC(nullptr);
-    target.CreateCompatibleDC(nullptr);
-    CBitmap from, to;
-    from.CreateCompatibleBitmap(&source, 780, 560);
-    to.CreateCompatibleBitmap(&target, 780, 560);
-    source.SelectObject(&from);
-    target.SelectObject(&to);
-    for (auto _ : state)
-        target.BitBlt(0, 0, 780, 560, &source, 0, 0, SRCCOPY);
-}
-
 BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto find = [&](const char* name) {
-        auto it = medians.find(name);
-        return it == medians.end() ? -1.0 : it->second;
-    };
-    double open = find("BM_SwitchToCatering");
-    double repaint = find("BM_CateringRepaint");
-    double copy = find("BM_FrameCopy");
+    double open = MedianOf(medians, "BM_SwitchToCatering");
+    double repaint = MedianOf(medians, "BM_CateringRepaint");
+    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
     if (open >= 0)
         std::printf("switching to catering (12 items, 40 tables, 500 guests): median %.2f ms; bar 50 ms: %s\n", open,
                     open <= 50.0 ? "met" : "MISSED");

@@ -3,6 +3,7 @@
 // same run (bar: a median of at most 2 ms and 40 plain copies); and a
 // search over 5,000 adverts up to its first paint (bar: a median of 50 ms).
 
+#include "CPlainFrameCopy.h"
 #include "CMedianReporter.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/BannerImages.h"
@@ -125,24 +126,6 @@ void BM_SearchToFirstPaint(benchmark::State& state)
     }
     if (screen.ResultCount() != 5000)
         state.SkipWithError("the search did not find the 5,000 adverts");
-}
-
-void BM_PlainFullFrameCopy(benchmark::State& state)
-{
-    CDC source, target;
-    CBitmap sourceBitmap, targetBitmap;
-    source.CreateCompatibleDC(nullptr);
-    target.CreateCompatibleDC(nullptr);
-    sourceBitmap.CreateCompatibleBitmap(&source, SCREEN_WIDTH, SCREEN_HEIGHT);
-    targetBitmap.CreateCompatibleBitmap(&target, SCREEN_WIDTH, SCREEN_HEIGHT);
-    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
-    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
-    for (auto _ : state) {
-        target.BitBlt(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, &source, 0, 0, SRCCOPY);
-        benchmark::DoNotOptimize(target.GetPixel(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2));
-    }
-    source.SelectObject(oldSource);
-    target.SelectObject(oldTarget);
 }
 
 BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);

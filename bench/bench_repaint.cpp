@@ -2,6 +2,7 @@
 // copy to the window), against one plain full-frame copy measured in the
 // same run. The bar: a median of at most 2 ms and at most 40 plain copies.
 
+#include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "framework/CSharedFonts.h"
@@ -129,24 +130,6 @@ void BM_FullRepaint(benchmark::State& state)
     }
     if (screen.m_Paints == 0)
         state.SkipWithError("the screen did not paint");
-}
-
-void BM_PlainFullFrameCopy(benchmark::State& state)
-{
-    CDC source, target;
-    CBitmap sourceBitmap, targetBitmap;
-    source.CreateCompatibleDC(nullptr);
-    target.CreateCompatibleDC(nullptr);
-    sourceBitmap.CreateCompatibleBitmap(&source, SCREEN_WIDTH, SCREEN_HEIGHT);
-    targetBitmap.CreateCompatibleBitmap(&target, SCREEN_WIDTH, SCREEN_HEIGHT);
-    CBitmap* oldSource = source.SelectObject(&sourceBitmap);
-    CBitmap* oldTarget = target.SelectObject(&targetBitmap);
-    for (auto _ : state) {
-        target.BitBlt(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, &source, 0, 0, SRCCOPY);
-        benchmark::DoNotOptimize(target.GetPixel(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2));
-    }
-    source.SelectObject(oldSource);
-    target.SelectObject(oldTarget);
 }
 
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -172,13 +172,9 @@ BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)
 int main(int argc, char** argv)
 {
     std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto find = [&](const char* name) {
-        auto it = medians.find(name);
-        return it == medians.end() ? -1.0 : it->second;
-    };
-    double open = find("BM_SwitchToSeatingPlan");
-    double repaint = find("BM_SeatingPlanRepaint");
-    double copy = find("BM_PlainFullFrameCopy");
+    double open = MedianOf(medians, "BM_SwitchToSeatingPlan");
+    double repaint = MedianOf(medians, "BM_SeatingPlanRepaint");
+    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
     if (open >= 0)
         std::printf("switching to the seating plan (40 tables, 300 guests): median %.2f ms; bar 50 ms: %s\n", open,
                     open <= 50.0 ? "met" : "MISSED");
@@ -186,7 +182,7 @@ int main(int argc, char** argv)
         std::printf("seating plan full repaint: median %.0f us = %.1f x one plain copy (%.1f us); bars 2000 us and "
                     "40 x: %s\n",
                     repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    double drag = find("BM_SeatingPlanDragStep");
+    double drag = MedianOf(medians, "BM_SeatingPlanDragStep");
     if (drag >= 0 && copy > 0)
         std::printf("seating plan drag step: median %.0f us = %.1f x one plain copy; bars 2000 us and 40 x: %s\n",
                     drag, drag / copy, drag <= 2000.0 && drag / copy <= 40.0 ? "met" : "MISSED");
