@@ -6,23 +6,13 @@
 
 #include "data/DatabaseRoutines.h"
 #include "tests/e2e/CCateringRoute.h"
+#include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
-
-namespace {
-
-std::string Artifact(const char* name)
-{
-    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    return std::string(ORVANTA_ARTIFACTS) + "/" + name;
-}
-
-} // namespace
 
 TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 {
@@ -52,7 +42,7 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
     desktop.Click(catering, 200, 90);      // choose the buffet
     desktop.Click(catering, 37, 80 + 54);  // and unfold its guests
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::string picture = Artifact("e2e-catering-details.png");
+    std::string picture = ArtifactPath("e2e-catering-details.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
 }
@@ -106,12 +96,12 @@ TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
     desktop.Key("m"); // Main meal <adult>
     desktop.Key("Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(desktop.SaveScreen(Artifact("e2e-catering-guest-chooser.png")));
+    EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-guest-chooser.png")));
     desktop.Click(add, 458, 509); // Accept
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     desktop.Click(catering, 200, 90); // the new item
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_TRUE(desktop.SaveScreen(Artifact("e2e-catering-per-head-item-added.png")));
+    EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-per-head-item-added.png")));
     planner.Kill();
 
     CDbRecordset rs;

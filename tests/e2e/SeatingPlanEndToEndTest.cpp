@@ -6,23 +6,13 @@
 
 #include "data/DatabaseRoutines.h"
 #include "tests/e2e/CCateringRoute.h"
+#include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
-
-namespace {
-
-std::string Artifact(const char* name)
-{
-    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    return std::string(ORVANTA_ARTIFACTS) + "/" + name;
-}
-
-} // namespace
 
 TEST(SeatingPlanEndToEnd, TheReceptionMenuOpensTheSeatingPlanWithTheGuestPanel)
 {
@@ -44,7 +34,7 @@ TEST(SeatingPlanEndToEnd, TheReceptionMenuOpensTheSeatingPlanWithTheGuestPanel)
     desktop.Click(offer, 104, 139); // "Later"
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     EXPECT_TRUE(desktop.VisibleWindows("Tutorial").empty());
-    std::string picture = Artifact("e2e-seating-plan.png");
+    std::string picture = ArtifactPath("e2e-seating-plan.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
 }
@@ -93,7 +83,7 @@ TEST(SeatingPlanEndToEnd, ATableIsAddedAndPlacedAndJaneSampleSeatedByDragging)
     const int seatY = 93 + 9 * 20 + 3 + 7;
     // Jane's diamond: the Sample family's heading, John, then Jane.
     desktop.Drag(seating, 581 + 7, 124 + 21 + 20 + 2 + 7, seatX, seatY);
-    std::string picture = Artifact("e2e-seating-plan-seated.png");
+    std::string picture = ArtifactPath("e2e-seating-plan-seated.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
 
     desktop.Click(seating, 780 - 16, 13); // close the planner
