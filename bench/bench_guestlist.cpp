@@ -6,7 +6,7 @@
 #include "CMedianReporter.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
-#include "guests/CFamilyRecord.h"
+#include "plan/guests/CFamilyRecord.h"
 #include "guests/frmGuestList.h"
 #include "framework/CSharedFonts.h"
 #include "tests/support/CTestInstall.h"

@@ -16,8 +16,8 @@
 #include "framework/frmConfirmWord.h"
 #include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
-#include "suppliers/frmAddNote.h"
-#include "suppliers/frmEditNote.h"
+#include "framework/frmAddNote.h"
+#include "framework/frmEditNote.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "catering/CGuestChooser.h"
 
-#include "guests/CGuestLists.h"
+#include "plan/guests/CGuestLists.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // nothing: the popup paints what it holds and hands it the mouse.
 
 #include "framework/CScrollBarElement.h"
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "platform/text/CArray.h"
 #include "platform/types/WinTypes.h"

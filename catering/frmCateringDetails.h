@@ -4,7 +4,7 @@
 // item selected for the commands, and the grand total under the list. The
 // tab strip above the list leads to the dietary requirements.
 
-#include "catering/CCateringPlan.h"
+#include "plan/catering/CCateringPlan.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 

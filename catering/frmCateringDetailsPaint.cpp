@@ -2,14 +2,14 @@
 // charge panels, guest rows and totals, and the grand total.
 
 #include "catering/CCateringTabs.h"
-#include "catering/CateringDrawing.h"
+#include "framework/ShapeDrawing.h"
 #include "catering/frmCateringDetails.h"
 
 #include "framework/CSharedFonts.h"
 
 #include <algorithm>
 
-using namespace CateringDrawing;
+using namespace ShapeDrawing;
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "catering/frmCateringItemPopup.h"
 
-#include "catering/CCateringItem.h"
-#include "catering/CChosenGuests.h"
+#include "plan/catering/CCateringItem.h"
+#include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 

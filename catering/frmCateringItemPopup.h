@@ -5,9 +5,9 @@
 // the input and writes the row.
 
 #include "catering/CGuestChooser.h"
-#include "catering/CMainMealOptions.h"
+#include "plan/catering/CMainMealOptions.h"
 #include "framework/frmBase.h"
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include <array>
 

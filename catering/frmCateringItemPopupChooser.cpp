@@ -1,13 +1,13 @@
 // The guest chooser inside the catering item popups: its picture, and the
 // mouse handed to it while the item is charged per head.
 
-#include "catering/CateringDrawing.h"
+#include "framework/ShapeDrawing.h"
 #include "catering/frmCateringItemPopup.h"
 
 #include "framework/BitmapRoutines.h"
 #include "framework/CSharedFonts.h"
 
-using namespace CateringDrawing;
+using namespace ShapeDrawing;
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "data/SchemaUpgrade.h"
 
-#include "platform/files/CPaths.h"
 #include "data/DatabaseRoutines.h"
+#include "data/PlanIndexes.h"
+#include "platform/files/CPaths.h"
 
 #include <algorithm>
 #include <fstream>
@@ -113,6 +114,8 @@ bool ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
             if (!table.CreateTable())
                 return false;
         }
+        if (tag == kMainDatabaseTag)
+            CreatePlanIndexes(*connection);
         transaction.Commit();
         return true;
     } catch (const CDbError& e) {

@@ -1,6 +1,6 @@
 #include "guests/frmAddDietGuests.h"
 
-#include "guests/CGuestLists.h"
+#include "plan/guests/CGuestLists.h"
 
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"

@@ -4,7 +4,7 @@
 // all or the selected guests across. Accept rewrites the category's rows in
 // the right list's order.
 
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "framework/CScrollBarElement.h"
 #include "framework/frmBase.h"

@@ -10,8 +10,8 @@
 // frmGuestListSelection.cpp, the commands in frmGuestListCommands.cpp and
 // printing in frmGuestListPrint.cpp.
 
-#include "guests/CFamilyRecord.h"
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CFamilyRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "framework/CListHitInfo.h"
 #include "framework/CTypeAhead.h"

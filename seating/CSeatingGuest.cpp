@@ -1,6 +1,6 @@
 #include "seating/CSeatingGuest.h"
 
-#include "catering/CMainMealOptions.h"
+#include "plan/catering/CMainMealOptions.h"
 #include "data/DatabaseRoutines.h"
 
 void CSeatingGuest::SetFields(int id, const CString& firstName, const CString& lastName, int mealOption)

@@ -1,6 +1,6 @@
 #include "seating/CSeatingPlanRecords.h"
 
-#include "catering/CMainMealOptions.h"
+#include "plan/catering/CMainMealOptions.h"
 #include "seating/CSeatingGeometry.h"
 #include "data/DatabaseRoutines.h"
 

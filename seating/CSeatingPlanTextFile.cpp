@@ -1,6 +1,6 @@
 #include "seating/CSeatingPlanTextFile.h"
 
-#include "catering/CCateringItem.h"
+#include "plan/catering/CCateringItem.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {

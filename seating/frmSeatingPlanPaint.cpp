@@ -3,15 +3,15 @@
 
 #include "seating/frmSeatingPlan.h"
 
-#include "catering/CateringDrawing.h"
+#include "framework/ShapeDrawing.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CSharedFonts.h"
 #include "textbox/MousePosition.h"
 
 #include <vector>
 
-using CateringDrawing::DrawLabel;
-using CateringDrawing::DrawLine;
+using ShapeDrawing::DrawLabel;
+using ShapeDrawing::DrawLine;
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "suppliers/SiblingScreens.h"
 #include "suppliers/SupplierLinks.h"
 #include "suppliers/frmAddAddress.h"
-#include "suppliers/frmAddNote.h"
+#include "framework/frmAddNote.h"
 #include "suppliers/frmEditAddress.h"
-#include "suppliers/frmEditNote.h"
+#include "framework/frmEditNote.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "framework/frmConfirm.h"
 #include "framework/CNavigationState.h"
-#include "suppliers/frmAddNote.h"
+#include "framework/frmAddNote.h"
 
 #include "shell/frmHyperHelp.h"
 

@@ -1,9 +1,9 @@
 // The catering list's rules: chosen guests, meal options, loading,
 // quantities, charge lines and totals.
 
-#include "catering/CCateringPlan.h"
-#include "catering/CChosenGuests.h"
-#include "catering/CMainMealOptions.h"
+#include "plan/catering/CCateringPlan.h"
+#include "plan/catering/CChosenGuests.h"
+#include "plan/catering/CMainMealOptions.h"
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"

@@ -4,7 +4,7 @@
 
 #include "data/DatabaseRoutines.h"
 
-#include "../support/CTestInstall.h"
+#include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 

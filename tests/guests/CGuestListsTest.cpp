@@ -1,7 +1,7 @@
 // The two-list mechanics of the guest pickers: the exchange sort, the move
 // walk and the row under a point.
 
-#include "guests/CGuestLists.h"
+#include "plan/guests/CGuestLists.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "CGuestsFixture.h"
 
-#include "guests/CFamilyRecord.h"
+#include "plan/guests/CFamilyRecord.h"
 
 namespace {
 

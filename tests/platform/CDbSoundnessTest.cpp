@@ -6,7 +6,7 @@
 #include "platform/db/CDbError.h"
 #include "platform/db/CDbRecordset.h"
 
-#include "../support/CTempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

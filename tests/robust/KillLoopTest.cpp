@@ -1,13 +1,16 @@
 // A planner killed at any moment loses no change it had saved: a child
-// makes the planner's writes and acknowledges each after its commit; it is
-// killed with SIGKILL at random moments, again and again. After each kill
-// the plan passes the integrity check and start-up's check, every
-// acknowledged change is there, and no change is there by halves.
+// calls the plan model's save routines one after another and acknowledges
+// each change after its commit; it is killed with SIGKILL at random
+// moments, again and again, each run starting at the next routine so that
+// the kills fall on every routine in turn. After each kill the plan passes
+// the integrity check and start-up's check, every acknowledged change is
+// there, and no change is there by halves.
 //
-// The normal run is bounded to a few seconds; ORVANTA_KILL_SOAK_SECONDS
-// makes it a longer soak.
+// The normal run is bounded to well under a minute;
+// ORVANTA_KILL_SOAK_SECONDS makes it a longer soak.
 
 #include "CForkedChild.h"
+#include "CSaveScenarios.h"
 #include "PlanWrites.h"
 
 #include "data/CPlanFile.h"
@@ -16,33 +19,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <map>
 #include <random>
-#include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
 
-constexpr int kGuestsPerFamily = 2;
-
-// Writes until killed, numbering its changes from first; each change's
-// line ("F 12", "T 13", "B 14") follows its commit.
-int WriteUntilKilled(const std::string& plan, int first, int out)
+// Runs the routines from the one numbered start on, numbering the changes
+// from first, until killed. Before each change it writes "> n s" and after
+// its commit "+ n s" (n the change, s the routine).
+int SaveUntilKilled(const std::string& plan, int start, int first, int out)
 {
     g_MainConnection.Open(plan);
-    for (int n = first; n < first + 100000; ++n) {
-        bool saved = false;
-        char kind = "FTB"[n % 3];
-        std::string name = "Kill " + std::to_string(n);
-        if (kind == 'F')
-            saved = AddFamilyWithGuests(name, kGuestsPerFamily);
-        else if (kind == 'T')
-            saved = AddAndTickTask(name);
-        else
-            saved = GenerateBudget(1000 + n);
-        if (saved)
-            WriteLine(out, std::string(1, kind) + " " + std::to_string(n));
+    const std::vector<CSaveScenario>& scenarios = CSaveScenarios::All();
+    const int count = static_cast<int>(scenarios.size());
+    for (int i = 0; i < 1000000; ++i) {
+        const int n = first + i;
+        const int s = (start + i) % count;
+        const std::string tag = std::to_string(n) + " " + std::to_string(s);
+        WriteLine(out, "> " + tag);
+        if (scenarios[s].m_Save(n))
+            WriteLine(out, "+ " + tag);
     }
     return 0;
 }
@@ -53,70 +55,95 @@ int SoakSeconds()
     return soak ? std::atoi(soak) : 0;
 }
 
+struct CKillRun {
+    std::map<int, int> acknowledged; // change -> routine
+    std::vector<int> killsIn;        // by routine
+    int kills = 0;
+    int lost = 0;
+    std::string firstLoss;
+};
+
 } // namespace
 
-TEST(KillLoop, AKilledWriterLosesNoSavedChangeAndLeavesNoHalfChange)
+TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
 {
+    const std::vector<CSaveScenario>& scenarios = CSaveScenarios::All();
+    const int routines = static_cast<int>(scenarios.size());
+    ASSERT_GT(routines, 0);
+
     CTestInstall install;
     std::string plan = install.DatabaseFile("Corvelle.mdb");
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     g_AccountsConnection.Close();
 
-    int soak = SoakSeconds();
-    const int maxKills = soak > 0 ? 100000 : 60;
-    const auto budget = std::chrono::seconds(soak > 0 ? soak : 20);
+    const int soak = SoakSeconds();
+    const int maxKills = soak > 0 ? 1000000 : std::max(60, 4 * routines);
+    const auto budget = std::chrono::seconds(soak > 0 ? soak : 40);
     std::mt19937 random(20241214);
-    std::uniform_int_distribution<int> delayMs(0, 120);
+    std::uniform_int_distribution<int> delayMs(0, 40);
 
-    std::set<std::string> acknowledged;
-    int lastBudget = 0;
+    CKillRun run;
+    run.killsIn.assign(routines, 0);
     int next = 0;
-    int kills = 0;
-    auto start = std::chrono::steady_clock::now();
-    while (kills < maxKills && std::chrono::steady_clock::now() - start < budget) {
-        CForkedChild writer;
-        ASSERT_TRUE(writer.Start([&](int out) { return WriteUntilKilled(plan, next, out); }));
+    const auto started = std::chrono::steady_clock::now();
+    while (run.kills < maxKills && std::chrono::steady_clock::now() - started < budget) {
+        const int start = run.kills % routines;
+        CForkedChild child;
+        ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, start, next, out); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        writer.Kill();
-        ASSERT_EQ(writer.Wait(), 128 + SIGKILL);
-        ++kills;
-        for (const std::string& line : writer.Lines()) {
-            acknowledged.insert(line);
-            int n = std::atoi(line.c_str() + 2);
+        child.Kill();
+        ASSERT_EQ(child.Wait(), 128 + SIGKILL);
+        ++run.kills;
+        int begun = -1;
+        int begunIn = -1;
+        for (const std::string& line : child.Lines()) {
+            std::istringstream fields(line.substr(2));
+            int n = 0;
+            int s = 0;
+            fields >> n >> s;
             next = std::max(next, n + 1);
-            if (line[0] == 'B')
-                lastBudget = 1000 + n;
+            if (line[0] == '+') {
+                run.acknowledged[n] = s;
+                begun = -1;
+            } else {
+                begun = n;
+                begunIn = s;
+            }
         }
-        // Numbers a killed change may have used are not used again.
-        next += 3;
+        if (begun >= 0)
+            ++run.killsIn[begunIn];
+        // A number a killed change may have used is not used again.
+        next += 1;
 
-        SCOPED_TRACE("after kill " + std::to_string(kills));
+        SCOPED_TRACE("after kill " + std::to_string(run.kills));
         ASSERT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Sound) << "start-up would call it damaged";
         CDbConnection check;
         check.Open(plan);
         ASSERT_EQ(IntegrityCheck(check), "ok");
-        ASSERT_EQ(HalfChanges(check, kGuestsPerFamily), "");
-        for (const std::string& line : acknowledged) {
-            std::string name = "Kill " + line.substr(2);
-            const char* sql = line[0] == 'F' ? "SELECT count(*) AS n FROM Families WHERE FamilyName=?"
-                              : line[0] == 'T'
-                                  ? "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=? AND CompletedStatus=1"
-                                  : nullptr;
-            if (sql) {
-                ASSERT_EQ(CountOf(check, sql, {name}), 1) << line;
+        for (const CPlanInvariant& invariant : CSaveScenarios::Invariants())
+            ASSERT_EQ(invariant(check), "") << "a change is there by halves";
+        run.lost = 0;
+        for (const auto& [n, s] : run.acknowledged) {
+            std::string missing = scenarios[s].m_Check(check, n);
+            if (!missing.empty()) {
+                ++run.lost;
+                if (run.firstLoss.empty())
+                    run.firstLoss = scenarios[s].m_Name + " " + std::to_string(n) + ": " + missing;
             }
         }
-        if (lastBudget > 0) {
-            // The stored total is that of the last acknowledged run or of a
-            // later one that committed before the kill.
-            CDbRecordset total;
-            total.Open(check, "SELECT Value1 FROM Settings WHERE Name='OverallBudget'");
-            ASSERT_FALSE(total.IsEOF());
-            ASSERT_GE(std::atoi(total.GetField("Value1").AsText().c_str()), lastBudget);
-        }
+        ASSERT_EQ(run.lost, 0) << run.firstLoss;
     }
-    std::printf("%d kills, %zu acknowledged changes\n", kills, acknowledged.size());
-    EXPECT_GE(kills, 10);
-    EXPECT_GE(acknowledged.size(), 10u) << "the writer saved too little to prove anything";
+
+    std::printf("kill loop: %d kills over %d save routines, %d acknowledged changes lost\n", run.kills, routines,
+                run.lost);
+    std::string unhit;
+    for (int s = 0; s < routines; ++s) {
+        std::printf("  %3d kills in: %s\n", run.killsIn[s], scenarios[s].m_Name.c_str());
+        if (run.killsIn[s] == 0)
+            unhit += scenarios[s].m_Name + "; ";
+    }
+    EXPECT_EQ(run.lost, 0) << run.firstLoss;
+    EXPECT_GE(run.acknowledged.size(), static_cast<size_t>(routines)) << "the writer saved too little to prove anything";
+    EXPECT_EQ(unhit, "") << "save routines the kills never fell on";
 }

@@ -15,7 +15,7 @@ bool AddAndTickTask(const std::string& itemName);
 bool GenerateBudget(int total);
 
 // What the plan must hold whatever moment a writer died at: empty when all
-// holds, else what does not. Families named "<prefix>..." each have their
+// holds, else what does not. Families named "Kill ..." each have their
 // guests; the budget is the shipped empty one or one whole generator run.
 std::string HalfChanges(CDbConnection& plan, int guestsPerFamily);
 // "ok" or SQLite's list of faults.

@@ -3,8 +3,8 @@
 
 #include "framework/CSharedFonts.h"
 #include "framework/ElementLookup.h"
-#include "suppliers/frmAddNote.h"
-#include "suppliers/frmEditNote.h"
+#include "framework/frmAddNote.h"
+#include "framework/frmEditNote.h"
 
 #include "tests/support/CFormDriver.h"
 

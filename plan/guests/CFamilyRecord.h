@@ -3,7 +3,7 @@
 // m_GuestCount entries of m_Guests, in the order they were added; the
 // entries past the count are spare room.
 
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "platform/text/CArray.h"
 

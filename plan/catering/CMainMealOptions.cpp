@@ -1,7 +1,7 @@
-#include "catering/CMainMealOptions.h"
+#include "plan/catering/CMainMealOptions.h"
 
-#include "catering/CCateringItem.h"
-#include "catering/CChosenGuests.h"
+#include "plan/catering/CCateringItem.h"
+#include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {

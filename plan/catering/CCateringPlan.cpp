@@ -1,6 +1,6 @@
-#include "catering/CCateringPlan.h"
+#include "plan/catering/CCateringPlan.h"
 
-#include "catering/CChosenGuests.h"
+#include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 
 void CCateringPlan::LoadItems()

@@ -1,6 +1,6 @@
-#include "catering/CateringDrawing.h"
+#include "framework/ShapeDrawing.h"
 
-namespace CateringDrawing {
+namespace ShapeDrawing {
 
 void DrawBox(CDC* dc, const CRect& rect, COLORREF fill)
 {
@@ -36,4 +36,4 @@ void DrawLabel(CDC* dc, const CString& text, CRect rect, CFont& font, COLORREF c
     dc->DrawText(text, &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-} // namespace CateringDrawing
+} // namespace ShapeDrawing

@@ -1,4 +1,4 @@
-#include "guests/CFamilyRecord.h"
+#include "plan/guests/CFamilyRecord.h"
 
 #include "data/DatabaseRoutines.h"
 

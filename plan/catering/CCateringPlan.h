@@ -3,7 +3,7 @@
 // order, the tables of the seating plan, and the rules that turn an item's
 // charge type into its quantity, its charge line and its total.
 
-#include "catering/CCateringItem.h"
+#include "plan/catering/CCateringItem.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/text/CArray.h"

@@ -3,7 +3,7 @@
 // (tags included) back in m_EditedNote, and the opener stores it in the row
 // m_ID names. Cancel, Escape and the close button end with 0.
 
-#include "suppliers/frmNotePopup.h"
+#include "framework/frmNotePopup.h"
 
 class frmEditNote : public frmNotePopup {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing steps the catering screen and its popups share.
+// Boxes, lines and one-line labels: the drawing steps screens share.
 
 #include "platform/gdi/CDC.h"
 
@@ -7,7 +7,7 @@
 
 class CFont;
 
-namespace CateringDrawing {
+namespace ShapeDrawing {
 
 // A rectangle with a 1-pixel black edge and a fill.
 void DrawBox(CDC* dc, const CRect& rect, COLORREF fill);
@@ -16,4 +16,4 @@ void DrawLine(CDC* dc, COLORREF colour, std::initializer_list<CPoint> points);
 // One line of text, transparent, in the rectangle.
 void DrawLabel(CDC* dc, const CString& text, CRect rect, CFont& font, COLORREF colour, UINT format);
 
-} // namespace CateringDrawing
+} // namespace ShapeDrawing

@@ -1,6 +1,6 @@
-#include "catering/CCateringItem.h"
+#include "plan/catering/CCateringItem.h"
 
-#include "catering/CChosenGuests.h"
+#include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 
 CCateringItem::CCateringItem(const CCateringItem& other)

@@ -4,7 +4,7 @@
 // list to the other in their order, the exchange sort by "LastName
 // FirstName", and which row a point of a list lies on.
 
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "platform/text/CArray.h"
 

@@ -1,4 +1,4 @@
-#include "suppliers/frmEditNote.h"
+#include "framework/frmEditNote.h"
 
 frmEditNote::frmEditNote(CWnd* parent) : frmNotePopup(parent) {}
 

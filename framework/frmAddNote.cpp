@@ -1,4 +1,4 @@
-#include "suppliers/frmAddNote.h"
+#include "framework/frmAddNote.h"
 
 frmAddNote::frmAddNote(CWnd* parent) : frmNotePopup(parent) {}
 

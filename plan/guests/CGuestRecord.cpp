@@ -1,4 +1,4 @@
-#include "guests/CGuestRecord.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include "data/DatabaseRoutines.h"
 

@@ -1,4 +1,4 @@
-#include "catering/CChosenGuests.h"
+#include "plan/catering/CChosenGuests.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "suppliers/frmNotePopup.h"
+#include "framework/frmNotePopup.h"
 
 #include "framework/ElementLookup.h"
 

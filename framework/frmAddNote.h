@@ -4,7 +4,7 @@
 // the text back in m_Note as typed ("<r>" for line breaks), and the opener
 // stores it in the row m_RecordID names.
 
-#include "suppliers/frmNotePopup.h"
+#include "framework/frmNotePopup.h"
 
 class frmAddNote : public frmNotePopup {
 public:

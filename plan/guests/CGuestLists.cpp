@@ -1,4 +1,4 @@
-#include "guests/CGuestLists.h"
+#include "plan/guests/CGuestLists.h"
 
 #include <string>
 #include <utility>

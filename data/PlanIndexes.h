@@ -1,0 +1,12 @@
+#pragma once
+// The indexes the plan's lists are read through, so that a list read row by
+// row of another list (a category's costs, a table's seats) finds its rows
+// without scanning the whole table. They are made with the tables whenever
+// the plan is brought up to the definition files; a plan without them still
+// opens, and an older program opens a plan with them and never notices.
+
+#include "platform/db/CDbConnection.h"
+
+// Makes every index whose table and column exist and that is not there yet;
+// raises CDbError when a statement fails.
+void CreatePlanIndexes(CDbConnection& plan);

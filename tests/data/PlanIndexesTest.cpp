@@ -1,0 +1,39 @@
+#include "data/DatabaseRoutines.h"
+#include "data/SchemaUpgrade.h"
+#include "platform/db/CDbRecordset.h"
+#include "tests/support/CTestInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// SQLite's plan for a query, its lines joined.
+std::string QueryPlan(const std::string& sql)
+{
+    CDbRecordset rows;
+    rows.Open(g_MainConnection, "EXPLAIN QUERY PLAN " + sql);
+    std::string plan;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        plan += rows.GetField("detail").AsText() + "; ";
+    return plan;
+}
+
+TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAndAnUpgradeMakesAMissingOne)
+{
+    CTestInstall install;
+    const char* costs = "SELECT * FROM Costs WHERE CategoryID=1";
+    const char* seats = "SELECT * FROM SeatingPlanSeats WHERE SeatTableID=1";
+    EXPECT_NE(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos) << QueryPlan(costs);
+    EXPECT_NE(QueryPlan(seats).find("IX_SeatingPlanSeats_SeatTableID"), std::string::npos) << QueryPlan(seats);
+
+    // A plan of an earlier version has none; bringing it up to the
+    // definition files makes them.
+    g_MainConnection.Execute("DROP INDEX IX_Costs_CategoryID");
+    EXPECT_EQ(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos);
+    ASSERT_TRUE(ApplySchemaFile());
+    EXPECT_NE(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos) << QueryPlan(costs);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "CRefusedWrite.h"
+
+CRefusedWrite::CRefusedWrite(CDbConnection& plan, const std::string& what, const std::string& table,
+                             const std::string& when)
+    : m_plan(plan), m_name("RefuseFor" + what + table)
+{
+    m_plan.Execute("CREATE TEMP TRIGGER " + m_name + " BEFORE " + what + " ON " + table +
+                   (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+}
+
+CRefusedWrite::~CRefusedWrite()
+{
+    try {
+        m_plan.Execute("DROP TRIGGER IF EXISTS " + m_name);
+    } catch (...) {
+    }
+}
