@@ -79,9 +79,14 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
 
     const int soak = SoakSeconds();
     const int maxKills = soak > 0 ? 1000000 : std::max(60, 4 * routines);
-    const auto budget = std::chrono::seconds(soak > 0 ? soak : 40);
+    const auto budget = std::chrono::seconds(soak > 0 ? soak : 60);
     std::mt19937 random(20241214);
-    std::uniform_int_distribution<int> delayMs(0, 40);
+    // The kill waits for the child to begin its first change (opening the
+    // plan takes long on a loaded machine), then for up to three more lines
+    // ("> n s" or "+ n s"), then a random moment: so it falls inside the
+    // routine the run started at or the next one, at any point of it.
+    std::uniform_int_distribution<int> linesToWait(1, 4);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
 
     CKillRun run;
     run.killsIn.assign(routines, 0);
@@ -91,13 +96,22 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
         const int start = run.kills % routines;
         CForkedChild child;
         ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, start, next, out); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        std::vector<std::string> lines;
+        for (int wait = linesToWait(random); wait > 0; --wait) {
+            std::string line = child.ReadLine();
+            if (line.empty())
+                break;
+            lines.push_back(line);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         child.Kill();
         ASSERT_EQ(child.Wait(), 128 + SIGKILL);
         ++run.kills;
+        for (std::string& line : child.Lines())
+            lines.push_back(std::move(line));
         int begun = -1;
         int begunIn = -1;
-        for (const std::string& line : child.Lines()) {
+        for (const std::string& line : lines) {
             std::istringstream fields(line.substr(2));
             int n = 0;
             int s = 0;
