@@ -9,16 +9,34 @@ for p in "${wanted[@]}"; do
         missing+=("$p")
     fi
 done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages: ${missing[*]}"
+        echo "Install them with: sudo apt-get update && sudo $cmd"
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    $cmd
 fi
-cmd="apt-get install -y --no-install-recommends ${missing[*]}"
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}"
-    echo "Install them with: sudo apt-get update && sudo $cmd"
-    exit 1
+
+# The tests type prices under a comma-decimal locale; generate it once.
+test_locale="de_DE.UTF-8"
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing locale: $test_locale (its tests skip, and fail under CI=true)"
+        echo "Generate it with: sudo sed -i 's/^# *$test_locale UTF-8/$test_locale UTF-8/' /etc/locale.gen && sudo locale-gen"
+    else
+        echo "Generating locale: $test_locale"
+        if ! grep -q "^$test_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+            if grep -q "^# *$test_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+                sed -i "s/^# *$test_locale UTF-8/$test_locale UTF-8/" /etc/locale.gen
+            else
+                echo "$test_locale UTF-8" >> /etc/locale.gen
+            fi
+        fi
+        locale-gen
+    fi
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-$cmd
