@@ -4,6 +4,7 @@
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
+#include "textbox/CNumberEntry.h"
 
 namespace budget {
 
@@ -19,6 +20,11 @@ CTextBox* FindBox(frmBase& form, const CString& key)
 
 bool RefuseAmount(frmBase& form, const CString& text)
 {
+    // A pasted 12,50 is refused, never read as 12 or joined into 1250.
+    if (!text.IsEmpty() && !CNumberEntry::IsWhole(text)) {
+        ShowNotice(&form, CNumberEntry::WHOLE_ONLY);
+        return true;
+    }
     const std::int64_t value = CMoney::ParseWhole(text);
     if (value <= CMoney::MAX_TYPED && value >= -CMoney::MAX_TYPED - 1)
         return false;

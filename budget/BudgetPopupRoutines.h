@@ -12,8 +12,8 @@ extern const char* const VALUE_TOO_LARGE;
 
 // The text box with the key; null when the form has none.
 CTextBox* FindBox(frmBase& form, const CString& key);
-// A typed amount above 2147483647 (or below -2147483648) is refused with a
-// notice; true when it was.
+// A typed amount that is not a whole number, or lies above 2147483647 (or
+// below -2147483648), is refused with a notice; true when it was.
 bool RefuseAmount(frmBase& form, const CString& text);
 // Runs the statements as one change; on failure everything is rolled back
 // and the popup says the change could not be saved. False then.

@@ -4,6 +4,7 @@
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
+#include "textbox/CNumberEntry.h"
 
 namespace {
 
@@ -115,11 +116,12 @@ void frmBudgetIntro::OnAccept()
         ShowNotice(this, NO_BUDGET);
         return;
     }
-    CString digits;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] >= '0' && text[i] <= '9')
-            digits += text[i];
-    const std::int64_t total = CMoney::ParseWhole(digits);
+    // A separator is never dropped: 12,50 is not 1250.
+    if (!text.IsEmpty() && !CNumberEntry::IsWhole(text)) {
+        ShowNotice(this, CNumberEntry::WHOLE_ONLY);
+        return;
+    }
+    const std::int64_t total = CMoney::ParseWhole(text);
     if (total > CMoney::MAX_TYPED) {
         ShowNotice(this, TOO_LARGE);
         return;

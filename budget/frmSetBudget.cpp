@@ -40,6 +40,8 @@ void frmSetBudget::OnAccept()
                          "figure.");
         return;
     }
+    if (budget::RefuseAmount(*this, text))
+        return;
     const std::int64_t value = CMoney::ParseWhole(text);
     if (value < m_SheetTotal) {
         ShowNotice(this, CString::Formatted("The items in your budget sheet currently total %i. Your budget cannot be "
@@ -48,8 +50,6 @@ void frmSetBudget::OnAccept()
                                             m_SheetTotal));
         return;
     }
-    if (budget::RefuseAmount(*this, text))
-        return;
     if (!budget::StoreOrSay(*this, {"UPDATE Settings SET Value1='" + EscapeQuotes(text) + "' WHERE Name='OverallBudget'",
                                     "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'"}))
         return;

@@ -5,6 +5,7 @@
 
 #include "framework/frmBase.h"
 
+#include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "textbox/MousePosition.h"
 
@@ -413,9 +414,18 @@ bool frmBase::OnKeyDown(UINT key, UINT repeat, UINT flags)
         Invalidate(FALSE);
         return true;
     };
+    // A separator a number box refuses is told at once, over the form.
     for (CTextBox& box : m_TextBoxes)
-        if (box.m_Focused)
-            return handle(box.m_TabIndex, [&] { box.OnKeyDown(key, repeat, flags); });
+        if (box.m_Focused) {
+            if (key == VK_TAB)
+                box.EndDigitHold();
+            return handle(box.m_TabIndex, [&] {
+                box.OnKeyDown(key, repeat, flags);
+                const CString refusal = box.TakeEntryRefusal();
+                if (!refusal.IsEmpty())
+                    ShowNotice(this, refusal);
+            });
+        }
     for (CTextArea& area : m_TextAreas)
         if (area.m_Focused)
             return handle(area.m_TabIndex, [&] { area.OnKeyDown(key, repeat, flags); });

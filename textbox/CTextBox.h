@@ -110,6 +110,13 @@ public:
     void SetMeasurer(ITextMeasurer* measurer) { m_Measurer = measurer; }
     ITextMeasurer& Measurer();
 
+    // The notice for the last key when it was a decimal separator the box
+    // refused (CNumberEntry); empty otherwise. Taking it clears it.
+    CString TakeEntryRefusal();
+    // Digits held back after a refused separator are taken again (the
+    // focus moves on).
+    void EndDigitHold();
+
     // Members, in the order the rest of the system knows them.
     BYTE m_Enabled = 1;
     BYTE m_SingleLinePress = 0;
@@ -208,7 +215,7 @@ private:
     void UncentreParagraphs();
 
     // keys
-    bool PassesNumericFilter(UINT key, const CString& typed, bool shift) const;
+    bool PassesNumericFilter(UINT key, const CString& typed, bool shift);
     void RemoveSelection();
     void CopyOrCut(bool cut);
     void Paste();
@@ -240,6 +247,10 @@ private:
     int RegularWidth(const CString& text);
 
     ITextMeasurer* m_Measurer = nullptr;
+    CString m_EntryRefusal;
+    bool m_HoldDigits = false; // a whole-number box refused a separator
+    CString m_HoldText;        // the text and caret the refusal left
+    int m_HoldCaret = 0;
     // The text as the box's own last edit or undo left it; a different text
     // was assigned by the form, and the undo chain no longer fits it.
     CString m_UndoText;

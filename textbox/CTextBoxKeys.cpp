@@ -6,6 +6,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinUser.h"
+#include "textbox/CNumberEntry.h"
 #include "textbox/CTextBox.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ void CTextBox::OnKeyDown(UINT key, UINT, UINT)
     }
     if (!PassesNumericFilter(key, typed, shift))
         return;
+    if (!m_EntryRefusal.IsEmpty())
+        return; // a separator the box does not take, told by the form
 
     // A typed character, Space, Backspace or Delete replaces a selection;
     // "<" and ">" and Enter go in at its start and leave it in place.
@@ -148,16 +151,45 @@ void CTextBox::OnKeyDown(UINT key, UINT, UINT)
     EndKey(key, control, !typed.IsEmpty());
 }
 
-// Digits only, or digits and points (any number of them). The character the
+// Digits only, or digits and one decimal separator. The character the
 // layout typed decides, since some layouts type digits with Shift; keys that
-// type nothing pass only when they move or delete, and never with Shift.
-bool CTextBox::PassesNumericFilter(UINT key, const CString& typed, bool shift) const
+// type nothing pass only when they move or delete, and never with Shift. A
+// separator passes the filter so that one the box refuses is told
+// (m_EntryRefusal) rather than dropped. After a refused separator the
+// digits typed next are held back until another key or a press: 12,50
+// typed in one go into a whole-number box leaves 12, never 1250.
+bool CTextBox::PassesNumericFilter(UINT key, const CString& typed, bool shift)
 {
+    m_EntryRefusal.Empty();
     if (!m_DigitsOnly && !m_DecimalOnly)
         return true;
+    if (CNumberEntry::IsSeparator(typed)) {
+        const auto kind = m_DigitsOnly ? CNumberEntry::EKind::Whole : CNumberEntry::EKind::Decimal;
+        m_EntryRefusal = CNumberEntry::RefusalOf(kind, typed, m_Text.Left(m_CaretIndex) + m_Text.Mid(m_SelectionEnd));
+        m_HoldDigits = !m_EntryRefusal.IsEmpty();
+        m_HoldText = m_Text;
+        m_HoldCaret = m_CaretIndex;
+        return true;
+    }
+    // The hold lasts while the box stands as the refusal left it.
+    if (m_HoldDigits && (m_Text != m_HoldText || m_CaretIndex != m_HoldCaret || m_SelectionEnd != m_CaretIndex))
+        m_HoldDigits = false;
     if (!typed.IsEmpty())
-        return IsDigit(typed) || (!m_DigitsOnly && typed == ".");
+        return IsDigit(typed) && !m_HoldDigits;
+    m_HoldDigits = false;
     return IsNumericBoxKey(key) && !shift;
+}
+
+void CTextBox::EndDigitHold()
+{
+    m_HoldDigits = false;
+}
+
+CString CTextBox::TakeEntryRefusal()
+{
+    CString refusal = m_EntryRefusal;
+    m_EntryRefusal.Empty();
+    return refusal;
 }
 
 void CTextBox::EndKey(UINT key, bool control, bool typed)

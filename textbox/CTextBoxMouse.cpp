@@ -26,6 +26,7 @@ int CTextBox::PointerX() const
 void CTextBox::OnLButtonDown(UINT, int x, int y)
 {
     m_PressX = x;
+    m_HoldDigits = false;
     if (!m_Enabled)
         return;
     if (!m_MultiLine)

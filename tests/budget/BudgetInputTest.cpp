@@ -5,6 +5,7 @@
 
 #include "budget/frmBudgetIntro.h"
 #include "framework/CTypeAhead.h"
+#include "textbox/CNumberEntry.h"
 
 namespace {
 
@@ -138,7 +139,10 @@ TEST_F(InputTest, TheIntroductionAcceptsWhatItShould)
         int total;
         const char* notice;
     } cases[] = {
-        {"20,000", true, true, IDOK, 20000, nullptr},
+        {"20000", true, true, IDOK, 20000, nullptr},
+        // A separator is refused, never dropped: 12,50 is not 1250.
+        {"12,50", true, true, -2, 0, CNumberEntry::WHOLE_ONLY},
+        {"20,000", true, true, -2, 0, CNumberEntry::WHOLE_ONLY},
         {"00", true, true, IDOK, 0, nullptr},
         {"", true, true, -2, 0, "Please enter a value for your budget."},
         {"0", true, true, -2, 0, "Please enter a value for your budget."},

@@ -10,7 +10,11 @@
 #include "budget/frmEditValue.h"
 #include "budget/frmSetBudget.h"
 
+#include "textbox/CNumberEntry.h"
+#include "tests/support/CNumericLocale.h"
+
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -316,6 +320,49 @@ TEST_F(PopupTest, ValuePopupsStoreTheNumberTyped)
         else
             EXPECT_EQ(popup->m_Value, CString(c.stored).ToInt());
     }
+}
+
+// As a German user types a cost: the separator, comma or point, is refused
+// aloud, and the digits after it never join the ones before (12,50 was
+// stored as 1250, and the sheet went 681% over).
+TEST_F(PopupTest, ATypedDecimalIsRefusedAloudAndNeverMakesTheAmountAHundredTimesLarger)
+{
+    REQUIRE_COMMA_LOCALE(comma);
+    AddCategory("Cakes", 0);
+    for (const char* typed : {"12,50", "12.50"}) {
+        m_Notices.clear();
+        frmAddCost popup;
+        popup.SetCategory("Cakes");
+        CString shown;
+        const int result = Accept(popup, [&] {
+            Box(popup, "Name")->m_Text = "Sponge";
+            CFormDriver driver(&popup);
+            driver.WaitUntilShown(5000); // a press before then is lost
+            for (const char* key : {"Budget", "Cost"}) {
+                Box(popup, key)->m_Text.Empty();
+                driver.TypeInto(key, typed);
+            }
+            shown = Box(popup, "Cost")->m_Text;
+        });
+        EXPECT_EQ(result, IDOK) << typed;
+        EXPECT_EQ(shown, CString("12")) << typed;
+        EXPECT_EQ(m_Notices, (std::vector<CString>{CNumberEntry::WHOLE_ONLY, CNumberEntry::WHOLE_ONLY})) << typed;
+        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "ActualCost"), CString("12")) << typed;
+        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "Budget"), CString("12")) << typed;
+    }
+
+    // A decimal that reached a box without being typed is refused on accept
+    // in every amount popup, and nothing is stored.
+    const int id = AddCost("Cakes", "Candles", "5");
+    m_Notices.clear();
+    frmEditPaidValue paid;
+    paid.m_CostID = id;
+    EXPECT_EQ(Accept(paid, [&] { Box(paid, "Value")->m_Text = "12,50"; }), -2);
+    frmSetBudget overall;
+    EXPECT_EQ(Accept(overall, [&] { Box(overall, "Budget")->m_Text = "12.50"; }), -2);
+    EXPECT_EQ(m_Notices, (std::vector<CString>{CNumberEntry::WHOLE_ONLY, CNumberEntry::WHOLE_ONLY}));
+    EXPECT_EQ(Field(CString::Formatted("SELECT * FROM Costs WHERE ID=%i", id), "AmountPaid"), CString("0"));
+    EXPECT_EQ(Setting("OverallBudget"), CString("0"));
 }
 
 TEST_F(PopupTest, LeavingAPopupWritesNothing)

@@ -93,4 +93,15 @@ protected:
         EXPECT_EQ(m_Box.m_Text, text);
         EXPECT_EQ(m_Box.m_CaretIndex, caret);
     }
+
+    // A single-line number box, whole or decimal, holding "12" with the
+    // caret at its end.
+    void PlaceNumberBox(CTextBox& box, bool decimal)
+    {
+        Place(box, 91, 19, false);
+        box.m_DigitsOnly = decimal ? 0 : 1;
+        box.m_DecimalOnly = decimal ? 1 : 0;
+        box.m_Text = "12";
+        box.m_CaretIndex = box.m_SelectionEnd = 2;
+    }
 };

@@ -1,5 +1,8 @@
 #include "CEditingFixture.h"
 
+#include "textbox/CNumberEntry.h"
+#include "tests/support/CNumericLocale.h"
+
 #include <vector>
 
 using TextBoxKeys = TextBoxEditing;
@@ -107,24 +110,78 @@ TEST_F(TextBoxKeys, DigitAndDecimalFilters)
         {"Space", false, {Char(' ')}, "12", 2},
         {"paste", false, {Ctrl('V')}, "12", 2},
         {"undo still works", false, {Char('3'), Ctrl('Z')}, "12", 2},
-        {"any number of points", true, {Char('.'), Char('5'), Char('.')}, "12.5.", 5},
+        {"one point only", true, {Char('.'), Char('5'), Char('.')}, "12.5", 4},
         {"the keypad's decimal key gives a point", true, {KeyPress{VK_DECIMAL, ","}}, "12.", 3},
         {"a letter in a decimal box", true, {Char('a')}, "12", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CTextBox box;
-        Place(box, 91, 19, false);
-        box.m_DigitsOnly = c.decimal ? 0 : 1;
-        box.m_DecimalOnly = c.decimal ? 1 : 0;
-        box.m_Text = "12";
-        box.m_CaretIndex = box.m_SelectionEnd = 2;
+        PlaceNumberBox(box, c.decimal);
         g_ClipboardText = "9";
         for (const KeyPress& key : c.keys)
             Press(box, key);
         EXPECT_EQ(box.m_Text, c.expected);
         EXPECT_EQ(box.m_CaretIndex, c.caret);
     }
+}
+
+// A decimal box takes one separator: the point, or the user's own comma. A
+// whole-number box takes none. Each refusal is told, and the digits typed
+// straight after a refused separator stay out until another key, so 12,50
+// never becomes 1250.
+TEST_F(TextBoxKeys, SeparatorsGoInOnceOrAreRefusedAloudWithoutJoiningDigits)
+{
+    REQUIRE_COMMA_LOCALE(comma);
+    const char* point = "C";
+    const char* german = CNumericLocale::kComma;
+    const struct {
+        const char* what;
+        const char* locale;
+        bool decimal;
+        const char* typed;
+        const char* expected;
+        const char* refusal; // null: none
+    } cases[] = {
+        {"a comma in a whole box", point, false, ",50", "12", CNumberEntry::WHOLE_ONLY},
+        {"a point in a whole box", german, false, ".50", "12", CNumberEntry::WHOLE_ONLY},
+        {"a point in a decimal box", point, true, ".50", "12.50", nullptr},
+        {"a second point", point, true, ".5.0", "12.5", CNumberEntry::ONE_SEPARATOR},
+        {"a comma on a point desktop", point, true, ",50", "12", CNumberEntry::POINT_SEPARATOR},
+        {"a German comma", german, true, ",50", "12,50", nullptr},
+        {"a point on a German desktop", german, true, ".50", "12.50", nullptr},
+        {"a point after a German comma", german, true, ",5.0", "12,5", CNumberEntry::ONE_SEPARATOR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CNumericLocale locale(c.locale);
+        CTextBox box;
+        PlaceNumberBox(box, c.decimal);
+        std::vector<CString> refusals;
+        for (const char* t = c.typed; *t; ++t) {
+            Press(box, Char(*t));
+            CString refusal = box.TakeEntryRefusal();
+            if (!refusal.IsEmpty())
+                refusals.push_back(refusal);
+        }
+        EXPECT_EQ(box.m_Text, c.expected);
+        EXPECT_EQ(refusals, c.refusal ? std::vector<CString>{c.refusal} : std::vector<CString>{});
+    }
+
+    // Another key ends the hold; a selected separator may be typed over.
+    CTextBox box;
+    PlaceNumberBox(box, false);
+    for (KeyPress key : {Char(','), Char('5'), KeyPress{VK_BACK}, Char('3')})
+        Press(box, key);
+    EXPECT_EQ(box.m_Text, "13");
+    box.m_DigitsOnly = 0;
+    box.m_DecimalOnly = 1;
+    box.m_Text = "1.5";
+    box.m_CaretIndex = 1;
+    box.m_SelectionEnd = 2;
+    Press(box, Char(','));
+    EXPECT_EQ(box.m_Text, "1,5");
+    EXPECT_TRUE(box.TakeEntryRefusal().IsEmpty());
 }
 
 TEST_F(TextBoxKeys, ShiftHomeAndShiftEndSelectOnlyInASingleLineBox)
