@@ -63,7 +63,8 @@ public:
     int SelectedIndex() const; // the first selected item, or -1
     int ItemCount() const { return m_Plan.m_ItemCount; }
     CCateringItem& Item(int index) { return m_Plan.m_Items[index]; }
-    float GrandTotal() const { return m_GrandTotal; }
+    // The grand total of the last paint, in cents.
+    std::int64_t GrandTotal() const { return m_GrandTotal; }
 
     CCateringPlan m_Plan;
     CRgn m_ItemClip;
@@ -73,7 +74,7 @@ public:
     bool m_PendingSelect = false;
     int m_PendingSelectIndex = 0;
     bool m_RelayoutPending = false;
-    float m_GrandTotal = 0.0f;
+    std::int64_t m_GrandTotal = 0;
 
 private:
     void AddToolButtons();

@@ -59,9 +59,9 @@ void frmCateringDetails::OnPaintContent(CDC* dc)
     int y = 80;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i)
         PaintItem(dc, m_Plan.m_Items[i], y, u, tables);
-    m_GrandTotal = 0.0f;
+    m_GrandTotal = 0;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        m_GrandTotal += m_Plan.m_Items[i].m_Total;
+        m_GrandTotal = CCateringPlan::AddCents(m_GrandTotal, CCateringPlan::Cents(m_Plan.m_Items[i].m_Total));
     dc->SelectClipRgn(nullptr);
     DrawLine(dc, RGB(147, 182, 229), {CPoint(27, 503), CPoint(497, 503)});
     DrawLine(dc, RGB(205, 223, 248), {CPoint(27, 504), CPoint(497, 504)});
@@ -118,8 +118,8 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
 
     DrawLabel(dc, m_Plan.ChargeLine(index, tables), CRect(57, top + 26, 492 - u, top + 44), g_FontTahoma85, kBlack,
              DT_LEFT);
-    float total = m_Plan.ComputeTotal(index, tables);
-    DrawLabel(dc, CString::Formatted("%.2f", static_cast<double>(total)), CRect(385 - u, top + 46, 478 - u, top + 64),
+    const std::int64_t total = m_Plan.ComputeTotal(index, tables);
+    DrawLabel(dc, CCateringPlan::FormatCents(total), CRect(385 - u, top + 46, 478 - u, top + 64),
              g_FontTahoma85Bold, kWhite, DT_RIGHT);
     y += height + 2;
 
@@ -137,7 +137,7 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
 
 void frmCateringDetails::PaintGrandTotal(CDC* dc, int u)
 {
-    CString text = CString::Formatted("Your Total Catering Budget:      %.2f", static_cast<double>(m_GrandTotal));
+    CString text = "Your Total Catering Budget:      " + CCateringPlan::FormatCents(m_GrandTotal);
     dc->SelectObject(&g_FontTahoma85Bold);
     CRect measured(27, 513, 477 - u, 533);
     dc->DrawText(text, &measured, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);

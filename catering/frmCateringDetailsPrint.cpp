@@ -29,9 +29,9 @@ CString PrintedChargeLine(const CCateringItem& item)
     return CString();
 }
 
-CString Amount(float value)
+CString Amount(double value)
 {
-    return CString::Formatted("%.2f", static_cast<double>(value));
+    return CCateringPlan::FormatCents(CCateringPlan::Cents(value));
 }
 
 bool ShowsGuests(const CCateringItem& item)
@@ -83,7 +83,7 @@ void frmCateringDetails::PrintDetails()
     int y = m_Print.m_PrintY;
     PrintLineIndented("Total", 0, DT_LEFT);
     m_Print.m_PrintY = y;
-    PrintLineRight(Amount(m_GrandTotal), amountIndent, DT_LEFT);
+    PrintLineRight(CCateringPlan::FormatCents(m_GrandTotal), amountIndent, DT_LEFT);
     m_Print.m_PrintY = y;
     PrintLine(" ", DT_LEFT);
     m_Print.m_PrintDC.SelectObject(oldFont);
@@ -122,7 +122,7 @@ void frmCateringDetails::WriteDetails()
     ExportLine(" ");
     int n = ExportText("Total", 5);
     ExportSpaces(50 - n);
-    ExportText(Amount(m_GrandTotal), 9999);
+    ExportText(CCateringPlan::FormatCents(m_GrandTotal), 9999);
     ExportLine(" ");
     ExportEnd();
 }

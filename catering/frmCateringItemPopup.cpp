@@ -7,6 +7,8 @@
 #include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
+#include "data/CMoney.h"
+#include "textbox/CNumberEntry.h"
 
 #include <climits>
 
@@ -53,22 +55,54 @@ const CChargeType* ChargeTypeOf(const CString& text)
     return nullptr;
 }
 
-// A count typed in a digits box: empty is 0; false when it does not fit.
-bool ParseCount(const CString& text, int& count)
+// The box that holds the type's price.
+const char* PriceBoxOf(const CChargeType& type)
 {
+    const CString key = type.m_Key;
+    if (key == CCateringItem::kPerHead)
+        return "Price";
+    if (key == CCateringItem::kPerTable)
+        return "PricePerTableItem";
+    return type.m_Boxes[0];
+}
+
+const char* const kTooLarge = "Please enter a smaller number, or click 'Cancel'";
+
+} // namespace
+
+// A count typed in a digits box: empty is 0. A count that is not whole (a
+// pasted 12,5) or does not fit is refused with a notice; false then.
+bool frmCateringItemPopup::ParseCount(const CString& text, int& count)
+{
+    if (text.IsEmpty()) {
+        count = 0;
+        return true;
+    }
+    if (!CNumberEntry::IsWhole(text) || text.Left(1) == "-")
+        return Refuse(CNumberEntry::WHOLE_ONLY);
     long long value = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < L'0' || text[i] > L'9')
-            break;
         value = value * 10 + (text[i] - L'0');
         if (value > INT_MAX)
-            return false;
+            return Refuse(kTooLarge);
     }
     count = static_cast<int>(value);
     return true;
 }
 
-} // namespace
+// A price as the user typed it, in their decimal separator: one amount
+// within the money range, read in the C locale. Refused with a notice
+// otherwise; false then.
+bool frmCateringItemPopup::ReadPrice(const CString& text, double& price)
+{
+    const CString refusal = CNumberEntry::DecimalRefusal(text);
+    if (!refusal.IsEmpty())
+        return Refuse(refusal);
+    price = CNumberEntry::ReadDecimal(text);
+    if (price > static_cast<double>(CMoney::MAX_TYPED))
+        return Refuse(kTooLarge);
+    return true;
+}
 
 frmCateringItemPopup::frmCateringItemPopup(CWnd* parent, bool isEdit) : frmBase(parent, IDD_FORM), m_IsEdit(isEdit)
 {
@@ -340,7 +374,7 @@ bool frmCateringItemPopup::CheckPerHead(int mealOption)
         return Refuse("The number of guests selected currently totals zero.");
     auto checkCharacters = [&] {
         for (int i = 0; i < price.GetLength(); ++i)
-            if ((price[i] < L'0' || price[i] > L'9') && price[i] != L'.')
+            if ((price[i] < L'0' || price[i] > L'9') && !CNumberEntry::IsSeparator(price.Mid(i, 1)))
                 return Refuse("Please enter only digits or decimal points in the 'Price' field");
         return true;
     };
@@ -374,21 +408,15 @@ void frmCateringItemPopup::OnAccept()
         fields.m_ChosenGuests = EncodeChosenGuests();
         if (!m_GuestMode)
             countsFit = ParseCount(Text("SpecifyGuests"), fields.m_Quantity);
-        fields.m_Price = Text("Price").ToDouble();
     } else if (fields.m_Type == CCateringItem::kPerTable) {
         countsFit = ParseCount(Text("ItemsPerTable"), fields.m_TableMultiplier);
-        fields.m_Price = Text("PricePerTableItem").ToDouble();
     } else if (fields.m_Type == CCateringItem::kOneOffCost) {
         fields.m_Quantity = 1;
-        fields.m_Price = Text("OneOffCost").ToDouble();
     } else {
         countsFit = ParseCount(Text(type->m_Boxes[1]), fields.m_Quantity);
-        fields.m_Price = Text(type->m_Boxes[0]).ToDouble();
     }
-    if (!countsFit) {
-        Refuse("Please enter a smaller number, or click 'Cancel'");
+    if (!countsFit || !ReadPrice(Text(PriceBoxOf(*type)), fields.m_Price))
         return;
-    }
     if (!WriteItem(fields)) {
         Refuse("This catering item could not be saved.");
         return;
@@ -476,7 +504,7 @@ void frmEditCateringItem::LoadItem()
         return;
     SetText("ItemName", ReadFieldString(rs, "Name"));
     CString key = ReadFieldString(rs, "Type");
-    CString price = CString::Formatted("%.2f", static_cast<double>(static_cast<float>(ReadFieldFloat(rs, "Price"))));
+    CString price = CString::Formatted("%.2f", ReadFieldFloat(rs, "Price"));
     const CChargeType* type = nullptr;
     for (const CChargeType& candidate : kChargeTypes)
         if (key == candidate.m_Key)

@@ -78,6 +78,8 @@ private:
     // The checks of a per-head item; false after telling the first that failed.
     bool CheckPerHead(int mealOption);
     bool Refuse(const CString& message);
+    bool ParseCount(const CString& text, int& count);
+    bool ReadPrice(const CString& text, double& price);
     void SetLabelsShown(std::initializer_list<int> labels, bool shown);
     void PaintChooser(CDC* dc);
     void PaintRows(CDC* dc, int list);

@@ -31,7 +31,7 @@ CCateringItem& CCateringItem::operator=(const CCateringItem& other)
 }
 
 void CCateringItem::SetFields(CDbConnection& connection, int id, const CString& name, const CString& type,
-                              int quantity, float price, int tableMultiplier, float total,
+                              int quantity, double price, int tableMultiplier, double total,
                               const CString& chosenGuests, const CString& notes, int mainMealOption)
 {
     m_ID = id;

@@ -27,7 +27,7 @@ public:
     // gone from the chosen guests (in memory only) and clears the screen
     // state.
     void SetFields(CDbConnection& connection, int id, const CString& name, const CString& type, int quantity,
-                   float price, int tableMultiplier, float total, const CString& chosenGuests, const CString& notes,
+                   double price, int tableMultiplier, double total, const CString& chosenGuests, const CString& notes,
                    int mainMealOption);
     // Cuts out, in place, each "|id|" entry whose guest row is missing or
     // has declined. A lookup that fails keeps its entry.
@@ -43,9 +43,9 @@ public:
     int m_BoxBottom = 0;
     CString m_Type;
     int m_Quantity = 0;
-    float m_Price = 0.0f;
+    double m_Price = 0.0;
     int m_TableMultiplier = 0;
-    float m_Total = 0.0f;
+    double m_Total = 0.0; // whole cents, as CCateringPlan works them out
     CString m_ChosenGuests;
     bool m_Expanded = false;
     CString m_ExpandState = "NORMAL";

@@ -3,6 +3,10 @@
 #include "plan/catering/CChosenGuests.h"
 #include "data/DatabaseRoutines.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 void CCateringPlan::LoadItems()
 {
     m_ItemCount = 0;
@@ -15,8 +19,8 @@ void CCateringPlan::LoadItems()
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CCateringItem item;
         item.SetFields(m_Connection, ReadFieldInt(rs, "ID"), ReadFieldString(rs, "Name"), ReadFieldString(rs, "Type"),
-                       ReadFieldInt(rs, "Quantity"), static_cast<float>(ReadFieldFloat(rs, "Price")),
-                       ReadFieldInt(rs, "TableMultiplier"), static_cast<float>(ReadFieldFloat(rs, "Total")),
+                       ReadFieldInt(rs, "Quantity"), ReadFieldFloat(rs, "Price"),
+                       ReadFieldInt(rs, "TableMultiplier"), ReadFieldFloat(rs, "Total"),
                        ReadFieldString(rs, "ChosenGuests"), ReadFieldString(rs, "MyNotes"),
                        ReadFieldInt(rs, "MainMealOption"));
         m_Items.SetAtGrow(m_ItemCount, item);
@@ -123,23 +127,63 @@ CString CCateringPlan::ChargeLine(int index, int tables) const
     return CString();
 }
 
-float CCateringPlan::ComputeTotal(int index, int tables)
+std::int64_t CCateringPlan::Cents(double amount)
 {
-    CCateringItem& item = m_Items[index];
-    double price = item.m_Price;
-    if (PerCountLine(item.m_Type))
-        item.m_Total = static_cast<float>(item.m_Quantity * price);
-    else if (item.m_Type == CCateringItem::kPerTable)
-        item.m_Total = static_cast<float>(item.m_TableMultiplier * (tables * price));
-    else if (item.m_Type == CCateringItem::kOneOffCost)
-        item.m_Total = item.m_Price;
-    return item.m_Total;
+    if (!std::isfinite(amount))
+        return 0;
+    constexpr double LIMIT = 9.2e18; // within the 64-bit range
+    const double cents = std::round(amount * 100.0);
+    return static_cast<std::int64_t>(std::clamp(cents, -LIMIT, LIMIT));
 }
 
-float CCateringPlan::ComputeTotals(int tables)
+CString CCateringPlan::FormatCents(std::int64_t cents)
 {
-    float grandTotal = 0.0f;
+    const unsigned long long magnitude =
+        cents < 0 ? 0ULL - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
+    return CString::Formatted("%s%llu.%02llu", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+}
+
+namespace {
+
+// a × b × c in whole cents, held at the 64-bit limit rather than wrapping.
+std::int64_t Product(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    std::int64_t ab = 0, abc = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc))
+        return ((a < 0) != (b < 0)) != (c < 0) ? std::numeric_limits<std::int64_t>::min()
+                                               : std::numeric_limits<std::int64_t>::max();
+    return abc;
+}
+
+} // namespace
+
+std::int64_t CCateringPlan::ComputeTotal(int index, int tables)
+{
+    CCateringItem& item = m_Items[index];
+    const std::int64_t price = Cents(item.m_Price);
+    std::int64_t total = Cents(item.m_Total);
+    if (PerCountLine(item.m_Type))
+        total = Product(item.m_Quantity, price, 1);
+    else if (item.m_Type == CCateringItem::kPerTable)
+        total = Product(item.m_TableMultiplier, tables, price);
+    else if (item.m_Type == CCateringItem::kOneOffCost)
+        total = price;
+    item.m_Total = static_cast<double>(total) / 100.0;
+    return total;
+}
+
+std::int64_t CCateringPlan::ComputeTotals(int tables)
+{
+    std::int64_t grandTotal = 0;
     for (int i = 0; i < m_ItemCount; ++i)
-        grandTotal += ComputeTotal(i, tables);
+        grandTotal = AddCents(grandTotal, ComputeTotal(i, tables));
     return grandTotal;
+}
+
+std::int64_t CCateringPlan::AddCents(std::int64_t total, std::int64_t cents)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(total, cents, &sum))
+        return cents > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return sum;
 }

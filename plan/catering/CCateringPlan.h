@@ -8,6 +8,8 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/text/CArray.h"
 
+#include <cstdint>
+
 class CCateringPlan {
 public:
     explicit CCateringPlan(CDbConnection& connection) : m_Connection(connection) {}
@@ -30,12 +32,20 @@ public:
     // The item's charge line ("12.50 per head x 3 guests"); empty for an
     // unknown charge type. tables is the count at this moment.
     CString ChargeLine(int index, int tables) const;
+    // Money is worked in whole cents in 64 bits: a price holds two
+    // decimals, so every total is exact, however large (a float shows
+    // 150,000.01 as 150,000.02).
+    static std::int64_t Cents(double amount);
+    // "1234567.89" from 123456789 cents, in the C locale.
+    static CString FormatCents(std::int64_t cents);
+    // total + cents, held at the 64-bit limit rather than wrapping.
+    static std::int64_t AddCents(std::int64_t total, std::int64_t cents);
+
     // Works out the item's total into m_Total (an unknown type keeps the
-    // stored one) and gives it: the product at double precision, kept as a
-    // 32-bit number.
-    float ComputeTotal(int index, int tables);
-    // Every item's total, then their sum added item by item in 32 bits.
-    float ComputeTotals(int tables);
+    // stored one) and gives it in cents.
+    std::int64_t ComputeTotal(int index, int tables);
+    // Every item's total; gives their sum in cents.
+    std::int64_t ComputeTotals(int tables);
 
     CArray<CCateringItem> m_Items;
     int m_ItemCount = 0;

@@ -4,8 +4,13 @@
 #include "catering/frmCateringItemPopup.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CSharedFonts.h"
+#include "framework/CNotice.h"
 #include "framework/frmMessageBox.h"
+#include "plan/catering/CCateringPlan.h"
+#include "textbox/CNumberEntry.h"
 
+#include "tests/support/CFormDriver.h"
+#include "tests/support/CNumericLocale.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 
@@ -14,6 +19,7 @@
 #include <clocale>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,7 +157,7 @@ TEST_F(CateringItemPopupTest, TheAddPopupWritesEachChargeTypeAtTheEndOfTheList)
         EXPECT_EQ(Accept(popup, [&](frmCateringItemPopup& f) {
                       Set(f, "ItemName", "Chef's Special");
                       Set(f, "Type", "Per Head");
-                      Set(f, "Price", "1.2.3");
+                      Set(f, "Price", "1.20");
                       Set(f, "MainMealOptions", "Main meal <adult>");
                       IncludeAnna(f);
                   }),
@@ -254,17 +260,78 @@ TEST_F(CateringItemPopupTest, AMealOptionIsTakenOnlyByAPerHeadItemAndTheEditedIt
     EXPECT_EQ(rs.GetField("ChosenGuests").text, anna);
 }
 
-TEST_F(CateringItemPopupTest, PricesAreReadInTheCLocaleWhateverTheUsersNumbers)
+// Typed as a German user types them: the comma (or a point) goes in once,
+// and the price is stored in the C locale, so 4 units at 12,50 cost 50.00.
+TEST_F(CateringItemPopupTest, APriceTypedWithTheUsersSeparatorIsStoredAsThatPrice)
 {
-    const char* before = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = before ? before : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no comma locale installed";
-    frmAddCateringItem popup;
-    EXPECT_EQ(Accept(popup, [&](frmCateringItemPopup& f) {
-                  Set(f, "ItemName", "Cake"), Set(f, "Type", "One Off Cost"), Set(f, "OneOffCost", "12.50");
-              }),
-              IDOK);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_DOUBLE_EQ(LastRow().price, 12.5);
+    REQUIRE_COMMA_LOCALE(comma);
+    std::vector<CString> notices;
+    SetNoticeHook([&](const CNoticeRequest& request) {
+        notices.push_back(request.m_Message);
+        return 0;
+    });
+    struct {
+        const char* typed;
+        const char* shown;
+        const char* notice; // null: none
+    } cases[] = {
+        {"12,50", "12,50", nullptr},
+        {"12.50", "12.50", nullptr},
+        {"12.5.0", "12.5", CNumberEntry::ONE_SEPARATOR}, // the second point and what follows it stay out
+        {"12,5,0", "12,5", CNumberEntry::ONE_SEPARATOR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        notices.clear();
+        frmAddCateringItem popup;
+        CString shown;
+        EXPECT_EQ(Accept(popup, [&](frmCateringItemPopup& f) {
+                      Set(f, "ItemName", "Favours"), Set(f, "Type", "Per Unit");
+                      f.Invalidate(FALSE);
+                      f.UpdateWindow();
+                      CFormDriver driver(&f);
+                      driver.WaitUntilShown(5000); // a press before then is lost
+                      driver.TypeInto("NumUnits", "4");
+                      driver.TypeInto("PricePerUnit", c.typed);
+                      shown = f.Text("PricePerUnit");
+                  }),
+                  IDOK);
+        EXPECT_EQ(shown, CString(c.shown));
+        EXPECT_EQ(notices, c.notice ? std::vector<CString>{c.notice} : std::vector<CString>{});
+        CRow row = LastRow();
+        EXPECT_DOUBLE_EQ(row.price, 12.5);
+        EXPECT_EQ(row.quantity, 4);
+    }
+    CCateringPlan plan(g_MainConnection);
+    plan.LoadItems();
+    ASSERT_EQ(plan.m_ItemCount, 4);
+    for (int i = 0; i < plan.m_ItemCount; ++i)
+        EXPECT_EQ(plan.ComputeTotal(i, 0), 5000) << i;
+    SetNoticeHook({});
+}
+
+// Text that reaches a box past its filter is checked on accept: a price
+// with two separators or a count with one is refused, never read in part.
+TEST_F(CateringItemPopupTest, APriceOrCountThatIsNotOneNumberIsRefused)
+{
+    struct {
+        const char* count;
+        const char* price;
+        const char* message;
+    } cases[] = {
+        {"4", "1.2.3", CNumberEntry::ONE_SEPARATOR},
+        {"4", "12a", CNumberEntry::NOT_A_NUMBER},
+        {"4", "2147483648", "Please enter a smaller number, or click 'Cancel'"},
+        {"12,5", "3", CNumberEntry::WHOLE_ONLY},
+    };
+    for (const auto& c : cases) {
+        frmAddCateringItem popup;
+        std::string notice;
+        Accept(popup, [&](frmCateringItemPopup& f) {
+            Set(f, "ItemName", "Wine"), Set(f, "Type", "Per Bottle");
+            Set(f, "NumBottles", c.count), Set(f, "PricePerBottle", c.price);
+        }, &notice);
+        EXPECT_EQ(notice, c.message) << c.price;
+        EXPECT_EQ(RowCount(), 0) << c.price;
+    }
 }

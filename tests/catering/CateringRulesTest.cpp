@@ -155,18 +155,22 @@ TEST_F(CateringPlanTest, QuantitiesLinesAndTotalsByChargeType)
         CItemSpec item;
         int quantity;
         const char* line;
-        float total;
+        std::int64_t cents;
     } cases[] = {
-        {{"Buffet", "PerHead", 0, 12.5, 0, Entries({a, b})}, 2, "12.50 per head x 2 guests", 25.0f},
-        {{"Empty buffet", "PerHead", 0, 12.5, 0, ""}, 0, "12.50 per head x 0 guests", 0.0f},
-        {{"Given number", "PerHead", 80, 10, 0, Entries({a})}, 80, "10.00 per head x 80 guests", 800.0f},
-        {{"Odd bars", "PerHead", 0, 3, 0, Entries({a}) + "|"}, 1, "3.00 per head x 1 guests", 3.0f},
-        {{"Centrepieces", "PerTable", 0, 2.5, 3}, 12, "3 x 2.50 per table x 4 tables", 30.0f},
-        {{"Toast", "PerGlass", 100, 1.25}, 100, "1.25 per glass x 100 glasses", 125.0f},
-        {{"Wine", "PerBottle", 20, 9.99}, 20, "9.99 per bottle x 20 bottles", 199.8f},
-        {{"Favours", "PerUnit", 60, 0.5}, 60, "0.50 per unit x 60 units", 30.0f},
-        {{"Cake", "OneOffCost", 1, 350}, 1, "One-off cost of 350.00", 350.0f},
-        {{"Mystery", "perhead", 5, 10, 0, "|1|", 0, 7.5}, 0, "", 7.5f},
+        {{"Buffet", "PerHead", 0, 12.5, 0, Entries({a, b})}, 2, "12.50 per head x 2 guests", 2500},
+        {{"Empty buffet", "PerHead", 0, 12.5, 0, ""}, 0, "12.50 per head x 0 guests", 0},
+        {{"Given number", "PerHead", 80, 10, 0, Entries({a})}, 80, "10.00 per head x 80 guests", 80000},
+        {{"Odd bars", "PerHead", 0, 3, 0, Entries({a}) + "|"}, 1, "3.00 per head x 1 guests", 300},
+        {{"Centrepieces", "PerTable", 0, 2.5, 3}, 12, "3 x 2.50 per table x 4 tables", 3000},
+        {{"Toast", "PerGlass", 100, 1.25}, 100, "1.25 per glass x 100 glasses", 12500},
+        {{"Wine", "PerBottle", 20, 9.99}, 20, "9.99 per bottle x 20 bottles", 19980},
+        {{"Favours", "PerUnit", 60, 0.5}, 60, "0.50 per unit x 60 units", 3000},
+        {{"Cake", "OneOffCost", 1, 350}, 1, "One-off cost of 350.00", 35000},
+        {{"Mystery", "perhead", 5, 10, 0, "|1|", 0, 7.5}, 0, "", 750},
+        // Amounts a float would not hold to the cent.
+        {{"Marquee", "OneOffCost", 1, 150000.01}, 1, "One-off cost of 150000.01", 15000001},
+        {{"Venue", "PerUnit", 1, 1234567.89}, 1, "1234567.89 per unit x 1 units", 123456789},
+        {{"Champagne", "PerBottle", 3, 1234567.89}, 3, "1234567.89 per bottle x 3 bottles", 370370367},
     };
     for (const auto& c : cases)
         AddItem(c.item);
@@ -176,22 +180,24 @@ TEST_F(CateringPlanTest, QuantitiesLinesAndTotalsByChargeType)
     ASSERT_EQ(plan.m_ItemCount, static_cast<int>(std::size(cases)));
     EXPECT_EQ(plan.m_TableCount, 4);
     int tables = plan.CountTables();
-    float expectedSum = 0.0f;
+    std::int64_t expectedSum = 0;
     for (int i = 0; i < plan.m_ItemCount; ++i) {
         const auto& c = cases[i];
         EXPECT_EQ(plan.m_Items[i].m_Quantity, c.quantity) << c.item.name;
         EXPECT_EQ(plan.ChargeLine(i, tables), CString(c.line)) << c.item.name;
-        EXPECT_FLOAT_EQ(plan.ComputeTotal(i, tables), c.total) << c.item.name;
-        expectedSum += c.total;
+        EXPECT_EQ(plan.ComputeTotal(i, tables), c.cents) << c.item.name;
+        EXPECT_DOUBLE_EQ(plan.m_Items[i].m_Total, static_cast<double>(c.cents) / 100) << c.item.name;
+        expectedSum += c.cents;
     }
-    EXPECT_FLOAT_EQ(plan.ComputeTotals(tables), expectedSum);
+    EXPECT_EQ(plan.ComputeTotals(tables), expectedSum);
+    EXPECT_EQ(CCateringPlan::FormatCents(expectedSum), CString("5089841.87"));
 
     // Tables added on the seating plan count at once for the line and total;
     // the quantity waits for the next load.
     AddTables(1);
     tables = plan.CountTables();
     EXPECT_EQ(plan.ChargeLine(4, tables), CString("3 x 2.50 per table x 5 tables"));
-    EXPECT_FLOAT_EQ(plan.ComputeTotal(4, tables), 37.5f);
+    EXPECT_EQ(plan.ComputeTotal(4, tables), 3750);
     EXPECT_EQ(plan.m_Items[4].m_Quantity, 12);
 }
 
@@ -200,13 +206,13 @@ TEST_F(CateringPlanTest, APerTableItemWithoutTablesAndAnEmptyList)
     CCateringPlan plan(g_MainConnection);
     plan.LoadItems();
     EXPECT_EQ(plan.m_ItemCount, 0);
-    EXPECT_FLOAT_EQ(plan.ComputeTotals(plan.CountTables()), 0.0f);
+    EXPECT_EQ(plan.ComputeTotals(plan.CountTables()), 0);
 
     AddItem({"Centrepieces", "PerTable", 0, 2.5, 3});
     plan.LoadItems();
     ASSERT_EQ(plan.m_ItemCount, 1);
     EXPECT_EQ(plan.m_Items[0].m_Quantity, 0);
-    EXPECT_FLOAT_EQ(plan.ComputeTotals(plan.CountTables()), 0.0f);
+    EXPECT_EQ(plan.ComputeTotals(plan.CountTables()), 0);
 
     // A reload after a delete holds only what is left.
     ExecuteSql(g_MainConnection, "DELETE FROM CateringItems");

@@ -100,7 +100,7 @@ TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
         EXPECT_EQ(m_screen.Item(i).m_BoxTop, 80 + 71 * i);
         EXPECT_EQ(m_screen.Item(i).m_BoxBottom - m_screen.Item(i).m_BoxTop, 69);
     }
-    EXPECT_FLOAT_EQ(m_screen.GrandTotal(), 25.0f + 199.8f + 350.0f);
+    EXPECT_EQ(m_screen.GrandTotal(), 2500 + 19980 + 35000);
 
     struct {
         CPoint press;
@@ -260,7 +260,7 @@ TEST_F(frmCateringDetailsTest, TheTextFileHoldsEachItemAndTheTotalFromColumn51)
     std::string content = ReadFile(path);
     ASSERT_EQ(content.substr(0, expected.size()), expected);
     EXPECT_NE(content.find(charge + std::string(50 - charge.size(), ' ')), std::string::npos);
-    std::string total = CString::Formatted("%.2f", static_cast<double>(m_screen.GrandTotal())).ToUtf8();
+    std::string total = CCateringPlan::FormatCents(m_screen.GrandTotal()).ToUtf8();
     EXPECT_EQ(content.substr(content.size() - (50 + total.size() + 3)), padded("Total") + total + " \r\n");
 }
 
@@ -295,7 +295,7 @@ TEST_F(frmCateringDetailsTest, AnAddedItemIsChosenAtTheNextPaintAndAnEditKeepsIt
     EXPECT_EQ(m_screen.SelectedIndex(), 1);
     EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, false, true}));
     m_driver.Grab();
-    EXPECT_FLOAT_EQ(m_screen.GrandTotal(), 350.0f + 102.0f);
+    EXPECT_EQ(m_screen.GrandTotal(), 35000 + 10200);
 
     CWndDriver::WhenModalShown([](CDialog& d) {
         auto& popup = static_cast<frmCateringItemPopup&>(d);
@@ -308,4 +308,43 @@ TEST_F(frmCateringDetailsTest, AnAddedItemIsChosenAtTheNextPaintAndAnEditKeepsIt
     m_driver.Grab();
     EXPECT_EQ(m_screen.Item(1).m_Quantity, 24);
     EXPECT_EQ(m_screen.SelectedIndex(), 1);
+}
+
+// Prices a float would hold a cent out (150,000.01 as 150,000.02,
+// 1,234,567.89 as 1,234,567.88) stay exact from the edit popup through the
+// screen to the text file.
+TEST_F(frmCateringDetailsTest, LargePricesKeepTheirCentsThroughTheEditPopupAndTheTextFile)
+{
+    AddItem("Marquee", "OneOffCost", 150000.01, 1);
+    AddItem("Venue", "PerUnit", 1234567.89, 1);
+    Open();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2; ++i) {
+        Press(CPoint(200, 80 + 71 * i + 10));
+        CWndDriver::WhenModalShown([&](CDialog& d) {
+            auto& popup = static_cast<frmCateringItemPopup&>(d);
+            shown.push_back(popup.Text(i == 0 ? "OneOffCost" : "PricePerUnit").ToUtf8());
+            popup.OnAccept(); // stores the price as shown
+        });
+        m_screen.EditSelectedItem();
+        m_driver.Grab();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"150000.01", "1234567.89"}));
+    CDbRecordset rs;
+    rs.Open(g_MainConnection, "SELECT Price FROM CateringItems ORDER BY MyIndex");
+    EXPECT_DOUBLE_EQ(ReadFieldFloat(rs, "Price"), 150000.01);
+    rs.MoveNext();
+    EXPECT_DOUBLE_EQ(ReadFieldFloat(rs, "Price"), 1234567.89);
+    EXPECT_EQ(m_screen.GrandTotal(), 15000001 + 123456789);
+
+    CTempFolder folder;
+    std::string path = folder.File("money.txt");
+    ASSERT_TRUE(m_screen.m_Export.ExportBeginAt(path.c_str()));
+    m_screen.WriteDetails();
+    const std::string content = ReadFile(path);
+    auto padded = [](std::string text) { return text + std::string(50 - text.size(), ' '); };
+    EXPECT_NE(content.find(padded("One-off Cost") + "150000.01 \r\n"), std::string::npos) << content;
+    EXPECT_NE(content.find(padded("1234567.89 per unit x 1 units") + "1234567.89 \r\n"), std::string::npos)
+        << content;
+    EXPECT_NE(content.find(padded("Total") + "1384567.90 \r\n"), std::string::npos) << content;
 }
