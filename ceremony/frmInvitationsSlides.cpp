@@ -49,7 +49,8 @@ const CInvitationSlide SLIDES[INVITATION_SLIDE_COUNT] = {
      "The traditional British spellings 'honour' and 'favour' are still preferred on formal invitations."},
     {SHORT_FORM,
      "Use the phrase 'Request the pleasure of your company' if the wedding is to take place in any "
-     "building/location that is not considered a house of worship, such as a hotel, a garden or a registry office."},
+     "building/location that is not considered a house of worship. A hotel, a garden or a registry office are such "
+     "places."},
     {SHORT_FORM,
      "If the parents of the bride are issuing the invitation, it is commonplace to use only the daughter's first "
      "name, but the groom's full name."},
@@ -60,14 +61,14 @@ const CInvitationSlide SLIDES[INVITATION_SLIDE_COUNT] = {
      "to their son\n"
      "Mr. Daniel Thomas Fairley",
      "If the parents of the groom are issuing the invitation, it is commonplace to use the surnames of both the "
-     "bride and the groom, so that the guests know both families."},
+     "bride and the groom. That way the guests know both families."},
     {"Miss Emily Jane Ashworth\n"
      "and\n"
      "Mr. Daniel Thomas Fairley\n"
      "request the honour of your presence\n"
      "at their marriage",
-     "If the bride and groom are issuing the invitation, use the surnames of both the bride and the groom, and "
-     "write the bride's name first."},
+     "If the bride and groom are issuing the invitation, use the surnames of both the bride and the groom. "
+     "The bride's name is written first."},
     {"Sarah Louise Henderson\n"
      "Mark Andrew Henderson\n"
      "Claire Elizabeth Henderson\n"
@@ -85,8 +86,8 @@ const CInvitationSlide SLIDES[INVITATION_SLIDE_COUNT] = {
      "Emily Jane\n"
      "to\n"
      "Mr. Daniel Thomas Fairley",
-     "If the parents issuing the invitation are divorced, include their names in full on separate lines, the "
-     "mother's name below the father's."},
+     "If the parents issuing the invitation are divorced, include their names in full on separate lines. The "
+     "mother's name goes below the father's."},
     {"Mr. and Mrs. Graham Turner\n"
      "request the pleasure of your company\n"
      "at the marriage of Mrs. Turner's daughter\n"

@@ -21,6 +21,11 @@ BOOL frmDietaryCategoryPopup::OnInitDialog()
     return TRUE;
 }
 
+bool frmDietaryCategoryPopup::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    return frmBase::OnKeyDown(key, repeat, flags);
+}
+
 void frmDietaryCategoryPopup::OnAccept()
 {
     CString title = Text("CategoryTitle");

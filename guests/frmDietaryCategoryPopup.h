@@ -10,6 +10,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnAccept() override;
+    // Enter accepts nothing here; only the Accept button does.
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     CString m_CategoryTitle;
 

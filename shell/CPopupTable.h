@@ -2,7 +2,7 @@
 // Popups that the shell opens by name but that belong to a subsystem: the
 // country chooser, the budget view chooser, feedback, the update offer and
 // find-a-supplier. A subsystem registers its popup before the main window
-// runs; a name that nothing registered opens its stand-in.
+// runs; opening a name that nothing registered is a programming error.
 
 #include "framework/frmBase.h"
 
@@ -25,11 +25,11 @@ struct CPopupKey {
 
 class CPopupTable {
 public:
-    // Replaces the stand-in of the name. Registering one name twice is a
+    // Registering one name twice is a
     // programming error: a debug build stops, a release build keeps the first.
     static void Register(const CPopupKey& popup);
-    // The registered popup of the name, else its stand-in; null for a name
-    // the shell does not know.
+    // The registered popup of the name; null for a name nothing registered
+    // (a debug build stops there).
     static std::unique_ptr<frmBase> Create(const CString& name, CWnd* parent);
     // The popup's choice after DoModal; empty when it hands back none.
     static CString Choice(const CString& name, frmBase& popup);

@@ -1,5 +1,7 @@
 #include "shell/CScreenSwitcher.h"
 
+#include "data/DebugLog.h"
+
 #include "framework/CNavigationState.h"
 #include "framework/CScreenHistory.h"
 #include "data/DatabaseRoutines.h"
@@ -27,6 +29,11 @@ void CScreenSwitcher::OnTick()
     if (!g_RequestedScreen.IsEmpty()) {
         showable = CScreenTable::CanShow(g_RequestedScreen, g_RequestedSubKey);
         if (!showable) {
+#ifndef NDEBUG
+            // Every key a form can request is the shell's or a subsystem's.
+            if (!CScreenTable::Find(g_RequestedScreen))
+                WriteDebugLog("no screen is registered for the key " + g_RequestedScreen);
+#endif
             g_RequestedScreen.Empty();
             g_CurrentScreen.Empty();
         } else if (!g_NavigatingHistory) {

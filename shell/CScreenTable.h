@@ -28,12 +28,12 @@ struct CMenuKey {
 };
 
 // A subsystem registers its screens before the main window runs (the
-// planner's composition file calls each subsystem's registration routine);
-// a key that nothing registered keeps the shell's stand-in.
+// planner's composition file calls each subsystem's registration routine).
+// The table holds the shell's own screens and what was registered; a key it
+// does not hold is a programming error, told in a debug build.
 class CScreenTable {
 public:
-    // Takes the place of the key's stand-in, or adds a key the table lacks.
-    // Registering one key twice is a programming error: a debug build stops,
+    // Adds the key to the table. Registering one key twice is a programming error: a debug build stops,
     // a release build keeps the first.
     static void Register(const CScreenKey& screen);
     static bool IsRegistered(const CString& key);

@@ -121,7 +121,8 @@ void frmSplash::RunCountryChooser()
     m_Welcome = CPopupTable::Create(POPUP_COUNTRYCHOOSER, nullptr);
     m_TitleScreenEntered = 1;
     m_ChooserOpen = true;
-    m_Welcome->DoModal();
+    if (m_Welcome)
+        m_Welcome->DoModal();
     m_ChooserOpen = false;
 }
 

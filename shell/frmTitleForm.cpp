@@ -293,7 +293,7 @@ void frmTitleForm::OpenBudget()
 {
     if (ReadSetting("Type='COSTS' AND Name='ViewMode'") == NOT_YET_CHOSEN) {
         std::unique_ptr<frmBase> choice = CPopupTable::Create(POPUP_BUDGETVIEWCHOICE, this);
-        if (choice->DoModal() != IDOK)
+        if (!choice || choice->DoModal() != IDOK)
             return;
     }
     CScreenHistory::RequestScreen(SCREEN_KEY, "COSTS");
@@ -309,7 +309,7 @@ void frmTitleForm::OpenFindSupplier()
 {
     RecordHit("TitleFindSupplier");
     std::unique_ptr<frmBase> chooser = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
-    if (chooser->DoModal() != 0)
+    if (chooser && chooser->DoModal() != 0)
         CScreenHistory::RequestScreen(SCREEN_KEY, "ADVERTISERS", CPopupTable::Choice(POPUP_FINDSUPPLIER, *chooser));
 }
 

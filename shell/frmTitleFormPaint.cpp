@@ -114,7 +114,8 @@ void frmTitleForm::RunVisitRequests()
         askedFeedback = true;
         RunAfterPaint([] {
             std::unique_ptr<frmBase> feedback = CPopupTable::Create(POPUP_FEEDBACK, nullptr);
-            feedback->DoModal();
+            if (feedback)
+                feedback->DoModal();
         });
     } else if (g_FirstStartToday) {
         g_FirstStartToday = false;
@@ -147,7 +148,7 @@ void frmTitleForm::CheckForUpdate()
         return;
     }
     std::unique_ptr<frmBase> popup = CPopupTable::Create(POPUP_UPDATEAVAILABLE, nullptr);
-    if (popup->DoModal() != IDOK)
+    if (!popup || popup->DoModal() != IDOK)
         return;
     CProgramLauncher launcher;
     CSignedSetupVerifier verifier;

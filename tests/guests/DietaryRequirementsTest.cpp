@@ -273,6 +273,10 @@ TEST_F(DietaryRequirementsTest, TheAddPopupPlacesTheNewCategoryAfterTheLast)
         driver.ClickElement("Accept"); // empty: a notice, the popup stays
         EXPECT_TRUE(d.IsWindowVisible());
         driver.TypeInto("CategoryTitle", "Children's menu");
+        // Enter accepts nothing; only the Accept button does.
+        CWndDriver(&d).PressKey(VK_RETURN);
+        EXPECT_TRUE(d.IsWindowVisible());
+        EXPECT_EQ(Count("SELECT * FROM DietaryCategories"), 1);
         driver.ClickElement("Accept");
     });
     ClickButton("AddDietaryCategory");
@@ -294,6 +298,9 @@ TEST_F(DietaryRequirementsTest, TheEditPopupRenamesAndAFailedWriteKeepsItOpen)
         auto& popup = static_cast<frmEditDietaryCategory&>(d);
         EXPECT_EQ(popup.Text("CategoryTitle"), "Nuts");
         popup.SetText("CategoryTitle", "Nut Allergies");
+        CWndDriver(&popup).PressKey(VK_RETURN);
+        EXPECT_TRUE(popup.IsWindowVisible());
+        EXPECT_EQ(Count("SELECT * FROM DietaryCategories WHERE Title='Nut Allergies'"), 0);
         CFormDriver(&popup).ClickElement("Accept");
     });
     ClickButton("Edit");

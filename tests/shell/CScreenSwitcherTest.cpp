@@ -2,10 +2,10 @@
 // the order of a switch, the history it records, requests it drops, the
 // quit request and the minutes of use.
 
+#include "CFakeSubsystems.h"
 #include "CSwitcherFixture.h"
 
 #include "data/DatabaseRoutines.h"
-#include "shell/frmStandInScreen.h"
 #include "shell/frmVenuesMenu.h"
 
 #include <string>
@@ -16,45 +16,36 @@ namespace {
 struct ExpectedScreen {
     const char* key;
     const char* title;
-    std::vector<std::string> loaders;
     bool hidesMainWindow = false;
 };
 
-// The table as the rest of the planner relies on it.
+// The shell's own screens, then the subsystems' keys (their fakes here; the
+// planner's own forms are checked where the planner is composed).
 const ExpectedScreen EXPECTED[] = {
-    {"TITLESCREEN", "Orvanta: Welcome", {}, true},
-    {"VENUESSCREEN", "Orvanta: Venues", {}, true},
-    {"ADVERTISERS", "Orvanta", {}},
-    {"GUESTLIST", "Orvanta: Guest List", {}},
-    {"CHECKLIST", "Orvanta: Check List", {}},
-    {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", {}},
-    {"ARTICLES", "Orvanta: Articles", {}},
-    {"ARTICLE", "Artilce", {}},
-    {"SEATINGPLAN", "Orvanta: Seating Plan", {}},
-    {"COSTS", "Orvanta: Budget", {}},
-    {"ORDEROFSERVICE", "Orvanta: Order Of Service", {}},
-    {"VOWS", "Orvanta: Vows", {}},
-    {"SERVICEMUSIC", "Orvanta: Service Music", {}},
-    {"RECEPTIONMUSIC", "Orvanta: Reception Music", {}},
-    {"WEDDINGPARTY", "Orvanta: Wedding Party", {}},
-    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {}},
-    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {}},
-    {"INVITATIONS", "Orvanta: Invitations", {}},
-    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {}},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
-    {"SUMMARY", "Orvanta: Summary", {}},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
-    {"DOCUMENTS", "Orvanta: Associated Documents", {}},
+    {"TITLESCREEN", "Orvanta: Welcome", true},
+    {"VENUESSCREEN", "Orvanta: Venues", true},
+    {"ADVERTISERS", "Orvanta"},
+    {"GUESTLIST", "Orvanta: Guest List"},
+    {"CHECKLIST", "Orvanta: Check List"},
+    {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu"},
+    {"ARTICLES", "Orvanta: Articles"},
+    {"ARTICLE", "Artilce"},
+    {"SEATINGPLAN", "Orvanta: Seating Plan"},
+    {"COSTS", "Orvanta: Budget"},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service"},
+    {"VOWS", "Orvanta: Vows"},
+    {"SERVICEMUSIC", "Orvanta: Service Music"},
+    {"RECEPTIONMUSIC", "Orvanta: Reception Music"},
+    {"WEDDINGPARTY", "Orvanta: Wedding Party"},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary"},
+    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary"},
+    {"INVITATIONS", "Orvanta: Invitations"},
+    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements"},
+    {"CATERINGDETAILS", "Orvanta: Catering Details"},
+    {"SUMMARY", "Orvanta: Summary"},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book"},
+    {"DOCUMENTS", "Orvanta: Associated Documents"},
 };
-
-std::vector<std::string> LoadersOf(frmBase* screen)
-{
-    std::vector<std::string> names;
-    if (auto* standIn = dynamic_cast<frmStandInScreen*>(screen))
-        for (const CString& name : standIn->LoadersRun())
-            names.push_back(name.ToUtf8());
-    return names;
-}
 
 class CScreenSwitcherTest : public CSwitcherFixture {
 protected:
@@ -73,7 +64,6 @@ TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndLoadersAndTheOl
         frmBase* screen = m_Switcher.ScreenOf(expected.key);
         ASSERT_TRUE(IsShown(screen));
         EXPECT_EQ(screen->GetWindowText().ToUtf8(), expected.title);
-        EXPECT_EQ(LoadersOf(screen), expected.loaders);
         EXPECT_EQ(m_Main.IsWindowVisible() == FALSE, expected.hidesMainWindow);
         EXPECT_TRUE(g_RequestedScreen.IsEmpty());
         EXPECT_TRUE(g_CurrentScreen.IsEmpty());
@@ -110,7 +100,7 @@ TEST_F(CScreenSwitcherTest, TheMenuAndTheSupplierDirectoryTakeTheirSubKeys)
     EXPECT_EQ(again->m_Mode.ToUtf8(), "HONEYMOON") << "the sub-key of the last request that set one";
 
     Request("VENUESMENU", "ADVERTISERS", "FLOWERS");
-    auto* directory = dynamic_cast<frmStandInScreen*>(m_Switcher.ScreenOf("ADVERTISERS"));
+    auto* directory = dynamic_cast<frmFakeScreen*>(m_Switcher.ScreenOf("ADVERTISERS"));
     ASSERT_TRUE(IsShown(directory));
     EXPECT_EQ(g_RequestedSubKey.ToUtf8(), "FLOWERS");
 }

@@ -1,13 +1,12 @@
 // Subsystems register their screens and popups with the shell: a registered
 // screen takes its key's place (loaders, history and Back as for the shell's
-// own), an unregistered key keeps its stand-in, a registered popup is made by
+// own), a key nothing registered is not shown, a registered popup is made by
 // name and hands its choice back, and a key is registered once only.
 
 #include "CSwitcherFixture.h"
 
 #include "shell/CPopupTable.h"
 #include "shell/CScreenTable.h"
-#include "shell/frmStandInScreen.h"
 
 namespace {
 
@@ -53,6 +52,13 @@ CString ChosenKey(frmBase& popup)
 
 class CSubsystemRegistrationTest : public CSwitcherFixture {
 protected:
+    void SetUp() override
+    {
+        CScreenTable::ResetForTests(); // the shell's own screens only: no fakes
+        CPopupTable::ResetForTests();
+        CSwitcherFixture::SetUp();
+    }
+
     void TearDown() override
     {
         CScreenTable::ResetForTests();
@@ -63,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(CSubsystemRegistrationTest, ARegisteredScreenTakesItsKeyAndOthersKeepTheirStandIns)
+TEST_F(CSubsystemRegistrationTest, ARegisteredScreenIsShownAndAKeyNothingRegisteredIsNot)
 {
     CScreenTable::Register({"CHECKLIST", "Orvanta: Check List", IDD_FORM, false, MakeRegistered, nullptr, nullptr,
                             LoadRegistered});
@@ -79,7 +85,10 @@ TEST_F(CSubsystemRegistrationTest, ARegisteredScreenTakesItsKeyAndOthersKeepThei
     EXPECT_EQ(checkList->GetWindowText().ToUtf8(), "Orvanta: Check List");
 
     Request("CHECKLIST", "SEATINGPLAN");
-    EXPECT_NE(dynamic_cast<frmStandInScreen*>(m_Switcher.ScreenOf("SEATINGPLAN")), nullptr);
+    EXPECT_EQ(m_Switcher.ScreenOf("SEATINGPLAN"), nullptr);
+    EXPECT_TRUE(Shows("CHECKLIST"));
+    EXPECT_TRUE(g_RequestedScreen.IsEmpty());
+    Request("CHECKLIST", "TITLESCREEN");
 
     // Back through the history makes the registered screen again.
     ASSERT_TRUE(CScreenHistory::GoBack());
@@ -97,10 +106,9 @@ TEST_F(CSubsystemRegistrationTest, AKeyTheTableLacksIsAddedAndShown)
 
 TEST_F(CSubsystemRegistrationTest, APopupIsMadeByNameAndItsResultAndChoiceReachTheCaller)
 {
-    std::unique_ptr<frmBase> standIn = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(CPopupTable::Choice(POPUP_FINDSUPPLIER, *standIn).ToUtf8(), "FLOWERS");
-    EXPECT_EQ(CPopupTable::Create("NOSUCHPOPUP", nullptr), nullptr);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(CPopupTable::Create("NOSUCHPOPUP", nullptr), nullptr), "no popup is registered");
+    EXPECT_DEBUG_DEATH(CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr), "no popup is registered");
 
     CPopupTable::Register({POPUP_FINDSUPPLIER, MakePopup, ChosenKey});
     std::unique_ptr<frmBase> popup = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
