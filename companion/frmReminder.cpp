@@ -37,9 +37,12 @@ BOOL frmReminder::OnInitDialog()
     m_NextArrowX = 0;
     m_CloseHover = m_NextHover = m_PreviousHover = false;
 
-    OpenConnection();
-    CreateMissingSettings();
-    RollBirthdaysForward(m_Connection);
+    // Nothing is written into a plan that did not open: a plan another
+    // program holds is opened again on the next tick.
+    if (OpenConnection()) {
+        CreateMissingSettings();
+        RollBirthdaysForward(m_Connection);
+    }
 
     m_FontTahoma85Bold.CreatePointFont(85, "Tahoma Bold");
     m_FontTahoma85.CreatePointFont(85, "Tahoma");
@@ -60,22 +63,25 @@ BOOL frmReminder::OnInitDialog()
     return TRUE;
 }
 
-void frmReminder::OpenConnection()
+bool frmReminder::OpenConnection()
 {
     // Without the value nothing opens (no plan is looked for elsewhere) and
     // the window runs on idle: every later statement fails quietly.
     CString installPath;
     RegReadString(kProgramKey, "InstallPath", &installPath);
     if (installPath.IsEmpty())
-        return;
+        return false;
     // A plan that cannot be read is left to the planner, which tells the
     // user and offers its remedies; the companion writes nothing into it.
     const CString plan = paths::Join(paths::Join(installPath, "Database"), "Corvelle.mdb");
-    if (CPlanFile::CheckPlan(plan) == CPlanFile::State::Damaged)
-        return;
+    if (CPlanFile::CheckPlan(plan) != CPlanFile::State::Sound)
+        return false;
     try {
         m_Connection.Open(plan.ToUtf8());
-    } catch (const CDbError&) {
+        return true;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
     }
 }
 
@@ -102,6 +108,11 @@ void frmReminder::OnTimer(UINT_PTR id)
 {
     if (id != IDT_REMINDER)
         return;
+    if (!m_Connection.IsOpen()) {
+        if (!OpenConnection())
+            return;
+        CreateMissingSettings();
+    }
     if (HasRunToday(m_Connection, kCheckListDayKeys))
         return;
     RollBirthdaysForward(m_Connection);

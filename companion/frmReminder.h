@@ -53,7 +53,8 @@ protected:
     void OnClose() override;
 
 private:
-    void OpenConnection();
+    // False when the plan did not open (no install, damaged or held).
+    bool OpenConnection();
     void CreateMissingSettings();
     void PlaceWindow();
     void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql);

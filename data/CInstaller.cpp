@@ -27,6 +27,13 @@ bool CInstaller::InstallInto(const CString& folder)
     return true;
 }
 
+CString CInstaller::InstallFolder()
+{
+    CString folder;
+    RegReadString(kProgramKey, "InstallPath", &folder);
+    return folder.IsEmpty() ? DefaultInstallFolder() : folder;
+}
+
 CString CInstaller::EnsureInstalled(bool* planReinstalled)
 {
     CString folder;

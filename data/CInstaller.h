@@ -12,6 +12,8 @@ public:
     static const char* const kShippedFiles[4];
 
     static CString DefaultInstallFolder();
+    // The folder "InstallPath" names, or the default one when it is missing.
+    static CString InstallFolder();
     // Returns the install folder, installing first when "InstallPath" is
     // missing or its folder lacks shipped files. Empty when it failed.
     // planReinstalled, when given, tells whether the plan of a known install

@@ -56,33 +56,56 @@ bool CPlanBackup::IsPlanFile(const CString& path)
     return CheckPlanFile(path) == PlanCheck::Plan;
 }
 
+bool CPlanBackup::IsWorkingPlan(const CString& path)
+{
+    return SameFile(path, g_MainConnection.Path());
+}
+
 bool CPlanBackup::IsProtectedTarget(const CString& path)
 {
-    if (SameFile(path, g_MainConnection.Path()))
+    if (IsWorkingPlan(path))
         return true;
     std::error_code ec;
     std::filesystem::path target = std::filesystem::weakly_canonical(path.ToUtf8(), ec);
     if (ec)
         return true;
-    for (const char* name : CInstaller::kShippedFiles) {
-        CString own = paths::Join(DatabaseFolder(), name);
+    auto owns = [&](const CString& own) {
         std::filesystem::path ownPath = std::filesystem::weakly_canonical(own.ToUtf8(), ec);
-        if (SameFile(path, own) || (!ec && ownPath == target))
+        return SameFile(path, own) || (!ec && ownPath == target);
+    };
+    for (const char* name : CInstaller::kShippedFiles) {
+        if (owns(paths::Join(DatabaseFolder(), name)))
             return true;
+    }
+    // SQLite's own files beside both databases: a back up written as the
+    // plan's journal would be rolled back into the plan by its next opener.
+    const CString databases[] = {CString(g_MainConnection.Path()), paths::Join(DatabaseFolder(), "Corvelle.mdb"),
+                                 paths::Join(DatabaseFolder(), "Accounts.mdb")};
+    for (const CString& database : databases) {
+        if (database.IsEmpty())
+            continue;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            if (owns(database + suffix))
+                return true;
+        }
     }
     return false;
 }
 
-bool CPlanBackup::BackUp(const CString& path)
+CPlanBackup::BackUpResult CPlanBackup::BackUpTo(const CString& path)
 {
-    if (path.IsEmpty() || IsProtectedTarget(path))
-        return false;
+    if (path.IsEmpty())
+        return BackUpResult::Failed;
+    if (IsWorkingPlan(path))
+        return BackUpResult::OntoWorkingPlan;
+    if (IsProtectedTarget(path))
+        return BackUpResult::Failed;
     try {
         g_MainConnection.BackupTo(path.ToUtf8());
-        return true;
+        return BackUpResult::Copied;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
-        return false;
+        return BackUpResult::Failed;
     }
 }
 

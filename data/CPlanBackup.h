@@ -39,6 +39,8 @@ public:
         "Are you sure you wish to continue?";
     static constexpr const char* kBackUpSuccessful = "Back up successful.";
     static constexpr const char* kBackUpFailed = "Back up failed.";
+    static constexpr const char* kBackUpOntoPlan =
+        "The plan in use cannot be its own back up. Please choose another name or folder for the back up.";
     static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
     static constexpr const char* kRestoreFailed = "Restore failed.";
     static constexpr const char* kNotUpgraded =
@@ -62,12 +64,20 @@ public:
     static bool IsPlanFile(const CString& path);
     static PlanCheck CheckPlanFile(const CString& path);
     // The working plan and the install's own files in the database folder
-    // (the shipped databases and definition files) are never a target; the
-    // user's own files there are.
+    // (the shipped databases and definition files), and the journal, "-wal"
+    // and "-shm" names SQLite keeps beside either database, are never a
+    // target; the user's own files there are.
     static bool IsProtectedTarget(const CString& path);
+    static bool IsWorkingPlan(const CString& path);
 
+    enum class BackUpResult {
+        Copied,
+        OntoWorkingPlan, // the plan in use cannot be its own back up
+        Failed,          // a protected name, or the copy failed
+    };
     // Writes a copy of the working plan to path, replacing a file there.
-    bool BackUp(const CString& path);
+    BackUpResult BackUpTo(const CString& path);
+    bool BackUp(const CString& path) { return BackUpTo(path) == BackUpResult::Copied; }
     // Keeps a copy of the working plan in the database folder, then
     // replaces the plan with the file's content and upgrades it; when the
     // upgrade fails, the kept copy goes back in its place.

@@ -3,6 +3,7 @@
 #include "data/RegistryRoutines.h"
 #include "data/CDateUtil.h"
 #include "data/DebugLog.h"
+#include "data/LoggedSqlText.h"
 
 #include <climits>
 #include <cmath>
@@ -82,7 +83,8 @@ CString LastDatabaseError()
 
 void ReportDatabaseError(const CDbError& error)
 {
-    g_LastDatabaseError = CString(std::string(error.what()));
+    // The message quotes the failed statement: its values stay out of it.
+    g_LastDatabaseError = BlankSqlLiterals(CString(std::string(error.what())));
     WriteDebugLog("database: " + g_LastDatabaseError);
 }
 

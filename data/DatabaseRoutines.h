@@ -55,10 +55,11 @@ bool ExecuteSql(CDbConnection& connection, const CString& sql, const CDbParams& 
 // Runs one INSERT and returns the id of the row it made, or -1 on failure.
 std::int64_t InsertAndGetId(CDbConnection& connection, const CString& sql, const CDbParams& params = {});
 
-// The message of the last database failure the routines above swallowed.
+// The message of the last database failure the routines above swallowed,
+// with the quoted values of its statement blanked.
 CString LastDatabaseError();
 // Writes a swallowed database failure to the debug log and keeps it as the
-// last one.
+// last one; neither keeps the statement's values.
 void ReportDatabaseError(const CDbError& error);
 
 // Doubles every single quote, so a text can stand in an SQL literal.

@@ -20,7 +20,7 @@ const CCaptionAction PRESS_CAPTIONS[] = {
     {"Submit", EPushAction::Accept},     {"Continue", EPushAction::Accept},  {"Go", EPushAction::Accept},
     {"Next", EPushAction::Next},         {"Never", EPushAction::Next},       {"Yes", EPushAction::Yes},
     {"No", EPushAction::Close},          {"Back Up", EPushAction::BackUp},   {"Restore", EPushAction::Restore},
-    {"Browse", EPushAction::Browse},
+    {"Browse", EPushAction::Browse},     {"Try Again", EPushAction::Accept}, {"Quit", EPushAction::Close},
 };
 
 const CCaptionAction KEY_CAPTIONS[] = {

@@ -55,8 +55,17 @@ void frmLoadSave::OnBackUp()
     if (dialog.DoModal() != IDOK)
         return;
     CPlanBackup backup;
-    bool copied = backup.BackUp(dialog.GetPathName());
-    ShowNotice(this, copied ? CPlanBackup::kBackUpSuccessful : CPlanBackup::kBackUpFailed);
+    switch (backup.BackUpTo(dialog.GetPathName())) {
+    case CPlanBackup::BackUpResult::Copied:
+        ShowNotice(this, CPlanBackup::kBackUpSuccessful);
+        break;
+    case CPlanBackup::BackUpResult::OntoWorkingPlan:
+        ShowNotice(this, CPlanBackup::kBackUpOntoPlan);
+        break;
+    case CPlanBackup::BackUpResult::Failed:
+        ShowNotice(this, CPlanBackup::kBackUpFailed);
+        break;
+    }
 }
 
 void frmLoadSave::OnRestore()

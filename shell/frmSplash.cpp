@@ -9,18 +9,24 @@
 #include "framework/SharedClipboard.h"
 #include "framework/frmBase.h"
 #include "platform/files/CPaths.h"
+#include "platform/registry/CRegistryStore.h"
 #include "shell/CCompanionStarter.h"
 #include "shell/CStartupState.h"
+#include "shell/frmPlanBusy.h"
 #include "data/BirthdayRollOver.h"
+#include "data/CFolderWriteCheck.h"
 #include "data/CInstaller.h"
 #include "data/CUpdateCheck.h"
 #include "data/CVersionUpgrade.h"
 #include "data/CrashLog.h"
 #include "data/DatabaseRoutines.h"
+#include "data/LoggedSqlText.h"
 #include "data/OnceADay.h"
 #include "data/RegistryRoutines.h"
 #include "data/SchemaUpgrade.h"
 #include "data/UsageCounters.h"
+
+#include <filesystem>
 
 frmSplash::frmSplash(CWnd* parent) : CDialog(IDD_FORM, parent), m_Switcher(*this)
 {
@@ -33,7 +39,8 @@ BOOL frmSplash::OnInitDialog()
 {
     try {
         OpenDatabases();
-        if (m_PlanUnavailable) {
+        if (m_PlanUnavailable || !g_MainConnection.IsOpen() || !g_AccountsConnection.IsOpen()) {
+            m_PlanUnavailable = true;
             EndDialog(0);
             return TRUE;
         }
@@ -42,6 +49,10 @@ BOOL frmSplash::OnInitDialog()
         DecideOnlineUpdate();
         SetUpWindowAndFonts();
         RunGuarded(&frmSplash::DetectFirstRun);
+        if (m_PlanUnavailable) {
+            EndDialog(0);
+            return TRUE;
+        }
         RunGuarded(&frmSplash::ReadUpdatedValue);
         RunGuarded(&frmSplash::UpgradeDatabases);
         RunGuarded(&frmSplash::TellUpgradeFailure);
@@ -51,6 +62,11 @@ BOOL frmSplash::OnInitDialog()
         RepairCheckList();
     } catch (...) {
         WriteCrashLog("Splash", CString());
+        // Nothing runs on without the plan.
+        if (!g_MainConnection.IsOpen() || !g_AccountsConnection.IsOpen()) {
+            m_PlanUnavailable = true;
+            EndDialog(0);
+        }
     }
     return TRUE;
 }
@@ -61,7 +77,7 @@ void frmSplash::RunGuarded(void (frmSplash::*step)())
         (this->*step)();
     } catch (const CDbError& e) {
         // The database's own words say what went wrong.
-        WriteCrashLog("Splash", CString(std::string(e.what())));
+        WriteCrashLog("Splash", BlankSqlLiterals(CString(std::string(e.what()))));
     } catch (...) {
         WriteCrashLog("Splash", CString());
     }
@@ -70,37 +86,109 @@ void frmSplash::RunGuarded(void (frmSplash::*step)())
 // Without "InstallPath" the planner installs itself first, so the databases
 // are never looked for at the root of the file system. A missing plan is
 // installed again and said so; a damaged one is told before anything opens
-// it for writing.
+// it for writing. Start-up never goes on without both databases: whatever
+// keeps one from opening is told, and the program ends unless the user
+// tries again.
 void frmSplash::OpenDatabases()
 {
-    try {
-        m_ChooserOpen = false;
-        m_PlanUnavailable = false;
-        m_PlanRestored = false;
-        m_UpgradeFailed = false;
-        g_MainConnection.Close();
-        g_AccountsConnection.Close();
-        bool planReinstalled = false;
-        m_InstallPath = CInstaller::EnsureInstalled(&planReinstalled);
-        if (m_InstallPath.IsEmpty())
-            return;
-        CString database = paths::Join(m_InstallPath, "Database");
-        CString plan = paths::Join(database, "Corvelle.mdb");
-        CString accounts = paths::Join(database, "Accounts.mdb");
-        if (!MakePlanSound(plan)) {
-            m_PlanUnavailable = true;
-            return;
+    m_ChooserOpen = false;
+    m_PlanUnavailable = false;
+    m_PlanRestored = false;
+    m_UpgradeFailed = false;
+    g_MainConnection.Close();
+    g_AccountsConnection.Close();
+    if (!CheckFoldersWritable()) {
+        m_PlanUnavailable = true;
+        return;
+    }
+    bool planReinstalled = false;
+    m_InstallPath = CInstaller::EnsureInstalled(&planReinstalled);
+    if (m_InstallPath.IsEmpty()) {
+        CString folder = paths::Join(CInstaller::InstallFolder(), "Database");
+        ShowStartNotice(CString::Formatted(kFolderNotWritable, folder,
+                                           CFolderWriteCheck::ReasonText(CFolderWriteCheck::Result::Unusable)));
+        m_PlanUnavailable = true;
+        return;
+    }
+    CString database = paths::Join(m_InstallPath, "Database");
+    CString plan = paths::Join(database, "Corvelle.mdb");
+    CString accounts = paths::Join(database, "Accounts.mdb");
+    if (!MakePlanSound(plan)) {
+        m_PlanUnavailable = true;
+        return;
+    }
+    ReplaceDamagedAccounts(accounts);
+    if (planReinstalled)
+        ShowStartNotice(CString::Formatted(kPlanReinstalled, plan));
+    if (!OpenBothDatabases(plan, accounts)) {
+        m_PlanUnavailable = true;
+        return;
+    }
+    // A back up from an older version gains what this one reads.
+    if (m_PlanRestored && !ApplySchemaFile())
+        m_UpgradeFailed = true;
+}
+
+// Checked before anything is installed, so a folder that cannot be written
+// leaves no half-made plan behind.
+bool frmSplash::CheckFoldersWritable()
+{
+    CString settingsFile = registry::StoreFile();
+    CString settingsFolder(std::filesystem::path(settingsFile.ToUtf8()).parent_path().string());
+    CString planFolder = paths::Join(CInstaller::InstallFolder(), "Database");
+    struct CWanted {
+        CString folder;
+        CFolderWriteCheck::Result result;
+    } wanted[] = {
+        {settingsFolder, CFolderWriteCheck::CheckWithFile(settingsFolder, settingsFile, 0)},
+        {planFolder, CFolderWriteCheck::Check(planFolder, kRoomNeeded)},
+    };
+    for (const CWanted& w : wanted) {
+        if (w.result != CFolderWriteCheck::Result::Writable) {
+            ShowStartNotice(
+                CString::Formatted(kFolderNotWritable, w.folder, CFolderWriteCheck::ReasonText(w.result)));
+            return false;
         }
-        ReplaceDamagedAccounts(accounts);
-        if (planReinstalled)
-            ShowStartNotice(CString::Formatted(kPlanReinstalled, plan));
-        g_MainConnection.Open(plan.ToUtf8());
-        g_AccountsConnection.Open(accounts.ToUtf8());
-        // A back up from an older version gains what this one reads.
-        if (m_PlanRestored && !ApplySchemaFile())
-            m_UpgradeFailed = true;
-    } catch (const CDbError&) {
-        // Every later statement fails in its own guard; start-up goes on.
+    }
+    return true;
+}
+
+bool frmSplash::OpenBothDatabases(const CString& planPath, const CString& accountsPath)
+{
+    for (;;) {
+        CString opening = planPath;
+        try {
+            g_MainConnection.Open(planPath.ToUtf8());
+            opening = accountsPath;
+            g_AccountsConnection.Open(accountsPath.ToUtf8());
+            return true;
+        } catch (const CDbError& e) {
+            ReportDatabaseError(e);
+            g_MainConnection.Close();
+            g_AccountsConnection.Close();
+            if (!e.IsBusy()) {
+                ShowStartNotice(CString::Formatted(kNotOpened, opening, LastDatabaseError()));
+                return false;
+            }
+            if (AskFileBusy(opening) != frmPlanBusy::CHOICE_TRY_AGAIN)
+                return false;
+        }
+    }
+}
+
+bool frmSplash::ReadWhileBusy(const CString& path, const std::function<void()>& read)
+{
+    for (;;) {
+        try {
+            read();
+            return true;
+        } catch (const CDbError& e) {
+            if (!e.IsBusy())
+                throw;
+            ReportDatabaseError(e);
+            if (AskFileBusy(path) != frmPlanBusy::CHOICE_TRY_AGAIN)
+                return false;
+        }
     }
 }
 
@@ -152,16 +240,33 @@ void frmSplash::SetUpWindowAndFonts()
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A plan whose setting cannot be read is not taken for a new one: a busy
+// plan is told, and any other failure ends the step before the first-start
+// steps could run.
 void frmSplash::DetectFirstRun()
 {
     m_TitleScreenEntered = FIRST_RUN;
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='TitleScreenEntered'");
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        m_TitleScreenEntered = ReadFieldString("Value1").ToInt();
+    int entered = FIRST_RUN;
+    CString plan(g_MainConnection.Path());
+    try {
+        bool read = ReadWhileBusy(plan, [&entered] {
+            entered = FIRST_RUN;
+            CDbRecordset rs;
+            rs.Open(g_MainConnection, "SELECT Value1 FROM Settings WHERE Name='TitleScreenEntered'");
+            for (; !rs.IsEOF(); rs.MoveNext())
+                entered = ReadFieldString(rs, "Value1").ToInt();
+        });
+        if (!read) {
+            m_PlanUnavailable = true;
+            return;
+        }
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        ShowStartNotice(CString::Formatted(kNotOpened, plan, LastDatabaseError()));
+        m_PlanUnavailable = true;
+        return;
     }
-    rs->Close();
+    m_TitleScreenEntered = entered;
 }
 
 void frmSplash::ReadUpdatedValue()

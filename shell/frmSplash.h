@@ -11,6 +11,7 @@
 #include "shell/CScreenSwitcher.h"
 #include "data/CProgramLauncher.h"
 
+#include <functional>
 #include <memory>
 
 class frmBase;
@@ -34,6 +35,15 @@ public:
         "Orvanta could not put a new plan in place of the damaged one, so the damaged plan has been left as it "
         "was. Please make sure the folder "
         "of the plan can be written to, and start Orvanta again.";
+    static constexpr const char* kNotOpened =
+        "Orvanta could not open this file, so it cannot start:\r\n\r\n%s\r\n\r\n%s\r\n\r\nNothing has been "
+        "changed.";
+    static constexpr const char* kFolderNotWritable =
+        "Orvanta cannot write to this folder, so it cannot keep your wedding plan or its settings:\r\n\r\n%s"
+        "\r\n\r\n%s Please make room or allow the folder to be written to, and start Orvanta again.";
+    // Room a start needs in the plan's folder: the shipped files and a
+    // journal beside the plan.
+    static constexpr unsigned long long kRoomNeeded = 8ull * 1024 * 1024;
     static constexpr const char* kAccountsReplaced =
         "Orvanta could not read its accounts file, which may be damaged. It has been kept as:\r\n\r\n%s\r\n\r\n"
         "and a new one has been put in its place. Your wedding plan is not affected.";
@@ -81,8 +91,9 @@ public:
     CString m_InstallPath;
     CString m_Updated; // the registry value "Updated" read at start-up
     bool m_UpgradeFailed = false;
-    // The plan could not be read and the user chose neither way on: the
-    // program ends at once and leaves the file as it is.
+    // The plan could not be read or opened (damaged, held by another
+    // program, its folder not writable) and the user chose no way on: the
+    // program ends at once and leaves the files as they are.
     bool m_PlanUnavailable = false;
     bool m_PlanRestored = false; // a back up took the damaged plan's place
     CScreenSwitcher m_Switcher;
@@ -112,6 +123,9 @@ protected:
     // back up chosen to restore (empty when none); tests answer here.
     virtual int AskDamagedPlan(const CString& planPath);
     virtual CString ChooseBackUp();
+    // The user's answer to a file another program holds
+    // (frmPlanBusy::Choice); tests answer here.
+    virtual int AskFileBusy(const CString& path);
 
 private:
     void RunGuarded(void (frmSplash::*step)());
@@ -125,6 +139,15 @@ private:
     bool RestoreInPlace(const CString& planPath);
     bool StartNewPlan(const CString& planPath);
     void ReplaceDamagedAccounts(const CString& accountsPath);
+    // Both databases open, or false when the user quit (a file held by
+    // another program) or was told that one cannot be opened.
+    bool OpenBothDatabases(const CString& planPath, const CString& accountsPath);
+    // False when the settings folder or the plan's folder cannot be written
+    // (the user has been told why).
+    bool CheckFoldersWritable();
+    // Runs a read of start-up until it succeeds; while another program
+    // holds the file the user chooses to try again or to quit (false).
+    bool ReadWhileBusy(const CString& path, const std::function<void()>& read);
     // A notice of start-up, shown before the splash has its fonts.
     void ShowStartNotice(const CString& message);
 

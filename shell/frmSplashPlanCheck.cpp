@@ -8,6 +8,7 @@
 #include "framework/CSharedFonts.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "shell/frmDamagedPlan.h"
+#include "shell/frmPlanBusy.h"
 #include "data/CInstaller.h"
 #include "data/CPlanBackup.h"
 #include "data/CPlanFile.h"
@@ -48,12 +49,26 @@ CString frmSplash::ChooseBackUp()
     return dialog.GetPathName();
 }
 
-// A plan that another program holds is not called damaged: opening it
-// waits for that program as any statement does.
+int frmSplash::AskFileBusy(const CString& path)
+{
+    CreateSharedFonts();
+    frmPlanBusy notice(path, this);
+    return notice.DoModal();
+}
+
+// A plan that another program holds is not called damaged, nor opened: the
+// user is told and chooses to try again or to quit.
 bool frmSplash::MakePlanSound(const CString& planPath)
 {
-    if (CPlanFile::CheckPlan(planPath) != CPlanFile::State::Damaged)
-        return true;
+    for (;;) {
+        CPlanFile::State state = CPlanFile::CheckPlan(planPath);
+        if (state == CPlanFile::State::Sound)
+            return true;
+        if (state == CPlanFile::State::Damaged)
+            break;
+        if (AskFileBusy(planPath) != frmPlanBusy::CHOICE_TRY_AGAIN)
+            return false;
+    }
     for (;;) {
         int choice = AskDamagedPlan(planPath);
         if (choice == frmDamagedPlan::CHOICE_NEW_PLAN)

@@ -165,6 +165,29 @@ TEST_F(frmReminderTest, TheFirstTickOfANewDayShowsTheNewListAndLaterTicksDoNothi
     EXPECT_TRUE(window.IsWindowVisible()) << "the next day shows the list again";
 }
 
+TEST_F(frmReminderTest, APlanHeldAtStartIsOpenedOnALaterTickAndNothingIsWrittenMeanwhile)
+{
+    AddItem({"Book the band", InDays(0)});
+    // Another program's write lock on the plan.
+    CDbConnection holder;
+    holder.Open(m_install.DatabaseFile("Corvelle.mdb"));
+    holder.Execute("BEGIN EXCLUSIVE");
+
+    frmReminder& window = OpenWindow();
+    EXPECT_FALSE(window.Connection().IsOpen());
+    EXPECT_FALSE(window.IsWindowVisible());
+    window.FireTimer(frmReminder::IDT_REMINDER);
+    EXPECT_FALSE(window.Connection().IsOpen()) << "still held";
+    holder.Close();
+    EXPECT_EQ(SettingValues("LastLocalUpdateDayCheckList"), std::vector<std::string>{}) << "nothing was written";
+
+    window.FireTimer(frmReminder::IDT_REMINDER);
+    EXPECT_TRUE(window.Connection().IsOpen());
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(window.MessageCount(), 1);
+    EXPECT_EQ(SettingValues("LastLocalUpdateDayCheckList"), std::vector<std::string>{"14"});
+}
+
 TEST_F(frmReminderTest, HeadingsSayHowManyDaysAreLeft)
 {
     AddItem({"Today item", InDays(0)});

@@ -127,11 +127,11 @@ TEST_F(PlanBackupTest, AFileThatIsNoPlanIsRefusedAndNothingChanges)
 TEST_F(PlanBackupTest, TheWorkingPlanIsNeverItsOwnSourceOrTarget)
 {
     auto before = fs::file_size(m_plan);
-    EXPECT_FALSE(m_backup.BackUp(m_plan.c_str()));
+    EXPECT_EQ(m_backup.BackUpTo(m_plan.c_str()), CPlanBackup::BackUpResult::OntoWorkingPlan);
     EXPECT_EQ(m_backup.Restore(m_plan.c_str()), CPlanBackup::RestoreResult::Failed);
     // The same file reached by another spelling of its path.
     std::string roundabout = m_temp.File("install/Database/../Database/Corvelle.mdb");
-    EXPECT_FALSE(m_backup.BackUp(roundabout.c_str()));
+    EXPECT_EQ(m_backup.BackUpTo(roundabout.c_str()), CPlanBackup::BackUpResult::OntoWorkingPlan);
     EXPECT_EQ(fs::file_size(m_plan), before);
     EXPECT_EQ(Plan(), "Anna;");
     EXPECT_EQ(m_upgrades, 0);
@@ -201,6 +201,15 @@ TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
         {"install/Database/CurrentAccountsDB.txt", false},
         {"install/Database/Corvelle.mdb", false},
         {"install/Database/../Database/Accounts.mdb", false},
+        // SQLite's own names beside either database: the next open would
+        // take a back up named as the journal for a hot journal.
+        {"install/Database/Corvelle.mdb-journal", false},
+        {"install/Database/Corvelle.mdb-wal", false},
+        {"install/Database/Corvelle.mdb-shm", false},
+        {"install/Database/Accounts.mdb-journal", false},
+        {"install/Database/Accounts.mdb-wal", false},
+        {"install/Database/../Database/Accounts.mdb-shm", false},
+        {"install/Database/Corvelle.mdb-journal.mdb", true},
         {"install/Database/Autosave.mdb", true},
         {"install/Database/Our plan 1 June.mdb", true},
         {"elsewhere.mdb", true},
@@ -208,6 +217,8 @@ TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
     for (const Case& c : cases) {
         std::string target = m_temp.File(c.target);
         EXPECT_EQ(m_backup.BackUp(target.c_str()), c.allowed) << c.target;
+        if (!c.allowed && std::string(c.target).find("-") != std::string::npos)
+            EXPECT_FALSE(fs::exists(target)) << c.target;
         if (c.allowed) {
             CDbConnection copy;
             copy.Open(target);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 class DatabaseRoutinesTest : public ::testing::Test {
@@ -167,4 +172,57 @@ TEST_F(DatabaseRoutinesTest, FailuresAreToldApartFromEmptyResultsWithTheirMessag
     EXPECT_NE(LastDatabaseError().Find("one statement"), -1) << LastDatabaseError().ToUtf8();
     EXPECT_TRUE(g_MainConnection.TableExists("Settings"));
     EXPECT_EQ(InsertAndGetId(g_MainConnection, "INSERT INTO Settings (Name) VALUES (?)", {}), -1);
+}
+
+namespace {
+
+// What the routines write to the debug log (standard error) while act runs.
+std::string CapturedLog(const std::function<void()>& act)
+{
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    int saved = dup(fileno(stderr));
+    dup2(fileno(capture), fileno(stderr));
+    act();
+    std::fflush(stderr);
+    dup2(saved, fileno(stderr));
+    close(saved);
+    std::string log;
+    std::rewind(capture);
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture))
+        log += static_cast<char>(c);
+    std::fclose(capture);
+    return log;
+}
+
+} // namespace
+
+TEST_F(DatabaseRoutinesTest, AFailedStatementIsLoggedWithoutItsValues)
+{
+    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), LastName TEXT(50), Email TEXT(255))");
+    const char* statements[] = {
+        "UPDATE Guests SET Email='jane.doe@example.org' WHERE NoSuchColumn=1",
+        "UPDATE Guests SET Email='jane.doe@example.org', LastName='Doe''s' WHER ID=1",
+        // A value pasted with its apostrophe undoubled.
+        "UPDATE Guests SET LastName='O'Doe jane.doe@example.org' WHERE ID=1",
+        "INSERT INTO NoSuchTable (Email) VALUES (\"jane.doe@example.org\")",
+        "INSERT INTO Guests (Email) VALUES ('jane.doe@example.org', 'Doe')",
+    };
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        std::string log = CapturedLog([&] { EXPECT_FALSE(ExecuteSql(g_MainConnection, sql)); });
+        EXPECT_NE(log.find("database: "), std::string::npos) << "the failure is still logged";
+        EXPECT_NE(log.find(std::string(sql).substr(0, 11)), std::string::npos) << log << " (its shape is kept)";
+        for (const char* secret : {"jane", "example.org", "Doe"}) {
+            EXPECT_EQ(log.find(secret), std::string::npos) << log;
+            EXPECT_EQ(LastDatabaseError().Find(secret), -1) << LastDatabaseError().ToUtf8();
+        }
+    }
+    // Bound values never reach the message.
+    std::string log = CapturedLog([] {
+        EXPECT_FALSE(ExecuteSql(g_MainConnection, "UPDATE Guests SET Email=? WHERE NoSuchColumn=1",
+                                {std::string("jane.doe@example.org")}));
+    });
+    EXPECT_NE(log.find("no such column"), std::string::npos) << log;
+    EXPECT_EQ(log.find("jane"), std::string::npos) << log;
 }

@@ -151,8 +151,8 @@ TEST_F(LoadSaveTest, FailuresAreToldAndTheWorkingPlanStays)
     Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
     Restore(m_Install.DatabaseFile("Corvelle.mdb"), 'Y');
 
-    EXPECT_EQ(m_Notices, (std::vector<CString>{CPlanBackup::kNotAPlan, "Back up failed.", "Back up failed.",
-                                               "Restore failed."}));
+    EXPECT_EQ(m_Notices, (std::vector<CString>{CPlanBackup::kNotAPlan, "Back up failed.",
+                                               CPlanBackup::kBackUpOntoPlan, "Restore failed."}));
     EXPECT_EQ(FirstFamily(), CString("Kept"));
     EXPECT_EQ(SideCopies(), 0);
     EXPECT_TRUE(g_MainConnection.IsOpen());
