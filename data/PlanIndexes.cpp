@@ -1,28 +1,33 @@
 #include "data/PlanIndexes.h"
 
+#include "data/SchemaUpgrade.h"
+
 #include <string>
 
 namespace {
 
 struct CPlanIndex {
+    const char* tag; // the database it belongs to
     const char* table;
     const char* column;
 };
 
-// Read by a column other than the row's ID, once per row of another list.
+// Read by a column other than the row's ID, once per row of another list
+// (or, for the adverts, once per advert a download stores).
 constexpr CPlanIndex kIndexes[] = {
-    {"Costs", "CategoryID"},
-    {"SeatingPlanSeats", "SeatTableID"},
+    {kMainDatabaseTag, "Costs", "CategoryID"},
+    {kMainDatabaseTag, "SeatingPlanSeats", "SeatTableID"},
+    {kAccountsDatabaseTag, "FernleafAds", "AccountNumber"},
 };
 
 } // namespace
 
-void CreatePlanIndexes(CDbConnection& plan)
+void CreatePlanIndexes(CDbConnection& database, const CString& tag)
 {
     for (const CPlanIndex& index : kIndexes) {
-        if (!plan.ColumnExists(index.table, index.column))
+        if (tag != index.tag || !database.ColumnExists(index.table, index.column))
             continue;
-        plan.Execute(std::string("CREATE INDEX IF NOT EXISTS IX_") + index.table + "_" + index.column + " ON " +
-                     index.table + " (" + index.column + ")");
+        database.Execute(std::string("CREATE INDEX IF NOT EXISTS IX_") + index.table + "_" + index.column + " ON " +
+                         index.table + " (" + index.column + ")");
     }
 }

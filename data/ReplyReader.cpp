@@ -1,6 +1,7 @@
 #include "data/ReplyReader.h"
 
 #include "platform/net/CInternetException.h"
+#include "platform/net/CNetLimits.h"
 
 #include <climits>
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr wchar_t RECORD_END_BYTE = 0xAC;
 constexpr int ERROR_REPLY_TOO_LARGE = 1003;
+
+// The format holds no NUL: a record with one is damaged and goes nowhere.
+bool IsDamaged(const CString& record)
+{
+    return record.Find(wchar_t(0)) >= 0;
+}
 
 } // namespace
 
@@ -84,7 +91,14 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
     bool headerRead = !onHeader;
     CString pending;
     CString chunk;
-    while (stream.Read(chunk, READ_SIZE) > 0) {
+    const std::int64_t cap = NetLimits().m_MaxRecordReplyBytes;
+    std::int64_t total = 0;
+    while (const unsigned count = stream.Read(chunk, READ_SIZE)) {
+        total += count;
+        if (total > cap) {
+            stream.Close();
+            return false;
+        }
         CString working = pending + chunk;
         int scan = 0;
         for (int end = working.Find(RecordEnd()); end >= 0; end = working.Find(RecordEnd(), scan)) {
@@ -92,11 +106,11 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
             scan = end + 3;
             if (!headerRead) {
                 headerRead = true;
-                if (!onHeader(record)) {
+                if (IsDamaged(record) || !onHeader(record)) {
                     stream.Close();
                     return false;
                 }
-            } else {
+            } else if (!IsDamaged(record)) {
                 onRecord(record);
             }
         }
@@ -150,6 +164,8 @@ bool TakeRecord(CString& remainder, CString& record)
         return false;
     record = remainder.Left(end + 3);
     remainder = remainder.Mid(end + 3);
+    if (IsDamaged(record))
+        record.Empty();
     return true;
 }
 

@@ -2,7 +2,9 @@
 // Replies of the product's web site: records of fields, each field ended by
 // "#~", each record by the byte 0xAC straight after its last field end.
 // A reply may begin with a header record. Bytes after the last record end
-// belong to no record.
+// belong to no record. The format holds no NUL byte: a record with one is
+// damaged and refused on its own, and the records after it are read as
+// usual.
 
 #include "platform/net/CHttpFile.h"
 #include "platform/text/CString.h"
@@ -35,8 +37,10 @@ using ChunkEndHandler = std::function<void()>; // after the records of each piec
 
 // Reads the reply piece by piece, handing each record on as soon as it is
 // complete (without its 0xAC). True when the reply was read to its end
-// with status 200; false when the header handler refused, a record grew
-// past its cap or the site answered another status (read as empty).
+// with status 200; false when the header handler refused or was damaged, a
+// record grew past its cap, the reply grew past the limit of
+// CNetLimits::m_MaxRecordReplyBytes or the site answered another status
+// (read as empty).
 // Failures of the stream pass on to the caller.
 bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const RecordHandler& onRecord,
                   const ChunkEndHandler& onChunkEnd = {});
@@ -47,8 +51,9 @@ bool ReadWhole(CReplyStream& stream, CString& text);
 // The number of the reply's first record; the text behind it goes to
 // remainder (0 and empty when the reply holds no record end).
 int TakeCount(const CString& text, CString& remainder);
-// Moves the first record of remainder, with its record end, into record;
-// false when remainder holds no record end.
+// Moves the first record of remainder, with its record end, into record
+// (left empty when the record is damaged); false when remainder holds no
+// record end.
 bool TakeRecord(CString& remainder, CString& record);
 
 } // namespace reply

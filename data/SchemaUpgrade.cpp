@@ -114,8 +114,7 @@ bool ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
             if (!table.CreateTable())
                 return false;
         }
-        if (tag == kMainDatabaseTag)
-            CreatePlanIndexes(*connection);
+        CreatePlanIndexes(*connection, tag);
         transaction.Commit();
         return true;
     } catch (const CDbError& e) {

@@ -9,7 +9,7 @@
 #include "shell/frmHyperHelp.h"
 #include "textbox/MousePosition.h"
 #include "data/DatabaseRoutines.h"
-#include "platform/shell/ShellRoutines.h"
+#include "framework/LinkOpening.h"
 
 namespace {
 
@@ -280,14 +280,14 @@ void frmGuestList::EmailSelectedGuest()
     for (int k = 0; k < m_UngroupedCount; ++k)
         if (m_UngroupedGuests[k].m_Selected) {
             found = true;
-            shell::OpenWebLink("mailto:" + m_UngroupedGuests[k].m_Email);
+            OpenLinkOrShowAddress(this, "mailto:" + m_UngroupedGuests[k].m_Email);
         }
     if (found)
         return;
     m_RowKind = 0;
     FindSelectedRow();
     if (m_RowKind == ROW_FAMILY_GUEST)
-        shell::OpenWebLink("mailto:" + m_Families[m_RowFamilyIndex].m_Guests[m_RowGuestIndex].m_Email);
+        OpenLinkOrShowAddress(this, "mailto:" + m_Families[m_RowFamilyIndex].m_Guests[m_RowGuestIndex].m_Email);
 }
 
 void frmGuestList::SetAllExpanded(bool expanded)

@@ -10,7 +10,7 @@
 #include "framework/CScreenHistory.h"
 #include "online/CFeedFetch.h"
 #include "online/frmSubmitArticle.h"
-#include "platform/shell/ShellRoutines.h"
+#include "framework/LinkOpening.h"
 #include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 
@@ -244,7 +244,7 @@ void frmFeedList::ActOnHit(int index)
 void frmFeedList::OpenEntryLink(int index)
 {
     CArticleListEntry& entry = m_List.m_Entries[static_cast<size_t>(index)];
-    shell::OpenWebLink(entry.m_LandingPage);
+    OpenLinkOrShowAddress(this, entry.m_LandingPage);
     ClearSelection();
     entry.m_Selected = true;
     if (!entry.m_Read)

@@ -7,7 +7,7 @@
 #include "framework/CScreenHistory.h"
 #include "framework/ProductSite.h"
 #include "framework/SharedCountry.h"
-#include "platform/shell/ShellRoutines.h"
+#include "framework/LinkOpening.h"
 #include "shell/SupportAddress.h"
 #include "data/CDateUtil.h"
 #include "shell/ScreenRoutines.h"
@@ -244,7 +244,7 @@ void frmTitleForm::OnMouseMove(UINT flags, CPoint point)
 void frmTitleForm::OnElementClick(UINT flags, CPoint point)
 {
     if (IsToolButtonHovered(*this, "Email"))
-        shell::OpenWebLink("mailto:" + SupportEmailAddress());
+        OpenLinkOrShowAddress(this, "mailto:" + SupportEmailAddress());
     if (IsToolButtonHovered(*this, "Help")) {
         OpenHelp();
         return; // this click is the help window's alone
@@ -302,7 +302,7 @@ void frmTitleForm::OpenBudget()
 void frmTitleForm::OpenSite(const CString& path, const char* counter)
 {
     RecordHit(counter);
-    shell::OpenWebLink(ProductSiteAddress() + path);
+    OpenLinkOrShowAddress(this, ProductSiteAddress() + path);
 }
 
 void frmTitleForm::OpenFindSupplier()

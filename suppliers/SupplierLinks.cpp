@@ -1,33 +1,13 @@
 #include "suppliers/SupplierLinks.h"
 
 #include "framework/CNotice.h"
+#include "framework/LinkOpening.h"
 #include "platform/shell/ShellRoutines.h"
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <cwctype>
-#include <string>
 
 namespace {
-
-// UTF-8 bytes outside the unreserved set and keep become %XX, as mail
-// links want them.
-CString PercentEncode(const CString& text, const char* keep)
-{
-    const std::string utf8 = text.ToUtf8();
-    std::string out;
-    for (unsigned char c : utf8) {
-        if (std::isalnum(c) || std::strchr("-._~", c) || (c != 0 && std::strchr(keep, c))) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return CString(out.c_str());
-}
 
 bool StartsWithNoCase(const CString& text, const char* prefix)
 {
@@ -70,21 +50,6 @@ void TellRefused(CWnd* owner, const CString& address)
 
 } // namespace
 
-bool BuildMailLink(const CString& address, const CString& subject, CString& link)
-{
-    if (address.IsEmpty())
-        return false;
-    for (int i = 0; i < address.GetLength(); ++i) {
-        const wchar_t c = address[i];
-        if (c == '?' || c == '&' || c == '%' || std::iswspace(c) || c < 32)
-            return false;
-    }
-    link = "mailto:" + PercentEncode(address, "@!$'()*+,;=");
-    if (!subject.IsEmpty())
-        link += "?subject=" + PercentEncode(subject, "");
-    return true;
-}
-
 bool BuildWebLink(const CString& address, CString& link)
 {
     if (StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://"))
@@ -98,9 +63,8 @@ bool BuildWebLink(const CString& address, CString& link)
 
 bool OpenMailLink(CWnd* owner, const CString& address, const CString& subject)
 {
-    CString link;
-    if (BuildMailLink(address, subject, link) && shell::OpenWebLink(link))
-        return true;
+    if (shell::IsPlainMailAddress(address))
+        return OpenMailOrShowAddress(owner, address, subject);
     TellRefused(owner, address);
     return false;
 }
@@ -108,8 +72,8 @@ bool OpenMailLink(CWnd* owner, const CString& address, const CString& subject)
 bool OpenWebAddress(CWnd* owner, const CString& address)
 {
     CString link;
-    if (BuildWebLink(address, link) && shell::OpenWebLink(link))
-        return true;
+    if (BuildWebLink(address, link))
+        return OpenLinkOrShowAddress(owner, link);
     TellRefused(owner, address);
     return false;
 }

@@ -8,14 +8,11 @@
 
 class CWnd;
 
-// "mailto:" with the address, and "?subject=" with the subject when there
-// is one, percent-encoded. False for an empty address or one holding "?",
-// "&", "%", a blank or a line break.
-bool BuildMailLink(const CString& address, const CString& subject, CString& link);
 // The address as stored when it is an http or https address, a bare host
 // ("www.example.com/page") with "http://" first; false for anything else
 // (another scheme, a local path).
 bool BuildWebLink(const CString& address, CString& link);
-// Open through the desktop; a refused or failed link gets one notice.
+// Open through the desktop; a refused link gets one notice, and a link that
+// no program took the notice with the address to open by hand.
 bool OpenMailLink(CWnd* owner, const CString& address, const CString& subject = CString());
 bool OpenWebAddress(CWnd* owner, const CString& address);

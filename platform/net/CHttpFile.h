@@ -13,8 +13,8 @@ class CTransfer;
 class CReplyStream {
 public:
     virtual ~CReplyStream() = default;
-    // Up to maxBytes of the reply as text (Windows-1252; a NUL ends the
-    // piece's text); the number of bytes taken, 0 at the end. Throws
+    // Up to maxBytes of the reply as text (Windows-1252, a NUL kept as
+    // U+0000); the number of bytes taken, 0 at the end. Throws
     // CInternetException when the connection breaks.
     virtual unsigned Read(CString& text, unsigned maxBytes) = 0;
     virtual int GetStatusCode() const = 0;

@@ -34,8 +34,6 @@ int ErrorNumberOf(int curlCode)
 
 namespace {
 
-// A reader that falls behind holds the worker here rather than the memory.
-constexpr std::size_t BUFFER_CAP = 4 * 1024 * 1024;
 constexpr int ERROR_TOO_LARGE = 1001;
 constexpr int ERROR_STALLED = 1002;
 
@@ -119,13 +117,15 @@ void CTransfer::Start()
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread())
         m_WakeTarget = QAbstractEventDispatcher::instance(app->thread());
-    m_LastByteMs = NowMs();
+    m_Limits = NetLimits();
+    m_StartMs = NowMs();
+    m_LastByteMs = m_StartMs;
     m_Worker = std::thread([this] { Run(); });
 }
 
 void CTransfer::Run()
 {
-    const CNetLimits limits = NetLimits();
+    const CNetLimits& limits = m_Limits;
     CURL* curl = curl_easy_init();
     CURLcode result = CURLE_FAILED_INIT;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -148,7 +148,6 @@ void CTransfer::Run()
         curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.m_MaxRedirects));
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.m_ConnectMs));
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.m_PageMs));
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -203,7 +202,15 @@ std::size_t CTransfer::OnBody(const char* data, std::size_t size)
         m_BodyStarted = true;
         return std::fwrite(data, 1, size, m_File);
     }
-    m_Changed.wait(guard, [this] { return m_Buffer.size() < BUFFER_CAP || m_Abort; });
+    // A reader that falls behind holds the worker here rather than the memory.
+    if (m_Buffer.size() >= m_Limits.m_ReaderBufferBytes) {
+        // The reader is busy with what came before: that time is not the
+        // site's, and the stall limit starts again once there is room.
+        const std::int64_t waitStart = NowMs();
+        m_Changed.wait(guard, [this] { return m_Buffer.size() < m_Limits.m_ReaderBufferBytes || m_Abort; });
+        m_ReaderWaitMs += NowMs() - waitStart;
+        m_LastByteMs = NowMs();
+    }
     if (m_Abort)
         return 0;
     m_Buffer.append(data, size);
@@ -221,10 +228,17 @@ bool CTransfer::OnTick(std::int64_t received, std::int64_t expected)
     if (m_Progress)
         m_Progress(received, expected);
     std::lock_guard<std::mutex> guard(m_Lock);
-    if (NowMs() - m_LastByteMs > NetLimits().m_StallMs) {
+    const std::int64_t now = NowMs();
+    if (now - m_LastByteMs > m_Limits.m_StallMs) {
         m_Failed = true;
         m_Error = ERROR_STALLED;
         m_ErrorText = "the site stopped sending";
+        return false;
+    }
+    if (!m_File && now - m_StartMs - m_ReaderWaitMs > m_Limits.m_PageMs) {
+        m_Failed = true;
+        m_Error = ERROR_TIMEOUT;
+        m_ErrorText = "the site took too long to answer";
         return false;
     }
     return true;

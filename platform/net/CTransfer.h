@@ -3,6 +3,8 @@
 // or the end; a wait on the user-interface thread keeps painting and
 // running timers but takes no user input.
 
+#include "platform/net/CNetLimits.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -26,7 +28,8 @@ public:
     // Before Start: a form post in place of a GET.
     void SetPost(std::string body, std::string contentType);
     // Before Start: the body goes to this file in place of the buffer;
-    // more than maxBytes (when above 0) ends the transfer as failed.
+    // more than maxBytes (when above 0) ends the transfer as failed. A file
+    // fetch has no whole-transfer time limit.
     void SetFileSink(std::FILE* file, std::int64_t maxBytes);
     void SetCancelFlag(const std::atomic<bool>* cancel) { m_Cancel = cancel; }
     void SetFollowRedirects(bool follow) { m_FollowRedirects = follow; }
@@ -74,7 +77,10 @@ private:
     std::string m_ErrorText;
     int m_Status = 0;
     std::atomic<bool> m_Abort{false};
+    CNetLimits m_Limits;          // as they were at the start
+    std::int64_t m_StartMs = 0;
     std::int64_t m_LastByteMs = 0;
+    std::int64_t m_ReaderWaitMs = 0; // the worker held back by a full buffer
     void* m_WakeTarget = nullptr; // the waiting thread's event dispatcher
     void* m_Curl = nullptr;       // the worker's handle, for its callbacks
     std::thread m_Worker;

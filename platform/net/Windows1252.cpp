@@ -21,8 +21,6 @@ CString DecodeWindows1252(std::string_view bytes)
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0)
-            break;
         if (byte >= 0x80 && byte < 0xA0)
             text.append(QChar(HIGH_CONTROLS[byte - 0x80]));
         else
@@ -99,19 +97,7 @@ CString DecodeUtf8OrWindows1252(std::string_view bytes)
 {
     if (IsValidUtf8(bytes))
         return CString(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    CString decoded;
-    // Windows-1252 ends a text at a NUL; a file keeps what follows.
-    std::size_t start = 0;
-    while (start <= bytes.size()) {
-        const std::size_t nul = bytes.find('\0', start);
-        const std::string_view piece = bytes.substr(start, nul == std::string_view::npos ? std::string_view::npos : nul - start);
-        decoded += DecodeWindows1252(piece);
-        if (nul == std::string_view::npos)
-            break;
-        decoded += CString(QString(QChar(0)));
-        start = nul + 1;
-    }
-    return decoded;
+    return DecodeWindows1252(bytes);
 }
 
 } // namespace net

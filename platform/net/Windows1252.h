@@ -8,7 +8,8 @@
 
 namespace net {
 
-// The text of the bytes up to the first NUL (a NUL ends the text).
+// The text of every byte; a NUL stays in the text as U+0000, so that what
+// follows it is never lost unseen.
 CString DecodeWindows1252(std::string_view bytes);
 // Characters the code page lacks go as numeric character references
 // ("&#269;"), as browsers send forms in this code page.

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cstring>
+
 namespace shell {
 
 namespace {
@@ -31,7 +33,49 @@ bool HasControlCharacters(const QString& text)
     return false;
 }
 
+// UTF-8 bytes outside the unreserved set and keep become %XX, as mail
+// links want them.
+QString PercentEncoded(const CString& text, const char* keep)
+{
+    static const char HEX[] = "0123456789ABCDEF";
+    QString out;
+    for (const unsigned char c : text.ToUtf8()) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::strchr("-._~", c) ||
+            (c != 0 && std::strchr(keep, c))) {
+            out += QChar(c);
+        } else {
+            out += QChar('%');
+            out += QChar(HEX[c >> 4]);
+            out += QChar(HEX[c & 15]);
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+bool IsPlainMailAddress(const CString& address)
+{
+    const QString text = address.q();
+    if (text.isEmpty() || HasControlCharacters(text))
+        return false;
+    for (QChar c : text) {
+        if (c == '?' || c == '&' || c == '%' || c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+bool BuildMailLink(const CString& address, const CString& subject, CString& link)
+{
+    if (!IsPlainMailAddress(address))
+        return false;
+    QString text = "mailto:" + PercentEncoded(address, "@!$'()*+,;=");
+    if (!subject.IsEmpty())
+        text += "?subject=" + PercentEncoded(subject, "");
+    link = CString(text);
+    return true;
+}
 
 bool IsWebLink(const CString& link)
 {
@@ -45,7 +89,7 @@ bool IsWebLink(const CString& link)
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return !url.host().isEmpty();
     if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
+        return IsPlainMailAddress(CString(text.mid(text.indexOf(QLatin1Char(':')) + 1)));
     return false;
 }
 
@@ -54,6 +98,14 @@ bool OpenWebLink(const CString& link)
     if (!IsWebLink(link))
         return false;
     return Open(QUrl(link.q().trimmed()));
+}
+
+bool OpenMailLink(const CString& address, const CString& subject)
+{
+    CString link;
+    if (!BuildMailLink(address, subject, link))
+        return false;
+    return Open(QUrl(link.q()));
 }
 
 bool OpenLocalDocument(const CString& path)

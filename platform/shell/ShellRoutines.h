@@ -9,13 +9,28 @@
 
 namespace shell {
 
-// True for an absolute http or https address with a host, or a mailto
-// address. Links from downloads pass this test before they are opened.
+// True for an absolute http or https address with a host, or "mailto:"
+// with a plain mail address (IsPlainMailAddress) and nothing else. Every
+// link from a download passes this test before it is opened.
 bool IsWebLink(const CString& link);
 
+// A mail address alone: not empty, and no "?", "&", "%", blank, line break
+// or other control character, so nothing can ride along with it (a file to
+// attach, another recipient, a body).
+bool IsPlainMailAddress(const CString& address);
+
+// "mailto:" with the address, and "?subject=" with the subject when there
+// is one, percent-encoded; false when the address is not plain.
+bool BuildMailLink(const CString& address, const CString& subject, CString& link);
+
 // Opens a web or mail link in the user's browser or mail program; refuses
-// (false) anything that is not IsWebLink.
+// (false) anything that is not IsWebLink, and is false too when no program
+// took the link.
 bool OpenWebLink(const CString& link);
+
+// Opens a mail to a plain address, with the program's own subject; false
+// when the address is not plain or no mail program took it.
+bool OpenMailLink(const CString& address, const CString& subject = CString());
 
 // Opens an existing regular file in the program the desktop gives its type;
 // false for anything else.

@@ -249,3 +249,42 @@ TEST_F(CSplashDownloadsTest, SupplierAccountsAreNeverDownloaded)
     EXPECT_TRUE(m_Site->Log().empty());
     EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAccounts"), 0);
 }
+
+// Three adverts with a NUL in the second: the second alone is refused and
+// the download still counts as read to its end.
+TEST_F(CSplashDownloadsTest, ANulCostsOnlyTheAdvertThatHoldsIt)
+{
+    std::string reply = CFakeSite::Records({{"3"}, Advert(1, 1), Advert(1, 2, "Bad"), Advert(1, 3)});
+    reply.insert(reply.find("Bad") + 1, 1, '\0');
+    m_Site->Serve("/DBUpdateAds.php", reply);
+    EXPECT_TRUE(Downloads().UpdateSupplierAds());
+    EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAds WHERE AccountNumber=1 AND AdNumber IN (1, 3)"), 2);
+    EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAds WHERE AdNumber=2"), 0);
+}
+
+// A reply far larger than the transfer holds for its reader, stored far
+// more slowly than the page limit: the time spent storing is not the
+// site's, so it arrives whole. Past the reply cap it counts as incomplete,
+// and the whole reply that follows stores no advert of the head twice.
+TEST_F(CSplashDownloadsTest, SixtyThousandAdvertsArriveWholeOrAreRefusedPastTheCap)
+{
+    constexpr int ADVERTS = 60000;
+    Records records = {{std::to_string(ADVERTS)}};
+    for (int i = 0; i < ADVERTS; ++i)
+        records.push_back(Advert(i / 100, i % 100));
+    const std::string reply = CFakeSite::Records(records);
+    ASSERT_GT(reply.size(), 2 * NetLimits().m_ReaderBufferBytes);
+    m_Site->Serve("/DBUpdateAds.php", reply);
+    NetLimits().m_PageMs = 10000;
+    NetLimits().m_StallMs = 5000;
+
+    NetLimits().m_MaxRecordReplyBytes = static_cast<std::int64_t>(reply.size() / 10);
+    EXPECT_FALSE(Downloads().UpdateSupplierAds());
+    const int head = AccountsCount("SELECT * FROM FernleafAds");
+    EXPECT_GT(head, 0);
+    EXPECT_LT(head, ADVERTS / 10);
+
+    NetLimits().m_MaxRecordReplyBytes = m_SavedLimits.m_MaxRecordReplyBytes;
+    EXPECT_TRUE(Downloads().UpdateSupplierAds());
+    EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAds"), ADVERTS);
+}

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -196,6 +197,53 @@ TEST_F(InternetSessionTest, AFileIsReplacedOnlyByACompleteReply)
     std::atomic<bool> cancel{true};
     EXPECT_EQ(CInternetSession::DownloadToFile(Url("/big"), target.c_str(), 0, &cancel), EFetchResult::Cancelled);
     EXPECT_EQ(FileText(target), "new picture");
+}
+
+TEST_F(InternetSessionTest, AFileHasNoPageLimitButAPageStillEndsAtIt)
+{
+    NetLimits().m_PageMs = 600;
+    CFakeReply drip;
+    drip.m_Body = "twenty bytes, slowly";
+    drip.m_DripMs = 100; // two seconds in all, never a stall
+    m_Site.Serve("/slow", drip);
+
+    const std::string target = m_Temp.File("setup.bin");
+    EXPECT_EQ(CInternetSession::DownloadToFile(Url("/slow"), target.c_str(), 1000), EFetchResult::Done);
+    EXPECT_EQ(FileText(target), drip.m_Body);
+
+    CInternetSession session;
+    try {
+        auto file = session.OpenURL(Url("/slow"));
+        ASSERT_NE(file, nullptr);
+        ReadAll(*file);
+        ADD_FAILURE() << "the page outlived its limit";
+    } catch (const CInternetException& e) {
+        EXPECT_EQ(e.m_dwError, net::ERROR_TIMEOUT);
+    }
+}
+
+TEST_F(InternetSessionTest, TheTimeAReaderSpendsOnAPageIsNotTheSites)
+{
+    NetLimits().m_PageMs = 1500;
+    NetLimits().m_ReaderBufferBytes = 256 * 1024;
+    const std::string body(2 * 1024 * 1024, 'r'); // eight times what the transfer holds for its reader
+    m_Site.Serve("/big", body);
+
+    CInternetSession session;
+    auto file = session.OpenURL(Url("/big"));
+    ASSERT_NE(file, nullptr);
+    std::size_t received = 0;
+    CString text;
+    try {
+        for (int reads = 0; const unsigned count = file->Read(text, 49999); ++reads) {
+            received += count;
+            if (reads % 8 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(400)); // storing what came
+        }
+    } catch (const CInternetException& e) {
+        ADD_FAILURE() << "cut after " << received << " bytes: " << e.GetErrorMessage().ToUtf8();
+    }
+    EXPECT_EQ(received, body.size());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "data/ReplyReader.h"
 #include "platform/net/CInternetException.h"
+#include "platform/net/CNetLimits.h"
 #include "platform/net/Windows1252.h"
 
 #include "tests/support/CFakeSite.h"
@@ -120,18 +121,48 @@ TEST(ReplyReader, EmptyRepliesOtherStatusesAndOpenRecords)
     EXPECT_FALSE(open.complete);
     EXPECT_EQ(open.records, std::vector<std::string>{"kept#~"});
 
+    // A reply past its cap ends the download, however well its records close.
+    const CNetLimits saved = NetLimits();
+    NetLimits().m_MaxRecordReplyBytes = 60;
+    CReadResult capped = ReadPieces({CFakeSite::Records({{"9"}, {std::string(40, 'a')}}),
+                                     CFakeSite::Records({{std::string(40, 'b')}})});
+    NetLimits() = saved;
+    EXPECT_FALSE(capped.complete);
+    EXPECT_EQ(capped.records.size(), 1u);
+
     // Without a header every record goes to the writer.
     CReadResult plain = ReadPieces({SAMPLE}, false);
     EXPECT_EQ(plain.records.size(), 4u);
 }
 
-TEST(ReplyReader, ANulEndsItsPiecesText)
+// Three adverts with a NUL in the second: it is refused on its own and the
+// third arrives, in one piece or cut anywhere; a damaged header ends it.
+TEST(ReplyReader, ADamagedRecordIsRefusedAndNothingAfterItIsLost)
 {
-    std::string withNul = CFakeSite::Records({{"1"}, {"a"}});
-    withNul += std::string("b#~\xAC", 4);
-    withNul.insert(withNul.size() - 4, 1, '\0');
-    CReadResult result = ReadPieces({withNul, CFakeSite::Records({{"c"}})});
-    EXPECT_EQ(result.records, (std::vector<std::string>{"a#~", "c#~"}));
+    std::string reply = CFakeSite::Records({{"3"}, {"1", "first"}, {"2", "sec"}, {"3", "third"}});
+    reply.insert(reply.find("sec") + 1, 1, '\0');
+    for (std::size_t cut = 0; cut <= reply.size(); cut += 3) {
+        CReadResult result = ReadPieces({reply.substr(0, cut), reply.substr(cut)});
+        EXPECT_TRUE(result.complete) << "cut at " << cut;
+        EXPECT_EQ(result.records, (std::vector<std::string>{"1#~first#~", "3#~third#~"})) << "cut at " << cut;
+    }
+
+    CPiecesStream whole({reply});
+    CString text;
+    ASSERT_TRUE(reply::ReadWhole(whole, text));
+    CString remainder;
+    ASSERT_EQ(reply::TakeCount(text, remainder), 3);
+    std::vector<std::string> records;
+    CString record;
+    while (reply::TakeRecord(remainder, record))
+        records.push_back(Utf8(record));
+    EXPECT_EQ(records, (std::vector<std::string>{"1#~first#~\xC2\xAC", "", "3#~third#~\xC2\xAC"}));
+
+    std::string damagedHeader = reply;
+    damagedHeader.insert(1, 1, '\0');
+    CReadResult refused = ReadPieces({damagedHeader});
+    EXPECT_FALSE(refused.complete);
+    EXPECT_TRUE(refused.records.empty());
 }
 
 TEST(ReplyReader, ABreakPassesOnAfterTheRecordsBeforeIt)
@@ -228,16 +259,18 @@ TEST(ReplyReader, MutatedRepliesReadTheSameInAnyPieces)
             at += length;
         }
         CReadResult split = ReadPieces(pieces);
-        // A NUL ends only its own piece's text, so pieces may differ there.
-        if (mutated.find('\0') == std::string::npos) {
-            ASSERT_EQ(split.records, whole.records) << "round " << rounds;
-            ASSERT_EQ(split.headers, whole.headers);
-        }
-        // Each record end hands on exactly one record (or the header).
-        const std::string text = mutated.substr(0, mutated.find('\0'));
+        ASSERT_EQ(split.records, whole.records) << "round " << rounds;
+        ASSERT_EQ(split.headers, whole.headers);
+        // Each record end hands on exactly one record (or the header),
+        // unless it holds a NUL; a header with one ends the reply.
         std::size_t ends = 0;
-        for (std::size_t at = text.find("#~\xAC"); at != std::string::npos; at = text.find("#~\xAC", at + 3))
-            ++ends;
+        for (std::size_t start = 0, at = mutated.find("#~\xAC"); at != std::string::npos;
+             start = at + 3, at = mutated.find("#~\xAC", start)) {
+            if (mutated.substr(start, at - start).find('\0') == std::string::npos)
+                ++ends;
+            else if (start == 0)
+                break;
+        }
         ASSERT_EQ(whole.records.size() + whole.headers.size(), ends) << "round " << rounds;
     }
 }

@@ -56,6 +56,13 @@ TEST(ShellRoutinesTest, OnlyWebAndMailLinksOpen)
         {"http:relative/path", false},
         {"mailto:", false},
         {"http://example.com/\r\nfile:///etc/passwd", false},
+        // A mail link from a download carries the address and nothing else.
+        {"MAILTO:a@example.org", true},
+        {"mailto:a@example.org?attach=/home/user/.ssh/id_rsa", false},
+        {"mailto:a@example.org&attach=/etc/passwd", false},
+        {"mailto:a%40example.org", false},
+        {"mailto:a@example.org b@example.org", false},
+        {"mailto:a@example.org\nbcc:b@example.org", false},
     };
     OpenRecorder recorder;
     size_t expectedOpens = 0;
@@ -65,6 +72,42 @@ TEST(ShellRoutinesTest, OnlyWebAndMailLinksOpen)
         EXPECT_EQ(recorder.Opened().size(), expectedOpens) << "link: " << c.link;
     }
     EXPECT_EQ(recorder.Opened().front(), "http://www.example.com/");
+}
+
+TEST(ShellRoutinesTest, AMailLinkIsBuiltOnlyForAPlainAddress)
+{
+    struct Case {
+        const char* address;
+        const char* subject;
+        const char* link; // empty: refused
+    };
+    const Case cases[] = {
+        {"ann@bloom.test", "", "mailto:ann@bloom.test"},
+        {"o'brien+cakes@x.test", "Wedding enquiry: via Orvanta",
+         "mailto:o'brien+cakes@x.test?subject=Wedding%20enquiry%3A%20via%20Orvanta"},
+        {"ann@x.test?cc=b@y.test", "", ""},
+        {"ann@x.test&body=hi", "", ""},
+        {"ann%40x.test", "", ""},
+        {"ann @x.test", "", ""},
+        {"ann@x.test\r\nBcc: b@y.test", "", ""},
+        {"", "", ""},
+    };
+    OpenRecorder recorder;
+    size_t expectedOpens = 0;
+    for (const Case& c : cases) {
+        CString link;
+        const bool made = shell::BuildMailLink(c.address, c.subject, link);
+        EXPECT_EQ(made, *c.link != 0) << c.address;
+        if (made) {
+            EXPECT_EQ(link.ToUtf8(), c.link) << c.address;
+        }
+        EXPECT_EQ(shell::OpenMailLink(c.address, c.subject), made) << c.address;
+        expectedOpens += made ? 1 : 0;
+        ASSERT_EQ(recorder.Opened().size(), expectedOpens) << c.address;
+        if (made) {
+            EXPECT_EQ(recorder.Opened().back(), c.link) << c.address;
+        }
+    }
 }
 
 TEST(ShellRoutinesTest, OnlyExistingRegularFilesOpenAsDocuments)

@@ -128,6 +128,33 @@ TEST_F(TitleScreenTest, LinksOpenTheSiteAndCountTheirUse)
     EXPECT_TRUE(g_RequestedScreen.IsEmpty());
 }
 
+// Without a browser or mail program each link says so, with the address
+// to open by hand.
+TEST_F(TitleScreenTest, LinksNoProgramTookGiveTheirAddressInANotice)
+{
+    Open();
+    shell::SetOpenHook([](const CString&) { return false; });
+    std::vector<CString> notices;
+    SetNoticeHook([&](const CNoticeRequest& request) {
+        notices.push_back(request.m_Message);
+        return 0;
+    });
+    ClickTile(6);
+    ClickTile(7);
+    m_Form.m_HoverTile = 0;
+    Hover("Email");
+    m_Form.OnElementClick(0, CPoint(0, 0));
+    SetNoticeHook({});
+    ASSERT_EQ(notices.size(), 3u);
+    const CString webNotice = "No web browser could be started. To visit this page, open your web browser and go "
+                              "to:\r\n\r\n";
+    EXPECT_EQ(notices[0], webNotice + ProductSiteAddress() + "/phpBB2/");
+    EXPECT_EQ(notices[1], webNotice + ProductSiteAddress());
+    EXPECT_EQ(notices[2], "No e-mail program could be started. To write to this address, copy it into your e-mail "
+                          "program:\r\n\r\n" +
+                              SupportEmailAddress());
+}
+
 TEST(SupportAddress, OnlyAPlainAddressFromTheRegistryIsUsed)
 {
     CTestInstall install;

@@ -68,31 +68,13 @@ TEST_F(SupplierChooserTest, TheListShowsTheThirtyNamesTenAtATime)
     });
 }
 
-TEST(SupplierLinks, OnlyPlainMailAndWebAddressesMakeLinks)
+TEST(SupplierLinks, OnlyWebAddressesMakeWebLinks)
 {
     struct Case {
         const char* address;
         const char* subject;
         const char* link; // empty: refused
     };
-    const Case mail[] = {
-        {"ann@bloom.test", "", "mailto:ann@bloom.test"},
-        {"o'brien+cakes@x.test", "Wedding enquiry: via Orvanta", "mailto:o'brien+cakes@x.test?subject=Wedding%20enquiry%3A%20via%20Orvanta"},
-        {"ann@x.test?cc=b@y.test", "", ""},
-        {"ann@x.test&body=hi", "", ""},
-        {"ann%40x.test", "", ""},
-        {"ann @x.test", "", ""},
-        {"ann@x.test\r\nBcc: b@y.test", "", ""},
-        {"", "", ""},
-    };
-    for (const Case& c : mail) {
-        CString link;
-        const bool made = BuildMailLink(c.address, c.subject, link);
-        EXPECT_EQ(made, *c.link != 0) << c.address;
-        if (made) {
-            EXPECT_EQ(link.ToUtf8(), c.link) << c.address;
-        }
-    }
     const Case web[] = {
         {"http://www.bloom.test", "", "http://www.bloom.test"},
         {"HTTPS://bloom.test/a?b=1&c=2", "", "HTTPS://bloom.test/a?b=1&c=2"},

@@ -362,6 +362,16 @@ TEST_F(SupplierDirectoryTest, LinksCarryTheReferenceAndOnlySafeAddressesOpen)
                             "mailto:shop@x.test?subject=Enquiry%20From%20Orvanta%20User%20%5BPlease%20don%27t%20"
                             "delete%20this%20subject%5D"}));
     EXPECT_EQ(m_Notices.size(), 2u) << "the file link and the mail address with a query are refused";
+
+    // No mail program: the address to write to, in a notice.
+    shell::SetOpenHook([](const CString&) { return false; });
+    m_Notices.clear();
+    const CSupplierAdvert& good = m_Screen.m_Results[0];
+    const CPoint email(112, good.m_CardTop - m_Screen.m_ScrollOffset + good.m_EmailLineY + 5);
+    m_Driver.MouseMove(email);
+    m_Driver.Click(email);
+    EXPECT_EQ(m_Notices, (std::vector<std::string>{"No e-mail program could be started. To write to this address, "
+                                                   "copy it into your e-mail program:\r\n\r\nshop@x.test"}));
 }
 
 TEST_F(SupplierDirectoryTest, TheHotSpotsStartAtY120AndTheAddLinkKeepsTheSupplier)
@@ -521,4 +531,24 @@ TEST_F(SupplierDirectoryTest, CardsBelowTheViewAreMeasuredLaterAndEndWhereAFullL
     for (int i = 0; i < 300; ++i)
         ASSERT_EQ(m_Screen.m_Results[static_cast<size_t>(i)].m_CardTop, tops[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(total, m_Screen.m_Results.back().m_CardBottom - 128);
+}
+
+// Offline, the directory has only the shipped countries, without regions or
+// counties, and no advert: a search through the button says so in the bar.
+TEST_F(SupplierDirectoryTest, AnOfflineSearchThroughTheButtonShowsTheEmptySearchText)
+{
+    Accounts("INSERT INTO Countries (ID, Name, Active) VALUES (2, 'Canada', 'Yes')");
+    Accounts("UPDATE Settings SET DefaultCountrySelection=2");
+    Open();
+    const CRect bar(32, 104, 539, 119);
+    EXPECT_EQ(m_Driver.Grab().CountColour(bar, RGB(255, 255, 255)), 0) << "no bar text before a search";
+    for (const char* text : {"No results found", "No results found. Try searching another nearby location."}) {
+        const CPoint button(m_Screen.m_SearchButtonX + 30, 83);
+        m_Driver.MouseMove(button);
+        m_Driver.Click(button);
+        CWndDriver::ProcessEvents();
+        EXPECT_EQ(m_Screen.m_StatusText, CString(text));
+        EXPECT_GT(m_Driver.Grab().CountColour(bar, RGB(255, 255, 255)), 20) << text;
+        EXPECT_TRUE(m_Notices.empty());
+    }
 }

@@ -132,6 +132,9 @@ CFakeSite::CFakeSite() : m_Server(std::make_unique<httplib::Server>())
         });
         handle(request, body, response);
     });
+    // A web server waits minutes on a reader that stores as it reads; the
+    // library's own five seconds would cut a long reply part-way.
+    m_Server->set_write_timeout(300, 0);
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port <= 0)
         throw std::runtime_error("the fake site found no free port");
