@@ -8,6 +8,7 @@
 #include "framework/CNavigationState.h"
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
+#include "platform/ui/WinUser.h"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ void frmBase::GoForward()
     CScreenHistory::GoForward();
 }
 
-// Screens stand at the origin of the screen area, popups centre on it.
+// Screens stand at the origin of the screen area, popups centre on it;
+// either is kept inside the work area.
 void frmBase::PositionWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
@@ -80,6 +82,13 @@ void frmBase::PositionWindow(BOOL show, UINT status)
     if (m_IsPopup) {
         x += SCREEN_AREA_WIDTH / 2 - client.Width() / 2;
         y += SCREEN_AREA_HEIGHT / 2 - client.Height() / 2;
+    }
+    RECT workArea;
+    if (SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0)) {
+        const CPoint place =
+            CScreenArea::KeepInside(CPoint(x, y), CSize(client.Width(), client.Height()), CRect(workArea));
+        x = place.x;
+        y = place.y;
     }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     MoveDropDownPopups();

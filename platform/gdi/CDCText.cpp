@@ -5,6 +5,8 @@
 #include "platform/gdi/CDCImpl.h"
 #include "platform/gdi/GdiColour.h"
 
+#include <QTextBoundaryFinder>
+
 #include <vector>
 
 namespace {
@@ -78,6 +80,40 @@ void WrapParagraph(const QString& para, int underline, int maxWidth, const QFont
     }
 }
 
+// Cuts a line that is wider than maxWidth to its longest leading part that
+// fits with "..." behind it, measured with the metrics it is drawn with. The
+// cut falls between whole characters as the reader sees them (never inside a
+// surrogate pair or before an accent), and spaces before the dots go. When
+// not even the dots fit, the dots alone stand (clipped like any text).
+void EndWithEllipsis(TextLine& line, int maxWidth, const QFontMetrics& fm)
+{
+    const QString dots = QStringLiteral("...");
+    std::vector<qsizetype> cuts; // character boundaries, shortest first
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line.text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < line.text.size(); at = finder.toNextBoundary())
+        cuts.push_back(at);
+    auto fitting = [&](qsizetype length) {
+        QString head = line.text.left(length);
+        while (head.endsWith(' '))
+            head.chop(1);
+        return head + dots;
+    };
+    // The widths grow with the length: the longest cut that fits.
+    size_t low = 0, high = cuts.size();
+    while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (fm.horizontalAdvance(fitting(cuts[mid - 1])) <= maxWidth)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const qsizetype kept = low > 0 ? cuts[low - 1] : 0;
+    line.text = fitting(kept);
+    if (line.underline >= kept)
+        line.underline = -1;
+    line.width = fm.horizontalAdvance(line.text);
+}
+
 std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, const QFontMetrics& fm)
 {
     const bool single = format & DT_SINGLELINE;
@@ -120,8 +156,11 @@ std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, con
             lines.push_back(line);
         }
     }
-    for (TextLine& line : lines)
+    for (TextLine& line : lines) {
         line.width = fm.horizontalAdvance(line.text);
+        if ((format & DT_END_ELLIPSIS) && line.width > maxWidth)
+            EndWithEllipsis(line, maxWidth, fm);
+    }
     return lines;
 }
 

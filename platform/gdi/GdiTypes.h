@@ -38,6 +38,9 @@ constexpr UINT DT_NOCLIP = 0x00000100;
 constexpr UINT DT_EXTERNALLEADING = 0x00000200;
 constexpr UINT DT_CALCRECT = 0x00000400;
 constexpr UINT DT_NOPREFIX = 0x00000800;
+// A line wider than the rectangle is cut and ends in "...", measured in the
+// font it is drawn in, so it never runs into what stands beside it.
+constexpr UINT DT_END_ELLIPSIS = 0x00008000;
 
 // Background modes.
 constexpr int TRANSPARENT = 1;

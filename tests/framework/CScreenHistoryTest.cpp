@@ -124,6 +124,29 @@ TEST_F(CScreenHistoryTest, TheRequestProtocolNamesTheScreenLeftAndKeepsTheSubKey
     EXPECT_EQ(g_RequestedSubKey, "FLOWERS");
 }
 
+TEST(CScreenAreaTest, AWindowIsKeptInsideTheWorkAreaAndAtItsTopLeftWhenLarger)
+{
+    struct Case {
+        CPoint wanted;
+        CSize window;
+        CRect area;
+        CPoint at;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{122, 104}, {780, 560}, {0, 0, 1024, 768}, {122, 104}, "inside: where it wants"},
+        // Twice the scale: 1920 x 1080 and 1280 x 1024 screens are 960 x 540 and 640 x 512.
+        {{90, -10}, {780, 560}, {0, 0, 960, 540}, {90, 0}, "too tall: at the top, still centred across"},
+        {{-70, -24}, {780, 560}, {0, 0, 640, 512}, {0, 0}, "larger both ways: at the top-left"},
+        {{-70, -24}, {780, 560}, {0, 0, 780, 560}, {0, 0}, "just fits"},
+        {{300, 300}, {780, 560}, {0, 0, 1024, 768}, {244, 208}, "past the right and bottom: moved in"},
+        {{10, 5}, {400, 300}, {64, 32, 1024, 768}, {64, 32}, "a panel at the left and top"},
+        {{-500, 900}, {100, 100}, {-1024, 0, 0, 768}, {-500, 668}, "an area left of the origin"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CScreenArea::KeepInside(c.wanted, c.window, c.area), c.at) << c.what;
+}
+
 TEST(CScreenAreaTest, TheAreaIsCentredOnTheDesktop)
 {
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "framework/CNavigationState.h"
 #include "framework/CScreenArea.h"
+#include "platform/ui/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(FormWindowTest, PopupsCentreOnTheScreenArea)
         {60, 40, 378, 300, {60 + 201, 40 + 130}},
         {60, 40, 400, 280, {60 + 190, 40 + 140}},
         {60, 40, 401, 281, {60 + 190, 40 + 140}},
-        {60, 40, 780, 560, {60, 40}},
+        {60, 40, 780, 560, {20, 40}}, // kept inside the 800-pixel-wide test screen
         {0, 0, 100, 50, {340, 255}},
         {-20, -10, 360, 256, {-20 + 210, -10 + 152}},
     };
@@ -113,7 +114,7 @@ TEST_F(FormWindowTest, PopupsCentreOnTheScreenArea)
 TEST_F(FormWindowTest, ScreensOpenAtTheOriginAndFollowADraggedScreen)
 {
     g_TrackScreenMoves = true;
-    auto screen = std::make_unique<frmInputTestForm>(false, 780, 560);
+    auto screen = std::make_unique<frmInputTestForm>(false, 600, 400);
     m_Driver.Open(*screen);
     EXPECT_EQ(TopLeft(*screen), CPoint(60, 40));
 
@@ -129,7 +130,7 @@ TEST_F(FormWindowTest, ScreensOpenAtTheOriginAndFollowADraggedScreen)
     screen->DestroyWindow();
 
     // The next screen opens where the user left the last; popups centre there.
-    frmInputTestForm next(false, 780, 560);
+    frmInputTestForm next(false, 600, 400);
     m_Driver.Open(next);
     EXPECT_EQ(TopLeft(next), CPoint(95, 65));
     frmInputTestForm popup(true, 400, 280);
@@ -143,7 +144,7 @@ TEST_F(FormWindowTest, ScreensOpenAtTheOriginAndFollowADraggedScreen)
     // Without tracking, a moved screen leaves the origin alone; a moved
     // popup never changes it.
     g_TrackScreenMoves = false;
-    next.MoveWindow(200, 150, 780, 560);
+    next.MoveWindow(200, 150, 600, 400);
     EXPECT_EQ(g_WindowOriginX, 95);
     g_TrackScreenMoves = true;
     frmInputTestForm moved(true, 300, 200);
@@ -152,6 +153,23 @@ TEST_F(FormWindowTest, ScreensOpenAtTheOriginAndFollowADraggedScreen)
     EXPECT_EQ(g_WindowOriginX, 95);
     moved.DestroyWindow();
     next.DestroyWindow();
+}
+
+TEST_F(FormWindowTest, AWindowLargerThanTheScreenStandsAtItsTopLeft)
+{
+    // The offscreen test screen is 800 x 800: a window taller and wider than
+    // it, wherever the screen area lies, keeps its top band on the screen.
+    RECT area;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    ASSERT_LT(area.right - area.left, 900);
+    for (CPoint origin : {CPoint(-140, -48), CPoint(180, -20), CPoint(500, 600)}) {
+        g_WindowOriginX = origin.x;
+        g_WindowOriginY = origin.y;
+        frmInputTestForm screen(false, 900, 850);
+        m_Driver.Open(screen);
+        EXPECT_EQ(TopLeft(screen), CPoint(area.left, area.top)) << origin.x << ", " << origin.y;
+        screen.DestroyWindow();
+    }
 }
 
 TEST_F(FormWindowTest, FormWidthAndHeightChangeInPlace)

@@ -159,3 +159,35 @@ TEST_F(CDCTextTest, EscapementTurnsTextAboutItsStart)
     canvas.dc.GetTextMetrics(&tm);
     EXPECT_NEAR(tm.tmAveCharWidth, 5, 1);
 }
+
+TEST_F(CDCTextTest, EndEllipsisCutsALineToItsRectangleAndLeavesAShortOneWhole)
+{
+    std::string longName;
+    while (longName.size() < 200)
+        longName += "Maximiliana-";
+    longName.resize(200);
+    std::string cjk = "Table d'honneur ";
+    for (int i = 0; i < 20; ++i)
+        cjk += "主桌";
+    const std::string spaced = std::string(100, 'i') + " " + std::string(99, 'W');
+    for (const std::string& name : {longName, cjk, spaced}) {
+        for (UINT format : {DT_SINGLELINE, DT_WORDBREAK}) {
+            const CRect measured = Measure(name.c_str(), CRect(10, 10, 150, 90), format | DT_END_ELLIPSIS);
+            EXPECT_LE(measured.Width(), 140) << name << " " << format;
+            EXPECT_GT(measured.Width(), 140 - Width("WW...")) << name << " " << format;
+        }
+        // Drawn without a clip, the ink still stops at the rectangle.
+        canvas.dc.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
+        canvas.dc.SetBkMode(TRANSPARENT);
+        CRect r(10, 10, 150, 40);
+        canvas.dc.DrawText(name.c_str(), &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
+        const CRect ink = canvas.InkBox();
+        EXPECT_LE(ink.right, 150) << name;
+        EXPECT_GT(ink.right, 140 - Width("WW...")) << name;
+    }
+    EXPECT_EQ(Measure("Ann Lee", CRect(10, 10, 150, 90), DT_SINGLELINE | DT_END_ELLIPSIS).Width(), Width("Ann Lee"));
+    // A line of "iii... WWW" keeps the words that fit, the space before the dots dropped.
+    EXPECT_EQ(Measure("iii WWWWWWWWWWWWWWWWWWWWWWWWWWWW", CRect(0, 0, Width("iii ..."), 90),
+                      DT_SINGLELINE | DT_END_ELLIPSIS).Width(),
+              Width("iii..."));
+}
