@@ -9,8 +9,41 @@
 namespace {
 
 const char* const NOT_PRINTED = "The document could not be printed.";
+const char* const FOLDER_NOT_WRITTEN = "The document could not be printed: the folder %s could not be written.";
 const char* const SAVED_AS_PDF = "There is no printer on this computer, so the document was saved as %s";
+const char* const SAVED_NO_DEFAULT = "No printer is chosen as the default, so the document was saved as %s";
+const char* const SAVED_NOT_RUNNING = "The print system is not running, so the document was saved as %s";
+const char* const SAVED_NO_ANSWER = "The print system did not answer, so the document was saved as %s";
+const char* const SAVED_REFUSED = "The printer refused the document, so it was saved as %s";
+const char* const SAVED_REFUSED_BECAUSE = "The printer refused the document (%s), so it was saved as %s";
 const COLORREF RULE_GREY = 0xC0C0C0;
+
+CString NotPrintedNotice(const CPrintOutcome& outcome)
+{
+    if (!outcome.unwritableFolder.IsEmpty())
+        return CString::Formatted(FOLDER_NOT_WRITTEN, outcome.unwritableFolder);
+    return NOT_PRINTED;
+}
+
+CString SavedNotice(const CPrintOutcome& outcome, const CString& file)
+{
+    switch (outcome.result) {
+    case CPrintResult::NoDefault:
+        return CString::Formatted(SAVED_NO_DEFAULT, file);
+    case CPrintResult::NotRunning:
+        return CString::Formatted(SAVED_NOT_RUNNING, file);
+    case CPrintResult::NoAnswer:
+        return CString::Formatted(SAVED_NO_ANSWER, file);
+    case CPrintResult::Refused:
+        if (!outcome.reason.IsEmpty())
+            return CString::Formatted(SAVED_REFUSED_BECAUSE, outcome.reason, file);
+        return CString::Formatted(SAVED_REFUSED, file);
+    case CPrintResult::Printed:
+    case CPrintResult::NoPrinter:
+        break;
+    }
+    return CString::Formatted(SAVED_AS_PDF, file);
+}
 
 } // namespace
 
@@ -20,7 +53,7 @@ bool CPrintJob::PrintBegin(const CString& title, bool landscape)
     m_Failed = false;
     m_PrintY = 0;
     if (!m_PrintDC.CreateDefault(landscape)) {
-        ShowNotice(m_Owner, NOT_PRINTED);
+        ShowNotice(m_Owner, NotPrintedNotice(m_PrintDC.GetOutcome()));
         return false;
     }
     m_PrintPageWidth = m_PrintDC.GetDeviceCaps(HORZRES);
@@ -150,10 +183,10 @@ bool CPrintJob::PrintEnd()
     m_Active = false;
     if (m_Failed || m_PrintDC.EndPage() <= 0 || m_PrintDC.EndDoc() <= 0) {
         m_PrintDC.AbortDoc();
-        ShowNotice(m_Owner, NOT_PRINTED);
+        ShowNotice(m_Owner, NotPrintedNotice(m_PrintDC.GetOutcome()));
         return false;
     }
-    if (m_PrintDC.IsPdf())
-        ShowNotice(m_Owner, CString::Formatted(SAVED_AS_PDF, m_PrintDC.GetOutputFile()));
+    if (!m_PrintDC.GetOutputFile().IsEmpty())
+        ShowNotice(m_Owner, SavedNotice(m_PrintDC.GetOutcome(), m_PrintDC.GetOutputFile()));
     return true;
 }

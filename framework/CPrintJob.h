@@ -1,8 +1,8 @@
 #pragma once
 // One print job of a form and the page model the list screens lay out on.
-// The job goes to the default printer without a dialog, or, on a machine
-// without a printer, to "Orvanta - TITLE.pdf" in the documents folder (a
-// notice then names the file).
+// The job goes to the default printer without a dialog, or, when no printer
+// can take it, to "Orvanta - TITLE.pdf" in the documents folder (a notice
+// then says why and names the file).
 //
 // Page model, in printer pixels: margins of a twentieth of the page width
 // (left and right) and height (top and bottom); text runs from

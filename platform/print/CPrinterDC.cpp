@@ -1,9 +1,8 @@
 #include "platform/print/CPrinterDC.h"
 
 #include "platform/print/CPdfPrintDevice.h"
-#include "platform/print/CPrinterDevice.h"
-
-#include <QPrinterInfo>
+#include "platform/print/CPrintSystem.h"
+#include "platform/print/CQueuePrintDevice.h"
 
 namespace {
 
@@ -31,16 +30,21 @@ BOOL CPrinterDC::CreateDefault(bool landscape)
 {
     Discard();
     m_outputFile.Empty();
+    m_outcome = CPrintOutcome();
     if (Factory()) {
         m_device = Factory()(landscape);
     } else {
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (!printer.isNull())
-            m_device = std::make_unique<CPrinterDevice>(printer, landscape);
+        // Without a queue to take it, the job is saved as a PDF, and the
+        // outcome says why.
+        const CQueueLookup found = CPrintSystem::FindDefaultQueue();
+        if (found.result == CPrintResult::Printed)
+            m_device = std::make_unique<CQueuePrintDevice>(found.queue, landscape);
         else
-            m_device = std::make_unique<CPdfPrintDevice>(landscape);
+            m_device = std::make_unique<CPdfPrintDevice>(landscape, found.result);
     }
     if (!m_device || !m_device->Device()) {
+        if (m_device)
+            m_outcome = m_device->Outcome();
         m_device.reset();
         return FALSE;
     }
@@ -94,6 +98,7 @@ int CPrinterDC::EndDoc()
         return Fail();
     EndOnDevice();
     const bool finished = m_device->Finish();
+    m_outcome = m_device->Outcome();
     if (finished)
         m_outputFile = m_device->OutputFile();
     m_device.reset(); // an unfinished file goes with its device

@@ -1,11 +1,12 @@
 #pragma once
-// A printer device context for one print job on the default printer, taken
-// with its own settings and no dialog. On a machine without a printer the
-// same job is written as "<documents>/Orvanta - TITLE.pdf" (the document
-// name plus ".pdf"; "Orvanta - TITLE (2).pdf" and on when that name is
-// taken, so an earlier file is never replaced); GetOutputFile then names the file so the caller can
-// tell the user where it is. Sizes answer in device pixels (GetDeviceCaps
-// of the DC), from the moment the DC is created.
+// A printer device context for one print job on the default print queue,
+// on the queue's own paper and no dialog. When no queue can take the job (no
+// printer, the print system down or silent, the queue refusing) the same job
+// is written as "<documents>/Orvanta - TITLE.pdf" (the document name plus
+// ".pdf"; "Orvanta - TITLE (2).pdf" and on when that name is taken, so an
+// earlier file is never replaced); GetOutputFile then names the file and
+// GetOutcome says why, so the caller can tell the user. Sizes answer in
+// device pixels (GetDeviceCaps of the DC), from the moment the DC is created.
 //
 //   CPrinterDC dc;
 //   dc.CreateDefault(false);
@@ -15,6 +16,7 @@
 //   if (dc.EndDoc() <= 0) ... the job failed and nothing came out
 
 #include "platform/gdi/CDC.h"
+#include "platform/print/CPrintOutcome.h"
 #include "platform/text/CString.h"
 
 #include <functional>
@@ -45,8 +47,10 @@ public:
     int EndDoc();
     int AbortDoc();
 
-    // The PDF written by the last successful EndDoc; empty for a printer.
+    // The PDF written by the last successful EndDoc; empty when printed.
     const CString& GetOutputFile() const { return m_outputFile; }
+    // How the last job ended, or why CreateDefault failed.
+    const CPrintOutcome& GetOutcome() const { return m_outcome; }
 
     // For tests: makes the devices jobs print on (the recording printer);
     // an empty function restores the default printer or PDF.
@@ -64,4 +68,5 @@ private:
     bool m_pageOpen = false;
     int m_pagesStarted = 0;
     CString m_outputFile;
+    CPrintOutcome m_outcome;
 };

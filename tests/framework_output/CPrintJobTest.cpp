@@ -2,12 +2,14 @@
 #include "platform/gdi/CFont.h"
 #include "platform/print/CPdfPrintDevice.h"
 #include "tests/framework_output/CNoticeRecorder.h"
+#include "tests/support/CCupsScheduler.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -255,4 +257,68 @@ TEST(PrintJobFailureTest, AJobThatCannotStartSaysSoOnceAndDrawsNothing)
     CPrinterDC::SetDeviceFactory(nullptr);
     ASSERT_EQ(notices.m_Notices.size(), 1u);
     EXPECT_EQ(notices.m_Notices[0].m_Message.ToUtf8(), "The document could not be printed.");
+}
+
+TEST(PrintJobPdfTest, TheNoticeSaysWhyTheDocumentWentToAFile)
+{
+    const struct {
+        CPrintResult why;
+        const char* notice;
+    } cases[] = {
+        {CPrintResult::NoPrinter, "There is no printer on this computer, so the document was saved as "},
+        {CPrintResult::NoDefault, "No printer is chosen as the default, so the document was saved as "},
+        {CPrintResult::NotRunning, "The print system is not running, so the document was saved as "},
+        {CPrintResult::NoAnswer, "The print system did not answer, so the document was saved as "},
+    };
+    CTempFolder temp;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        CPrinterDC::SetDeviceFactory([&](bool landscape) { return std::make_unique<CPdfPrintDevice>(landscape, c.why); });
+        CNoticeRecorder notices;
+        CPrintJob job;
+        ASSERT_TRUE(job.PrintBegin("Guest List", false));
+        job.PrintLine("Smith family", DT_LEFT);
+        EXPECT_TRUE(job.PrintEnd());
+        CPrinterDC::SetDeviceFactory(nullptr);
+        ASSERT_EQ(notices.m_Notices.size(), 1u);
+        EXPECT_EQ(notices.m_Notices[0].m_Message, CString(c.notice) + job.m_PrintDC.GetOutputFile());
+        EXPECT_TRUE(std::filesystem::exists(job.m_PrintDC.GetOutputFile().ToUtf8()));
+    }
+}
+
+// With no print system to take the job (none answers in these tests) and a
+// documents folder that cannot be made, the notice names that folder.
+TEST(PrintJobPdfTest, ADocumentsFolderThatCannotBeWrittenIsNamed)
+{
+    CTempFolder temp;
+    std::ofstream(temp.File("plain-file")) << "x";
+    const std::string documents = temp.File("plain-file/Documents");
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    CNoticeRecorder notices;
+    CPrintJob job;
+    EXPECT_FALSE(job.PrintBegin("Guest List", false));
+    EXPECT_FALSE(job.PrintEnd());
+    ASSERT_EQ(notices.m_Notices.size(), 1u);
+    EXPECT_EQ(notices.m_Notices[0].m_Message.ToUtf8(),
+              "The document could not be printed: the folder " + documents + " could not be written.");
+}
+
+TEST(PrintJobQueueTest, ARefusedJobIsToldWithTheReasonAndWhereThePdfIs)
+{
+    CTempFolder temp;
+    CCupsScheduler cups;
+    REQUIRE_SCHEDULER(cups);
+    ASSERT_TRUE(cups.AddQueue("VirtualPDF", true));
+    ASSERT_TRUE(cups.Run({"cupsreject", "VirtualPDF"}));
+    CNoticeRecorder notices;
+    CPrintJob job;
+    ASSERT_TRUE(job.PrintBegin("Guest List", false));
+    job.PrintLine("Smith family", DT_LEFT);
+    EXPECT_TRUE(job.PrintEnd());
+    const std::string pdf = temp.Path() + "/Documents/Orvanta - Guest List.pdf";
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_EQ(notices.m_Notices.size(), 1u);
+    EXPECT_EQ(notices.m_Notices[0].m_Message.ToUtf8(),
+              "The printer refused the document (Destination \"VirtualPDF\" is not accepting jobs), so it was "
+              "saved as " + pdf);
 }

@@ -8,9 +8,16 @@
 #include "platform/dialogs/CFileDialog.h"
 #include "textbox/MousePosition.h"
 
+#include "platform/print/CPrintSystem.h"
+#include "tests/support/CCupsScheduler.h"
+#include "tests/support/CPdfJobs.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -578,6 +585,75 @@ TEST_F(GuestListTest, ThePrintoutListsFamiliesThenTheUngroupedGuests)
     CString empty = printer.LastJob().pages.at(0).Text();
     EXPECT_NE(empty.Find("Ungrouped Guests"), -1);
     EXPECT_EQ(empty.Find("Family"), -1);
+}
+
+// The guest list printed through a real scheduler of the test's own with
+// one queue, the default, writing its jobs to a file.
+class GuestListQueueTest : public GuestListTest {
+protected:
+    void SetUp() override
+    {
+        GuestListTest::SetUp();
+        REQUIRE_SCHEDULER(m_Cups);
+        ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    }
+    void TearDown() override
+    {
+        CPrintSystem::SetAnswerBound(std::chrono::milliseconds(0));
+        GuestListTest::TearDown();
+    }
+    CCupsScheduler m_Cups;
+};
+
+TEST_F(GuestListQueueTest, ThePrintoutReachesTheQueueWithoutANotice)
+{
+    Open().PrintList();
+    EXPECT_TRUE(m_Notices.empty());
+    ASSERT_FALSE(m_Cups.WaitForDocument("VirtualPDF", 20000).empty()) << m_Cups.Log();
+    const std::string text = CPdfJobs::Text(m_Cups.QueueFile("VirtualPDF"));
+    const size_t title = text.find("Guest List"), adams = text.find("Adams Family"), zoe = text.find("Zoë O'Brien");
+    EXPECT_TRUE(title != std::string::npos && adams != std::string::npos && zoe != std::string::npos &&
+                title < adams && adams < zoe)
+        << text;
+}
+
+// Counts the paints the windows receive.
+class CPaintCounter : public QObject {
+public:
+    int m_Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_Paints;
+        return false;
+    }
+};
+
+TEST_F(GuestListQueueTest, WhileTheSchedulerIsStoppedTheListPaintsAndThenTheDocumentIsSaved)
+{
+    CPrintSystem::SetAnswerBound(std::chrono::milliseconds(1500));
+    frmGuestList& list = Open();
+    CPaintCounter counter;
+    qApp->installEventFilter(&counter);
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [&] { list.Invalidate(FALSE); });
+    repaint.start(100);
+    m_Cups.Pause();
+    const auto start = std::chrono::steady_clock::now();
+    list.PrintList();
+    const auto took = std::chrono::steady_clock::now() - start;
+    m_Cups.Resume();
+    repaint.stop();
+    qApp->removeEventFilter(&counter);
+
+    EXPECT_LT(took, std::chrono::milliseconds(1500 + 3000)) << "the bound, and the time to write the PDF";
+    EXPECT_GE(counter.m_Paints, 5) << "the list painted while it waited";
+    const std::string pdf = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Orvanta - Guest List.pdf";
+    EXPECT_NE(CPdfJobs::Text(pdf).find("Adams Family"), std::string::npos);
+    ASSERT_EQ(m_Notices.size(), 1u);
+    EXPECT_EQ(m_Notices[0].ToUtf8(), "The print system did not answer, so the document was saved as " + pdf);
 }
 
 } // namespace

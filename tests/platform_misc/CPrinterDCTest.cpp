@@ -197,10 +197,10 @@ TEST(CPrinterDCTest, PdfOfATitleAlreadyPrintedTakesTheNextFreeName)
 
 TEST(CPrinterDCTest, PdfNamesAndFolders)
 {
-    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Guest List"), "Orvanta - Guest List.pdf");
-    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Table 1/2"), "Orvanta - Table 1 2.pdf");
-    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - ../../x"), "Orvanta - .. .. x.pdf");
-    EXPECT_EQ(CPdfPrintDevice::FileNameFor("Orvanta - Vows", 2), "Orvanta - Vows (2).pdf");
+    EXPECT_EQ(CPdfPages::FileNameFor("Orvanta - Guest List"), "Orvanta - Guest List.pdf");
+    EXPECT_EQ(CPdfPages::FileNameFor("Orvanta - Table 1/2"), "Orvanta - Table 1 2.pdf");
+    EXPECT_EQ(CPdfPages::FileNameFor("Orvanta - ../../x"), "Orvanta - .. .. x.pdf");
+    EXPECT_EQ(CPdfPages::FileNameFor("Orvanta - Vows", 2), "Orvanta - Vows (2).pdf");
 
     CTempFolder temp;
     CPdfJobs pdf;

@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder for one test, removed afterwards, with the user's XDG
-// folders pointed inside it so nothing touches the real home, and the web
-// sites' addresses pointed at a closed local port.
+// folders pointed inside it so nothing touches the real home, the web
+// sites' addresses pointed at a closed local port, and the print system at
+// a socket where nothing listens (so nothing is printed on the machine's
+// printers; CCupsScheduler starts one of the test's own).
 
 #include <string>
 
@@ -17,6 +19,6 @@ public:
 
 private:
     std::string m_path;
-    std::string m_oldConfig, m_oldData, m_oldDocuments;
-    bool m_hadConfig = false, m_hadData = false, m_hadDocuments = false;
+    std::string m_oldConfig, m_oldData, m_oldDocuments, m_oldPrintServer;
+    bool m_hadConfig = false, m_hadData = false, m_hadDocuments = false, m_hadPrintServer = false;
 };

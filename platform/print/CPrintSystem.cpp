@@ -1,0 +1,339 @@
+#include "platform/print/CPrintSystem.h"
+
+#include "platform/print/CPrintWait.h"
+
+#include <cups/cups.h>
+#include <cups/pwg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kUsualBound{5000};
+std::atomic<long long> g_boundMs{0};
+
+// One connection to the scheduler, every wait on it ending at the deadline.
+class CSchedulerLink {
+public:
+    explicit CSchedulerLink(std::chrono::milliseconds bound) : m_end(Clock::now() + bound)
+    {
+        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              static_cast<int>(bound.count()), nullptr);
+        if (m_http)
+            httpSetTimeout(m_http, 0.1, KeepWaiting, this);
+        else
+            m_late = Clock::now() >= m_end;
+    }
+    ~CSchedulerLink()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    CSchedulerLink(const CSchedulerLink&) = delete;
+    CSchedulerLink& operator=(const CSchedulerLink&) = delete;
+
+    http_t* Http() const { return m_http; }
+    // Why the scheduler gave no answer: too late, or not there at all.
+    CPrintResult Silence() const { return m_late ? CPrintResult::NoAnswer : CPrintResult::NotRunning; }
+    // Whether a request failed for want of an answer rather than by one.
+    bool WentSilent(ipp_status_t status) const
+    {
+        return m_late || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    }
+
+private:
+    static int KeepWaiting(http_t*, void* data)
+    {
+        auto* self = static_cast<CSchedulerLink*>(data);
+        if (Clock::now() < self->m_end)
+            return 1;
+        self->m_late = true;
+        return 0;
+    }
+
+    http_t* m_http = nullptr;
+    Clock::time_point m_end;
+    bool m_late = false;
+};
+
+struct CIppResponse {
+    explicit CIppResponse(ipp_t* r) : response(r) {}
+    ~CIppResponse()
+    {
+        if (response)
+            ippDelete(response);
+    }
+    CIppResponse(const CIppResponse&) = delete;
+    CIppResponse& operator=(const CIppResponse&) = delete;
+    ipp_t* response;
+};
+
+std::string PrinterUri(const std::string& queue)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.c_str());
+    return uri;
+}
+
+// The names of the queues; nothing when the scheduler did not answer.
+std::optional<std::vector<std::string>> QueueNames(const CSchedulerLink& link)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    CIppResponse answer(cupsDoRequest(link.Http(), request, "/"));
+    if (!answer.response)
+        return std::nullopt;
+    // With no queue at all the scheduler answers "not found".
+    std::vector<std::string> names;
+    for (ipp_attribute_t* a = ippFindAttribute(answer.response, "printer-name", IPP_TAG_NAME); a;
+         a = ippFindNextAttribute(answer.response, "printer-name", IPP_TAG_NAME))
+        names.emplace_back(ippGetString(a, 0, nullptr));
+    return names;
+}
+
+int IntegerIn(ipp_t* collection, const char* name)
+{
+    ipp_attribute_t* a = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return a ? ippGetInteger(a, 0) : 0;
+}
+
+bool PaperFromName(const char* name, CPrintQueue& queue)
+{
+    if (!name || !*name)
+        return false;
+    pwg_media_t* media = pwgMediaForPWG(name);
+    if (!media)
+        media = pwgMediaForLegacy(name);
+    if (!media)
+        media = pwgMediaForPPD(name);
+    if (!media)
+        return false;
+    queue.paperWidth = media->width;
+    queue.paperLength = media->length;
+    return true;
+}
+
+// The paper: the user's own choice of media, else the queue's default
+// media with its margins.
+void ReadPaper(const CSchedulerLink& link, const char* userMedia, CPrintQueue& queue)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string name = queue.name.ToUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
+    static const char* const wanted[] = {"media-col-default", "media-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    CIppResponse answer(cupsDoRequest(link.Http(), request, "/"));
+    if (answer.response) {
+        if (ipp_attribute_t* col = ippFindAttribute(answer.response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+            ipp_t* media = ippGetCollection(col, 0);
+            queue.marginLeft = IntegerIn(media, "media-left-margin");
+            queue.marginTop = IntegerIn(media, "media-top-margin");
+            queue.marginRight = IntegerIn(media, "media-right-margin");
+            queue.marginBottom = IntegerIn(media, "media-bottom-margin");
+            if (ipp_attribute_t* size = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+                queue.paperWidth = IntegerIn(ippGetCollection(size, 0), "x-dimension");
+                queue.paperLength = IntegerIn(ippGetCollection(size, 0), "y-dimension");
+            }
+        }
+        if (queue.paperWidth <= 0 || queue.paperLength <= 0) {
+            ipp_attribute_t* media = ippFindAttribute(answer.response, "media-default", IPP_TAG_ZERO);
+            if (!media || !PaperFromName(ippGetString(media, 0, nullptr), queue))
+                queue.paperWidth = queue.paperLength = 0;
+        }
+    }
+    // Other paper than the queue's own: its margins are not known.
+    CPrintQueue chosen;
+    if (userMedia && PaperFromName(userMedia, chosen) &&
+        (std::abs(chosen.paperWidth - queue.paperWidth) > 100 ||
+         std::abs(chosen.paperLength - queue.paperLength) > 100)) {
+        queue.paperWidth = chosen.paperWidth;
+        queue.paperLength = chosen.paperLength;
+        queue.marginLeft = queue.marginTop = queue.marginRight = queue.marginBottom = 0;
+    }
+}
+
+// Options of the user's own (their lpoptions): what the scheduler reports
+// about the queue itself is left out.
+std::vector<std::pair<std::string, std::string>> UserJobOptions(const cups_dest_t* dest)
+{
+    std::vector<std::pair<std::string, std::string>> options;
+    static const char* const queueFacts[] = {"printer-", "marker-", "device-uri", "auth-info-required",
+                                             "media-supported", "job-sheets"};
+    for (int i = 0; i < dest->num_options; ++i) {
+        bool fact = false;
+        for (const char* prefix : queueFacts)
+            fact = fact || std::strncmp(dest->options[i].name, prefix, std::strlen(prefix)) == 0;
+        if (!fact)
+            options.emplace_back(dest->options[i].name, dest->options[i].value);
+    }
+    return options;
+}
+
+CQueueLookup LookUp(std::chrono::milliseconds bound)
+{
+    CQueueLookup found;
+    CSchedulerLink link(bound);
+    if (!link.Http()) {
+        found.result = link.Silence();
+        return found;
+    }
+    // The queues first, on this connection and its deadline: once the
+    // scheduler has answered, the library may ask it again on its own.
+    const std::optional<std::vector<std::string>> names = QueueNames(link);
+    if (!names) {
+        found.result = link.Silence();
+        return found;
+    }
+    if (names->empty()) {
+        found.result = CPrintResult::NoPrinter;
+        return found;
+    }
+    std::string userMedia;
+    // The user's default as the print system gives it, with their options.
+    if (cups_dest_t* dest = cupsGetNamedDest(link.Http(), nullptr, nullptr)) {
+        if (std::find(names->begin(), names->end(), dest->name) != names->end()) {
+            found.queue.name = CString(dest->name);
+            found.queue.options = UserJobOptions(dest);
+            if (const char* media = cupsGetOption("media", dest->num_options, dest->options))
+                userMedia = media;
+        }
+        cupsFreeDests(1, dest);
+    }
+    if (found.queue.name.IsEmpty()) {
+        if (names->size() > 1) {
+            found.result = CPrintResult::NoDefault;
+            return found;
+        }
+        found.queue.name = CString(names->front());
+    }
+    ReadPaper(link, userMedia.empty() ? nullptr : userMedia.c_str(), found.queue);
+    found.result = CPrintResult::Printed;
+    return found;
+}
+
+CPrintOutcome Refusal(const char* reason)
+{
+    CPrintOutcome outcome;
+    outcome.result = CPrintResult::Refused;
+    if (reason && *reason) {
+        outcome.reason = CString(reason);
+        outcome.reason.TrimRight(); // the notice sets the words in a sentence of its own
+        if (outcome.reason.Right(1) == ".")
+            outcome.reason = outcome.reason.Left(outcome.reason.GetLength() - 1);
+    }
+    return outcome;
+}
+
+CPrintOutcome HandOver(std::chrono::milliseconds bound, const std::string& queue,
+                       const std::vector<std::pair<std::string, std::string>>& userOptions, const std::string& file,
+                       const std::string& title)
+{
+    CPrintOutcome outcome;
+    CSchedulerLink link(bound);
+    if (!link.Http()) {
+        outcome.result = link.Silence();
+        return outcome;
+    }
+    std::ifstream pdf(file, std::ios::binary);
+    if (!pdf) {
+        outcome.result = CPrintResult::Refused;
+        return outcome;
+    }
+
+    std::vector<cups_option_t> options;
+    for (const auto& [name, value] : userOptions)
+        options.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_JOB);
+    int jobId = 0;
+    {
+        CIppResponse answer(cupsDoRequest(link.Http(), request, "/printers/"));
+        if (!answer.response) {
+            outcome.result = link.Silence();
+            return outcome;
+        }
+        if (ippGetStatusCode(answer.response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            ipp_attribute_t* message = ippFindAttribute(answer.response, "status-message", IPP_TAG_TEXT);
+            return Refusal(message ? ippGetString(message, 0, nullptr) : cupsLastErrorString());
+        }
+        ipp_attribute_t* id = ippFindAttribute(answer.response, "job-id", IPP_TAG_INTEGER);
+        jobId = id ? ippGetInteger(id, 0) : 0;
+    }
+    if (jobId <= 0)
+        return Refusal(cupsLastErrorString());
+
+    bool sent = cupsStartDocument(link.Http(), queue.c_str(), jobId, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+                HTTP_STATUS_CONTINUE;
+    std::vector<char> buffer(65536);
+    while (sent && pdf) {
+        pdf.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize n = pdf.gcount();
+        if (n > 0)
+            sent = cupsWriteRequestData(link.Http(), buffer.data(), static_cast<size_t>(n)) == HTTP_STATUS_CONTINUE;
+    }
+    const ipp_status_t status = cupsFinishDocument(link.Http(), queue.c_str());
+    if (sent && status <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return outcome;
+    if (link.WentSilent(status)) {
+        outcome.result = link.Silence();
+        return outcome;
+    }
+    CPrintOutcome refused = Refusal(cupsLastErrorString());
+    cupsCancelJob2(link.Http(), queue.c_str(), jobId, 0); // the job holds no document: take it back
+    return refused;
+}
+
+} // namespace
+
+std::chrono::milliseconds CPrintSystem::AnswerBound()
+{
+    const long long ms = g_boundMs.load();
+    return ms > 0 ? std::chrono::milliseconds(ms) : kUsualBound;
+}
+
+void CPrintSystem::SetAnswerBound(std::chrono::milliseconds bound)
+{
+    g_boundMs.store(bound.count());
+}
+
+CQueueLookup CPrintSystem::FindDefaultQueue()
+{
+    const std::chrono::milliseconds bound = AnswerBound();
+    auto found = std::make_shared<CQueueLookup>();
+    found->result = CPrintResult::NoAnswer;
+    if (!RunOffWindowThread([found, bound] { *found = LookUp(bound); }, bound)) {
+        CQueueLookup late;
+        late.result = CPrintResult::NoAnswer;
+        return late;
+    }
+    return *found;
+}
+
+CPrintOutcome CPrintSystem::Submit(const CPrintQueue& queue, const CString& pdfFile, const CString& title)
+{
+    const std::chrono::milliseconds bound = AnswerBound();
+    auto outcome = std::make_shared<CPrintOutcome>();
+    const std::string name = queue.name.ToUtf8(), file = pdfFile.ToUtf8(), jobTitle = title.ToUtf8();
+    const auto options = queue.options;
+    if (!RunOffWindowThread([=] { *outcome = HandOver(bound, name, options, file, jobTitle); }, bound)) {
+        CPrintOutcome late;
+        late.result = CPrintResult::NoAnswer;
+        return late;
+    }
+    return *outcome;
+}
