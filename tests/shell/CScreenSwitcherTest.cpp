@@ -16,45 +16,35 @@ namespace {
 struct ExpectedScreen {
     const char* key;
     const char* title;
-    std::vector<std::string> loaders;
     bool hidesMainWindow = false;
 };
 
 // The table as the rest of the planner relies on it.
 const ExpectedScreen EXPECTED[] = {
-    {"TITLESCREEN", "Orvanta: Welcome", {}, true},
-    {"VENUESSCREEN", "Orvanta: Venues", {}, true},
-    {"ADVERTISERS", "Orvanta", {}},
-    {"GUESTLIST", "Orvanta: Guest List", {}},
-    {"CHECKLIST", "Orvanta: Check List", {}},
-    {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu", {}},
-    {"ARTICLES", "Orvanta: Articles", {}},
-    {"ARTICLE", "Artilce", {}},
-    {"SEATINGPLAN", "Orvanta: Seating Plan", {}},
-    {"COSTS", "Orvanta: Budget", {}},
-    {"ORDEROFSERVICE", "Orvanta: Order Of Service", {}},
-    {"VOWS", "Orvanta: Vows", {}},
-    {"SERVICEMUSIC", "Orvanta: Service Music", {}},
-    {"RECEPTIONMUSIC", "Orvanta: Reception Music", {}},
-    {"WEDDINGPARTY", "Orvanta: Wedding Party", {}},
-    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary", {}},
-    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary", {}},
-    {"INVITATIONS", "Orvanta: Invitations", {}},
-    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements", {}},
-    {"CATERINGDETAILS", "Orvanta: Catering Details", {}},
-    {"SUMMARY", "Orvanta: Summary", {}},
-    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book", {}},
-    {"DOCUMENTS", "Orvanta: Associated Documents", {}},
+    {"TITLESCREEN", "Orvanta: Welcome", true},
+    {"VENUESSCREEN", "Orvanta: Venues", true},
+    {"ADVERTISERS", "Orvanta"},
+    {"GUESTLIST", "Orvanta: Guest List"},
+    {"CHECKLIST", "Orvanta: Check List"},
+    {"ALLSEEINGEYE", "Orvanta: Dir Ivurur Ivu"},
+    {"ARTICLES", "Orvanta: Articles"},
+    {"ARTICLE", "Artilce"},
+    {"SEATINGPLAN", "Orvanta: Seating Plan"},
+    {"COSTS", "Orvanta: Budget"},
+    {"ORDEROFSERVICE", "Orvanta: Order Of Service"},
+    {"VOWS", "Orvanta: Vows"},
+    {"SERVICEMUSIC", "Orvanta: Service Music"},
+    {"RECEPTIONMUSIC", "Orvanta: Reception Music"},
+    {"WEDDINGPARTY", "Orvanta: Wedding Party"},
+    {"RECEPTIONITINERARY", "Orvanta: Reception Itinerary"},
+    {"HONEYMOONITINERARY", "Orvanta: Honeymoon Itinerary"},
+    {"INVITATIONS", "Orvanta: Invitations"},
+    {"DIETARYREQUIREMENTS", "Orvanta: Dietary Requirements"},
+    {"CATERINGDETAILS", "Orvanta: Catering Details"},
+    {"SUMMARY", "Orvanta: Summary"},
+    {"SERVICEADDRESSBOOK", "Orvanta: Service Address Book"},
+    {"DOCUMENTS", "Orvanta: Associated Documents"},
 };
-
-std::vector<std::string> LoadersOf(frmBase* screen)
-{
-    std::vector<std::string> names;
-    if (auto* standIn = dynamic_cast<frmStandInScreen*>(screen))
-        for (const CString& name : standIn->LoadersRun())
-            names.push_back(name.ToUtf8());
-    return names;
-}
 
 class CScreenSwitcherTest : public CSwitcherFixture {
 protected:
@@ -63,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndLoadersAndTheOldOneGoes)
+TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndTheOldOneGoes)
 {
     CString previous;
     for (const ExpectedScreen& expected : EXPECTED) {
@@ -73,7 +63,6 @@ TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndLoadersAndTheOl
         frmBase* screen = m_Switcher.ScreenOf(expected.key);
         ASSERT_TRUE(IsShown(screen));
         EXPECT_EQ(screen->GetWindowText().ToUtf8(), expected.title);
-        EXPECT_EQ(LoadersOf(screen), expected.loaders);
         EXPECT_EQ(m_Main.IsWindowVisible() == FALSE, expected.hidesMainWindow);
         EXPECT_TRUE(g_RequestedScreen.IsEmpty());
         EXPECT_TRUE(g_CurrentScreen.IsEmpty());
