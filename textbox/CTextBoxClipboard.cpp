@@ -54,6 +54,28 @@ void SetCentredBlocksApart(CString& text)
     }
 }
 
+// The style is on at index: its last tag before index is an opener (the
+// centring of a paragraph ends at its break).
+bool StyleOnBefore(const CString& text, int index, int style)
+{
+    bool on = false;
+    for (int i = 0; i < index; ++i) {
+        if (CTextMarkup::IsAt(text, i, CTextMarkup::Opener(style)))
+            on = true;
+        else if (CTextMarkup::IsAt(text, i, CTextMarkup::Closer(style)))
+            on = false;
+        else if (style == CTextMarkup::Centred && CTextMarkup::BreakAt(text, i))
+            on = false;
+    }
+    return on;
+}
+
+bool HasTagsOf(const CString& text, int style)
+{
+    return text.Find(CTextMarkup::Opener(style)) >= 0 || text.Find(CTextMarkup::Closer(style)) >= 0
+           || (style == CTextMarkup::Centred && text.Find(CTextMarkup::Break()) >= 0);
+}
+
 } // namespace
 
 void CTextBox::CopyOrCut(bool cut)
@@ -70,14 +92,28 @@ void CTextBox::CopyOrCut(bool cut)
     SetCentredBlocksApart(g_ClipboardText);
 }
 
-// The clipboard's text replaces the selection whole, without a bridge: it
-// carries balanced tags of its own.
+// The clipboard's text carries balanced tags of its own. It replaces the
+// selection as typing does (the two sides keep their styles). Plain text
+// takes the styles where it goes in; a style on there that the text has
+// tags of (or a centring, when it has breaks) is closed before it and
+// opened again after it, so its tags never nest in equal ones nor close
+// what they did not open.
 void CTextBox::Paste()
 {
     if (g_ClipboardText.IsEmpty())
         return;
-    m_Text = m_Text.Left(m_CaretIndex) + g_ClipboardText + m_Text.Mid(m_SelectionEnd);
-    m_CaretIndex += g_ClipboardText.GetLength();
+    if (m_CaretIndex != m_SelectionEnd)
+        RemoveSelection();
+    CString closeBefore;
+    CString openAfter;
+    for (int style : {CTextMarkup::Bold, CTextMarkup::Italic, CTextMarkup::Underline, CTextMarkup::Centred})
+        if (StyleOnBefore(m_Text, m_CaretIndex, style) && HasTagsOf(g_ClipboardText, style)) {
+            closeBefore += CTextMarkup::Closer(style);
+            openAfter += CTextMarkup::Opener(style);
+        }
+    const CString pasted = closeBefore + g_ClipboardText;
+    m_Text = m_Text.Left(m_CaretIndex) + pasted + openAfter + m_Text.Mid(m_CaretIndex);
+    m_CaretIndex += pasted.GetLength();
     m_SelectionEnd = m_CaretIndex;
     Relayout();
 }

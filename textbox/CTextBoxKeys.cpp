@@ -130,6 +130,7 @@ void CTextBox::OnKeyDown(UINT key, UINT, UINT)
         if (shift && !m_MultiLine) {
             // Selects from the caret to the end and ends the key here.
             m_SelectionEnd = m_Text.GetLength();
+            UpdateStyleFlags();
             Relayout();
             return;
         }
@@ -138,6 +139,7 @@ void CTextBox::OnKeyDown(UINT key, UINT, UINT)
     case VK_HOME:
         if (shift && !m_MultiLine) {
             m_SelectionEnd = 0;
+            UpdateStyleFlags();
             Relayout();
             return;
         }

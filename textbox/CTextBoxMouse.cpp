@@ -135,6 +135,9 @@ void CTextBox::SelectAll()
 {
     m_CaretIndex = 0;
     m_SelectionEnd = m_Text.GetLength();
+    // The styles at the two new ends: typing over the selection bridges
+    // them, and the ones of the old caret would leave stray tags.
+    UpdateStyleFlags();
     Relayout();
 }
 

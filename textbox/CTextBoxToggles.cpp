@@ -30,6 +30,10 @@ void CTextBox::ToggleUnderline()
 
 void CTextBox::ToggleStyle(int style)
 {
+    // Control End or Control Home can leave the caret after the selection's
+    // end; the tags go in by start and end.
+    if (m_CaretIndex > m_SelectionEnd)
+        SwapSelectionEnds();
     const char* opener = CTextMarkup::Opener(style);
     const char* closer = CTextMarkup::Closer(style);
     BYTE& atStart = StartFlag(style);
@@ -97,10 +101,13 @@ void CTextBox::ToggleStyle(int style)
 void CTextBox::AlignSelection(BYTE centre)
 {
     BeginEdit();
+    if (m_CaretIndex > m_SelectionEnd)
+        SwapSelectionEnds(); // paragraphs from the selection's start to its end
     if (centre)
         CentreParagraphs();
     else
         UncentreParagraphs();
+    TidyTags(); // one centring per paragraph, as after every key
     UpdateStyleFlags();
     Relayout();
     NormaliseCaret();

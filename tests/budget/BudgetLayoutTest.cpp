@@ -3,6 +3,8 @@
 
 #include "CBudgetFixture.h"
 
+#include "budget/frmBudgetIntro.h"
+
 namespace {
 
 using LayoutTest = CBudgetFixture;
@@ -143,12 +145,26 @@ TEST_F(LayoutTest, MissingSettingRowsGiveNoBudgetAndAnIntroductionToCome)
     OpenBudget();
     EXPECT_EQ(m_Budget.m_OverallBudget, 0);
     EXPECT_EQ(m_Budget.m_BudgetScreenEntered, 1);
+
+    // No row: the screen counts as never entered, and the introduction
+    // comes after its first paint.
     Execute("DELETE FROM Settings WHERE Name='BudgetScreenEntered'");
     frmBudget again;
     CFormDriver driver;
-    CWndDriver::WhenModalShown([](CDialog& intro) { intro.EndDialog(0); }, 5000);
+    int introductions = 0;
+    CWndDriver::WhenModalShown([&introductions](CDialog& dialog) {
+        introductions += dynamic_cast<frmBudgetIntro*>(&dialog) != nullptr;
+        dialog.EndDialog(0); // closed without an answer
+    });
     driver.Open(again);
+    again.ReloadBudget();
     EXPECT_EQ(again.m_BudgetScreenEntered, BUDGET_NOT_ENTERED);
+    ASSERT_TRUE(CWndDriver::RunUntil([&introductions] { return introductions > 0; }))
+        << "the introduction did not come";
+    EXPECT_EQ(introductions, 1);
+    EXPECT_EQ(again.m_CategoryCount, 0) << "an unanswered introduction generates nothing";
+    EXPECT_EQ(Setting("BudgetScreenEntered"), CString("1")) << "the introduction is not offered again";
+
     // The first store that finds no row makes one.
     AddCategory("A", 0);
     AddCost("A", "x", "12");

@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
 {
@@ -27,9 +25,11 @@ TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
     // The budget tile: the view is chosen once, before the budget first
     // opens. The chooser is centred over the screen area; "Finish" keeps
     // the four columns.
-    desktop.Click(title, 398, 476);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    desktop.Click(title, 143 + 387 + 33, 47 + 419 + 11);
+    ASSERT_TRUE(desktop.Click(title, 398, 476));
+    const std::string chooser = desktop.WaitForPopupOver(title);
+    ASSERT_FALSE(chooser.empty()) << "the view chooser did not show";
+    ASSERT_TRUE(desktop.Click(chooser, 387 + 33, 419 + 11));
+    ASSERT_TRUE(desktop.WaitForWindowGone(chooser)) << "the view chooser stayed";
 
     // The first visit: the introduction builds the preset budget from 20000.
     std::string intro = desktop.WaitForWindow("Budget Planner");
@@ -37,17 +37,18 @@ TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
     desktop.Click(intro, 343 + 78, 267 + 9);
     desktop.Type("20000");
     desktop.Click(intro, 445 + 26, 304 + 11);
+    ASSERT_TRUE(desktop.WaitForWindowGone(intro)) << "the introduction stayed";
 
     std::string budget = desktop.WaitForWindow("Orvanta: Budget");
     ASSERT_FALSE(budget.empty()) << "the budget screen did not show";
-    desktop.ClosePopupsOver(budget); // the help notice
+    ASSERT_TRUE(desktop.CloseNoticeOver(budget)) << "the first visit's help notice did not come and go";
 
     // A category of one's own, "Extras", with "Fireworks" at 150.
     desktop.Click(budget, 92 + 42 + 11, 13);
     std::string category = desktop.WaitForWindow("Add Category");
     ASSERT_FALSE(category.empty()) << "the add-category popup did not show";
     desktop.TypeLine(category, "Extras"); // Enter accepts
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(desktop.WaitForWindowGone(category)) << "the add-category popup stayed";
     desktop.Click(budget, 118 + 42 + 13, 13);
     std::string cost = desktop.WaitForWindow("Add Cost");
     ASSERT_FALSE(cost.empty()) << "the add-cost popup did not show";
@@ -58,7 +59,7 @@ TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
     desktop.Key("BackSpace");
     desktop.Type("150");
     desktop.Key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(desktop.WaitForWindowGone(cost)) << "the add-cost popup stayed";
 
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-budget.png";
@@ -67,13 +68,8 @@ TEST(BudgetJourney, FromTheTitleScreenToTheBudget)
     // Printed without a printer: a PDF in the documents folder.
     desktop.Click(budget, 485 + 42 + 11, 13);
     const std::string pdf = home.Path() + "/Documents/Orvanta - Budget.pdf";
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(E2E_WAIT_MS);
-    while (!std::filesystem::exists(pdf) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    desktop.Key("Return"); // the notice naming the file
-    desktop.ClosePopupsOver(budget);
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    ASSERT_TRUE(WaitUntil([&pdf] { return std::filesystem::exists(pdf); })) << pdf;
+    EXPECT_TRUE(desktop.CloseNoticeOver(budget)) << "no notice named the file";
     const std::string text = CChildProcess::Capture({"pdftotext", "-layout", pdf, "-"}, {}, E2E_WAIT_MS);
     for (const char* expected : {"Wedding Budget", "Extras", "Fireworks", "150"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;

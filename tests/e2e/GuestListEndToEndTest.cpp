@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -36,20 +35,32 @@ protected:
         std::string offer = Desktop().WaitForWindow("Tutorial");
         ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
         Desktop().Click(offer, 78 + 26, 128 + 11); // "Later"
-        Pause();
+        ASSERT_TRUE(Desktop().WaitForWindowGone(offer)) << "the tutorial offer stayed";
     }
-    static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
     const CDesktop& Desktop() const { return m_Session.Desktop(); }
     // Keeps the picture, closes the planner and opens its plan again.
     void KeepPictureAndClose(const char* name)
     {
-        Pause();
         std::filesystem::create_directories(ORVANTA_ARTIFACTS);
         std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
         EXPECT_TRUE(Desktop().SaveScreen(picture)) << picture;
         Desktop().Click(m_List, 780 - 16, 13);
         EXPECT_EQ(m_Planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
         g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
+    }
+    // Guest rows under the family box at the top of the list: the name's
+    // ink, and the black frame along the top of a selected row.
+    static constexpr int FIRST_ROW = 84 + 26;
+    static constexpr int ROW_PITCH = 19;
+    static bool RowHasName(const CWndImage& image, int row)
+    {
+        const int top = FIRST_ROW + ROW_PITCH * row;
+        return image.CountDark(CRect(69, top + 3, 250, top + 15)) > 10;
+    }
+    static bool RowIsSelected(const CWndImage& image, int row)
+    {
+        const int top = FIRST_ROW + ROW_PITCH * row;
+        return image.CountColour(CRect(70, top - 1, 300, top + 2), RGB(0, 0, 0)) > 200;
     }
     // A tool button of the guest list (drawn 42 pixels right of its place).
     void Tool(int x, int width) { Desktop().Click(m_List, x + 42 + width / 2, 13); }
@@ -80,8 +91,20 @@ protected:
 
 TEST_F(GuestListEndToEnd, TheSampleFamilyExpandsAndAGuestIsSelected)
 {
-    Desktop().Click(m_List, 31, 84 + 11);           // the Sample family's expand box
-    Desktop().Click(m_List, 200, 84 + 26 + 19 + 8); // Mrs Sample
+    const CWndImage closed = Desktop().Grab(m_List);
+    ASSERT_FALSE(closed.IsNull());
+    EXPECT_FALSE(RowHasName(closed, 0)) << "the family was open before its box was clicked";
+
+    Desktop().Click(m_List, 31, 84 + 11); // the Sample family's expand box
+    EXPECT_TRUE(Desktop().WaitForPixels(m_List, [](const CWndImage& image) {
+        return RowHasName(image, 0) && RowHasName(image, 1);
+    })) << "Mr and Mrs Sample did not show under their family";
+    EXPECT_FALSE(RowIsSelected(Desktop().Grab(m_List), 1));
+
+    Desktop().Click(m_List, 200, FIRST_ROW + ROW_PITCH + 8); // Mrs Sample
+    EXPECT_TRUE(Desktop().WaitForPixels(m_List, [](const CWndImage& image) { return RowIsSelected(image, 1); }))
+        << "Mrs Sample was not selected";
+    EXPECT_FALSE(RowIsSelected(Desktop().Grab(m_List), 0)) << "Mr Sample was selected too";
     KeepPictureAndClose("e2e-guest-list.png");
 }
 
@@ -93,7 +116,7 @@ TEST_F(GuestListEndToEnd, AFamilyAndAGuestWithABirthdayAreAddedAndKept)
     TypeAt(family, 157 + 100, 84 + 9, "O'Brien");
     TypeAt(family, 157 + 100, 106 + 9, "1 Harbour Row");
     Desktop().Click(family, 258 + 33, 260 + 11); // Accept
-    Pause();
+    ASSERT_TRUE(Desktop().WaitForWindowGone(family)) << "the family popup stayed open";
 
     Tool(124, 23); // "Add a guest", for the new family, now selected
     std::string member = Desktop().WaitForWindow("Add Family Member");
@@ -102,6 +125,7 @@ TEST_F(GuestListEndToEnd, AFamilyAndAGuestWithABirthdayAreAddedAndKept)
     TypeAt(member, 219 + 15, 445 + 9, "3");
     TypeAt(member, 283 + 20, 445 + 9, "May");
     Desktop().Click(member, 238 + 33, 477 + 11); // Accept
+    ASSERT_TRUE(Desktop().WaitForWindowGone(member)) << "the guest popup stayed open";
     KeepPictureAndClose("e2e-guest-list-added.png");
 
     EXPECT_EQ(Value("SELECT Families.FamilyName || '|' || Families.Address1 || '|' || Guests.LastName FROM Guests "
@@ -124,7 +148,12 @@ TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
         Desktop().Key("BackSpace");
     Desktop().Type("Zoë");
     Desktop().Click(edit, 238 + 33, 477 + 11); // Accept
-    Pause();
+    ASSERT_TRUE(Desktop().WaitForWindowGone(edit)) << "the edit popup stayed open";
+    // Read while the planner runs; the connection goes again at once.
+    g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests WHERE FirstName='Zoë' AND LastName='Sample'"), "1");
+    g_CurrentRecordset.reset();
+    g_MainConnection.Close();
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     EXPECT_TRUE(Desktop().SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-guest-list-renamed.png"));
 
@@ -134,6 +163,7 @@ TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
     ASSERT_FALSE(confirm.empty()) << "the question did not show";
     Desktop().Focus(confirm);
     Desktop().Key("y");
+    ASSERT_TRUE(Desktop().WaitForWindowGone(confirm)) << "the question stayed";
     KeepPictureAndClose("e2e-guest-list-deleted.png");
 
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Families WHERE FamilyName='Sample'"), "0");

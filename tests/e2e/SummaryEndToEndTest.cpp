@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 TEST(SummaryEndToEnd, TheWeddingLocationIsSetByItsPencil)
 {
@@ -35,16 +34,16 @@ TEST(SummaryEndToEnd, TheWeddingLocationIsSetByItsPencil)
     desktop.Click(title, 78, 93); // the overview tile
     std::string summary = desktop.WaitForWindow("Orvanta: Summary");
     ASSERT_FALSE(summary.empty()) << "the summary did not show";
-    desktop.ClosePopupsOver(summary); // the first visit's notice
+    ASSERT_TRUE(desktop.CloseNoticeOver(summary)) << "the first visit's notice did not come and go";
 
-    desktop.Click(summary, 200, 180); // the wedding location's pencil line
+    ASSERT_TRUE(desktop.Click(summary, 200, 180)); // the wedding location's pencil line
     std::string popup = desktop.WaitForWindow("Set Wedding Location");
     ASSERT_FALSE(popup.empty()) << "the location popup did not show";
-    desktop.Click(popup, 150, 103);
+    ASSERT_TRUE(desktop.Click(popup, 150, 103));
     desktop.Focus(popup);
     desktop.Type("St Mary's Church");
-    desktop.Click(popup, 386 - 162 + 33, 166 - 40 + 11); // Accept
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(desktop.Click(popup, 386 - 162 + 33, 166 - 40 + 11)); // Accept
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the location popup stayed open";
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-summary.png";
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;

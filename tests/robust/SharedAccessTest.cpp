@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <poll.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -43,26 +45,36 @@ protected:
 
 TEST_F(SharedAccess, AReadHeldPastTheBusyTimeoutFailsThePlannersSaveAsFailed)
 {
+    // The companion holds its read until the test lets it go (or, should the
+    // save never return, for a long while): the save must give up while the
+    // read is still held, however slow the machine.
+    int release[2];
+    ASSERT_EQ(pipe(release), 0);
     CForkedChild companion;
     std::string plan = m_Plan;
-    ASSERT_TRUE(companion.Start([plan](int out) {
+    ASSERT_TRUE(companion.Start([plan, release](int out) {
+        close(release[1]);
         CDbConnection connection;
         connection.Open(plan);
         // A read in progress holds the plan's shared lock.
         CDbStatement reading(connection.Handle(), "SELECT ID FROM CheckListItems", {});
         reading.Step();
         WriteLine(out, "holding");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        pollfd letGo{release[0], POLLIN, 0};
+        const bool told = poll(&letGo, 1, 60000) == 1;
+        WriteLine(out, told ? "let go when told" : "let go at its own time");
         return 0;
     }));
+    close(release[0]);
     ASSERT_EQ(companion.ReadLine(), "holding");
 
     g_MainConnection.Open(m_Plan);
     g_MainConnection.SetBusyTimeout(300);
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(AddFamilyWithGuests("Kill blocked", 2)) << "a save that could not be written looked saved";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400)) << "waited past the timeout";
     EXPECT_FALSE(g_MainConnection.InTransaction());
+    ASSERT_EQ(write(release[1], "x", 1), 1);
+    close(release[1]);
+    EXPECT_EQ(companion.ReadLine(), "let go when told") << "the save waited for the read to end";
     EXPECT_EQ(companion.Wait(), 0);
 
     // Once the companion has let go, the next save is written.

@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndLoadersAndTheOldOneGoes)
+TEST_F(CScreenSwitcherTest, EveryKeyShowsItsScreenWithItsTitleAndTheOldOneGoes)
 {
     CString previous;
     for (const ExpectedScreen& expected : EXPECTED) {

@@ -13,8 +13,19 @@ namespace {
 class frmRegisteredScreen : public frmBase {
 public:
     explicit frmRegisteredScreen(CWnd* parent) : frmBase(parent, IDD_FORM) {}
-    void LoadItems() { ++m_Loads; }
+    // What a loader may rely on: the window exists with its title, and is
+    // not on screen yet (its first paint shows what was loaded).
+    void LoadItems()
+    {
+        ++m_Loads;
+        m_LoadedIntoWindow = GetSafeHwnd() != nullptr;
+        m_TitleWhenLoaded = m_LoadedIntoWindow ? GetWindowText() : CString();
+        m_ShownWhenLoaded = m_LoadedIntoWindow && IsWindowVisible();
+    }
     int m_Loads = 0;
+    bool m_LoadedIntoWindow = false;
+    bool m_ShownWhenLoaded = true;
+    CString m_TitleWhenLoaded;
 };
 
 frmBase* MakeRegistered(CWnd*)
@@ -82,6 +93,9 @@ TEST_F(CSubsystemRegistrationTest, ARegisteredScreenIsShownAndAKeyNothingRegiste
     ASSERT_NE(checkList, nullptr);
     EXPECT_TRUE(Shows("CHECKLIST"));
     EXPECT_EQ(checkList->m_Loads, 1);
+    EXPECT_TRUE(checkList->m_LoadedIntoWindow) << "the loader ran before the window was made";
+    EXPECT_EQ(checkList->m_TitleWhenLoaded.ToUtf8(), "Orvanta: Check List");
+    EXPECT_FALSE(checkList->m_ShownWhenLoaded) << "the screen showed before it was loaded";
     EXPECT_EQ(checkList->GetWindowText().ToUtf8(), "Orvanta: Check List");
 
     Request("CHECKLIST", "SEATINGPLAN");

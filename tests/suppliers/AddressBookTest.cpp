@@ -348,6 +348,20 @@ TEST_F(AddressBookTest, ThePictureOfAFilledBook)
     Open();
     ClickAt(CPoint(37, Entry(2).m_Top + 12));
     CWndDriver::ProcessEvents();
+    ASSERT_TRUE(Entry(2).m_Expanded);
+    const CWndImage image = m_Driver.Grab();
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/address-book.png"));
+    EXPECT_TRUE(image.SavePng(std::string(ORVANTA_ARTIFACTS) + "/address-book.png"));
+
+    CRect client;
+    m_Screen.GetClientRect(&client);
+    ASSERT_EQ(image.Width(), client.Width());
+    ASSERT_EQ(image.Height(), client.Height());
+    for (int i = 0; i < 3; ++i) {
+        const CAddressBookEntry& entry = Entry(i);
+        EXPECT_GT(image.CountColour(CRect(54, entry.m_Top + 4, 300, entry.m_Top + 20), RGB(255, 255, 255)), 30)
+            << "the white heading of entry " << i;
+    }
+    // The opened card shows its address under the heading.
+    EXPECT_GT(image.CountDark(CRect(64, Entry(2).m_Top + 24, 200, Entry(2).m_Top + 38)), 10);
 }

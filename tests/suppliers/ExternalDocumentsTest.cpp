@@ -381,9 +381,36 @@ TEST_F(ExternalDocumentsTest, ThePictureOfAFilledList)
 {
     WriteSample();
     Open();
-    ClickAt(37, 112);
-    ClickAt(200, 160);
+    ClickAt(37, 112);  // Venue opens
+    ClickAt(200, 160); // Menu.doc is selected
     CWndDriver::ProcessEvents();
+    const CWndImage image = m_Driver.Grab();
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/external-documents.png"));
+    EXPECT_TRUE(image.SavePng(std::string(ORVANTA_ARTIFACTS) + "/external-documents.png"));
+
+    CRect client;
+    m_Screen.GetClientRect(&client);
+    ASSERT_EQ(image.Width(), client.Width());
+    ASSERT_EQ(image.Height(), client.Height());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(image.CountColour(CRect(54, Category(i).m_Top + 4, 200, Category(i).m_Top + 20),
+                                    RGB(255, 255, 255)),
+                  20)
+            << "the white name of category " << i;
+    const std::vector<CDocumentEntry>& venue = Category(0).m_Documents;
+    ASSERT_EQ(venue.size(), 3u);
+    for (const CDocumentEntry& document : venue) {
+        EXPECT_GT(image.CountDark(CRect(64, document.m_Top + 4, 200, document.m_Top + 20)), 10)
+            << "the name of " << document.ShownName().ToUtf8();
+    }
+    // The selected document alone has the black outline along its top.
+    for (size_t d = 0; d < venue.size(); ++d) {
+        const int outline = image.CountColour(CRect(70, venue[d].m_Top + 1, 470, venue[d].m_Top + 2), RGB(0, 0, 0));
+        if (d == 1)
+            EXPECT_GT(outline, 350) << "the selected document's outline";
+        else
+            EXPECT_LT(outline, 100) << "document " << d;
+    }
+    // Cake stays closed: nothing is written under its heading.
+    EXPECT_EQ(image.CountDark(CRect(64, Category(2).m_Bottom + 2, 300, Category(2).m_Bottom + 40)), 0);
 }

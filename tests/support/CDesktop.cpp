@@ -5,9 +5,11 @@
 #include "tests/support/CFakeSite.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -73,22 +75,114 @@ std::string CDesktop::WaitForWindow(const std::string& title) const
     return id.substr(0, id.find('\n'));
 }
 
-void CDesktop::Click(const std::string& window, int x, int y) const
+bool CDesktop::WaitForNoWindow(const std::string& title) const
 {
-    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Tool({"xdotool", "click", "1"});
+    return WaitUntil([&] { return VisibleWindows(title).empty(); });
 }
 
-void CDesktop::DoubleClick(const std::string& window, int x, int y) const
+std::vector<std::string> CDesktop::VisibleIds() const
 {
-    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Tool({"xdotool", "mousemove", "--window", window, std::to_string(x + 1), std::to_string(y)});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+    std::vector<std::string> found;
+    const std::string ids = Tool({"xdotool", "search", "--onlyvisible", "--class", "."});
+    for (size_t at = 0; at < ids.size();) {
+        size_t end = ids.find('\n', at);
+        if (end == std::string::npos)
+            end = ids.size();
+        if (end > at)
+            found.push_back(ids.substr(at, end - at));
+        at = end + 1;
+    }
+    return found;
+}
+
+std::string CDesktop::WaitForPopupOver(const std::string& screen) const
+{
+    // A window of the screen's size is a screen on its way out, not a popup.
+    const CGeometry size = Geometry(screen);
+    std::string popup;
+    WaitUntil([&] {
+        for (const std::string& id : VisibleIds()) {
+            const CGeometry g = Geometry(id);
+            if (id != screen && g.width > 0 && (g.width != size.width || g.height != size.height)) {
+                popup = id;
+                return true;
+            }
+        }
+        return false;
+    });
+    return popup;
+}
+
+std::string CDesktop::WaitForNewWindow(const std::vector<std::string>& before) const
+{
+    std::string opened;
+    WaitUntil([&] {
+        for (const std::string& id : VisibleIds())
+            if (std::find(before.begin(), before.end(), id) == before.end()) {
+                opened = id;
+                return true;
+            }
+        return false;
+    });
+    return opened;
+}
+
+std::string CDesktop::WaitForWindowOfSize(int width, int height) const
+{
+    std::string found;
+    WaitUntil([&] {
+        for (const std::string& id : VisibleIds()) {
+            const CGeometry g = Geometry(id);
+            if (g.width == width && g.height == height) {
+                found = id;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+bool CDesktop::WaitForWindowGone(const std::string& window) const
+{
+    return WaitUntil([&] {
+        const std::vector<std::string> ids = VisibleIds();
+        return std::find(ids.begin(), ids.end(), window) == ids.end();
+    });
+}
+
+bool CDesktop::CloseNoticeOver(const std::string& screen) const
+{
+    const std::string notice = WaitForPopupOver(screen);
+    if (notice.empty())
+        return false;
+    Focus(notice);
+    Key("Return");
+    return WaitForWindowGone(notice);
+}
+
+// The pointer moved onto the spot and a pixel on, so the window sees it
+// arrive; false when the window went before the pointer reached it.
+bool CDesktop::PointAt(const std::string& window, int x, int y) const
+{
+    for (int dx : {0, 1}) {
+        if (!Run({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x + dx), std::to_string(y)}))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return true;
+}
+
+bool CDesktop::Click(const std::string& window, int x, int y) const
+{
+    return PointAt(window, x, y) && Run({"xdotool", "click", "1"});
+}
+
+bool CDesktop::DoubleClick(const std::string& window, int x, int y) const
+{
+    if (!PointAt(window, x, y))
+        return false;
+    return Run({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 void CDesktop::Drag(const std::string& window, int x, int y, int toX, int toY) const
@@ -129,35 +223,64 @@ void CDesktop::ClosePopupsOver(const std::string& screen) const
 {
     for (int round = 0; round < 5; ++round) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::string ids = Tool({"xdotool", "search", "--onlyvisible", "--class", "."});
         bool closed = false;
-        for (size_t at = 0; at < ids.size();) {
-            size_t end = ids.find('\n', at);
-            std::string id = ids.substr(at, end - at);
-            at = end == std::string::npos ? ids.size() : end + 1;
-            if (id.empty() || id == screen)
+        for (const std::string& id : VisibleIds()) {
+            if (id == screen)
                 continue;
             int width = Geometry(id).width;
-            if (width > 0) {
-                Click(id, width - 16, 13);
+            if (width > 0 && Click(id, width - 16, 13))
                 closed = true;
-            }
         }
         if (!closed)
             return;
     }
 }
 
-bool CDesktop::SaveScreen(const std::string& path) const
+namespace {
+
+// The whole screen of the display, or of one window of it (by its X id).
+QImage GrabFromDisplay(const std::string& display, WId window = 0)
 {
-    setenv("DISPLAY", m_Display.c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     static int argc = 1;
     static char name[] = "test_e2e";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
+    return screen ? screen->grabWindow(window).toImage() : QImage();
+}
+
+} // namespace
+
+bool CDesktop::SaveScreen(const std::string& path) const
+{
+    const QImage image = GrabFromDisplay(m_Display);
+    return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+}
+
+CWndImage CDesktop::Grab(const std::string& window) const
+{
+    if (Geometry(window).width <= 0)
+        return CWndImage(); // gone: grabbing a lost id would fail the X connection
+    const QImage image =
+        GrabFromDisplay(m_Display, static_cast<WId>(std::stoul(window))).convertToFormat(QImage::Format_RGB32);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            pixels.push_back(RGB(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return CWndImage(image.width(), image.height(), std::move(pixels));
+}
+
+bool CDesktop::WaitForPixels(const std::string& window, const std::function<bool(const CWndImage&)>& seen) const
+{
+    return WaitUntil([&] {
+        const CWndImage image = Grab(window);
+        return !image.IsNull() && seen(image);
+    });
 }
 
 std::string CDesktop::Tool(const std::vector<std::string>& args) const
@@ -165,9 +288,36 @@ std::string CDesktop::Tool(const std::vector<std::string>& args) const
     return CChildProcess::Capture(args, Env(), E2E_WAIT_MS);
 }
 
+bool CDesktop::Run(const std::vector<std::string>& args) const
+{
+    CChildProcess tool;
+    return tool.Start(args, Env()) && tool.Wait(E2E_WAIT_MS) == 0;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int DifferingPixels(const CWndImage& a, const CWndImage& b, const CRect& r)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += a.Pixel(x, y) != b.Pixel(x, y);
+    return n;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}

@@ -6,10 +6,12 @@
 // as a picture). Every wait polls with a deadline.
 
 #include "CChildProcess.h"
+#include "CWndDriver.h"
 
 #include "platform/shell/CNamedLock.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +37,35 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
     CGeometry Geometry(const std::string& window) const;
+    // True once no visible window has this title (a popup has closed).
+    bool WaitForNoWindow(const std::string& title) const;
+    // The id of the first visible window other than the screen (a notice or
+    // a popup it opened), once one shows; empty at the deadline.
+    std::string WaitForPopupOver(const std::string& screen) const;
+    // Ids of every visible window, now.
+    std::vector<std::string> VisibleIds() const;
+    // The id of a visible window that is not among before (a list or a
+    // popup that an action opened), once one shows; empty at the deadline.
+    std::string WaitForNewWindow(const std::vector<std::string>& before) const;
+    // The id of a visible window of this size (a notice of the default
+    // size is 400 x 280), once one shows; empty at the deadline.
+    std::string WaitForWindowOfSize(int width, int height) const;
+    // True once the window (by id) is no longer on screen.
+    bool WaitForWindowGone(const std::string& window) const;
+    // Waits for the notice a screen opens over itself, closes it by Enter
+    // and waits until it has gone; false when none came or it stayed.
+    bool CloseNoticeOver(const std::string& screen) const;
+    // The window's pixels as the screen shows them now; null when the
+    // window is gone.
+    CWndImage Grab(const std::string& window) const;
+    // Waits until the window's pixels satisfy seen; false at the deadline.
+    bool WaitForPixels(const std::string& window, const std::function<bool(const CWndImage&)>& seen) const;
     // Points at a spot of the window, lets it see the pointer arrive, then
-    // clicks there.
-    void Click(const std::string& window, int x, int y) const;
+    // clicks there. False, with no click, when the window was gone before
+    // the pointer reached it (a click elsewhere would act on another window).
+    bool Click(const std::string& window, int x, int y) const;
     // The same with two clicks in quick succession.
-    void DoubleClick(const std::string& window, int x, int y) const;
+    bool DoubleClick(const std::string& window, int x, int y) const;
     // Presses the left button at (x, y), moves in a few steps to (toX, toY)
     // with the button held, and releases it there.
     void Drag(const std::string& window, int x, int y, int toX, int toY) const;
@@ -69,11 +95,20 @@ public:
 
 private:
     std::string Tool(const std::vector<std::string>& args) const;
+    bool PointAt(const std::string& window, int x, int y) const;
+    // Runs a tool for its effect: true when it succeeded.
+    bool Run(const std::vector<std::string>& args) const;
 
     std::string m_Display;
 };
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// Pixels of the rectangle whose colour differs between two pictures.
+int DifferingPixels(const CWndImage& a, const CWndImage& b, const CRect& r);
+
+// Asks done() every tenth of a second until it holds; false at the deadline.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = E2E_WAIT_MS);
 
 // What every end-to-end test starts from: a companion that "runs" already,
 // so the planner starts none, and a virtual X server with its desktop.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
@@ -389,6 +390,7 @@ public:
     }
     void Stop() { m_timer.stop(); }
     void DeleteWhenDone() { m_deleteWhenDone = true; }
+    bool IsDone() const { return m_done; }
 
 private:
     void Poll()
@@ -412,6 +414,7 @@ private:
 
     void Done()
     {
+        m_done = true;
         if (m_deleteWhenDone)
             deleteLater();
     }
@@ -423,6 +426,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     bool m_fired = false;
+    bool m_done = false;
     bool m_deleteWhenDone = false;
 };
 
@@ -451,6 +455,41 @@ int CWndDriver::RunModal(CDialog& dialog, const std::function<void(CDialog&)>& w
     return result;
 }
 
+namespace {
+
+// A watch for a dialog that never opened belongs to the test that made it:
+// at that test's end it fails there and goes, instead of failing whichever
+// test of the same program happens to run when its time is up.
+class CPendingWatches : public ::testing::EmptyTestEventListener {
+public:
+    static CPendingWatches& Instance()
+    {
+        static CPendingWatches* pending = [] {
+            auto* listener = new CPendingWatches;
+            ::testing::UnitTest::GetInstance()->listeners().Append(listener); // gtest owns it
+            return listener;
+        }();
+        return *pending;
+    }
+    void Add(QPointer<CModalWatch> watch) { m_Watches.push_back(std::move(watch)); }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::vector<QPointer<CModalWatch>> watches;
+        watches.swap(m_Watches);
+        for (QPointer<CModalWatch>& watch : watches)
+            if (watch && !watch->IsDone()) {
+                ADD_FAILURE() << "no modal dialog was opened before the test ended";
+                delete watch.data();
+            }
+    }
+
+private:
+    std::vector<QPointer<CModalWatch>> m_Watches;
+};
+
+} // namespace
+
 void CWndDriver::WhenModalShown(std::function<void(CDialog&)> action, int timeoutMs)
 {
     EnsureApp();
@@ -462,4 +501,5 @@ void CWndDriver::WhenModalShown(std::function<void(CDialog&)> action, int timeou
         },
         std::move(action), timeoutMs, [] { ADD_FAILURE() << "no modal dialog was opened"; });
     watch->DeleteWhenDone();
+    CPendingWatches::Instance().Add(watch);
 }

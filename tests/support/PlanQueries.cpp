@@ -1,6 +1,8 @@
 #include "PlanQueries.h"
 
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CDbConnection.h"
+#include "platform/db/CDbRecordset.h"
 
 CString SettingValue(const char* name, const char* column)
 {
@@ -20,4 +22,16 @@ int CountRows(const char* table)
         return -1;
     SetCurrentRecordset(rows);
     return ReadFieldInt("N");
+}
+
+std::vector<std::string> PlanRows(const std::string& plan, const std::string& sql, const std::string& column)
+{
+    CDbConnection connection;
+    connection.Open(plan);
+    CDbRecordset rows;
+    rows.Open(connection, sql);
+    std::vector<std::string> found;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        found.push_back(rows.GetField(column).text);
+    return found;
 }
