@@ -40,9 +40,10 @@ Result WriteProbe(const std::string& folder)
         error = errno;
     else if (static_cast<std::size_t>(written) != block.size())
         error = ENOSPC;
-    else if (::fsync(fd) != 0)
+    // The file system reserves the block as it is written; a full one
+    // refuses it there, so no sync is spent on every start.
+    if (::close(fd) != 0 && error == 0)
         error = errno;
-    ::close(fd);
     ::unlink(probe.c_str());
     return error == 0 ? Result::Writable : ReasonOf(error);
 }

@@ -217,8 +217,9 @@ TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
     for (const Case& c : cases) {
         std::string target = m_temp.File(c.target);
         EXPECT_EQ(m_backup.BackUp(target.c_str()), c.allowed) << c.target;
-        if (!c.allowed && std::string(c.target).find("-") != std::string::npos)
+        if (!c.allowed && std::string(c.target).find("-") != std::string::npos) {
             EXPECT_FALSE(fs::exists(target)) << c.target;
+        }
         if (c.allowed) {
             CDbConnection copy;
             copy.Open(target);

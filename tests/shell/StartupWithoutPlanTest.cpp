@@ -11,6 +11,7 @@
 #include "data/CFolderWriteCheck.h"
 #include "data/RegistryRoutines.h"
 
+#include "tests/support/CFormDriver.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
@@ -189,6 +190,25 @@ TEST_F(StartupWithoutPlan, APlanHeldAfterItOpenedIsNotTakenForAFirstStart)
     g_MainConnection.Close();
     g_AccountsConnection.Close();
     EXPECT_EQ(ReadBytes(m_Plan), m_Before);
+}
+
+TEST(PlanBusyNotice, TryAgainAndQuitAnswerAndClosingIsQuit)
+{
+    CWndDriver::EnsureApp();
+    struct Case {
+        const char* element;
+        int answer;
+    } cases[] = {
+        {"Try Again", frmPlanBusy::CHOICE_TRY_AGAIN},
+        {"Quit", frmPlanBusy::CHOICE_QUIT},
+        {"CloseWindow", frmPlanBusy::CHOICE_QUIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        frmPlanBusy notice("/home/anna/.local/share/Orvanta/Database/Corvelle.mdb");
+        int answer = CWndDriver::RunModal(notice, [&](CDialog&) { CFormDriver(&notice).ClickElement(c.element); });
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST(StartupWithoutWritableFolders, AFolderThatCannotBeWrittenIsToldAndNothingIsInstalled)
