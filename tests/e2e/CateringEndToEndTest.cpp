@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 {
@@ -39,9 +37,17 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
     std::string catering = OpenCateringScreen(desktop, failure);
     ASSERT_FALSE(catering.empty()) << failure;
 
-    desktop.Click(catering, 200, 90);      // choose the buffet
-    desktop.Click(catering, 37, 80 + 54);  // and unfold its guests
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Each click shows on the screen where it was made.
+    const auto clickAndWait = [&](int x, int y, const CRect& where, const char* what) {
+        const CWndImage before = desktop.Grab(catering);
+        ASSERT_FALSE(before.IsNull());
+        desktop.Click(catering, x, y);
+        EXPECT_TRUE(desktop.WaitForPixels(catering, [&](const CWndImage& now) {
+            return DifferingPixels(before, now, where) > 50;
+        })) << what;
+    };
+    clickAndWait(200, 90, CRect(40, 70, 500, 110), "the buffet was not chosen");
+    clickAndWait(37, 80 + 54, CRect(40, 110, 500, 220), "the buffet's guests did not unfold");
     std::string picture = ArtifactPath("e2e-catering-details.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
@@ -85,22 +91,28 @@ TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
     desktop.Key("Down"); // its list opens
     // the first row, Per Head, is marked as the list opens
     desktop.Key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Per Head shows the guests not yet included, John among them.
+    ASSERT_TRUE(desktop.WaitForPixels(add, [row](const CWndImage& image) {
+        return image.CountDark(CRect(40, 173 + 15 * row + 1, 250, 173 + 15 * row + 14)) > 10;
+    })) << "the guest chooser did not list John";
     desktop.Click(add, 100, 173 + 15 * row + 7); // John
     desktop.Click(add, 290, 307);                // >
     desktop.Click(add, 300, 458);                // the price per head
     desktop.Focus(add);
     desktop.Type("12.50");
+    const std::vector<std::string> shown = desktop.VisibleIds();
     desktop.Click(add, 547, 481); // the main meal option's arrow
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_FALSE(desktop.WaitForNewWindow(shown).empty()) << "the main meal list did not open";
     desktop.Key("m"); // Main meal <adult>
     desktop.Key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-guest-chooser.png")));
     desktop.Click(add, 458, 509); // Accept
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(desktop.WaitForWindowGone(add)) << "the add popup stayed";
+    const CWndImage before = desktop.Grab(catering);
     desktop.Click(catering, 200, 90); // the new item
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(desktop.WaitForPixels(catering, [&before](const CWndImage& now) {
+        return DifferingPixels(before, now, CRect(40, 70, 500, 110)) > 50;
+    })) << "the new item was not chosen";
     EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-per-head-item-added.png")));
     planner.Kill();
 

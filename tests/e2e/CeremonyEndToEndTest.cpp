@@ -5,8 +5,7 @@
 
 #include "tests/support/CDesktop.h"
 
-#include "platform/db/CDbConnection.h"
-#include "platform/db/CDbRecordset.h"
+#include "tests/support/PlanQueries.h"
 #include "tests/support/CPdfJobs.h"
 #include "tests/support/CTempFolder.h"
 
@@ -19,19 +18,7 @@
 
 namespace {
 
-// The rows a query finds in the plan the planner left, one text each.
-std::vector<std::string> PlanRows(const std::string& plan, const std::string& sql, const std::string& column)
-{
-    CDbConnection connection;
-    connection.Open(plan);
-    CDbRecordset rows;
-    rows.Open(connection, sql);
-    std::vector<std::string> found;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        found.push_back(rows.GetField(column).text);
-    return found;
-}
-
+// Lets a drop-down list open or close between keys.
 void Pause(int ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -104,13 +91,13 @@ TEST_F(CeremonyEndToEnd, ServiceMusicTakesAHeadingAndASongFromTheTitleScreen)
     std::string headingPopup = desktop.WaitForWindow("Add Heading");
     ASSERT_FALSE(headingPopup.empty()) << "the add heading popup did not show";
     desktop.TypeLine(headingPopup, "Bride's entrance");
-    Pause(800);
+    ASSERT_TRUE(desktop.WaitForWindowGone(headingPopup)) << "the add heading popup stayed";
     // The new heading is selected: add a song to it.
     desktop.Click(music, 141 + 13, 3 + 10);
     std::string songPopup = desktop.WaitForWindow("Add Song");
     ASSERT_FALSE(songPopup.empty()) << "the add song popup did not show";
     desktop.TypeLine(songPopup, "Here Comes the Bride");
-    Pause(800);
+    ASSERT_TRUE(desktop.WaitForWindowGone(songPopup)) << "the add song popup stayed";
     desktop.ClosePopupsOver(music);
     Keep("e2e-service-music.png");
 
@@ -140,16 +127,13 @@ TEST_F(CeremonyEndToEnd, TheOrderOfServiceIsComposedWithFormattingAndPrintedToAP
     desktop.Focus(composer);
     desktop.Type("Amazing Grace");
     desktop.Click(composer, 451 + 51, 516 + 11); // Apply Changes
-    Pause(800);
+    ASSERT_TRUE(desktop.WaitForWindowGone(composer)) << "the composer stayed";
     Keep("e2e-order-of-service.png");
 
     desktop.Click(screen, 100 + 42 + 11, 4 + 9); // Print: no printer here, so a PDF and a notice
     const std::string pdf = m_Home.Path() + "/Documents/Orvanta - Order Of Service.pdf";
-    for (int waited = 0; waited < E2E_WAIT_MS && !std::filesystem::exists(pdf); waited += 200)
-        Pause(200);
-    Pause(1000);
-    desktop.Key("Return"); // the notice naming the file
-    Pause(500);
+    ASSERT_TRUE(WaitUntil([&pdf] { return std::filesystem::exists(pdf); })) << pdf;
+    EXPECT_TRUE(desktop.CloseNoticeOver(screen)) << "no notice named the file";
     EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
 
     const std::vector<std::string> stored =
@@ -169,11 +153,12 @@ TEST_F(CeremonyEndToEnd, TheVowsSwitchToTheGroomAndTheInvitationAdviceSteps)
     std::string vows = OpenFromServiceMenu(3, "Orvanta: Vows");
     ASSERT_FALSE(vows.empty());
     const CDesktop& desktop = *m_Desktop;
-    Pause(1500);
-    desktop.Key("Return"); // the first visit's welcome
-    Pause(500);
+    ASSERT_TRUE(desktop.CloseNoticeOver(vows)) << "the first visit's welcome did not come and go";
     desktop.Click(vows, 400, 50); // the switch: the groom's vows
-    Pause(800);
+    EXPECT_TRUE(WaitUntil([this] {
+        return PlanRows(Plan(), "SELECT Value1 FROM Settings WHERE Name='VowsSelected'", "Value1") ==
+               std::vector<std::string>{"His"};
+    })) << "the switch did not choose the groom's vows";
     Keep("e2e-vows.png");
 
     desktop.Click(vows, 6 + 9, 4 + 9); // up to the service menu
@@ -182,9 +167,18 @@ TEST_F(CeremonyEndToEnd, TheVowsSwitchToTheGroomAndTheInvitationAdviceSteps)
     desktop.Click(menu, 100, 134 + 10); // INVITATIONS
     std::string invitations = desktop.WaitForWindow("Orvanta: Invitations");
     ASSERT_FALSE(invitations.empty()) << "the invitations screen did not show";
-    desktop.Click(invitations, 459 + 7, 337 + 9); // next slide
-    desktop.Click(invitations, 459 + 7, 337 + 9);
-    Pause(500);
+    // Each press of "next slide" shows another page of advice.
+    for (int slide = 0; slide < 2; ++slide) {
+        const CWndImage before = desktop.Grab(invitations);
+        ASSERT_FALSE(before.IsNull());
+        desktop.Click(invitations, 459 + 7, 337 + 9); // next slide
+        EXPECT_TRUE(desktop.WaitForPixels(invitations, [&before](const CWndImage& now) {
+            // The wording, or the advice under it (two slides may share a wording).
+            return DifferingPixels(before, now, CRect(74, 261, 442, 442)) +
+                       DifferingPixels(before, now, CRect(39, 459, 478, 521)) >
+                   200;
+        })) << "slide " << slide + 1 << " did not turn";
+    }
     Keep("e2e-invitations.png");
 
     EXPECT_TRUE(Close(invitations)) << "the close button did not end the program";
@@ -204,9 +198,7 @@ TEST_F(CeremonyEndToEnd, AReceptionEventIsAddedFromTheReceptionMenu)
     desktop.Click(menu, 100, 134 + 39 + 10); // ITINERARY
     std::string screen = desktop.WaitForWindow("Orvanta: Reception Itinerary");
     ASSERT_FALSE(screen.empty()) << "the reception itinerary did not show";
-    Pause(1500);
-    desktop.Key("Return"); // the first visit's welcome
-    Pause(500);
+    ASSERT_TRUE(desktop.CloseNoticeOver(screen)) << "the first visit's welcome did not come and go";
 
     desktop.Click(screen, 60 + 42 + 15, 4 + 9); // Add an event
     std::string popup = desktop.WaitForWindow("Add Itinerary Item");
@@ -219,7 +211,7 @@ TEST_F(CeremonyEndToEnd, AReceptionEventIsAddedFromTheReceptionMenu)
         Pause(300);
     }
     desktop.Click(popup, 420 - 20 - 142 + 30, 260 - 20 - 26 + 10); // Accept
-    Pause(800);
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the add popup stayed";
     Keep("e2e-reception-itinerary.png");
     desktop.ClosePopupsOver(screen);
     EXPECT_TRUE(Close(screen)) << "the close button did not end the program";
@@ -254,9 +246,8 @@ TEST_F(CeremonyEndToEnd, TheHoneymoonDetailsAreAskedForAndAnEventGoesOnDayTwo)
     desktop.Click(details, 26 + 40, 247 + 9);
     desktop.Type("7");
     desktop.Click(details, 310 + 26, 278 + 11); // Accept
-    Pause(1000);
-    desktop.Key("Return"); // the first visit's welcome
-    Pause(500);
+    ASSERT_TRUE(desktop.WaitForWindowGone(details)) << "the details popup stayed";
+    ASSERT_TRUE(desktop.CloseNoticeOver(screen)) << "the first visit's welcome did not come and go";
 
     desktop.Click(screen, 100 + 42 + 15, 4 + 9); // Add an event
     std::string popup = desktop.WaitForWindow("Add Itinerary Item");
@@ -269,7 +260,7 @@ TEST_F(CeremonyEndToEnd, TheHoneymoonDetailsAreAskedForAndAnEventGoesOnDayTwo)
         Pause(250);
     }
     desktop.Click(popup, 420 - 20 - 142 + 30, 343 - 20 - 26 + 10); // Accept
-    Pause(1000);
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the add popup stayed";
     Keep("e2e-honeymoon-itinerary.png");
     desktop.ClosePopupsOver(screen);
     EXPECT_TRUE(Close(screen)) << "the close button did not end the program";

@@ -16,7 +16,6 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <thread>
 
 namespace {
 
@@ -46,7 +45,6 @@ protected:
     // Keeps the picture, closes the planner and opens its plan again.
     void KeepPictureAndClose(const char* name)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         std::filesystem::create_directories(ORVANTA_ARTIFACTS);
         std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
         EXPECT_TRUE(Desktop().SaveScreen(picture)) << picture;
@@ -76,6 +74,7 @@ TEST_F(CheckListEndToEnd, FirstVisitWithABlankDateFillsTheDefaultTasks)
     std::string offer = Desktop().WaitForWindow("Tutorial");
     ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
     Desktop().Click(offer, 104, 139); // Later
+    ASSERT_TRUE(Desktop().WaitForWindowGone(offer)) << "the tutorial offer stayed";
     KeepPictureAndClose("e2e-check-list.png");
 
     EXPECT_EQ(CountRows("CheckListItems"), 61);
@@ -110,9 +109,15 @@ TEST_F(CheckListEndToEnd, AddATaskAndTickItOff)
     Desktop().Key("Return");
     Desktop().Key("Return"); // Enter outside the text boxes accepts
 
+    ASSERT_TRUE(Desktop().WaitForWindowGone(add)) << "the add popup stayed";
+
     // The only task, selected, in the first row: its cross.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const std::string plan = m_Install.DatabaseFile("Corvelle.mdb");
     Desktop().Click(m_CheckList, 487, 94);
+    EXPECT_TRUE(WaitUntil([&plan] {
+        return PlanRows(plan, "SELECT CompletedStatus FROM CheckListItems", "CompletedStatus") ==
+               std::vector<std::string>{"1"};
+    })) << "the cross did not tick the task off";
     KeepPictureAndClose("e2e-check-list-task-done.png");
 
     CDbRecordsetPtr rows = CreateRecordset();

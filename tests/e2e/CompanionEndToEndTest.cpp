@@ -14,23 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = E2E_WAIT_MS)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
 
 std::string FirstFlag(int id)
 {
@@ -83,7 +69,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
 
     // The first message is marked as it is painted, while the planner has
     // the plan open; the second, never shown, is not.
-    EXPECT_TRUE(WaitFor([&] { return FirstFlag(first) == "Yes"; })) << "the shown reminder was not marked";
+    EXPECT_TRUE(WaitUntil([&] { return FirstFlag(first) == "Yes"; })) << "the shown reminder was not marked";
     EXPECT_EQ(FirstFlag(second), "No");
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-reminder-window.png";
@@ -92,7 +78,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     // Escape ends the companion; the planner runs on.
     desktop.Focus(reminder);
     desktop.Key("Escape");
-    EXPECT_TRUE(WaitFor([] { return !CNamedLock::IsHeldByAnother(kCompanionName); }))
+    EXPECT_TRUE(WaitUntil([] { return !CNamedLock::IsHeldByAnother(kCompanionName); }))
         << "Escape did not end the companion";
     planner.Kill();
 
@@ -104,9 +90,9 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     ASSERT_TRUE(desktop.StartProgram(companion, ORVANTA_COMPANION));
     reminder = desktop.WaitForWindow(kCompanionName);
     ASSERT_FALSE(reminder.empty()) << "the companion started by hand did not show";
-    EXPECT_TRUE(WaitFor([&] { return FirstFlag(second) == "Yes"; }));
+    EXPECT_TRUE(WaitUntil([&] { return FirstFlag(second) == "Yes"; }));
     desktop.Click(reminder, 288, 10);
-    EXPECT_TRUE(WaitFor([&] { return desktop.VisibleWindows(kCompanionName).empty(); }))
+    EXPECT_TRUE(WaitUntil([&] { return desktop.VisibleWindows(kCompanionName).empty(); }))
         << "the close spot did not hide the window";
     EXPECT_TRUE(CNamedLock::IsHeldByAnother(kCompanionName)) << "hidden, the companion still runs";
     EXPECT_EQ(companion.Wait(500), -1);

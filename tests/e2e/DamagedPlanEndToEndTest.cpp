@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +40,6 @@ TEST(DamagedPlanEndToEnd, TheNoticeNamesThePlanAndANewPlanKeepsTheDamagedFile)
 
     std::string notice = desktop.WaitForWindow("Damaged Plan");
     ASSERT_FALSE(notice.empty()) << "the damaged plan was not told";
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     fs::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-damaged-plan-notice.png";
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
@@ -49,15 +47,7 @@ TEST(DamagedPlanEndToEnd, TheNoticeNamesThePlanAndANewPlanKeepsTheDamagedFile)
     desktop.Click(notice, 310 + 36, 293 + 11); // "Continue": a new plan
     // The notice naming the kept file has no title of its own: it is the one
     // window showing now.
-    std::string told;
-    for (int round = 0; round < 40 && told.empty(); ++round) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        std::string ids =
-            CChildProcess::Capture({"xdotool", "search", "--onlyvisible", "--class", "."}, desktop.Env(), 5000);
-        std::string first = ids.substr(0, ids.find('\n'));
-        if (!first.empty() && first != notice)
-            told = first;
-    }
+    const std::string told = desktop.WaitForNewWindow({notice});
     ASSERT_FALSE(told.empty()) << "the new plan was not told";
     desktop.Click(told, 400 - 82 + 26, 280 - 41 + 11); // its "Close"
 

@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 TEST(DietaryRequirementsEndToEnd, TheCateringTabLeadsToTheDietsAndAGuestIsFiled)
 {
@@ -32,21 +30,23 @@ TEST(DietaryRequirementsEndToEnd, TheCateringTabLeadsToTheDietsAndAGuestIsFiled)
     desktop.Click(catering, 200, 71); // the tab "Dietary Requirements"
     std::string diets = desktop.WaitForWindow("Orvanta: Dietary Requirements");
     ASSERT_FALSE(diets.empty()) << "the dietary requirements did not show";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    desktop.ClosePopupsOver(diets); // the first-use help
+    ASSERT_TRUE(desktop.CloseNoticeOver(diets)) << "the first-use help did not come and go";
 
     desktop.Click(diets, 200, 110);     // "Vegetarians", the first category
     desktop.Click(diets, 105 + 42 + 11, 13); // "Add or remove guests from this dietary category"
     std::string popup = desktop.WaitForWindow("Add DietGuest");
     ASSERT_FALSE(popup.empty()) << "the guests popup did not show";
     desktop.Click(popup, 100, 178); // Jane Sample
+    const CWndImage before = desktop.Grab(popup);
     desktop.Click(popup, 290, 277); // the right-pointing arrow
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(desktop.WaitForPixels(popup, [&before](const CWndImage& now) {
+        return DifferingPixels(before, now, CRect(310, 150, now.Width() - 20, 260)) > 30;
+    })) << "Jane did not move to the category's list";
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string chooser = std::string(ORVANTA_ARTIFACTS) + "/e2e-dietary-guests-popup.png";
     EXPECT_TRUE(desktop.SaveScreen(chooser)) << chooser;
     desktop.Click(popup, 585 - 20 - 142 + 33, 478 - 14 - 26 + 11); // "Accept"
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the guests popup stayed";
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-dietary-requirements.png";
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();

@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 TEST(PlannerEndToEnd, TheTitleScreenOffersFeedbackAndSendsIt)
@@ -42,11 +40,13 @@ TEST(PlannerEndToEnd, TheTitleScreenOffersFeedbackAndSendsIt)
     ASSERT_TRUE(session.StartPlanner(planner));
     std::string feedback = desktop.WaitForWindow("Feedback");
     ASSERT_FALSE(feedback.empty()) << "the feedback popup did not show";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     desktop.Click(feedback, 118 + 8, 160 + 10); // Excellent
     desktop.Click(feedback, 200, 279 + 20);     // the comments
+    const CWndImage blank = desktop.Grab(feedback);
     desktop.Type("Lovely planner");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(desktop.WaitForPixels(feedback, [&blank](const CWndImage& now) {
+        return DifferingPixels(blank, now, CRect(20, 279, now.Width() - 20, 279 + 40)) > 30;
+    })) << "the comment did not show as typed";
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     EXPECT_TRUE(desktop.SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-feedback.png"));
     desktop.Click(feedback, 342 + 26, 473 + 11); // Submit
@@ -59,14 +59,13 @@ TEST(PlannerEndToEnd, TheTitleScreenOffersFeedbackAndSendsIt)
                 sent.push_back(request);
         return sent;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(E2E_WAIT_MS);
-    while (feedbackSent().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntil([&] { return !feedbackSent().empty(); });
     ASSERT_EQ(feedbackSent().size(), 1u) << "the feedback did not arrive";
     const CFakeRequest request = feedbackSent()[0];
     EXPECT_EQ(request.m_Params.find("Score")->second, "Excellent");
     EXPECT_EQ(request.m_Params.find("Text")->second, "Lovely planner");
 
+    EXPECT_TRUE(desktop.WaitForWindowGone(feedback)) << "the popup stayed after sending";
     std::string title = desktop.WaitForWindow("Orvanta: Welcome");
     ASSERT_FALSE(title.empty());
     desktop.ClosePopupsOver(title);

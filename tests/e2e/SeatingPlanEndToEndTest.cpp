@@ -8,11 +8,10 @@
 #include "tests/e2e/CCateringRoute.h"
 #include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/PlanQueries.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 TEST(SeatingPlanEndToEnd, TheReceptionMenuOpensTheSeatingPlanWithTheGuestPanel)
 {
@@ -32,8 +31,11 @@ TEST(SeatingPlanEndToEnd, TheReceptionMenuOpensTheSeatingPlanWithTheGuestPanel)
     std::string offer = desktop.WaitForWindow("Tutorial");
     ASSERT_FALSE(offer.empty()) << "the tutorial was not offered";
     desktop.Click(offer, 104, 139); // "Later"
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_TRUE(desktop.VisibleWindows("Tutorial").empty());
+    EXPECT_TRUE(desktop.WaitForWindowGone(offer)) << "the tutorial offer stayed";
+    // The guest panel lists the Sample family: John and Jane under its heading.
+    EXPECT_TRUE(desktop.WaitForPixels(seating, [](const CWndImage& image) {
+        return image.CountDark(CRect(595, 124 + 21 + 2, 760, 124 + 21 + 36)) > 40;
+    })) << "the guest panel shows no names";
     std::string picture = ArtifactPath("e2e-seating-plan.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
@@ -73,16 +75,28 @@ TEST(SeatingPlanEndToEnd, ATableIsAddedAndPlacedAndJaneSampleSeatedByDragging)
     desktop.Focus(popup);
     desktop.Type("Top Table");
     desktop.Click(popup, 217 + 26, 280 + 11); // "Accept"
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the add-table popup stayed";
 
     // With no tables the plan is not scrolled: the click at (300, 300) is
     // on cell (13, 10); the one-seat table's top seat stands in (13, 9).
+    const CRect around(300 - 40, 300 - 40, 300 + 40, 300 + 40);
+    const CWndImage empty = desktop.Grab(seating);
+    ASSERT_FALSE(empty.IsNull());
     desktop.Click(seating, 300, 300);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(desktop.WaitForPixels(seating, [&](const CWndImage& now) {
+        return DifferingPixels(empty, now, around) > 100;
+    })) << "the table was not placed";
     const int seatX = 22 + 13 * 20 + 3 + 7;
     const int seatY = 93 + 9 * 20 + 3 + 7;
     // Jane's diamond: the Sample family's heading, John, then Jane.
     desktop.Drag(seating, 581 + 7, 124 + 21 + 20 + 2 + 7, seatX, seatY);
+    const std::string plan = install.DatabaseFile("Corvelle.mdb");
+    EXPECT_TRUE(WaitUntil([&] {
+        return !PlanRows(plan,
+                         CString::Formatted("SELECT SeatNumber FROM SeatingPlanSeats WHERE GuestID=%i", jane).ToUtf8(),
+                         "SeatNumber")
+                    .empty();
+    })) << "Jane was not seated";
     std::string picture = ArtifactPath("e2e-seating-plan-seated.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
 

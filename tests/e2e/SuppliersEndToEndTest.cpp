@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -49,7 +48,6 @@ std::string BannerBmp()
 
 void KeepPicture(const CDesktop& desktop, const char* name)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     const std::string picture = std::string(ORVANTA_ARTIFACTS) + "/" + name;
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
@@ -117,6 +115,10 @@ TEST(SuppliersEndToEnd, FindAFloristKeepItWithANoteAndAddADocumentCategory)
 
     // The place of the last search is preset (Britain, England, Kent): search.
     desktop.Click(directory, 500, 83);
+    // The advert shows with the banner the site served (60 x 20 in one colour).
+    EXPECT_TRUE(desktop.WaitForPixels(directory, [](const CWndImage& image) {
+        return image.CountColour(CRect(0, 0, image.Width(), image.Height()), RGB(60, 120, 200)) >= 60 * 20;
+    })) << "the florist's banner did not show";
     KeepPicture(desktop, "e2e-supplier-directory.png");
 
     desktop.Click(directory, 438, 142); // "Add to your address book"
@@ -128,12 +130,11 @@ TEST(SuppliersEndToEnd, FindAFloristKeepItWithANoteAndAddADocumentCategory)
     desktop.Click(book, 239, 13); // "Add Note" for the highlighted entry
     const std::string note = desktop.WaitForWindow("Add Note");
     ASSERT_FALSE(note.empty()) << "the note popup did not show";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     desktop.Click(note, 130, 120);
     desktop.Focus(note); // the click leaves the keyboard with the screen behind
     desktop.Type("Call on Tuesday");
     desktop.Click(note, 171, 211);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(desktop.WaitForWindowGone(note)) << "the note popup stayed";
 
     desktop.Click(book, 268, 85); // the "External Documents" tab
     const std::string documents = desktop.WaitForWindow("Orvanta: Associated Documents");
@@ -142,11 +143,11 @@ TEST(SuppliersEndToEnd, FindAFloristKeepItWithANoteAndAddADocumentCategory)
     desktop.Click(documents, 122, 13); // "Add a category"
     const std::string category = desktop.WaitForWindow("Add Document Category");
     ASSERT_FALSE(category.empty()) << "the category popup did not show";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     desktop.Click(category, 150, 103);
     desktop.Focus(category);
     desktop.Type("Venue contracts");
     desktop.Click(category, 257, 137);
+    ASSERT_TRUE(desktop.WaitForWindowGone(category)) << "the category popup stayed";
     KeepPicture(desktop, "e2e-external-documents.png");
 
     desktop.Click(documents, 780 - 16, 13);

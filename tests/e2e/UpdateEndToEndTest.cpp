@@ -16,9 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 TEST(PlannerEndToEnd, ASignedUpdateIsDownloadedVerifiedAndStarted)
 {
@@ -58,16 +56,16 @@ TEST(PlannerEndToEnd, ASignedUpdateIsDownloadedVerifiedAndStarted)
     ASSERT_TRUE(session.StartPlanner(planner));
     std::string offer = desktop.WaitForWindow("Update Available");
     ASSERT_FALSE(offer.empty()) << "the update was not offered";
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // The plan is copied first; a notice of the default size says so.
+    const std::string notice = desktop.WaitForWindowOfSize(400, 280);
+    ASSERT_FALSE(notice.empty()) << "no notice followed the backup";
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     EXPECT_TRUE(desktop.SaveScreen(std::string(ORVANTA_ARTIFACTS) + "/e2e-update-offer.png"));
-    desktop.Key("Return"); // the backup's notice
+    desktop.Focus(notice);
+    desktop.Key("Return");
     EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the planner did not end for the setup";
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(std::filesystem::exists(marker)) << "the setup did not run";
+    EXPECT_TRUE(WaitUntil([&marker] { return std::filesystem::exists(marker); })) << "the setup did not run";
     CString version;
     RegReadString(kProgramKey, "Version", &version);
     EXPECT_EQ(version.ToDouble(), 9.5);

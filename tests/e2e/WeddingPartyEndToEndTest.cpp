@@ -9,18 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
-
-namespace {
-
-void Pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-} // namespace
 
 TEST(WeddingPartyEndToEnd, TheServiceMenuLeadsToThePartyAndTheBrideIsChosen)
 {
@@ -51,15 +40,19 @@ TEST(WeddingPartyEndToEnd, TheServiceMenuLeadsToThePartyAndTheBrideIsChosen)
     desktop.Click(menu, 100, 134 + 39 * 4 + 10); // "WEDDING PARTY"
     std::string party = desktop.WaitForWindow("Orvanta: Wedding Party");
     ASSERT_FALSE(party.empty()) << "the wedding party did not show";
-    Pause(500);
-    desktop.ClosePopupsOver(party); // the welcome text
+    ASSERT_FALSE(desktop.WaitForPopupOver(party).empty()) << "the first visit's welcome text did not show";
+    desktop.ClosePopupsOver(party);
 
     desktop.Click(party, 207, 150);          // the heading "The Bride"
     desktop.Click(party, 62 + 42 + 11, 13); // "Add party member"
     std::string popup = desktop.WaitForWindow("Add Guest");
     ASSERT_FALSE(popup.empty()) << "the add popup did not show";
+    const CWndImage before = desktop.Grab(party);
     desktop.TypeLine(popup, "Jane Sample");
-    Pause(800);
+    ASSERT_TRUE(desktop.WaitForWindowGone(popup)) << "the add popup stayed";
+    EXPECT_TRUE(desktop.WaitForPixels(party, [&before](const CWndImage& now) {
+        return DifferingPixels(before, now, CRect(20, 60, 760, 540)) > 100;
+    })) << "the chart did not change";
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-wedding-party.png";
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;

@@ -32,6 +32,6 @@ std::vector<std::string> PlanRows(const std::string& plan, const std::string& sq
     rows.Open(connection, sql);
     std::vector<std::string> found;
     for (; !rows.IsEOF(); rows.MoveNext())
-        found.push_back(rows.GetField(column).text);
+        found.push_back(rows.GetField(column).AsText());
     return found;
 }
