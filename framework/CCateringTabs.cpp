@@ -1,19 +1,21 @@
-#include "catering/CCateringTabs.h"
+#include "framework/CCateringTabs.h"
 
 #include "framework/CSharedFonts.h"
+#include "framework/ShapeDrawing.h"
 
 namespace CateringTabs {
 
 namespace {
 
-// The dietary screen's tab colours: the current tab joins the list panel.
+// The current tab joins the list panel below it.
 const COLORREF kCurrentColour = RGB(82, 124, 175);
 const COLORREF kOtherColour = RGB(129, 160, 207);
 
 const CTab kTabs[2] = {
-    {CRect(20, 65, 137, 80), CRect(28, 64, 137, 80), CRect(20, 63, 137, 79), "Catering Details", "CATERINGDETAILS"},
-    {CRect(137, 65, 291, 80), CRect(144, 64, 291, 80), CRect(137, 63, 291, 79), "Dietary Requirements",
-     "DIETARYREQUIREMENTS"},
+    {CRect(20, 78, 137, kStripBottom), CRect(28, 77, 199, 101), CRect(20, 76, 138, kStripBottom), "Catering Details",
+     "CATERINGDETAILS"},
+    {CRect(137, 78, 291, kStripBottom), CRect(144, 77, 325, 101), CRect(139, 76, 291, kStripBottom),
+     "Dietary Requirements", "DIETARYREQUIREMENTS"},
 };
 
 } // namespace
@@ -27,28 +29,23 @@ void Draw(CDC* dc, ETab current)
 {
     for (int i = 0; i < 2; ++i) {
         const CTab& tab = kTabs[i];
-        bool isCurrent = i == current;
-        COLORREF colour = isCurrent ? kCurrentColour : kOtherColour;
-        // The current tab stands two pixels taller, with a rounded top edge.
+        const bool isCurrent = i == current;
+        const COLORREF colour = isCurrent ? kCurrentColour : kOtherColour;
         CRect fill = tab.m_Fill;
         if (isCurrent)
             fill.top -= 2;
         dc->FillSolidRect(&fill, colour);
-        CPen pen(PS_SOLID, 1, colour);
-        CPen* oldPen = dc->SelectObject(&pen);
-        dc->MoveTo(fill.left + 1, fill.top - 1);
-        dc->LineTo(fill.right - 1, fill.top - 1);
-        dc->MoveTo(fill.left + 2, fill.top - 2);
-        dc->LineTo(fill.right - 2, fill.top - 2);
-        dc->SelectObject(oldPen);
-        CFont* oldFont = dc->SelectObject(&g_FontTahoma16Bold);
-        dc->SetTextColor(RGB(255, 255, 255));
-        dc->SetBkMode(TRANSPARENT);
-        CRect caption = tab.m_Caption;
-        if (isCurrent)
-            caption.OffsetRect(0, -2);
-        dc->DrawText(tab.m_Text, &caption, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-        dc->SelectObject(oldFont);
+        // A two-line top edge, one pixel shorter at each end per line, for
+        // a rounded look.
+        ShapeDrawing::DrawLine(dc, colour,
+                               {CPoint(fill.left + 1, fill.top - 1), CPoint(fill.right - 1, fill.top - 1),
+                                CPoint(fill.right - 2, fill.top - 2), CPoint(fill.left + 2, fill.top - 2),
+                                CPoint(fill.left + 1, fill.top - 1)});
+        CFont* oldFont = dc->GetCurrentFont();
+        ShapeDrawing::DrawLabel(dc, tab.m_Text, tab.m_Caption, g_FontTahoma16Bold, RGB(255, 255, 255),
+                                DT_LEFT | DT_TOP);
+        if (oldFont)
+            dc->SelectObject(oldFont);
     }
 }
 

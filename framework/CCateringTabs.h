@@ -1,8 +1,8 @@
 #pragma once
 // The two tabs of the catering section, "Catering Details" and "Dietary
-// Requirements", in the band above the catering list. One place for their
-// fill, caption and press rectangles, so the dietary screen's way back uses
-// the same ones.
+// Requirements", on the catering screen and on the dietary requirements
+// screen. Both screens draw and press the same strip, so it stays in one
+// place when the user switches between them, below the section's heading.
 
 #include "platform/gdi/CDC.h"
 
@@ -10,10 +10,15 @@ namespace CateringTabs {
 
 enum ETab { kCateringDetails = 0, kDietaryRequirements = 1 };
 
+// The strip's band: the current tab rises two pixels above kStripTop + 2
+// and the list of either screen begins at kStripBottom.
+constexpr int kStripTop = 74;
+constexpr int kStripBottom = 94;
+
 struct CTab {
-    CRect m_Fill;
+    CRect m_Fill;    // the other tab's fill; the current one stands taller
     CRect m_Caption;
-    CRect m_Press;
+    CRect m_Press;   // all four edges belong to it
     const char* m_Text;
     const char* m_ScreenKey;
 };

@@ -41,14 +41,8 @@ void frmStandInScreen::OnPaintContent(CDC* dc)
 
 void frmStandInScreen::OnElementClick(UINT flags, CPoint point)
 {
-    bool home = IsButtonHovered("Home");
+    bool home = m_ToolButtons.IsHovered("Home");
     frmBase::OnElementClick(flags, point);
     if (home)
         CScreenHistory::RequestScreen(m_ScreenKey, "TITLESCREEN");
-}
-
-bool frmStandInScreen::IsButtonHovered(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Hover;
 }

@@ -22,8 +22,6 @@ public:
 
 protected:
     void NoteLoader(const char* name) { m_LoadersRun.emplace_back(name); }
-    // True when the caption or tool button of this key is under the pointer.
-    bool IsButtonHovered(const char* key);
 
     CString m_ScreenKey;
     std::vector<CString> m_LoadersRun;

@@ -39,8 +39,8 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
     std::string catering = OpenCateringScreen(desktop, failure);
     ASSERT_FALSE(catering.empty()) << failure;
 
-    desktop.Click(catering, 200, 90);      // choose the buffet
-    desktop.Click(catering, 37, 80 + 54);  // and unfold its guests
+    desktop.Click(catering, 200, 104);     // choose the buffet
+    desktop.Click(catering, 37, 94 + 54);  // and unfold its guests
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::string picture = ArtifactPath("e2e-catering-details.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
@@ -99,7 +99,7 @@ TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
     EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-guest-chooser.png")));
     desktop.Click(add, 458, 509); // Accept
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    desktop.Click(catering, 200, 90); // the new item
+    desktop.Click(catering, 200, 104); // the new item
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-per-head-item-added.png")));
     planner.Kill();

@@ -29,7 +29,7 @@ TEST(DietaryRequirementsEndToEnd, TheCateringTabLeadsToTheDietsAndAGuestIsFiled)
     std::string failure;
     std::string catering = OpenCateringScreen(desktop, failure);
     ASSERT_FALSE(catering.empty()) << failure;
-    desktop.Click(catering, 200, 71); // the tab "Dietary Requirements"
+    desktop.Click(catering, 200, 85); // the tab "Dietary Requirements"
     std::string diets = desktop.WaitForWindow("Orvanta: Dietary Requirements");
     ASSERT_FALSE(diets.empty()) << "the dietary requirements did not show";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
