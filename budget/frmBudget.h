@@ -167,8 +167,6 @@ public:
 private:
     // Sets the hover flag of the kind on the hit cost.
     void MarkHitCost();
-    void SetButtonDisabled(const char* key, bool disabled);
-    void SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled);
     // The first selected category in sheet order, or -1.
     int SelectedCategory() const;
     // The note buttons after a stored or deleted note.

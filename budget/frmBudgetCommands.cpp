@@ -74,9 +74,9 @@ int frmBudget::SelectedCategory() const
 
 void frmBudget::SetNoteButtons(bool hasNote)
 {
-    SetButtonDisabled("AddNote", hasNote);
-    SetButtonDisabled("EditNote", !hasNote);
-    SetButtonDisabled("DeleteNote", !hasNote);
+    m_ToolButtons.SetButtonDisabled("AddNote", hasNote);
+    m_ToolButtons.SetButtonDisabled("EditNote", !hasNote);
+    m_ToolButtons.SetButtonDisabled("DeleteNote", !hasNote);
 }
 
 bool frmBudget::StoreChange(const std::vector<CString>& statements, bool overallBudget)
@@ -188,10 +188,10 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
     if (m_HitKind == BUDGET_HIT_CATEGORY) {
         ClearSelection();
         m_Categories[static_cast<size_t>(m_HitCategory)].m_Selected = true;
-        SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
-        SetButtonsDisabled({"AddNote", "EditNote", "DeleteNote"}, true);
-        SetButtonDisabled("MoveUp", m_HitCategory == 0);
-        SetButtonDisabled("MoveDown", m_HitCategory == m_CategoryCount - 1);
+        m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
+        m_ToolButtons.SetButtonsDisabled({"AddNote", "EditNote", "DeleteNote"}, true);
+        m_ToolButtons.SetButtonDisabled("MoveUp", m_HitCategory == 0);
+        m_ToolButtons.SetButtonDisabled("MoveDown", m_HitCategory == m_CategoryCount - 1);
         Invalidate(FALSE);
         return;
     }
@@ -200,15 +200,15 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
         PointInRect(point.x, point.y, m_ScrollBar.m_X, m_ScrollBar.m_Y, m_ScrollBar.m_Width, m_ScrollBar.m_TrackLength);
     if (!onScrollBar) {
         DeselectCategories();
-        SetButtonsDisabled({"MoveUp", "MoveDown", "Edit", "Delete", "AddCost"}, true);
+        m_ToolButtons.SetButtonsDisabled({"MoveUp", "MoveDown", "Edit", "Delete", "AddCost"}, true);
     }
     if (m_HitKind == BUDGET_HIT_COST) {
         ClearSelection();
         CCostRow& cost = m_Categories[static_cast<size_t>(m_HitCategory)].m_Costs[static_cast<size_t>(m_HitCost)];
         cost.m_Selected = true;
-        SetButtonDisabled("AddCategory", false);
-        SetButtonDisabled("AddCost", true);
-        SetButtonsDisabled({"Edit", "Delete"}, false);
+        m_ToolButtons.SetButtonDisabled("AddCategory", false);
+        m_ToolButtons.SetButtonDisabled("AddCost", true);
+        m_ToolButtons.SetButtonsDisabled({"Edit", "Delete"}, false);
         SetNoteButtons(!cost.m_MyNotes.IsEmpty());
         Invalidate(FALSE);
         return;
@@ -216,7 +216,7 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
     if (!onScrollBar) {
         DeselectCosts();
         for (const char* key : ROW_BUTTONS)
-            SetButtonDisabled(key, true);
+            m_ToolButtons.SetButtonDisabled(key, true);
     }
     if (m_HitKind == BUDGET_HIT_BUDGETCELL || m_HitKind == BUDGET_HIT_COSTCELL || m_HitKind == BUDGET_HIT_PAIDCELL)
         EditValue(m_HitKind, m_HitCategory, m_HitCost);

@@ -4,6 +4,7 @@
 #include "budget/frmBudget.h"
 
 #include "framework/CListScroll.h"
+#include "framework/CListKeys.h"
 #include "framework/CTypeAhead.h"
 
 namespace {
@@ -99,36 +100,23 @@ bool frmBudget::OnKeyDown(UINT key, UINT repeat, UINT flags)
     for (int c = 0; c < m_CategoryCount && !costSelected; ++c)
         for (const CCostRow& cost : m_Categories[static_cast<size_t>(c)].m_Costs)
             costSelected = costSelected || cost.m_Selected;
-    auto enabled = [this](const char* button) {
-        const CToolButton* b = m_ToolButtons.FindButton(button);
-        return b && b->m_Visible && !b->m_Disabled;
-    };
+    auto enabled = [this](const char* button) { return m_ToolButtons.IsEnabled(button); };
 
     if ((key == VK_RETURN || key == VK_RIGHT) && selectedCategory >= 0) {
         ExpandAndSelectCategory(selectedCategory);
         return true;
     }
-    if (key == VK_DOWN) {
-        SelectNext();
-        return true;
-    }
-    if (key == VK_UP) {
-        SelectPrevious();
-        return true;
-    }
-    if (GetKeyState(VK_CONTROL) < 0) {
-        CString letter(static_cast<wchar_t>(key));
-        letter.MakeLower();
-        if (letter == "e" && enabled("Edit"))
-            EditSelected();
-        else if ((letter == "x" || letter == "d") && enabled("Delete"))
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    // The budget's Delete key, too, works only while its button does.
+    actions.m_Delete = [this, enabled] {
+        if (enabled("Delete"))
             DeleteSelected();
+    };
+    actions.m_Edit = [this] { EditSelected(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    }
-    if (key == VK_DELETE && enabled("Delete")) {
-        DeleteSelected();
-        return true;
-    }
     if ((key == VK_RETURN || key == VK_SPACE) && costSelected) {
         EditSelected();
         return true;
@@ -165,28 +153,16 @@ void frmBudget::OnRButtonDown(UINT, CPoint)
 
 // --- selection
 
-void frmBudget::SetButtonDisabled(const char* key, bool disabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(disabled);
-}
-
-void frmBudget::SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled)
-{
-    for (const char* key : keys)
-        SetButtonDisabled(key, disabled);
-}
-
 void frmBudget::SelectCategory(int category)
 {
     ClearSelection();
     m_Categories[static_cast<size_t>(category)].m_Selected = true;
     ScrollCategoryIntoView(category);
     LayoutRows();
-    SetButtonDisabled("AddCategory", false);
-    SetButtonDisabled("AddCost", false);
-    SetButtonDisabled("Edit", false);
-    SetButtonDisabled("Delete", false);
+    m_ToolButtons.SetButtonDisabled("AddCategory", false);
+    m_ToolButtons.SetButtonDisabled("AddCost", false);
+    m_ToolButtons.SetButtonDisabled("Edit", false);
+    m_ToolButtons.SetButtonDisabled("Delete", false);
     Invalidate(FALSE);
 }
 
@@ -196,10 +172,10 @@ void frmBudget::SelectCost(int category, int cost)
     m_Categories[static_cast<size_t>(category)].m_Costs[static_cast<size_t>(cost)].m_Selected = true;
     ScrollCostIntoView(category, cost);
     LayoutRows();
-    SetButtonDisabled("AddCategory", false);
-    SetButtonDisabled("AddCost", true);
-    SetButtonDisabled("Edit", false);
-    SetButtonDisabled("Delete", false);
+    m_ToolButtons.SetButtonDisabled("AddCategory", false);
+    m_ToolButtons.SetButtonDisabled("AddCost", true);
+    m_ToolButtons.SetButtonDisabled("Edit", false);
+    m_ToolButtons.SetButtonDisabled("Delete", false);
     Invalidate(FALSE);
 }
 

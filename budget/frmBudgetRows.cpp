@@ -35,11 +35,11 @@ void frmBudget::OnCategoryAdded(const CString& name)
     UpdateListArea();
     LayoutRows();
     ScrollCategoryIntoView(m_CategoryCount - 1);
-    SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
+    m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
     if (!RenumberCategories())
         return;
-    SetButtonDisabled("MoveDown", true);
-    SetButtonDisabled("MoveUp", false);
+    m_ToolButtons.SetButtonDisabled("MoveDown", true);
+    m_ToolButtons.SetButtonDisabled("MoveUp", false);
     Invalidate(FALSE);
 }
 
@@ -59,7 +59,7 @@ void frmBudget::OnCostAdded(int category, const CString& name, const CString& pa
     ++row.m_CostCount;
     LayoutRows();
     ScrollCostIntoView(category, row.m_CostCount - 1);
-    SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
+    m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
     Invalidate(FALSE);
     StoreChange({}, true);
 }
@@ -71,7 +71,7 @@ void frmBudget::OnCategoryEdited(const CString& oldName, const CString& newName)
             m_Categories[static_cast<size_t>(c)].m_Name = newName;
             ScrollCategoryIntoView(c);
         }
-    SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
+    m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
     Invalidate(FALSE);
 }
 
@@ -92,8 +92,8 @@ void frmBudget::OnCostEdited(const CString& categoryName, int costId, const CStr
                 cost.m_PayerID = payerId;
             }
     }
-    SetButtonsDisabled({"AddCategory", "Edit", "Delete"}, false);
-    SetButtonDisabled("AddCost", true);
+    m_ToolButtons.SetButtonsDisabled({"AddCategory", "Edit", "Delete"}, false);
+    m_ToolButtons.SetButtonDisabled("AddCost", true);
     Invalidate(FALSE);
 }
 
@@ -157,8 +157,8 @@ void frmBudget::MoveCategoryUp(int category)
     LoadCosts(m_Categories[static_cast<size_t>(category - 1)], name, orderOf);
     ClearSelection();
     m_Categories[static_cast<size_t>(category - 1)].m_Selected = true;
-    SetButtonDisabled("MoveUp", category - 1 == 0);
-    SetButtonDisabled("MoveDown", false);
+    m_ToolButtons.SetButtonDisabled("MoveUp", category - 1 == 0);
+    m_ToolButtons.SetButtonDisabled("MoveDown", false);
     if (!RenumberCategories())
         return;
     LayoutRows();
@@ -176,8 +176,8 @@ void frmBudget::MoveCategoryDown(int category)
     LoadCosts(m_Categories[static_cast<size_t>(category + 1)], name, orderOf);
     ClearSelection();
     m_Categories[static_cast<size_t>(category + 1)].m_Selected = true;
-    SetButtonDisabled("MoveDown", category + 1 == m_CategoryCount - 1);
-    SetButtonDisabled("MoveUp", false);
+    m_ToolButtons.SetButtonDisabled("MoveDown", category + 1 == m_CategoryCount - 1);
+    m_ToolButtons.SetButtonDisabled("MoveUp", false);
     if (!RenumberCategories())
         return;
     LayoutRows();
@@ -239,8 +239,8 @@ void frmBudget::DeleteCategory(int index)
     if (!StoreChange(statements, true))
         return;
     UpdateListArea();
-    SetButtonsDisabled({"Edit", "Delete", "AddCost", "MoveDown", "MoveUp"}, true);
-    SetButtonDisabled("AddCategory", false);
+    m_ToolButtons.SetButtonsDisabled({"Edit", "Delete", "AddCost", "MoveDown", "MoveUp"}, true);
+    m_ToolButtons.SetButtonDisabled("AddCategory", false);
     Invalidate(FALSE);
 }
 

@@ -5,13 +5,15 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CListKeys.h"
 #include "framework/CScreenArea.h"
 
 namespace {
 
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
-constexpr int LIST_TOP = 80;
-constexpr int VIEW_HEIGHT = 421;
+constexpr int LIST_TOP = frmCateringDetails::kListTop;
+// From the list's top to the rule above the grand total.
+constexpr int VIEW_HEIGHT = 501 - LIST_TOP;
 constexpr int SCROLL_X = 484;
 constexpr int SCROLL_WIDTH = 20;
 
@@ -49,7 +51,7 @@ BOOL frmCateringDetails::OnInitDialog()
     SetItemButtons(-1);
     SetInitialFocus();
     m_ItemClip.DeleteObject();
-    m_ItemClip.CreateRectRgn(15, 80, 507, 501);
+    m_ItemClip.CreateRectRgn(15, LIST_TOP, 507, 501);
     LoadSponsoredLinks("CATERING", 518, 39, 507);
     return TRUE;
 }
@@ -91,26 +93,14 @@ int frmCateringDetails::SelectedIndex() const
     return -1;
 }
 
-void frmCateringDetails::SetButtonDisabled(const char* key, bool disabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(disabled);
-}
-
-bool frmCateringDetails::IsHovered(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Hover && button->m_Visible;
-}
-
 // The item buttons for a selected index, or all off for -1.
 void frmCateringDetails::SetItemButtons(int selected)
 {
     bool none = selected < 0;
-    SetButtonDisabled("Edit", none);
-    SetButtonDisabled("Delete", none);
-    SetButtonDisabled("MoveUp", none || selected == 0);
-    SetButtonDisabled("MoveDown", none || selected >= m_Plan.m_ItemCount - 1);
+    m_ToolButtons.SetButtonDisabled("Edit", none);
+    m_ToolButtons.SetButtonDisabled("Delete", none);
+    m_ToolButtons.SetButtonDisabled("MoveUp", none || selected == 0);
+    m_ToolButtons.SetButtonDisabled("MoveDown", none || selected >= m_Plan.m_ItemCount - 1);
 }
 
 void frmCateringDetails::ClearSelection()
@@ -166,22 +156,20 @@ void frmCateringDetails::UpdateScrollRange()
 
 bool frmCateringDetails::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    int selected = SelectedIndex();
-    switch (key) {
-    case VK_DELETE:
-        DeleteSelectedItem();
-        return true;
-    case VK_DOWN:
+    const int selected = SelectedIndex();
+    CListKeyActions actions;
+    actions.m_Next = [this, selected] {
         if (selected >= 0 && selected < m_Plan.m_ItemCount - 1)
             SelectItem(selected + 1);
-        return true;
-    case VK_UP:
+    };
+    actions.m_Previous = [this, selected] {
         if (selected > 0)
             SelectItem(selected - 1);
+    };
+    actions.m_Delete = [this] { DeleteSelectedItem(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    default:
-        return frmBase::OnKeyDown(key, repeat, flags);
-    }
+    return frmBase::OnKeyDown(key, repeat, flags);
 }
 
 void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)

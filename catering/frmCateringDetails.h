@@ -5,6 +5,7 @@
 // tab strip above the list leads to the dietary requirements.
 
 #include "plan/catering/CCateringPlan.h"
+#include "framework/CCateringTabs.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
@@ -16,6 +17,10 @@ public:
     static constexpr int kHitNothing = 0;
     static constexpr int kHitItem = 1;
     static constexpr int kHitExpandBox = 2;
+    // The list begins under the section's tab strip, at the same height as
+    // on the dietary requirements screen, so the strip stays put between
+    // them and clears the heading.
+    static constexpr int kListTop = CateringTabs::kStripBottom;
 
     explicit frmCateringDetails(CWnd* parent = nullptr);
     ~frmCateringDetails() override;
@@ -79,8 +84,6 @@ public:
 private:
     void AddToolButtons();
     void SetItemButtons(int selected);
-    void SetButtonDisabled(const char* key, bool disabled);
-    bool IsHovered(const char* key);
     int ScrollAllowance() const;
     // Writes MyIndex 0, 1, ... in list order; throws CDbError.
     void WriteListOrder(const CArray<CCateringItem>& items, int count);

@@ -1,12 +1,12 @@
 // The catering screen's presses: its tool and caption buttons, the tab to
 // the dietary requirements, choosing, deleting and moving items, and help.
 
-#include "catering/CCateringTabs.h"
 #include "catering/CateringHelp.h"
 #include "catering/frmCateringDetails.h"
 #include "catering/frmCateringItemPopup.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CCateringTabs.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
@@ -45,38 +45,38 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         m_Plan.m_Items[m_HitIndex].m_ExpandState = "CLICK";
         Invalidate(FALSE);
     }
-    if (IsHovered("Help")) {
+    if (m_ToolButtons.IsHovered("Help")) {
         OpenHelp();
         return;
     }
-    if (IsHovered("UpTo"))
+    if (m_ToolButtons.IsHovered("UpTo"))
         CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (IsHovered("Home"))
+    if (m_ToolButtons.IsHovered("Home"))
         CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
     if (CateringTabs::TabAt(point) == CateringTabs::kDietaryRequirements)
         CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kDietaryRequirements).m_ScreenKey);
-    if (IsHovered("Print"))
+    if (m_ToolButtons.IsHovered("Print"))
         PrintDetails();
-    if (IsHovered("PrintToFile"))
+    if (m_ToolButtons.IsHovered("PrintToFile"))
         PrintDetailsToFile();
-    if (IsHovered("AddCateringItem")) {
+    if (m_ToolButtons.IsHovered("AddCateringItem")) {
         AddItem();
         return;
     }
-    if (IsHovered("Edit")) {
+    if (m_ToolButtons.IsHovered("Edit")) {
         EditSelectedItem();
         return;
     }
-    if (IsHovered("Delete")) {
+    if (m_ToolButtons.IsHovered("Delete")) {
         DeleteSelectedItem();
         return;
     }
     int selected = SelectedIndex();
-    if (IsHovered("MoveUp") && selected > 0) {
+    if (m_ToolButtons.IsHovered("MoveUp") && selected > 0) {
         MoveItem(selected, -1);
         return;
     }
-    if (IsHovered("MoveDown") && selected >= 0 && selected < m_Plan.m_ItemCount - 1) {
+    if (m_ToolButtons.IsHovered("MoveDown") && selected >= 0 && selected < m_Plan.m_ItemCount - 1) {
         MoveItem(selected, +1);
         return;
     }
@@ -84,7 +84,7 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         ClearSelection();
         m_Plan.m_Items[m_HitIndex].m_Selected = true;
         SetItemButtons(m_HitIndex);
-        SetButtonDisabled("AddCateringItem", false);
+        m_ToolButtons.SetButtonDisabled("AddCateringItem", false);
     }
     Invalidate(FALSE);
     frmBase::OnElementClick(flags, point);
@@ -177,7 +177,7 @@ bool frmCateringDetails::DeleteItem(int index)
     m_Plan.m_Items = std::move(remaining);
     --m_Plan.m_ItemCount;
     SetItemButtons(-1);
-    SetButtonDisabled("AddCateringItem", false);
+    m_ToolButtons.SetButtonDisabled("AddCateringItem", false);
     m_RelayoutPending = true;
     Invalidate(FALSE);
     return true;

@@ -1,11 +1,11 @@
 // The catering screen's picture: the tab strip, the item boxes with their
 // charge panels, guest rows and totals, and the grand total.
 
-#include "catering/CCateringTabs.h"
-#include "framework/ShapeDrawing.h"
 #include "catering/frmCateringDetails.h"
 
 #include "framework/CSharedFonts.h"
+#include "framework/LineRoutines.h"
+#include "framework/ShapeDrawing.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ void frmCateringDetails::OnPaintContent(CDC* dc)
     int u = ScrollAllowance();
     int tables = m_Plan.CountTables();
     dc->SelectClipRgn(&m_ItemClip);
-    int y = 80;
+    int y = kListTop;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i)
         PaintItem(dc, m_Plan.m_Items[i], y, u, tables);
     m_GrandTotal = 0;
@@ -123,16 +123,8 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
              g_FontTahoma85Bold, kWhite, DT_RIGHT);
     y += height + 2;
 
-    if (item.m_Selected) {
-        CPen pen(PS_SOLID, 2, kBlack);
-        CPen* old = dc->SelectObject(&pen);
-        dc->MoveTo(23, top + 1);
-        dc->LineTo(24 + 476 - u, top + 1);
-        dc->LineTo(24 + 476 - u, item.m_BoxBottom);
-        dc->LineTo(23, item.m_BoxBottom);
-        dc->LineTo(23, top);
-        dc->SelectObject(old);
-    }
+    if (item.m_Selected)
+        DrawSelectionFrame(dc, 23, top, 24 + 476 - u, item.m_BoxBottom);
 }
 
 void frmCateringDetails::PaintGrandTotal(CDC* dc, int u)

@@ -118,7 +118,9 @@ const CMusicTwin RECEPTION_MUSIC = {
     true,
     "No songs in this heading. Click the heading then click the 'Add song to heading' icon.",
     {17, 486, 26, 2, 40, 461, 45, 39, 501, 26, 16, 503, 503, 40, 501, 5},
-    {730, 329, 43, 174, 23, false},
+    // As wide as the service screen's link and ending where it does: the
+    // words need the width, and a narrower button clips them.
+    {730, 308, 43, 195, 23, false},
     "Welcome to the Reception Music screen.\r\n\r\n"
     "Here you can plan the music of your reception: the songs for your guests' arrival, your first dance, the "
     "disco and the last dance of the night.\r\n\r\n"

@@ -8,6 +8,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CSharedFonts.h"
+#include "framework/CListKeys.h"
 #include "framework/LineRoutines.h"
 
 #include <algorithm>
@@ -66,9 +67,9 @@ BOOL frmHoneymoonItinerary::OnInitDialog()
         m_ElementsCreated = true;
     }
     frmBase::OnInitDialog();
-    EnableButton("AddHoneymoonItineraryItem", true);
+    m_ToolButtons.SetButtonDisabled("AddHoneymoonItineraryItem", false);
     for (const char* key : {"Edit", "Delete", "ItemBack", "ItemForward"})
-        EnableButton(key, false);
+        m_ToolButtons.SetButtonDisabled(key, true);
     m_ScrollBar.m_TrackLength = HONEYMOON_VIEW_HEIGHT;
     m_ScrollBar.m_X = SCROLL_BAR_X;
     m_ScrollBar.m_Y = 84;
@@ -77,22 +78,10 @@ BOOL frmHoneymoonItinerary::OnInitDialog()
     return TRUE;
 }
 
-void frmHoneymoonItinerary::EnableButton(const char* key, bool enabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(!enabled);
-}
-
-bool frmHoneymoonItinerary::IsUsable(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Visible && !button->m_Disabled;
-}
-
 void frmHoneymoonItinerary::EnableSelectionButtons()
 {
     for (const char* key : {"AddHoneymoonItineraryItem", "Edit", "Delete", "ItemBack", "ItemForward"})
-        EnableButton(key, true);
+        m_ToolButtons.SetButtonDisabled(key, false);
 }
 
 // --- loading
@@ -323,26 +312,13 @@ BOOL frmHoneymoonItinerary::OnMouseWheel(UINT, short delta, CPoint)
 
 bool frmHoneymoonItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_DELETE) {
-        DeleteSelected();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNextRow(); };
+    actions.m_Previous = [this] { SelectPreviousRow(); };
+    actions.m_Delete = [this] { DeleteSelected(); };
+    actions.m_Edit = [this] { EditSelected(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    }
-    if (key == VK_DOWN) {
-        SelectNextRow();
-        return true;
-    }
-    if (key == VK_UP) {
-        SelectPreviousRow();
-        return true;
-    }
-    if (GetKeyState(VK_CONTROL) < 0) {
-        const UINT letter = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-        if (letter == 'e' && IsUsable("Edit"))
-            EditSelected();
-        else if ((letter == 'x' || letter == 'd') && IsUsable("Delete"))
-            DeleteSelected();
-        return true;
-    }
     return frmBase::OnKeyDown(key, repeat, flags);
 }
 
@@ -429,4 +405,7 @@ void frmHoneymoonItinerary::EditHoneymoonDetails(bool cancelAllowed)
     m_StartYear = popup.m_StartYear;
     m_Duration = popup.m_Duration;
     m_Location = popup.m_Location;
+    // The heading and the day headings show the accepted date at once, not
+    // only after the screen is left and opened again.
+    Invalidate(FALSE);
 }

@@ -71,8 +71,6 @@ public:
     int m_NewRowIndex = NO_NEW_ROW;
 
 private:
-    void EnableButton(const char* key, bool enabled);
-    bool IsUsable(const char* key);
     void EnableSelectionButtons();
     // Moves the selected event one day; false when nothing was selected.
     bool MoveSelected(int step);

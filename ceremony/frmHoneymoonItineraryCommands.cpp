@@ -50,15 +50,12 @@ void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
                           && ((point.x >= 22 && point.x <= 46) || (point.x >= 472 && point.x <= 507));
     if (point.y > 25 && !keptBand) {
         ClearSelection();
-        EnableButton("Edit", false);
-        EnableButton("Delete", false);
+        m_ToolButtons.SetButtonDisabled("Edit", true);
+        m_ToolButtons.SetButtonDisabled("Delete", true);
     }
     HitTestRows(point.x, point.y);
     FollowCaptionButtons();
-    auto hovered = [this](const char* key) {
-        CToolButton* button = m_ToolButtons.FindButton(key);
-        return button && button->m_Hover;
-    };
+    auto hovered = [this](const char* key) { return m_ToolButtons.IsHovered(key); };
     if (hovered("ItemBack")) {
         MoveSelectedBack();
         m_ScrollToSelected = true;
@@ -107,8 +104,8 @@ bool frmHoneymoonItinerary::MoveSelected(int step)
 {
     const int selected = SelectedIndex();
     if (selected < 0) {
-        EnableButton("ItemForward", false);
-        EnableButton("ItemBack", false);
+        m_ToolButtons.SetButtonDisabled("ItemForward", true);
+        m_ToolButtons.SetButtonDisabled("ItemBack", true);
         return false;
     }
     const CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(selected)];
@@ -145,8 +142,8 @@ void frmHoneymoonItinerary::MoveAll(int step)
             ShowNotice(this, "Sorry, the events could not be moved.");
     }
     Reload(); // the list shows what the table holds
-    EnableButton("ItemForward", false);
-    EnableButton("ItemBack", false);
+    m_ToolButtons.SetButtonDisabled("ItemForward", true);
+    m_ToolButtons.SetButtonDisabled("ItemBack", true);
 }
 
 void frmHoneymoonItinerary::MoveAllBack()

@@ -5,6 +5,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CListKeys.h"
 #include "framework/CListScroll.h"
 
 namespace {
@@ -79,7 +80,7 @@ BOOL frmMusicPlanner::OnInitDialog()
     frmBase::OnInitDialog();
 
     for (const char* key : {"AttachFile", "AddSong", "Edit", "Delete", "MoveUp", "MoveDown"})
-        EnableButton(key, false);
+        m_ToolButtons.SetButtonDisabled(key, true);
     SetInitialFocus();
     LoadHeadings();
     m_ListRegion.CreateRectRgn(15, 80, 507, 541);
@@ -91,12 +92,6 @@ BOOL frmMusicPlanner::OnInitDialog()
 void frmMusicPlanner::OnOK() {}
 
 void frmMusicPlanner::OnCancel() {}
-
-void frmMusicPlanner::EnableButton(const char* key, bool enabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(!enabled);
-}
 
 // --- loading and layout
 
@@ -274,19 +269,13 @@ void frmMusicPlanner::OnMouseMove(UINT flags, CPoint point)
 
 bool frmMusicPlanner::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    switch (key) {
-    case VK_DELETE:
-        DeleteSelection();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    actions.m_Delete = [this] { DeleteSelection(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    case VK_DOWN:
-        SelectNext();
-        return true;
-    case VK_UP:
-        SelectPrevious();
-        return true;
-    default:
-        return frmBase::OnKeyDown(key, repeat, flags);
-    }
+    return frmBase::OnKeyDown(key, repeat, flags);
 }
 
 BOOL frmMusicPlanner::OnMouseWheel(UINT, short delta, CPoint)

@@ -99,7 +99,6 @@ public:
 private:
     CString Table(const char* kind) const;
     int ScrollBarWidth() const;
-    void EnableButton(const char* key, bool enabled);
     void SetSelectionButtons(bool first, bool last, bool attach);
     void PaintHeading(CDC* dc, CMusicHeading& heading, int y, int sb);
     void PaintSampleLink(CDC* dc);

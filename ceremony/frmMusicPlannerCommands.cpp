@@ -111,11 +111,11 @@ void frmMusicPlanner::OpenAttachedFiles()
 
 void frmMusicPlanner::SetSelectionButtons(bool first, bool last, bool attach)
 {
-    EnableButton("MoveUp", !first);
-    EnableButton("MoveDown", !last);
+    m_ToolButtons.SetButtonDisabled("MoveUp", first);
+    m_ToolButtons.SetButtonDisabled("MoveDown", last);
     for (const char* key : {"Delete", "Edit", "AddSong", "AddSongCategory"})
-        EnableButton(key, true);
-    EnableButton("AttachFile", attach);
+        m_ToolButtons.SetButtonDisabled(key, false);
+    m_ToolButtons.SetButtonDisabled("AttachFile", !attach);
 }
 
 void frmMusicPlanner::SelectHeading(int heading)
@@ -244,7 +244,7 @@ void frmMusicPlanner::OnHeadingEdited(int heading, const CString& title)
 {
     m_Headings[heading].m_Title = title;
     for (const char* key : {"AddSongCategory", "AddSong", "Edit", "Delete"})
-        EnableButton(key, true);
+        m_ToolButtons.SetButtonDisabled(key, false);
     Invalidate(FALSE);
 }
 
@@ -252,7 +252,7 @@ void frmMusicPlanner::OnSongEdited(int heading, int song, const CString& title)
 {
     m_Headings[heading].m_Songs[song].m_SongTitle = title;
     for (const char* key : {"AddSongCategory", "AddSong", "Edit", "Delete"})
-        EnableButton(key, true);
+        m_ToolButtons.SetButtonDisabled(key, false);
     Invalidate(FALSE);
 }
 

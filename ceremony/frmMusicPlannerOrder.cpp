@@ -65,9 +65,9 @@ bool frmMusicPlanner::MoveSelection(int step)
             if (!ExchangePositions("MusicSongs", heading.m_Songs[j].m_ID, heading.m_Songs[other].m_ID))
                 return false;
             std::swap(heading.m_Songs[j], heading.m_Songs[other]);
-            EnableButton(step < 0 ? "MoveUp" : "MoveDown",
-                         step < 0 ? other != 0 : other != heading.m_SongCount - 1);
-            EnableButton(step < 0 ? "MoveDown" : "MoveUp", true);
+            m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
+                                            step < 0 ? other == 0 : other == heading.m_SongCount - 1);
+            m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveDown" : "MoveUp", false);
             Invalidate(FALSE);
             return true;
         }
@@ -79,8 +79,9 @@ bool frmMusicPlanner::MoveSelection(int step)
         if (!ExchangePositions("MusicSongCategories", heading.m_ID, m_Headings[other].m_ID))
             return false;
         std::swap(m_Headings[h], m_Headings[other]);
-        EnableButton(step < 0 ? "MoveUp" : "MoveDown", step < 0 ? other != 0 : other != m_HeadingCount - 1);
-        EnableButton(step < 0 ? "MoveDown" : "MoveUp", true);
+        m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
+                                        step < 0 ? other == 0 : other == m_HeadingCount - 1);
+        m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveDown" : "MoveUp", false);
         Invalidate(FALSE);
         return true;
     }
@@ -166,8 +167,8 @@ void frmMusicPlanner::DeleteHeading(int h)
     m_Headings.RemoveAt(h);
     m_HeadingCount = m_Headings.GetSize();
     for (const char* key : {"Edit", "Delete", "AddSong", "MoveDown", "MoveUp"})
-        EnableButton(key, false);
-    EnableButton("AddSongCategory", true);
+        m_ToolButtons.SetButtonDisabled(key, true);
+    m_ToolButtons.SetButtonDisabled("AddSongCategory", false);
     RecalcLayout();
     Invalidate(FALSE);
 }

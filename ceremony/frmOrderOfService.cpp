@@ -126,8 +126,7 @@ void frmOrderOfService::OnElementClick(UINT flags, CPoint point)
         PrintOrderOfService();
     if (IsToolButtonHovered(*this, "PrintToFile"))
         PrintOrderOfServiceToFile();
-    CToolButton* help = m_ToolButtons.FindButton("Help");
-    if (help && help->m_Hover) {
+    if (m_ToolButtons.IsHovered("Help")) {
         ShowHelp();
         return;
     }

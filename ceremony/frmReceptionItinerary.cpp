@@ -4,6 +4,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CListKeys.h"
 #include "framework/CListScroll.h"
 #include "framework/CSharedFonts.h"
 #include "framework/LineRoutines.h"
@@ -51,9 +52,9 @@ BOOL frmReceptionItinerary::OnInitDialog()
         m_ElementsCreated = true;
     }
     frmBase::OnInitDialog();
-    EnableButton("AddItineraryItem", true);
-    EnableButton("Edit", false);
-    EnableButton("Delete", false);
+    m_ToolButtons.SetButtonDisabled("AddItineraryItem", false);
+    m_ToolButtons.SetButtonDisabled("Edit", true);
+    m_ToolButtons.SetButtonDisabled("Delete", true);
     m_ScrollBar.m_TrackLength = ITINERARY_VIEW_HEIGHT;
     m_ScrollBar.m_X = SCROLL_BAR_X;
     m_ScrollBar.m_Y = ITINERARY_LIST_TOP;
@@ -61,18 +62,6 @@ BOOL frmReceptionItinerary::OnInitDialog()
     SetTimer(TYPEAHEAD_TIMER, 100);
     LoadSponsoredLinks(SCREEN_KEY, 518, 39, 507);
     return TRUE;
-}
-
-void frmReceptionItinerary::EnableButton(const char* key, bool enabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(!enabled);
-}
-
-bool frmReceptionItinerary::IsUsable(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Visible && !button->m_Disabled;
 }
 
 int frmReceptionItinerary::ScrollBarWidth() const
@@ -218,22 +207,15 @@ BOOL frmReceptionItinerary::OnMouseWheel(UINT, short delta, CPoint)
 
 bool frmReceptionItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_DELETE) {
-        DeleteSelection();
-    } else if (key == VK_RETURN) {
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    actions.m_Delete = [this] { DeleteSelection(); };
+    actions.m_Edit = [this] { EditSelection(); };
+    if (key == VK_RETURN) {
         if (SelectedIndex() >= 0)
             SelectEvent(SelectedIndex());
-    } else if (key == VK_DOWN) {
-        SelectNext();
-    } else if (key == VK_UP) {
-        SelectPrevious();
-    } else if (GetKeyState(VK_CONTROL) < 0) {
-        const UINT letter = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-        if (letter == 'e' && IsUsable("Edit"))
-            EditSelection();
-        else if ((letter == 'x' || letter == 'd') && IsUsable("Delete"))
-            DeleteSelection();
-    } else {
+    } else if (!CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions)) {
         TypeAhead(GetTypedText());
     }
     return frmBase::OnKeyDown(key, repeat, flags);
@@ -284,7 +266,7 @@ void frmReceptionItinerary::SelectEvent(int index)
     ScrollEventIntoView(index);
     RecalcLayout();
     for (const char* key : {"AddItineraryItem", "Edit", "Delete"})
-        EnableButton(key, true);
+        m_ToolButtons.SetButtonDisabled(key, false);
     Invalidate(FALSE);
 }
 

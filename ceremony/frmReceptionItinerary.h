@@ -59,8 +59,6 @@ public:
 
 private:
     int ScrollBarWidth() const;
-    void EnableButton(const char* key, bool enabled);
-    bool IsUsable(const char* key);
     void TypeAhead(const CString& typed);
     bool m_TutorialShown = false;
 };

@@ -30,13 +30,12 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
     frmBase::OnElementClick(flags, point);
     if (point.y > 25 && !InKeptStrip(point)) {
         ClearSelection();
-        EnableButton("Edit", false);
-        EnableButton("Delete", false);
+        m_ToolButtons.SetButtonDisabled("Edit", true);
+        m_ToolButtons.SetButtonDisabled("Delete", true);
     }
     HitTest(point.x, point.y);
     FollowCaptionButtons();
-    CToolButton* help = m_ToolButtons.FindButton("Help");
-    if (help && help->m_Hover) {
+    if (m_ToolButtons.IsHovered("Help")) {
         const CPlannerHelpPair pairs[] = {
             {"How do I add an event to my itinerary?",
              "Click the 'Add an itinerary event' icon. In the pop-up box that appears, add a description for the "
@@ -50,18 +49,15 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
         PrintItinerary();
     if (IsToolButtonHovered(*this, "PrintToFile"))
         PrintItineraryToFile();
-    CToolButton* add = m_ToolButtons.FindButton("AddItineraryItem");
-    if (add && add->m_Hover) {
+    if (m_ToolButtons.IsHovered("AddItineraryItem")) {
         AddEvent();
         return;
     }
-    CToolButton* edit = m_ToolButtons.FindButton("Edit");
-    if (edit && edit->m_Hover) {
+    if (m_ToolButtons.IsHovered("Edit")) {
         EditSelection();
         return;
     }
-    CToolButton* remove = m_ToolButtons.FindButton("Delete");
-    if (remove && remove->m_Hover) {
+    if (m_ToolButtons.IsHovered("Delete")) {
         DeleteSelection();
         return;
     }
@@ -71,7 +67,7 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
             if (event.m_ID == m_HitInfo.m_HitRowID)
                 event.m_Selected = true;
         for (const char* key : {"AddItineraryItem", "Edit", "Delete"})
-            EnableButton(key, true);
+            m_ToolButtons.SetButtonDisabled(key, false);
         Invalidate(FALSE);
     }
 }

@@ -173,8 +173,7 @@ void frmVows::OnElementClick(UINT flags, CPoint point)
         Invalidate(FALSE);
         return;
     }
-    CToolButton* help = m_ToolButtons.FindButton("Help");
-    if (help && help->m_Hover) {
+    if (m_ToolButtons.IsHovered("Help")) {
         ShowHelp();
         return;
     }

@@ -84,3 +84,33 @@ CToolButton* CToolButtonBar::FindButton(const CString& key)
             return &m_Buttons[static_cast<size_t>(i)];
     return nullptr;
 }
+
+bool CToolButtonBar::IsVisible(const CString& key)
+{
+    const CToolButton* button = FindButton(key);
+    return button && button->m_Visible;
+}
+
+bool CToolButtonBar::IsEnabled(const CString& key)
+{
+    const CToolButton* button = FindButton(key);
+    return button && button->m_Visible && !button->m_Disabled;
+}
+
+bool CToolButtonBar::IsHovered(const CString& key)
+{
+    const CToolButton* button = FindButton(key);
+    return button && button->m_Visible && !button->m_Disabled && button->m_Hover;
+}
+
+void CToolButtonBar::SetButtonDisabled(const CString& key, bool disabled)
+{
+    if (CToolButton* button = FindButton(key))
+        button->SetDisabled(disabled);
+}
+
+void CToolButtonBar::SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled)
+{
+    for (const char* key : keys)
+        SetButtonDisabled(key, disabled);
+}

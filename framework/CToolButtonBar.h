@@ -6,6 +6,7 @@
 #include "platform/types/WinTypes.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 
 constexpr int TOOL_BUTTON_CAPACITY = 30;
@@ -42,6 +43,17 @@ public:
 
     // The first button with exactly this key, or null.
     CToolButton* FindButton(const CString& key);
+
+    // One rule for every form: a button can be used only while it is shown
+    // and enabled, and it is pressed only while it is usable and under the
+    // pointer. A key without a button is neither.
+    bool IsVisible(const CString& key);
+    bool IsEnabled(const CString& key);
+    bool IsHovered(const CString& key);
+    // Greys the button of this key out (or brings it back); a greyed button
+    // loses its hover at once. Nothing happens for a key without a button.
+    void SetButtonDisabled(const CString& key, bool disabled);
+    void SetButtonsDisabled(std::initializer_list<const char*> keys, bool disabled);
 
     CToolButton& operator[](int index) { return m_Buttons.at(static_cast<size_t>(index)); }
     auto begin() { return m_Buttons.begin(); }

@@ -235,10 +235,7 @@ void WalkElements(frmBase& form, EPointerEvent event, UINT flags, CPoint point, 
 // the elements.
 void PressCaptionButtons(frmBase& form)
 {
-    auto pressed = [&form](const char* key) {
-        CToolButton* button = form.m_ToolButtons.FindButton(key);
-        return button && button->m_Hover && button->m_Visible;
-    };
+    auto pressed = [&form](const char* key) { return form.m_ToolButtons.IsHovered(key); };
     if (pressed("CloseWindow")) {
         if (form.m_IsPopup)
             form.EndDialog(0);
@@ -310,8 +307,7 @@ void frmBase::OnElementClick(UINT flags, CPoint point)
     // does not take a press on Help for one of an element before it.
     m_ClickHandled = false;
     // The form's own handling shows its help; the base leaves the press alone.
-    CToolButton* help = m_ToolButtons.FindButton("Help");
-    if (help && help->m_Hover)
+    if (m_ToolButtons.IsHovered("Help"))
         return;
     if (ClickSponsoredLinks(point))
         return;

@@ -5,6 +5,7 @@
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
+#include "framework/ShapeDrawing.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,25 +25,10 @@ constexpr int kBarX[2] = {256, 541};
 const char* const kLoadFailed =
     "The guest list could not be read, so this category's guests cannot be changed now. Please click 'Cancel'.";
 
-void Box(CDC* dc, const CRect& rect, COLORREF fill)
-{
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CBrush brush(fill);
-    CPen* oldPen = dc->SelectObject(&pen);
-    CBrush* oldBrush = dc->SelectObject(&brush);
-    dc->Rectangle(&rect);
-    dc->SelectObject(oldBrush);
-    dc->SelectObject(oldPen);
-}
-
+// A white line along the top from the right, then down the left.
 void LightEdge(CDC* dc, int right, int left, int top, int bottom)
 {
-    CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
-    CPen* old = dc->SelectObject(&pen);
-    dc->MoveTo(right, top);
-    dc->LineTo(left, top);
-    dc->LineTo(left, bottom);
-    dc->SelectObject(old);
+    ShapeDrawing::DrawLine(dc, RGB(255, 255, 255), {CPoint(right, top), CPoint(left, top), CPoint(left, bottom)});
 }
 
 CGuestRecord Entry(int id, const CString& first, const CString& last)
@@ -344,11 +330,11 @@ void frmAddDietGuests::OnPaintContent(CDC* dc)
     dc->DrawText("Not Yet Included", &left, DT_LEFT | DT_TOP | DT_SINGLELINE);
     CRect right(402, 131, 502, 151);
     dc->DrawText("Included", &right, DT_LEFT | DT_TOP | DT_SINGLELINE);
-    Box(dc, CRect(30, 152, 267, 399), kBoxFill);
-    Box(dc, CRect(315, 152, 551, 399), kBoxFill);
+    ShapeDrawing::DrawBox(dc, CRect(30, 152, 267, 399), kBoxFill);
+    ShapeDrawing::DrawBox(dc, CRect(315, 152, 551, 399), kBoxFill);
     for (const CRect& bar : {CRect(30, 153, 267, 171), CRect(315, 153, 551, 171), CRect(30, 398, 267, 418),
                              CRect(315, 398, 551, 418)})
-        Box(dc, bar, kBarFill);
+        ShapeDrawing::DrawBox(dc, bar, kBarFill);
     LightEdge(dc, 265, 31, 153, 170);
     LightEdge(dc, 549, 316, 153, 170);
     LightEdge(dc, 265, 31, 399, 416);

@@ -4,8 +4,9 @@
 #include "guests/frmDietaryRequirements.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CCateringTabs.h"
+#include "framework/CListKeys.h"
 #include "framework/CScreenArea.h"
-#include "framework/CSharedFonts.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr COLORREF kTipColour = RGB(255, 255, 200);
 constexpr COLORREF kPanelColour = RGB(82, 124, 175);
-constexpr COLORREF kOtherTabColour = RGB(129, 160, 207);
 
 const CToolButtonSpec kButtons[] = {
     {"AddDietaryCategory", "Add a dietary requirement", 60, 2, 41, 22, {766, 765, 764}, {}},
@@ -28,26 +28,6 @@ const CToolButtonSpec kButtons[] = {
 };
 
 const int kDividers[] = {53, 186, 252};
-
-void DrawPolyline(CDC* dc, COLORREF colour, std::initializer_list<CPoint> points)
-{
-    CPen pen(PS_SOLID, 1, colour);
-    CPen* old = dc->SelectObject(&pen);
-    bool first = true;
-    for (CPoint p : points) {
-        if (first)
-            dc->MoveTo(p.x, p.y);
-        else
-            dc->LineTo(p.x, p.y);
-        first = false;
-    }
-    dc->SelectObject(old);
-}
-
-void Fill(CDC* dc, CRect rect, COLORREF colour)
-{
-    dc->FillSolidRect(&rect, colour);
-}
 
 } // namespace
 
@@ -83,7 +63,7 @@ BOOL frmDietaryRequirements::OnInitDialog()
     m_ScrollBar.m_Width = kScrollWidth;
     m_ScrollBar.m_TrackLength = kViewHeight;
     for (const char* key : {"AddDietGuest", "Edit", "Delete", "MoveUp", "MoveDown"})
-        SetButtonDisabled(key, true);
+        m_ToolButtons.SetButtonDisabled(key, true);
     SetInitialFocus();
     m_ListRegion.DeleteObject();
     m_ListRegion.CreateRectRgn(15, kListTop, 507, 531);
@@ -104,20 +84,9 @@ void frmDietaryRequirements::DrawFixedParts()
     CDC* dc = m_FrameDC.get();
     if (!dc)
         return;
-    Fill(dc, CRect(20, 94, 501, 536), kPanelColour);
-    Fill(dc, CRect(20, 78, 137, 94), kOtherTabColour);
-    DrawPolyline(dc, kOtherTabColour, {CPoint(21, 77), CPoint(136, 77), CPoint(135, 76), CPoint(22, 76), CPoint(21, 77)});
-    Fill(dc, CRect(137, 76, 291, 94), kPanelColour);
-    DrawPolyline(dc, kPanelColour,
-                 {CPoint(138, 75), CPoint(290, 75), CPoint(289, 74), CPoint(139, 74), CPoint(138, 75)});
-    CFont* oldFont = dc->SelectObject(&g_FontTahoma16Bold);
-    dc->SetTextColor(RGB(255, 255, 255));
-    dc->SetBkMode(TRANSPARENT);
-    CRect details(28, 77, 199, 101);
-    dc->DrawText("Catering Details", &details, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    CRect dietary(144, 77, 325, 101);
-    dc->DrawText("Dietary Requirements", &dietary, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    dc->SelectObject(oldFont);
+    CRect panel(20, CateringTabs::kStripBottom, 501, 536);
+    dc->FillSolidRect(&panel, kPanelColour);
+    CateringTabs::Draw(dc, CateringTabs::kDietaryRequirements);
 }
 
 void frmDietaryRequirements::LoadCategories()
@@ -238,19 +207,13 @@ void frmDietaryRequirements::ScrollSelectionIntoView()
 
 bool frmDietaryRequirements::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    switch (key) {
-    case VK_DELETE:
-        DeleteSelected();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    actions.m_Delete = [this] { DeleteSelected(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    case VK_DOWN:
-        SelectNext();
-        return true;
-    case VK_UP:
-        SelectPrevious();
-        return true;
-    default:
-        return frmBase::OnKeyDown(key, repeat, flags);
-    }
+    return frmBase::OnKeyDown(key, repeat, flags);
 }
 
 // The hover follows the move's own position.
@@ -295,29 +258,11 @@ void frmDietaryRequirements::PositionWindow(BOOL show, UINT status)
     frmBase::PositionWindow(show, status);
 }
 
-void frmDietaryRequirements::SetButtonDisabled(const char* key, bool disabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(disabled);
-}
-
-bool frmDietaryRequirements::IsEnabled(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && !button->m_Disabled;
-}
-
-bool frmDietaryRequirements::IsHovered(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Hover && button->m_Visible;
-}
-
 // The buttons for a press that selects category i.
 void frmDietaryRequirements::SetCategoryButtons(int selected)
 {
     for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
-        SetButtonDisabled(key, false);
-    SetButtonDisabled("MoveUp", selected == 0);
-    SetButtonDisabled("MoveDown", selected == m_CategoryCount - 1);
+        m_ToolButtons.SetButtonDisabled(key, false);
+    m_ToolButtons.SetButtonDisabled("MoveUp", selected == 0);
+    m_ToolButtons.SetButtonDisabled("MoveDown", selected == m_CategoryCount - 1);
 }

@@ -74,7 +74,6 @@ public:
 
     int FirstSelected() const;
     int LastSelected() const;
-    bool IsEnabled(const char* key);
 
     CArray<CDietCategoryRow> m_Categories;
     int m_CategoryCount = 0;
@@ -83,9 +82,7 @@ public:
 
 private:
     void AddToolButtons();
-    void SetButtonDisabled(const char* key, bool disabled);
     void SetCategoryButtons(int selected);
-    bool IsHovered(const char* key);
     int BarWidth() const;
     void DrawFixedParts();
 };

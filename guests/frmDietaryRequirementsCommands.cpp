@@ -7,6 +7,7 @@
 #include "guests/frmDietaryRequirements.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CCateringTabs.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -66,45 +67,45 @@ void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
     if (point.y > 25 && !InKeepingBand(point)) {
         ClearSelection();
         for (const char* key : {"Edit", "Delete", "MoveUp", "MoveDown"})
-            SetButtonDisabled(key, true);
+            m_ToolButtons.SetButtonDisabled(key, true);
     }
     HitTest(point);
-    if (IsHovered("Help")) {
+    if (m_ToolButtons.IsHovered("Help")) {
         OpenHelp();
         return;
     }
-    if (IsHovered("UpTo"))
+    if (m_ToolButtons.IsHovered("UpTo"))
         CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (IsHovered("Home"))
+    if (m_ToolButtons.IsHovered("Home"))
         CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
-    if (PointInRect(point.x, point.y, 20, 76, 118, 18))
-        CScreenHistory::RequestScreen(kScreenKey, "CATERINGDETAILS");
-    if (IsHovered("Print"))
+    if (CateringTabs::TabAt(point) == CateringTabs::kCateringDetails)
+        CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kCateringDetails).m_ScreenKey);
+    if (m_ToolButtons.IsHovered("Print"))
         PrintList();
-    if (IsHovered("PrintToFile"))
+    if (m_ToolButtons.IsHovered("PrintToFile"))
         PrintListToFile();
-    if (IsHovered("AddDietGuest") && LastSelected() >= 0) {
+    if (m_ToolButtons.IsHovered("AddDietGuest") && LastSelected() >= 0) {
         ChooseGuests();
         return;
     }
-    if (IsHovered("AddDietaryCategory")) {
+    if (m_ToolButtons.IsHovered("AddDietaryCategory")) {
         AddCategory();
         return;
     }
-    if (IsHovered("Delete")) {
+    if (m_ToolButtons.IsHovered("Delete")) {
         DeleteSelected();
         return;
     }
-    if (IsHovered("Edit")) {
+    if (m_ToolButtons.IsHovered("Edit")) {
         EditSelectedCategory();
         return;
     }
     int selected = FirstSelected();
-    if (IsHovered("MoveUp") && selected > 0) {
+    if (m_ToolButtons.IsHovered("MoveUp") && selected > 0) {
         MoveCategory(selected, -1);
         return;
     }
-    if (IsHovered("MoveDown") && selected >= 0 && selected < m_CategoryCount - 1) {
+    if (m_ToolButtons.IsHovered("MoveDown") && selected >= 0 && selected < m_CategoryCount - 1) {
         MoveCategory(selected, +1);
         return;
     }
@@ -177,7 +178,7 @@ void frmDietaryRequirements::SetCategoryTitle(int index, const CString& title)
 {
     m_Categories[index].m_Title = title;
     for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
-        SetButtonDisabled(key, false);
+        m_ToolButtons.SetButtonDisabled(key, false);
     Invalidate(FALSE);
 }
 
@@ -187,7 +188,7 @@ void frmDietaryRequirements::SetGuestRow(int categoryIndex, int guestIndex, int 
     row.m_GuestName = name;
     row.m_GuestID = guestId;
     for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
-        SetButtonDisabled(key, false);
+        m_ToolButtons.SetButtonDisabled(key, false);
 }
 
 void frmDietaryRequirements::DeleteSelected()
@@ -230,8 +231,8 @@ bool frmDietaryRequirements::DeleteCategory(int index)
         return false;
     }
     for (const char* key : {"Edit", "Delete", "AddDietGuest", "MoveDown", "MoveUp"})
-        SetButtonDisabled(key, true);
-    SetButtonDisabled("AddDietaryCategory", false);
+        m_ToolButtons.SetButtonDisabled(key, true);
+    m_ToolButtons.SetButtonDisabled("AddDietaryCategory", false);
     LayoutRows();
     Invalidate(FALSE);
     return true;
@@ -268,11 +269,11 @@ bool frmDietaryRequirements::MoveCategory(int index, int by)
     m_Categories[index] = moved[index];
     m_Categories[other] = moved[other];
     if (by < 0) {
-        SetButtonDisabled("MoveUp", other == 0);
-        SetButtonDisabled("MoveDown", false);
+        m_ToolButtons.SetButtonDisabled("MoveUp", other == 0);
+        m_ToolButtons.SetButtonDisabled("MoveDown", false);
     } else {
-        SetButtonDisabled("MoveDown", other == m_CategoryCount - 1);
-        SetButtonDisabled("MoveUp", false);
+        m_ToolButtons.SetButtonDisabled("MoveDown", other == m_CategoryCount - 1);
+        m_ToolButtons.SetButtonDisabled("MoveUp", false);
     }
     Invalidate(FALSE);
     return true;

@@ -7,6 +7,8 @@
 #include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
+#include "framework/LineRoutines.h"
+#include "framework/ShapeDrawing.h"
 
 namespace {
 
@@ -19,17 +21,11 @@ const char* const kFirstUseText =
     "The other icons allow you to add new categories and assign guests to them.\r\n\r\n"
     "Click the yellow 'Help' icon for more information on how to use this form.";
 
-constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
-
-void DrawTextIn(CDC* dc, const CString& text, CRect rect, CFont& font, COLORREF colour)
-{
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
-    dc->DrawText(text, &rect, kTextFormat);
-}
+constexpr UINT kTextFormat = DT_LEFT | DT_TOP;
 
 } // namespace
+
+using ShapeDrawing::DrawLabel;
 
 void frmDietaryRequirements::OnPaintContent(CDC* dc)
 {
@@ -48,29 +44,23 @@ void frmDietaryRequirements::OnPaintContent(CDC* dc)
         row.m_Top = t;
         row.m_Bottom = t + h;
         if (row.m_GuestCount > 0) {
-            DrawTextIn(dc, " " + row.m_Title, CRect(36, t + 3, 480 - w, t + 27), g_FontArial9Bold, RGB(255, 255, 255));
+            DrawLabel(dc, " " + row.m_Title, CRect(36, t + 3, 480 - w, t + 27), g_FontArial9Bold, RGB(255, 255, 255),
+                      kTextFormat);
             for (int j = 0; j < row.m_GuestCount; ++j) {
                 int r = t + 26 + 19 * j;
                 DrawSkinStrip1(dc, 50, r, 441 - w, 17);
-                DrawTextIn(dc, row.m_Guests[j].m_GuestName, CRect(55, r + 2, 492 - w, r + 19), g_FontTahoma85,
-                           RGB(0, 0, 0));
+                DrawLabel(dc, row.m_Guests[j].m_GuestName, CRect(55, r + 2, 492 - w, r + 19), g_FontTahoma85,
+                          RGB(0, 0, 0), kTextFormat);
             }
         } else {
-            DrawTextIn(dc, " " + row.m_Title, CRect(36, t + 2, 501 - w, t + 20), g_FontArial9Bold, RGB(255, 255, 255));
+            DrawLabel(dc, " " + row.m_Title, CRect(36, t + 2, 501 - w, t + 20), g_FontArial9Bold, RGB(255, 255, 255),
+                      kTextFormat);
             DrawSkinStrip1(dc, 50, t + 26, 441 - w, 17);
-            DrawTextIn(dc, "Add one or more guests to this dietary requirement category",
-                       CRect(55, t + 28, 492 - w, t + 45), g_FontTahoma85, RGB(0, 0, 0));
+            DrawLabel(dc, "Add one or more guests to this dietary requirement category", CRect(55, t + 28, 492 - w, t + 45),
+                      g_FontTahoma85, RGB(0, 0, 0), kTextFormat);
         }
-        if (row.m_Selected) {
-            CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
-            CPen* oldPen = dc->SelectObject(&pen);
-            dc->MoveTo(26, t + 1);
-            dc->LineTo(493 - w, t + 1);
-            dc->LineTo(493 - w, t + h);
-            dc->LineTo(26, t + h);
-            dc->LineTo(26, t);
-            dc->SelectObject(oldPen);
-        }
+        if (row.m_Selected)
+            DrawSelectionFrame(dc, 26, t, 493 - w, t + h);
         y0 += h + 2;
     }
     dc->SelectObject(oldFont);

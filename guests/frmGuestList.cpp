@@ -162,31 +162,13 @@ void frmGuestList::OnDestroy()
     frmBase::OnDestroy();
 }
 
-void frmGuestList::EnableButton(const char* key, bool enabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(!enabled);
-}
-
 void frmGuestList::SetSelectionButtons(bool addFamily, bool addGuest, bool edit, bool del, bool email)
 {
-    EnableButton("AddFamilyGroup", addFamily);
-    EnableButton("AddGuest", addGuest);
-    EnableButton("Edit", edit);
-    EnableButton("Delete", del);
-    EnableButton("EmailGuest", email);
-}
-
-bool frmGuestList::IsButtonEnabled(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Visible && !button->m_Disabled;
-}
-
-bool frmGuestList::IsButtonHovered(const char* key, bool mustBeVisible)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Hover && (!mustBeVisible || button->m_Visible);
+    m_ToolButtons.SetButtonDisabled("AddFamilyGroup", !addFamily);
+    m_ToolButtons.SetButtonDisabled("AddGuest", !addGuest);
+    m_ToolButtons.SetButtonDisabled("Edit", !edit);
+    m_ToolButtons.SetButtonDisabled("Delete", !del);
+    m_ToolButtons.SetButtonDisabled("EmailGuest", !email);
 }
 
 int frmGuestList::FamilyIndexOf(int familyId) const

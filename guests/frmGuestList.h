@@ -185,19 +185,14 @@ public:
     int m_TipIndex2 = -1;
 
 private:
-    // Tool buttons by key: enabled or not.
-    void EnableButton(const char* key, bool enabled);
     // The five buttons that follow the selection, in this order.
     void SetSelectionButtons(bool addFamily, bool addGuest, bool edit, bool del, bool email);
-    bool IsButtonEnabled(const char* key);
-    bool IsButtonHovered(const char* key, bool mustBeVisible = false);
     // The scroll bar takes 20 pixels of the boxes while it shows.
     int BarWidth() const;
     // Window top of the content position y.
     int WindowY(int contentY) const { return contentY + 87 - m_ScrollOffset; }
     void DrawGuestRow(CDC* dc, const CGuestRecord& guest, int rowTop, bool withPhone);
     void DrawExpandBox(CDC* dc, int y, bool expanded);
-    void DrawSelectionFrame(CDC* dc, int left, int top, int right, int bottom);
     void RunTutorialStep();
     void ShowTip(const char* key, int index1, int index2, const CString& text, int x, int y);
     void HideTip(const char* key, int index1, int index2);

@@ -148,10 +148,10 @@ void frmGuestList::AddUngroupedGuest()
     ClearSelection();
     m_UngroupedGuests[m_UngroupedCount - 1].m_Selected = true;
     LayoutRows();
-    EnableButton("Edit", true);
-    EnableButton("AddGuest", true);
-    EnableButton("Delete", true);
-    EnableButton("EmailGuest", !contact.m_Email.IsEmpty());
+    m_ToolButtons.SetButtonDisabled("Edit", false);
+    m_ToolButtons.SetButtonDisabled("AddGuest", false);
+    m_ToolButtons.SetButtonDisabled("Delete", false);
+    m_ToolButtons.SetButtonDisabled("EmailGuest", contact.m_Email.IsEmpty());
     Invalidate(FALSE);
 }
 

@@ -99,10 +99,10 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
                     ((point.x >= 22 && point.x <= 40) || (point.x >= 472 && point.x <= 507));
     if (point.y > 25 && !inStrips) {
         ClearSelection();
-        EnableButton("Edit", false);
-        EnableButton("EmailGuest", false);
-        EnableButton("AddGuest", false);
-        EnableButton("Delete", false);
+        m_ToolButtons.SetButtonDisabled("Edit", true);
+        m_ToolButtons.SetButtonDisabled("EmailGuest", true);
+        m_ToolButtons.SetButtonDisabled("AddGuest", true);
+        m_ToolButtons.SetButtonDisabled("Delete", true);
     }
 
     // The hit test reads the position of the press being handled.
@@ -114,41 +114,41 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         return;
     }
 
-    if (IsButtonHovered("UpTo", true) || IsButtonHovered("Home", true))
+    if (m_ToolButtons.IsHovered("UpTo") || m_ToolButtons.IsHovered("Home"))
         CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    if (IsButtonHovered("Help")) {
+    if (m_ToolButtons.IsHovered("Help")) {
         OpenHelpWindow();
         return;
     }
-    if (IsButtonHovered("Print", true))
+    if (m_ToolButtons.IsHovered("Print"))
         PrintList();
-    if (IsButtonHovered("PrintToFile", true))
+    if (m_ToolButtons.IsHovered("PrintToFile"))
         PrintListToFile();
-    if (IsButtonHovered("AddGuest")) {
+    if (m_ToolButtons.IsHovered("AddGuest")) {
         RunAddGuest();
         return;
     }
-    if (IsButtonHovered("AddFamilyGroup")) {
+    if (m_ToolButtons.IsHovered("AddFamilyGroup")) {
         RunAddFamily();
         return;
     }
-    if (IsButtonHovered("QuickAddFamily")) {
+    if (m_ToolButtons.IsHovered("QuickAddFamily")) {
         RunQuickAddFamily();
         return;
     }
-    if (IsButtonHovered("Edit")) {
+    if (m_ToolButtons.IsHovered("Edit")) {
         EditSelected();
         return;
     }
-    if (IsButtonHovered("Delete")) {
+    if (m_ToolButtons.IsHovered("Delete")) {
         DeleteSelected();
         return;
     }
-    if (IsButtonHovered("EmailGuest"))
+    if (m_ToolButtons.IsHovered("EmailGuest"))
         EmailSelectedGuest();
-    if (IsButtonHovered("ExpandAll"))
+    if (m_ToolButtons.IsHovered("ExpandAll"))
         SetAllExpanded(true);
-    if (IsButtonHovered("CollapseAll"))
+    if (m_ToolButtons.IsHovered("CollapseAll"))
         SetAllExpanded(false);
 
     int family = FamilyIndexOf(m_Hit.m_HitRowID);

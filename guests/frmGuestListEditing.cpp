@@ -111,7 +111,7 @@ void frmGuestList::EditUngroupedGuest(int index)
                             guest.m_TableNumber, guest.m_SeatingPosition, "", "", a.m_InvitationStatus, a.m_Service,
                             a.m_Reception, a.m_EveningReception, a.m_SeatingRequired, guest.m_MyNotes, c.m_Email,
                             a.m_Vegetarian, a.m_SpecialDietaryRequirements, a.m_BirthdayDay, a.m_BirthdayMonth);
-            EnableButton("EmailGuest", !guest.m_Email.IsEmpty());
+            m_ToolButtons.SetButtonDisabled("EmailGuest", guest.m_Email.IsEmpty());
         } else {
             ShowNotice(this, GUEST_NOT_SAVED);
         }
@@ -161,7 +161,7 @@ void frmGuestList::EditFamilyGuest(int familyIndex, int index)
         guest.m_SeatingRequired = p.m_SeatingRequired;
         guest.m_BirthdayDay = p.m_BirthdayDay;
         guest.m_BirthdayMonth = p.m_BirthdayMonth;
-        EnableButton("EmailGuest", !guest.m_Email.IsEmpty());
+        m_ToolButtons.SetButtonDisabled("EmailGuest", guest.m_Email.IsEmpty());
         Invalidate(FALSE);
     }
     m_EditGuestPopup = nullptr;
@@ -261,9 +261,9 @@ bool frmGuestList::DeleteFamilyRows(const CFamilyRecord& family)
 
 void frmGuestList::AfterDelete()
 {
-    EnableButton("Edit", false);
-    EnableButton("Delete", false);
-    EnableButton("AddGuest", false);
+    m_ToolButtons.SetButtonDisabled("Edit", true);
+    m_ToolButtons.SetButtonDisabled("Delete", true);
+    m_ToolButtons.SetButtonDisabled("AddGuest", true);
     LayoutRows();
     Invalidate(FALSE);
 }

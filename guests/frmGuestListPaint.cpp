@@ -8,6 +8,7 @@
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "framework/CListScroll.h"
+#include "framework/LineRoutines.h"
 #include "textbox/MousePosition.h"
 #include "data/DatabaseRoutines.h"
 
@@ -187,18 +188,6 @@ void frmGuestList::OnPaint()
 void frmGuestList::DrawExpandBox(CDC* dc, int y, bool expanded)
 {
     DrawMaskedBitmap(dc, expanded ? EXPAND_EXPANDED : EXPAND_COLLAPSED, EXPAND_MASK, 24, y, 14, 14, 0, 0);
-}
-
-void frmGuestList::DrawSelectionFrame(CDC* dc, int left, int top, int right, int bottom)
-{
-    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
-    CPen* oldPen = dc->SelectObject(&pen);
-    dc->MoveTo(left, top + 1);
-    dc->LineTo(right, top + 1);
-    dc->LineTo(right, bottom);
-    dc->LineTo(left, bottom);
-    dc->LineTo(left, top);
-    dc->SelectObject(oldPen);
 }
 
 void frmGuestList::OnPaintContent(CDC* dc)

@@ -4,6 +4,7 @@
 
 #include "guests/frmGuestList.h"
 
+#include "framework/CListKeys.h"
 #include "framework/CListScroll.h"
 #include "textbox/MousePosition.h"
 #include "platform/ui/WinUser.h"
@@ -254,10 +255,6 @@ bool frmGuestList::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     m_ShiftDown = KeyIsDown(VK_SHIFT);
 
-    if (key == VK_DELETE) {
-        DeleteSelected();
-        return true;
-    }
     if (key == VK_RETURN || key == VK_SPACE) {
         for (int f = 0; f < m_FamilyCount; ++f) {
             const CFamilyRecord& family = m_Families[f];
@@ -300,21 +297,22 @@ bool frmGuestList::OnKeyDown(UINT key, UINT repeat, UINT flags)
                 CollapseAndSelectUngrouped();
             return true;
         }
-    } else if (key == VK_DOWN || (key == VK_TAB && !m_ShiftDown)) {
-        SelectNext();
-        return true;
-    } else if (key == VK_UP || key == VK_TAB) {
-        SelectPrevious();
+    } else if (key == VK_TAB) {
+        // Tab walks the list like Down, Shift+Tab like Up.
+        if (m_ShiftDown)
+            SelectPrevious();
+        else
+            SelectNext();
         return true;
     }
 
-    if (KeyIsDown(VK_CONTROL)) {
-        if (key == 'E' && IsButtonEnabled("Edit"))
-            EditSelected();
-        else if ((key == 'X' || key == 'D') && IsButtonEnabled("Delete"))
-            DeleteSelected();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    actions.m_Delete = [this] { DeleteSelected(); };
+    actions.m_Edit = [this] { EditSelected(); };
+    if (CListKeys::Run(key, KeyIsDown(VK_CONTROL), m_ToolButtons, actions))
         return true;
-    }
     if (m_TypeAhead.Type(*this, GetTypedText(), false, true)) {
         RunTypeAhead();
     }

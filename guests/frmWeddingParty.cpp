@@ -76,7 +76,7 @@ BOOL frmWeddingParty::OnInitDialog()
     m_ElementsCreated = true;
     DrawChartPanel();
     for (const char* key : {"AddWeddingPartyGuest", "Edit", "Delete"})
-        SetButtonDisabled(key, true);
+        m_ToolButtons.SetButtonDisabled(key, true);
     SetInitialFocus();
     ExecuteSql(g_MainConnection, "UPDATE WeddingPartyBrideGuestsCategories SET "
                                  "WeddingPartyGuestCategoryTitle='Bridesmaids' WHERE "
@@ -223,14 +223,3 @@ void frmWeddingParty::PositionWindow(BOOL show, UINT status)
     frmBase::PositionWindow(show, status);
 }
 
-void frmWeddingParty::SetButtonDisabled(const char* key, bool disabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(disabled);
-}
-
-bool frmWeddingParty::IsEnabled(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && !button->m_Disabled;
-}

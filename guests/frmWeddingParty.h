@@ -70,7 +70,6 @@ public:
     bool GroupHasMembers(const CString& title) const;
     CString GetSelectionSide() const;
     void UpdateToolButtons();
-    bool IsEnabled(const char* key);
 
     // --- commands
     void OpenHelp();
@@ -119,7 +118,6 @@ public:
 private:
     void AddToolButtons();
     void DrawChartPanel();
-    void SetButtonDisabled(const char* key, bool disabled);
     bool ScrollArrowPressed(CPoint point);
     // The role's group on the selection's side, and the selected member in
     // it; null when there is none.

@@ -8,6 +8,7 @@
 #include "guests/frmWeddingPartyGuestPopup.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CListKeys.h"
 #include "framework/CScreenHistory.h"
 #include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
@@ -127,10 +128,10 @@ BOOL frmWeddingParty::OnMouseWheel(UINT, short delta, CPoint)
 
 bool frmWeddingParty::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_DELETE) {
-        DeleteSelected();
+    CListKeyActions actions;
+    actions.m_Delete = [this] { DeleteSelected(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    }
     return frmBase::OnKeyDown(key, repeat, flags);
 }
 
@@ -198,9 +199,9 @@ void frmWeddingParty::UpdateToolButtons()
             add = !IsSingleRoleKind(kind);
         }
     }
-    SetButtonDisabled("AddWeddingPartyGuest", !add);
-    SetButtonDisabled("Edit", !change);
-    SetButtonDisabled("Delete", !change);
+    m_ToolButtons.SetButtonDisabled("AddWeddingPartyGuest", !add);
+    m_ToolButtons.SetButtonDisabled("Edit", !change);
+    m_ToolButtons.SetButtonDisabled("Delete", !change);
 }
 
 CWeddingPartyGroup* frmWeddingParty::SelectedGroup()
@@ -306,6 +307,6 @@ void frmWeddingParty::SetGroupTitle(int groupIndex, const CString& title, const 
     if (groupIndex >= 0 && groupIndex < GroupCount(side))
         Groups(side)[groupIndex].m_Title = title;
     for (const char* key : {"AddWeddingPartyGuest", "Edit", "Delete"})
-        SetButtonDisabled(key, false);
+        m_ToolButtons.SetButtonDisabled(key, false);
     Invalidate(FALSE);
 }

@@ -80,7 +80,7 @@ bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
         return false;
     }
     for (const char* key : {"Edit", "Delete", "AddWeddingPartyGuest"})
-        SetButtonDisabled(key, true);
+        m_ToolButtons.SetButtonDisabled(key, true);
     RefreshListExtent();
     Invalidate(FALSE);
     return true;

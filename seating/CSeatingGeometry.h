@@ -15,6 +15,13 @@ namespace SeatingGeometry {
 constexpr int kCellSize = 20;       // pixels per cell at normal zoom
 constexpr int kZoomedCellSize = 8;  // zoomed out
 
+// The floor plan on the screen: the grid, the tables and their name tags
+// are clipped to it.
+inline CRect FloorRect()
+{
+    return CRect(33, 118, 568, 507);
+}
+
 // The scroll of the floor plan at the zoom in use.
 struct CView {
     bool m_ZoomedOut = false;

@@ -24,7 +24,8 @@ constexpr int kPanelBarTrack = 381;
 frmSeatingPlan::frmSeatingPlan(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
     m_UpToKey = "RECEPTIONMENU";
-    m_FloorClip.CreateRectRgn(33, 118, 568, 507);
+    const CRect floor = SeatingGeometry::FloorRect();
+    m_FloorClip.CreateRectRgnIndirect(&floor);
     m_ScrollVisible = kViewHeight;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_PLAIN;
     m_ScrollBar.m_X = kPanelBarX;
@@ -56,8 +57,8 @@ BOOL frmSeatingPlan::OnInitDialog()
     frmBase::OnInitDialog();
     DrawWorkAreaBackground();
     m_ElementsCreated = true;
-    SetButtonDisabled("RenameTable", true);
-    SetButtonDisabled("DeleteTable", true);
+    m_ToolButtons.SetButtonDisabled("RenameTable", true);
+    m_ToolButtons.SetButtonDisabled("DeleteTable", true);
     SetInitialFocus();
     m_NameTagFont.DeleteObject();
     m_NameTagFont.CreateFont(12, 5, 2700, 2700, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma");
@@ -155,24 +156,12 @@ BOOL frmSeatingPlan::OnMouseWheel(UINT, short delta, CPoint)
     return TRUE;
 }
 
-bool frmSeatingPlan::IsHovered(const char* key)
-{
-    CToolButton* button = m_ToolButtons.FindButton(key);
-    return button && button->m_Hover && button->m_Visible;
-}
-
-void frmSeatingPlan::SetButtonDisabled(const char* key, bool disabled)
-{
-    if (CToolButton* button = m_ToolButtons.FindButton(key))
-        button->SetDisabled(disabled);
-}
-
 void frmSeatingPlan::HighlightTable(int index)
 {
     UpdateTableButtons();
     if (index < 0 || index >= m_Plan.m_TableCount)
         return;
     m_Plan.m_Tables[index].m_Highlighted = true;
-    SetButtonDisabled("RenameTable", false);
-    SetButtonDisabled("DeleteTable", false);
+    m_ToolButtons.SetButtonDisabled("RenameTable", false);
+    m_ToolButtons.SetButtonDisabled("DeleteTable", false);
 }

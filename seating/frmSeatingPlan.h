@@ -240,6 +240,4 @@ private:
     void AddToolButtons();
     void DrawWorkAreaBackground();
     void RunTutorialStages();
-    bool IsHovered(const char* key);
-    void SetButtonDisabled(const char* key, bool disabled);
 };

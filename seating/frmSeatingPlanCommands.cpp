@@ -10,6 +10,7 @@
 #include "seating/frmSeatingPlan.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CListKeys.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -47,9 +48,9 @@ bool frmSeatingPlan::AskYesNo(const CString& question)
 
 void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsHovered("UpTo"))
+    if (m_ToolButtons.IsHovered("UpTo"))
         CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (IsHovered("Home"))
+    if (m_ToolButtons.IsHovered("Home"))
         CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
     if (PressScrollArrow())
         return;
@@ -64,35 +65,35 @@ void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
         ClickTableList(point);
     }
 
-    if (IsHovered("AddTable") && !m_PlacingTable)
+    if (m_ToolButtons.IsHovered("AddTable") && !m_PlacingTable)
         AddTableFlow();
-    if (IsHovered("Help")) {
+    if (m_ToolButtons.IsHovered("Help")) {
         OpenHelp();
         return;
     }
-    if (IsHovered("Print")) {
+    if (m_ToolButtons.IsHovered("Print")) {
         PrintFloorPlan();
         PrintTables();
     }
-    if (IsHovered("PrintToFile"))
+    if (m_ToolButtons.IsHovered("PrintToFile"))
         PrintToTextFile();
-    if (IsHovered("DeleteTable"))
+    if (m_ToolButtons.IsHovered("DeleteTable"))
         DeleteTable();
     if (!m_PlacingTable) {
-        if (IsHovered("ClearAll"))
+        if (m_ToolButtons.IsHovered("ClearAll"))
             ClearAllTables();
-        if (IsHovered("CentreView")) {
+        if (m_ToolButtons.IsHovered("CentreView")) {
             CentreView();
             Invalidate(FALSE);
         }
-        if (IsHovered("NextTable"))
+        if (m_ToolButtons.IsHovered("NextTable"))
             SelectNextTable();
-        if (IsHovered("PreviousTable"))
+        if (m_ToolButtons.IsHovered("PreviousTable"))
             SelectPreviousTable();
     }
-    if (IsHovered("Zoom"))
+    if (m_ToolButtons.IsHovered("Zoom"))
         ToggleZoom();
-    if (IsHovered("RenameTable") && SelectedTableIndex() != kNoTable)
+    if (m_ToolButtons.IsHovered("RenameTable") && SelectedTableIndex() != kNoTable)
         RenameTableFlow();
     frmBase::OnElementClick(flags, point);
 }
@@ -121,15 +122,15 @@ void frmSeatingPlan::ClickTableList(CPoint point)
 void frmSeatingPlan::OnElementDoubleClick(UINT, CPoint point)
 {
     UpdateMouseCell();
-    if (IsHovered("NextTable") && !m_PlacingTable) {
+    if (m_ToolButtons.IsHovered("NextTable") && !m_PlacingTable) {
         SelectNextTable();
         return;
     }
-    if (IsHovered("PreviousTable") && !m_PlacingTable) {
+    if (m_ToolButtons.IsHovered("PreviousTable") && !m_PlacingTable) {
         SelectPreviousTable();
         return;
     }
-    if (IsHovered("Zoom")) {
+    if (m_ToolButtons.IsHovered("Zoom")) {
         ToggleZoom();
         return;
     }
@@ -170,12 +171,14 @@ void frmSeatingPlan::OnElementDoubleClick(UINT, CPoint point)
 
 bool frmSeatingPlan::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_DELETE) {
-        CToolButton* button = m_ToolButtons.FindButton("DeleteTable");
-        if (button && !button->m_Disabled)
+    CListKeyActions actions;
+    // The tables' delete button is "DeleteTable": the key follows it.
+    actions.m_Delete = [this] {
+        if (m_ToolButtons.IsEnabled("DeleteTable"))
             DeleteTable();
+    };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    }
     if (key == VK_RETURN || GetKeyState(VK_CONTROL) < 0)
         return true;
     return frmBase::OnKeyDown(key, repeat, flags);

@@ -500,8 +500,8 @@ void frmSeatingPlan::UpdateTableButtons()
 {
     for (int t = 0; t < m_Plan.m_TableCount; ++t)
         m_Plan.m_Tables[t].m_Highlighted = false;
-    SetButtonDisabled("RenameTable", true);
-    SetButtonDisabled("DeleteTable", true);
+    m_ToolButtons.SetButtonDisabled("RenameTable", true);
+    m_ToolButtons.SetButtonDisabled("DeleteTable", true);
 }
 
 void frmSeatingPlan::ShowTableName(int index)

@@ -3,6 +3,8 @@
 
 #include "seating/frmSeatingPlan.h"
 
+#include "seating/CNameTag.h"
+
 #include "framework/ShapeDrawing.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CSharedFonts.h"
@@ -328,37 +330,13 @@ void frmSeatingPlan::DrawNameTags(CDC* dc, const CSeatingTable& table)
         dc->SelectObject(&font);
         CRect measured(0, 0, 500, 500);
         dc->DrawText(seat.m_GuestName, &measured, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
-        const int w = measured.Width();
-        const int h = measured.Height();
-        CRect tag, text;
-        switch (side) {
-        case CSeatingTable::Top:
-            tag = CRect(x - 2, y - w - 17, x + h + 2, y - 10);
-            dc->Rectangle(&tag);
-            DrawMaskedTile(dc, masks, pointers, x - 2, y - 11, 18, 9, 9, 9);
-            text = CRect(x + h, y - 13 - w, x, y - 13);
-            break;
-        case CSeatingTable::Bottom:
-            tag = CRect(x - 2, y + 24, x + h + 2, y + w + 32);
-            dc->Rectangle(&tag);
-            masks.Draw(dc, x - 2, y + 16, 18, 9, 9, 9, SRCAND);
-            pointers.Draw(dc, x - 2, y + 16, 18, 9, 9, 9, SRCPAINT);
-            text = CRect(x + h, y + 29, x, y + w + 29);
-            break;
-        case CSeatingTable::Left:
-            tag = CRect(x - w - 18, y - 2, x - 10, y + h + 3);
-            dc->Rectangle(&tag);
-            DrawMaskedTile(dc, masks, pointers, x - 11, y - 2, 9, 18, 0, 0);
-            text = CRect(x - w - 14, y, x - 14, y + h);
-            break;
-        default:
-            tag = CRect(x + 24, y - 2, x + w + 30, y + h + 3);
-            dc->Rectangle(&tag);
-            DrawMaskedTile(dc, masks, pointers, x + 16, y - 2, 9, 18, 27, 27);
-            text = CRect(x + 27, y, x + w + 27, y + h);
-            break;
-        }
-        DrawLabel(dc, seat.m_GuestName, text, font, kBlack, DT_LEFT);
+        const CNameTag tag = CNameTag::Place(side, x, y, measured.Width(), measured.Height(), SeatingGeometry::FloorRect());
+        dc->Rectangle(&tag.m_Box);
+        const CPoint at = tag.m_Pointer;
+        const CSize size = tag.m_PointerSize;
+        masks.Draw(dc, at.x, at.y, size.cx, size.cy, tag.m_PointerSource.x, tag.m_PointerSource.y, SRCAND);
+        pointers.Draw(dc, at.x, at.y, size.cx, size.cy, tag.m_PointerSource.x, tag.m_PointerSource.y, SRCPAINT);
+        DrawLabel(dc, seat.m_GuestName, tag.m_Text, font, kBlack, DT_LEFT);
     });
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);

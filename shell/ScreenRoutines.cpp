@@ -12,6 +12,5 @@ void FollowPointer(CWnd& screen, int& litTile, int tileUnderPointer)
 
 bool IsToolButtonHovered(frmBase& form, const char* key)
 {
-    CToolButton* button = form.m_ToolButtons.FindButton(key);
-    return button && button->m_Visible && button->m_Hover && !button->m_Disabled;
+    return form.m_ToolButtons.IsHovered(key);
 }

@@ -5,6 +5,7 @@
 #include "summary/frmCheckList.h"
 
 #include "data/DatabaseRoutines.h"
+#include "framework/CListKeys.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -55,12 +56,6 @@ const CHelpText CHECK_LIST_HELP[] = {
 bool InSideColumn(CPoint p)
 {
     return p.y >= 71 && p.y <= 545 && ((p.x >= 18 && p.x <= 32) || (p.x >= 482 && p.x <= 507));
-}
-
-bool IsUsable(frmBase& form, const char* key)
-{
-    CToolButton* button = form.m_ToolButtons.FindButton(key);
-    return button && button->m_Visible && !button->m_Disabled;
 }
 
 } // namespace
@@ -229,30 +224,17 @@ BOOL frmCheckList::OnMouseWheel(UINT, short delta, CPoint)
 
 bool frmCheckList::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    if (key == VK_DELETE) {
-        DeleteSelected();
-        return true;
-    }
     if (key == VK_RETURN || key == VK_RIGHT) {
         ExpandItem(SelectedIndex());
         return true;
     }
-    if (key == VK_DOWN) {
-        SelectNext();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNext(); };
+    actions.m_Previous = [this] { SelectPrevious(); };
+    actions.m_Delete = [this] { DeleteSelected(); };
+    actions.m_Edit = [this] { EditSelected(); };
+    if (CListKeys::Run(key, GetKeyState(VK_CONTROL) < 0, m_ToolButtons, actions))
         return true;
-    }
-    if (key == VK_UP) {
-        SelectPrevious();
-        return true;
-    }
-    if (GetKeyState(VK_CONTROL) < 0) {
-        const UINT letter = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-        if (letter == 'e' && IsUsable(*this, "Edit"))
-            EditSelected();
-        else if ((letter == 'x' || letter == 'd') && IsUsable(*this, "Delete"))
-            DeleteSelected();
-        return true;
-    }
     TypeAhead(GetTypedText());
     return frmBase::OnKeyDown(key, repeat, flags);
 }

@@ -91,6 +91,5 @@ void RequestSiblingScreen(const char* fromKey, ESiblingTab tab)
 
 void EnableToolButton(frmBase& form, const char* key, bool enabled)
 {
-    if (CToolButton* button = form.m_ToolButtons.FindButton(key))
-        button->SetDisabled(!enabled);
+    form.m_ToolButtons.SetButtonDisabled(key, !enabled);
 }

@@ -91,9 +91,9 @@ void DrawServiceSampleLink(CDC& dc)
 
 void DrawReceptionSampleLink(CDC& dc)
 {
-    CArtCanvas canvas(348, 23, PAL_FRAME_BACKGROUND);
-    DrawSampleLinkFace(canvas, 0, 0, 174, 23, EFaceState::Normal);
-    DrawSampleLinkFace(canvas, 174, 0, 174, 23, EFaceState::Pressed);
+    CArtCanvas canvas(390, 23, PAL_FRAME_BACKGROUND);
+    DrawSampleLinkFace(canvas, 0, 0, 195, 23, EFaceState::Normal);
+    DrawSampleLinkFace(canvas, 195, 0, 195, 23, EFaceState::Pressed);
     canvas.DrawTo(dc);
 }
 
@@ -110,4 +110,4 @@ ORVANTA_BITMAP(727, 23, 21, BitmapKind::Opaque, "link a music file, lit", DrawAt
 ORVANTA_BITMAP(728, 23, 21, BitmapKind::Opaque, "link a music file, disabled", DrawAttachDisabled);
 ORVANTA_BITMAP(949, 33, 15, BitmapKind::Opaque, "music file notes: lit, normal, on a lit heading", DrawFileIcons);
 ORVANTA_BITMAP(959, 195, 66, BitmapKind::Opaque, "service sample-music link: normal, lit, pressed", DrawServiceSampleLink);
-ORVANTA_BITMAP(730, 348, 23, BitmapKind::Opaque, "reception sample-music link: normal, pressed", DrawReceptionSampleLink);
+ORVANTA_BITMAP(730, 390, 23, BitmapKind::Opaque, "reception sample-music link: normal, pressed", DrawReceptionSampleLink);

@@ -7,6 +7,7 @@
 #include "framework/CNavigationState.h"
 
 #include "tests/support/CFormDriver.h"
+#include "tests/support/CLastPaint.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 
@@ -97,7 +98,7 @@ TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
     ASSERT_EQ(m_screen.ItemCount(), 3);
     EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{true, true, true, true}));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_screen.Item(i).m_BoxTop, 80 + 71 * i);
+        EXPECT_EQ(m_screen.Item(i).m_BoxTop, 94 + 71 * i);
         EXPECT_EQ(m_screen.Item(i).m_BoxBottom - m_screen.Item(i).m_BoxTop, 69);
     }
     EXPECT_EQ(m_screen.GrandTotal(), 2500 + 19980 + 35000);
@@ -107,9 +108,9 @@ TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
         int selected;
         std::vector<bool> disabled;
     } steps[] = {
-        {CPoint(200, 80 + 10), 0, {false, false, true, false}},
-        {CPoint(200, 151 + 10), 1, {false, false, false, false}},
-        {CPoint(200, 222 + 10), 2, {false, false, false, true}},
+        {CPoint(200, 94 + 10), 0, {false, false, true, false}},
+        {CPoint(200, 165 + 10), 1, {false, false, false, false}},
+        {CPoint(200, 236 + 10), 2, {false, false, false, true}},
         {CPoint(472, 400), 2, {false, false, false, true}}, // the scroll bar's strip keeps it
         {CPoint(471, 400), -1, {true, true, true, true}},   // one pixel left clears it
     };
@@ -120,7 +121,7 @@ TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
     }
 
     // Keys walk the selection and stop at the ends.
-    Press(CPoint(200, 90));
+    Press(CPoint(200, 104));
     m_driver.PressKey(VK_UP);
     EXPECT_EQ(m_screen.SelectedIndex(), 0);
     m_driver.PressKey(VK_DOWN);
@@ -138,7 +139,7 @@ TEST_F(frmCateringDetailsTest, TheExpandBoxUnfoldsThePerHeadGuestsOnRelease)
             "|" + std::to_string(anna) + "||" + std::to_string(ben) + "||" + std::to_string(cara) + "|");
     AddItem("Declined all", "PerHead", 10, 0, "|99999|");
     Open();
-    CPoint expand(37, 80 + 54);
+    CPoint expand(37, 94 + 54);
     m_driver.MouseMove(expand);
     m_driver.MouseDown(expand);
     EXPECT_EQ(m_screen.Item(0).m_ExpandState, CString("CLICK"));
@@ -150,7 +151,7 @@ TEST_F(frmCateringDetailsTest, TheExpandBoxUnfoldsThePerHeadGuestsOnRelease)
     EXPECT_EQ(m_screen.SelectedIndex(), -1) << "the expand strip neither selects nor clears";
 
     int second = m_screen.Item(1).m_BoxTop;
-    EXPECT_EQ(second, 80 + 107 + 2);
+    EXPECT_EQ(second, 94 + 107 + 2);
     CPoint expandSecond(37, second + 54);
     m_driver.MouseMove(expandSecond);
     m_driver.Click(expandSecond);
@@ -158,6 +159,38 @@ TEST_F(frmCateringDetailsTest, TheExpandBoxUnfoldsThePerHeadGuestsOnRelease)
     EXPECT_TRUE(m_screen.Item(1).m_Expanded);
     EXPECT_EQ(m_screen.Item(1).m_BoxBottom - m_screen.Item(1).m_BoxTop, 69)
         << "one row: all participating guests have declined";
+}
+
+// With nothing selected the item buttons are greyed out, and a click on one
+// opens nothing and changes nothing.
+TEST_F(frmCateringDetailsTest, AClickOnAGreyedButtonDoesNothing)
+{
+    int a = AddItem("A", "PerUnit", 1, 1);
+    int b = AddItem("B", "PerUnit", 1, 1);
+    Open();
+    ASSERT_EQ(ItemButtonsDisabled(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(m_driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, b}));
+    EXPECT_EQ(m_screen.SelectedIndex(), -1);
+}
+
+// The tab strip lies below the whole heading, where the dietary screen has
+// it, and the list begins under it.
+TEST_F(frmCateringDetailsTest, TheTabStripLeavesTheHeadingWhole)
+{
+    AddItem("A", "PerUnit", 1, 1);
+    Open();
+    const CLastPaint painted(m_screen);
+    CDC& frame = *m_screen.m_FrameDC;
+    int covered = 0;
+    for (int y = 39; y < CateringTabs::kStripTop; ++y)
+        for (int x = 13; x < 300; ++x)
+            covered += painted.Pixel(x, y) != frame.GetPixel(x, y);
+    EXPECT_EQ(covered, 0) << "nothing is drawn over the heading band";
+    const COLORREF current = RGB(82, 124, 175);
+    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripTop), current);
+    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripBottom - 1), current);
+    EXPECT_EQ(m_screen.Item(0).m_BoxTop, CateringTabs::kStripBottom);
 }
 
 TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequirements)
@@ -173,7 +206,7 @@ TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequire
     EXPECT_EQ(m_screen.Item(7).m_BoxTop + 70, 500) << "the selected box is scrolled into the band";
 
     g_RequestedScreen = "";
-    Press(CPoint(200, 70));
+    Press(CPoint(200, 85));
     EXPECT_EQ(g_RequestedScreen, CString("DIETARYREQUIREMENTS"));
     EXPECT_EQ(g_CurrentScreen, CString("CATERINGDETAILS"));
 }
@@ -186,7 +219,7 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     Open();
 
     // "No" changes nothing.
-    Press(CPoint(200, 151 + 10));
+    Press(CPoint(200, 165 + 10));
     CWndDriver::WhenModalShown([](CDialog& confirm) { confirm.EndDialog(IDCANCEL); });
     m_screen.DeleteSelectedItem();
     EXPECT_EQ(m_screen.ItemCount(), 3);
@@ -204,7 +237,7 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     (void)b;
 
     // A move exchanges the stored places; equal places are numbered afresh.
-    Press(CPoint(200, 151 + 10));
+    Press(CPoint(200, 165 + 10));
     ASSERT_TRUE(m_screen.MoveItem(1, -1));
     EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
     EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the moved item stays selected";

@@ -7,6 +7,7 @@
 #include "ceremony/frmHoneymoonDetails.h"
 #include "ceremony/frmHoneymoonItinerary.h"
 #include "framework/ElementLookup.h"
+#include "tests/support/CLastPaint.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
@@ -171,6 +172,54 @@ TEST_F(HoneymoonItineraryTest, UnsetDetailsOpenTheirPopupAfterThePaint)
     CWndDriver::RunUntil([&opened] { return opened; }, 3000);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(withCancel);
+}
+
+// The date line in the picture of the screen's last paint.
+std::vector<COLORREF> DateLine(frmBase& screen)
+{
+    const CLastPaint painted(screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 53; y < 74; ++y)
+        for (int x = 276; x < 479; ++x)
+            pixels.push_back(painted.Pixel(x, y));
+    return pixels;
+}
+
+TEST_F(HoneymoonItineraryTest, AcceptedDetailsShowInTheDateLineAtOnce)
+{
+    const std::vector<COLORREF> stored = DateLine(Open());
+    CloseScreen();
+
+    SetDetails(9999, 9999, 9999, 9999, "9999");
+    bool accepted = false;
+    CWndDriver::WhenModalShown([&](CDialog& dialog) {
+        auto& details = dynamic_cast<frmHoneymoonDetails&>(dialog);
+        details.m_StartDay = 10;
+        details.m_StartMonth = 6;
+        details.m_StartYear = 2027;
+        details.m_Duration = 5;
+        details.m_Location = "Rome";
+        accepted = true;
+        details.EndDialog(1);
+    });
+    frmHoneymoonItinerary& screen = Open();
+    ASSERT_TRUE(CWndDriver::RunUntil([&accepted] { return accepted; }, 3000));
+    CWndDriver::ProcessEvents();
+    EXPECT_EQ(screen.m_StartDay, 10);
+    EXPECT_TRUE(DateLine(screen) == stored) << "the date line still shows the unset date";
+}
+
+// Without a selected event its buttons are greyed out: clicks on them open
+// nothing and move nothing.
+TEST_F(HoneymoonItineraryTest, AClickOnAGreyedButtonDoesNothing)
+{
+    AddEvent(1, 9, 0, "Arrive");
+    AddEvent(3, 9, 0, "Boat trip");
+    Open();
+    for (const char* key : {"Edit", "Delete", "ItemBack", "ItemForward"})
+        ASSERT_FALSE(Enabled(key)) << key;
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(Days(), CString("1,3"));
 }
 
 TEST_F(HoneymoonItineraryTest, ThePrintoutAndTheFileGroupTheEventsByDay)

@@ -3,6 +3,8 @@
 
 #include "CCeremonyFixture.h"
 
+#include "tests/support/CLastPaint.h"
+
 namespace {
 
 class MusicListTest : public CMusicFixture {
@@ -213,6 +215,21 @@ TEST_F(MusicListTest, KeysMoveTheSelectionHeadingToHeadingAndStopAtTheEnds)
     EXPECT_EQ(Selection(), CString("S2.0"));
 }
 
+// On both screens, with nothing selected, a click on a greyed button opens
+// nothing and leaves the list as it is.
+TEST_F(MusicListTest, AClickOnAGreyedButtonDoesNothing)
+{
+    for (bool reception : {false, true}) {
+        Fill(reception, {1});
+        Open(reception);
+        ASSERT_EQ(ButtonStates(), CString("0000010")) << Prefix(reception);
+        EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{}) << Prefix(reception);
+        EXPECT_EQ(m_Screen->m_HeadingCount, 1);
+        EXPECT_EQ(m_Screen->m_Headings[0].m_SongCount, 1);
+        CloseScreen();
+    }
+}
+
 TEST_F(MusicListTest, ToolButtonsFollowEachSelection)
 {
     Fill(true, {2, 1});
@@ -230,6 +247,25 @@ TEST_F(MusicListTest, ToolButtonsFollowEachSelection)
     ClickAt(100, 400); // empty space changes nothing
     EXPECT_EQ(Selection(), CString("H0"));
     EXPECT_EQ(ButtonStates(), CString("1011110"));
+}
+
+// The words of the sample-music link end inside its button on both
+// screens: near its right edge every row of the face is one colour.
+TEST_F(MusicListTest, TheSampleMusicLinkHoldsItsWords)
+{
+    for (bool reception : {false, true}) {
+        frmMusicPlanner& screen = Open(reception);
+        const CMusicSampleLink& link = screen.m_Twin.m_SampleLink;
+        const int right = link.m_X + link.m_Width;
+        EXPECT_LE(right, 503) << Prefix(reception) << ": the link stays clear of the frame";
+        const CLastPaint painted(screen);
+        int ink = 0;
+        for (int y = link.m_Y + 6; y < link.m_Y + link.m_Height - 6; ++y)
+            for (int x = right - 10; x < right - 4; ++x)
+                ink += painted.Pixel(x, y) != painted.Pixel(right - 10, y);
+        EXPECT_EQ(ink, 0) << Prefix(reception) << ": the words run to the button's edge";
+        CloseScreen();
+    }
 }
 
 TEST_F(MusicListTest, UpToAndHomeNameTheScreenAndItsMenu)

@@ -102,6 +102,18 @@ TEST_F(ReceptionItineraryTest, TimesReadOneWayOnScreenAndAnotherInPrintAndInTheF
               CString("Reception Itinerary\n \n0:00\nCarriages\n \n9:05\nSpeeches\n \n9:05\nCake\n"));
 }
 
+// Without a selected event, Edit and Delete are greyed out: clicks on them
+// open nothing and delete nothing.
+TEST_F(ReceptionItineraryTest, AClickOnAGreyedButtonDoesNothing)
+{
+    AddEvent(9, 5, "Speeches");
+    Open();
+    ASSERT_FALSE(Enabled("Edit") || Enabled("Delete"));
+    const CString before = Stored();
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(Stored(), before);
+}
+
 TEST_F(ReceptionItineraryTest, ALongDescriptionPrintsAtMostAHundredLines)
 {
     CString words;

@@ -46,8 +46,8 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
             return DifferingPixels(before, now, where) > 50;
         })) << what;
     };
-    clickAndWait(200, 90, CRect(40, 70, 500, 110), "the buffet was not chosen");
-    clickAndWait(37, 80 + 54, CRect(40, 110, 500, 220), "the buffet's guests did not unfold");
+    clickAndWait(200, 104, CRect(40, 84, 500, 124), "the buffet was not chosen");
+    clickAndWait(37, 94 + 54, CRect(40, 124, 500, 234), "the buffet's guests did not unfold");
     std::string picture = ArtifactPath("e2e-catering-details.png");
     EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
     planner.Kill();
@@ -109,9 +109,9 @@ TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
     desktop.Click(add, 458, 509); // Accept
     ASSERT_TRUE(desktop.WaitForWindowGone(add)) << "the add popup stayed";
     const CWndImage before = desktop.Grab(catering);
-    desktop.Click(catering, 200, 90); // the new item
+    desktop.Click(catering, 200, 104); // the new item
     EXPECT_TRUE(desktop.WaitForPixels(catering, [&before](const CWndImage& now) {
-        return DifferingPixels(before, now, CRect(40, 70, 500, 110)) > 50;
+        return DifferingPixels(before, now, CRect(40, 84, 500, 124)) > 50;
     })) << "the new item was not chosen";
     EXPECT_TRUE(desktop.SaveScreen(ArtifactPath("e2e-catering-per-head-item-added.png")));
     planner.Kill();

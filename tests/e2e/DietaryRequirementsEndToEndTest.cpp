@@ -27,7 +27,7 @@ TEST(DietaryRequirementsEndToEnd, TheCateringTabLeadsToTheDietsAndAGuestIsFiled)
     std::string failure;
     std::string catering = OpenCateringScreen(desktop, failure);
     ASSERT_FALSE(catering.empty()) << failure;
-    desktop.Click(catering, 200, 71); // the tab "Dietary Requirements"
+    desktop.Click(catering, 200, 85); // the tab "Dietary Requirements"
     std::string diets = desktop.WaitForWindow("Orvanta: Dietary Requirements");
     ASSERT_FALSE(diets.empty()) << "the dietary requirements did not show";
     ASSERT_TRUE(desktop.CloseNoticeOver(diets)) << "the first-use help did not come and go";

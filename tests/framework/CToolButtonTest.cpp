@@ -106,3 +106,39 @@ TEST(ToolButtonTest, HoverFollowsThePointerOnEnabledVisibleButtons)
     EXPECT_FALSE(b.m_Hover);
     EXPECT_FALSE(b.m_Tip.m_Shown);
 }
+
+// One rule for every form: a button is pressed only while it is shown,
+// enabled and under the pointer; greying it out takes its hover away.
+TEST(ToolButtonBarTest, PressedMeansShownEnabledAndHovered)
+{
+    CToolButtonBar bar;
+    CToolButton& edit = AddPlain(bar, "Edit", 100);
+    edit.UpdateHover(edit.m_X + 2, edit.m_Y + 2);
+    struct {
+        bool visible, disabled, hover;
+        bool enabled, hovered;
+    } const cases[] = {
+        {true, false, true, true, true},   {true, false, false, true, false}, {true, true, true, false, false},
+        {false, false, true, false, false}, {false, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        edit.m_Visible = c.visible;
+        edit.m_Disabled = c.disabled;
+        edit.m_Hover = c.hover;
+        EXPECT_EQ(bar.IsVisible("Edit"), c.visible);
+        EXPECT_EQ(bar.IsEnabled("Edit"), c.enabled) << c.visible << c.disabled << c.hover;
+        EXPECT_EQ(bar.IsHovered("Edit"), c.hovered) << c.visible << c.disabled << c.hover;
+    }
+    for (const char* absent : {"Delete", ""})
+        EXPECT_FALSE(bar.IsVisible(absent) || bar.IsEnabled(absent) || bar.IsHovered(absent));
+
+    edit.m_Visible = true;
+    edit.m_Disabled = false;
+    edit.m_Hover = true;
+    bar.SetButtonDisabled("Edit", true);
+    EXPECT_TRUE(edit.m_Disabled);
+    EXPECT_FALSE(edit.m_Hover);
+    AddPlain(bar, "Delete", 140);
+    bar.SetButtonsDisabled({"Edit", "Delete", "Missing"}, false);
+    EXPECT_TRUE(bar.IsEnabled("Edit") && bar.IsEnabled("Delete"));
+}

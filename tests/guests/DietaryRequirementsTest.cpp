@@ -8,8 +8,10 @@
 #include "guests/frmDietaryCategoryPopup.h"
 #include "guests/frmDietaryRequirements.h"
 
+#include "framework/CCateringTabs.h"
 #include "framework/frmConfirm.h"
 
+#include "tests/support/CLastPaint.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
 
@@ -90,7 +92,7 @@ protected:
     {
         CString s;
         for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete", "MoveUp", "MoveDown"})
-            s += m_Screen->IsEnabled(key) ? "1" : "0";
+            s += m_Screen->m_ToolButtons.IsEnabled(key) ? "1" : "0";
         return s;
     }
     CString Titles() const
@@ -196,6 +198,35 @@ TEST_F(DietaryRequirementsTest, LayoutAndHitTestFollowTheBoxHeights)
     EXPECT_EQ(s.m_Hit.m_CategoryIndex, 0);
     s.HitTest(CPoint(490, 71)); // narrowed by the bar's 20 pixels
     EXPECT_EQ(s.m_Hit.m_Kind, 0);
+}
+
+// The tab strip: in the catering screen's place, under the whole heading,
+// with the dietary tab joining the list panel.
+TEST_F(DietaryRequirementsTest, TheTabStripSitsWhereTheCateringScreensDoes)
+{
+    Open();
+    const CLastPaint painted(*m_Screen);
+    const COLORREF current = RGB(82, 124, 175);
+    const COLORREF other = RGB(129, 160, 207);
+    int above = 0;
+    for (int x = 13; x < 300; ++x) {
+        const COLORREF c = painted.Pixel(x, CateringTabs::kStripTop - 1);
+        above += c == current || c == other;
+    }
+    EXPECT_EQ(above, 0);
+    EXPECT_EQ(painted.Pixel(200, CateringTabs::kStripTop), current);
+    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripTop + 2), other);
+    EXPECT_EQ(painted.Pixel(200, CateringTabs::kStripBottom), current);
+}
+
+// With nothing selected a click on a greyed button opens nothing.
+TEST_F(DietaryRequirementsTest, AClickOnAGreyedButtonDoesNothing)
+{
+    Open();
+    ASSERT_EQ(Buttons(), "100000");
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(Titles(), "Vegans,Nuts,Halal");
+    EXPECT_EQ(m_Screen->FirstSelected(), -1);
 }
 
 TEST_F(DietaryRequirementsTest, PressesAndKeysSetTheSelectionAndTheButtons)

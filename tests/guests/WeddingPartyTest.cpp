@@ -85,7 +85,7 @@ protected:
     {
         CString s;
         for (const char* key : {"AddWeddingPartyGuest", "Edit", "Delete"})
-            s += m_Screen->IsEnabled(key) ? "1" : "0";
+            s += m_Screen->m_ToolButtons.IsEnabled(key) ? "1" : "0";
         return s;
     }
     CString Names(bool bride, const char* title)
@@ -222,6 +222,17 @@ TEST_F(WeddingPartyTest, TheArrowsShowOnlyForALongChart)
     CWndDriver::ProcessEvents();
     CWndImage scrolled = m_Driver.Grab();
     EXPECT_EQ(scrolled.Pixel(330, 79), longChart.Pixel(330, 79));
+}
+
+// With no row selected, a click on a greyed button opens nothing and
+// removes nobody.
+TEST_F(WeddingPartyTest, AClickOnAGreyedButtonDoesNothing)
+{
+    Place(true, "Bridesmaids", "Amy", 0);
+    Open();
+    ASSERT_EQ(Buttons(), "000");
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(Names(true, "Bridesmaids"), "Amy");
 }
 
 TEST_F(WeddingPartyTest, PressesSelectRowsAndSetTheButtons)

@@ -114,6 +114,17 @@ TEST_F(GuestListTest, LoadsFamiliesInNameOrderAndTheGuestsOfNoFamily)
     EXPECT_TRUE(Enabled("AddFamilyGroup"));
 }
 
+// With nothing selected the guest buttons are greyed out: clicks on them
+// open nothing and remove nothing.
+TEST_F(GuestListTest, AClickOnAGreyedButtonDoesNothing)
+{
+    frmGuestList& list = Open();
+    ASSERT_FALSE(Enabled("AddGuest") || Enabled("Edit") || Enabled("Delete"));
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(list.m_FamilyCount, 3);
+    EXPECT_EQ(list.m_UngroupedCount, 1);
+}
+
 TEST_F(GuestListTest, LayoutStacksTheBoxesAndKeepsTheOffsetWithinTheContent)
 {
     frmGuestList& list = Open();

@@ -69,6 +69,17 @@ protected:
     }
 };
 
+// Without a highlighted table, rename and delete are greyed out: a click on
+// either opens nothing and leaves the tables as they are.
+TEST_F(SeatingCommandsTest, AClickOnAGreyedButtonDoesNothing)
+{
+    AddTable("A", 0, 0, 2, 2);
+    Open();
+    ASSERT_TRUE(Disabled("RenameTable") && Disabled("DeleteTable"));
+    EXPECT_EQ(m_driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(TableNames(), std::vector<std::string>{"A"});
+}
+
 TEST_F(SeatingCommandsTest, NextAndPreviousWrapAndScrollToTheTable)
 {
     AddTable("A", 0, 0, 2, 2);

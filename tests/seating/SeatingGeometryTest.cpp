@@ -1,6 +1,7 @@
 // The floor grid's geometry: cells to pixels and back at both zooms, the
 // seat cells, the tile parity and the clockwise walk.
 
+#include "seating/CNameTag.h"
 #include "seating/CSeatingGeometry.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,35 @@ TEST(SeatingGeometry, SeatCellsParityAndTheClockwiseWalk)
     std::vector<std::pair<int, int>> order;
     ForEachSeatClockwise(table, [&](int side, int seat) { order.emplace_back(side, seat); });
     EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 0}, {3, 1}, {3, 0}, {4, 0}}));
+}
+
+// A name tag stays on the floor: one that would cross the floor's edge turns
+// to the seat's other side, and one too long for either side keeps its own.
+TEST(SeatingGeometry, NameTagsTurnAwayFromTheFloorsEdge)
+{
+    const CRect floor = FloorRect();
+    using T = CSeatingTable;
+    struct {
+        int seatSide, x, y, width, shownSide;
+    } const cases[] = {
+        {T::Top, 100, 300, 60, T::Top},       {T::Top, 100, 123, 60, T::Bottom},
+        {T::Bottom, 100, 300, 60, T::Bottom}, {T::Bottom, 100, 480, 60, T::Top},
+        {T::Left, 300, 200, 60, T::Left},     {T::Left, 40, 200, 60, T::Right},
+        {T::Right, 300, 200, 60, T::Right},   {T::Right, 540, 200, 60, T::Left},
+        {T::Top, 100, 123, 400, T::Top},      {T::Right, 540, 200, 600, T::Right},
+    };
+    for (const auto& c : cases) {
+        const CNameTag tag = CNameTag::Place(c.seatSide, c.x, c.y, c.width, 12, floor);
+        EXPECT_EQ(tag.m_Side, c.shownSide) << c.seatSide << " at " << c.x << "," << c.y;
+        const CNameTag drawn = CNameTag::OnSide(c.shownSide, c.x, c.y, c.width, 12);
+        EXPECT_TRUE(tag.m_Box == drawn.m_Box && tag.m_Text == drawn.m_Text && tag.m_Pointer == drawn.m_Pointer);
+        if (c.width < 300) {
+            EXPECT_TRUE(tag.FitsOn(floor)) << c.seatSide << " at " << c.x << "," << c.y;
+        }
+    }
+    // The tag above a top seat, as the floor draws it away from the edge.
+    const CNameTag above = CNameTag::Place(T::Top, 100, 300, 60, 12, floor);
+    EXPECT_EQ(above.m_Box, CRect(98, 223, 114, 290));
+    EXPECT_EQ(above.m_Pointer, CPoint(98, 289));
+    EXPECT_EQ(above.m_PointerSource, CPoint(9, 0));
 }

@@ -166,3 +166,23 @@ TEST_F(frmSeatingPlanTest, TheOfferAnsweredNeverStores999)
     EXPECT_EQ(m_screen.m_HelpStage, 999);
     EXPECT_EQ(StoredStage().ToUtf8(), "999");
 }
+
+// A seat just inside the top of the floor: its name tag shows whole, below
+// the seat over the table, instead of being cut off by the floor's edge.
+TEST_F(frmSeatingPlanTest, ANameTagAtTheTopOfTheFloorShowsWholeBelowItsSeat)
+{
+    int family = Insert("INSERT INTO Families (FamilyName) VALUES ('Sample')");
+    int amy = AddGuest("Amy", family);
+    int table = AddTable("Top", 2, 2, 2, 1);
+    Seat(table, 1, 0, amy);
+    Open();
+    m_screen.m_ScrollX = 0;
+    m_screen.m_ScrollY = -7;
+    m_screen.m_Plan.m_Tables[0].m_Highlighted = true;
+    CWndImage image = Repaint();
+    const CPoint seat = Cell(2, 1);
+    ASSERT_EQ(seat.y, 120);
+    const COLORREF tagFill = RGB(200, 219, 234);
+    EXPECT_EQ(image.CountColour(CRect(seat.x, 118, seat.x + 20, seat.y), tagFill), 0);
+    EXPECT_GT(image.CountColour(CRect(seat.x, seat.y + 24, seat.x + 20, seat.y + 90), tagFill), 40);
+}

@@ -1,5 +1,6 @@
 #include "tests/support/CFormDriver.h"
 
+#include "framework/CNavigationState.h"
 #include "framework/CSharedFonts.h"
 
 namespace {
@@ -66,6 +67,24 @@ bool CFormDriver::ClickElement(const CString& key)
     Click(middle);
     ProcessEvents();
     return true;
+}
+
+std::vector<CString> CFormDriver::ClickDisabledToolButtons()
+{
+    std::vector<CString> keys;
+    if (m_form)
+        for (const CToolButton& button : m_form->m_ToolButtons)
+            if (button.m_Visible && button.m_Disabled)
+                keys.push_back(button.m_Key);
+    std::vector<CString> acted;
+    for (const CString& key : keys) {
+        const CString requested = g_RequestedScreen;
+        const bool opened = RunEndingModal([&] { ClickElement(key); });
+        if (opened || g_RequestedScreen != requested)
+            acted.push_back(key);
+        g_RequestedScreen = requested;
+    }
+    return acted;
 }
 
 bool CFormDriver::TypeInto(const CString& key, const CString& text)

@@ -6,6 +6,8 @@
 #include "framework/frmBase.h"
 #include "tests/support/CWndDriver.h"
 
+#include <vector>
+
 class CFormDriver : public CWndDriver {
 public:
     explicit CFormDriver(frmBase* form = nullptr);
@@ -22,6 +24,9 @@ public:
     // The pointer moves onto the element's middle, then presses and releases
     // there. False (and no input) when the form has no such element.
     bool ClickElement(const CString& key);
+    // Clicks every shown, disabled tool button; the keys of those whose click
+    // did something (opened a popup or asked for another screen).
+    std::vector<CString> ClickDisabledToolButtons();
     // Clicks the element, then types the text, one key press per character.
     bool TypeInto(const CString& key, const CString& text);
 

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <limits>
 
 // The window system's input entry points that Qt's own test library uses.
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -489,6 +490,27 @@ private:
 };
 
 } // namespace
+
+bool CWndDriver::RunEndingModal(const std::function<void()>& action)
+{
+    EnsureApp();
+    bool opened = false;
+    CDialog* before = CDialog::GetRunningModal();
+    CModalWatch watch(
+        [before] {
+            CDialog* running = CDialog::GetRunningModal();
+            return running != before ? running : nullptr;
+        },
+        [&opened](CDialog& dialog) {
+            opened = true;
+            dialog.EndDialog(0);
+        },
+        std::numeric_limits<int>::max(), [] {});
+    action();
+    ProcessEvents();
+    watch.Stop();
+    return opened;
+}
 
 void CWndDriver::WhenModalShown(std::function<void(CDialog&)> action, int timeoutMs)
 {

@@ -102,6 +102,9 @@ public:
     // For a modal dialog that the code under test opens: runs action inside
     // the next dialog whose DoModal starts, once it is shown.
     static void WhenModalShown(std::function<void(CDialog&)> action, int timeoutMs = 5000);
+    // Runs action; a modal dialog that it opens is ended (cancelled) as
+    // soon as it shows. True when one was.
+    static bool RunEndingModal(const std::function<void()>& action);
 
 private:
     void SendMouse(CPoint screen, int button, int eventType, UINT modifiers);
