@@ -146,8 +146,16 @@ TEST_F(LayoutTest, MissingSettingRowsGiveNoBudgetAndAnIntroductionToCome)
     Execute("DELETE FROM Settings WHERE Name='BudgetScreenEntered'");
     frmBudget again;
     CFormDriver driver;
-    CWndDriver::WhenModalShown([](CDialog& intro) { intro.EndDialog(0); }, 5000);
+    bool introduced = false;
+    CWndDriver::WhenModalShown(
+        [&introduced](CDialog& intro) {
+            introduced = true;
+            intro.EndDialog(0);
+        },
+        5000);
     driver.Open(again);
+    // Waited for, so the watch never outlives this test and takes a later one's popup.
+    EXPECT_TRUE(CWndDriver::RunUntil([&introduced] { return introduced; }));
     EXPECT_EQ(again.m_BudgetScreenEntered, BUDGET_NOT_ENTERED);
     // The first store that finds no row makes one.
     AddCategory("A", 0);
