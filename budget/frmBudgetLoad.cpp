@@ -16,10 +16,10 @@
 
 namespace {
 
-// Every guest's shown name, read once per refresh.
-std::unordered_map<int, CString> ReadGuestNames()
+// Every guest's shown name, read once per refresh. False when the guests
+// could not all be read.
+bool ReadGuestNames(std::unordered_map<int, CString>& names)
 {
-    std::unordered_map<int, CString> names;
     CDbRecordsetPtr guests;
     try {
         OpenRecordset(guests, "SELECT ID, FirstName, LastName FROM Guests");
@@ -28,10 +28,10 @@ std::unordered_map<int, CString> ReadGuestNames()
             names[ReadFieldInt("ID")] = CString::Formatted("%s %s", ReadFieldString("FirstName"),
                                                            ReadFieldString("LastName"));
         }
+        return true;
     } catch (const CDbError&) {
-        // the names read so far stay
+        return false; // the names read so far stay
     }
-    return names;
 }
 
 } // namespace
@@ -109,25 +109,29 @@ void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, i
     trace.Write("Finished Costs");
 }
 
-// The main payer by name; a guest by first and last name; a typed payer,
-// or a guest no longer in the list, keeps the name it has.
+// The main payer by name; a guest by first and last name; a typed payer
+// keeps the name it has. A cost whose guest is no longer in the plan has no
+// payer of its own: it shows and edits as the main payer's. While the guests
+// cannot be read, every guest payer keeps what it has.
 void frmBudget::RefreshPayerNames()
 {
     bool needsGuests = false;
     for (int c = 0; c < m_CategoryCount && !needsGuests; ++c)
         for (const CCostRow& cost : m_Categories[static_cast<size_t>(c)].m_Costs)
             needsGuests = needsGuests || cost.m_PayerID != PAYER_MAIN;
-    const std::unordered_map<int, CString> guests =
-        needsGuests ? ReadGuestNames() : std::unordered_map<int, CString>();
+    std::unordered_map<int, CString> guests;
+    const bool guestsKnown = needsGuests && ReadGuestNames(guests);
     for (int c = 0; c < m_CategoryCount; ++c) {
         CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
         for (int i = 0; i < category.m_CostCount; ++i) {
             CCostRow& cost = category.m_Costs[static_cast<size_t>(i)];
-            if (cost.m_PayerID == PAYER_MAIN) {
-                cost.m_PayerName = "Main Payer";
-            } else if (auto guest = guests.find(cost.m_PayerID); guest != guests.end()) {
+            auto guest = guests.find(cost.m_PayerID);
+            if (guest != guests.end())
                 cost.m_PayerName = guest->second;
-            }
+            else if (cost.m_PayerID != PAYER_MAIN && cost.m_PayerID != PAYER_TYPED && guestsKnown)
+                cost.m_PayerID = PAYER_MAIN;
+            if (cost.m_PayerID == PAYER_MAIN)
+                cost.m_PayerName = "Main Payer";
         }
     }
 }

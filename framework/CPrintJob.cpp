@@ -127,6 +127,23 @@ int CPrintJob::PrintTextAt(const CString& text, int xIndent, int y, UINT format)
     return height;
 }
 
+int CPrintJob::PrintCellAt(const CString& text, int xIndent, int y, int width)
+{
+    if (text.IsEmpty() || !m_Active)
+        return 0;
+    CRect place(m_PrintMarginX + xIndent, m_PrintMarginY + y, m_PrintMarginX + xIndent + std::max(0, width),
+                m_PrintPageHeight - m_PrintMarginY);
+    // A text of several lines reads on, its breaks as spaces.
+    CString line = text;
+    line.Replace("\r\n", " ");
+    line.Replace("\r", " ");
+    line.Replace("\n", " ");
+    const UINT format = DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (!Drawing())
+        return m_PrintDC.DrawText(line, &place, format | DT_CALCRECT);
+    return m_PrintDC.DrawText(line, &place, format);
+}
+
 int CPrintJob::MeasurePrintText(const CString& text, UINT format)
 {
     CRect measure(m_PrintMarginX, 0, m_PrintPageWidth - m_PrintMarginX, m_PrintPageHeight);

@@ -36,6 +36,11 @@ public:
     // break and without moving the position; returns its height (0 when
     // empty). Table rows: several at the same y, then advance by the tallest.
     int PrintTextAt(const CString& text, int xIndent, int y, UINT format);
+    // One line in a column of a table row: drawn at (left margin + xIndent,
+    // top margin + y) and cut with "..." at width, so it never runs into the
+    // next column or row; line breaks read as spaces. Returns the line's
+    // height (0 when empty).
+    int PrintCellAt(const CString& text, int xIndent, int y, int width);
     // The height the text needs across the text width with this format.
     int MeasurePrintText(const CString& text, UINT format);
     // A rule across the text width: black or grey, its pen a twelfth of an

@@ -94,6 +94,9 @@ public:
     static CString HeaderAddress(const CFamilyRecord& family);
     static CString GuestCountLine(int adults, int children);
     static CString GuestRowName(const CGuestRecord& guest, bool withPhone);
+    // The note a delete question ends with when the guests removed pay for
+    // costs: "This guest pays" or "The guests of this family pay", and how many.
+    static CString PaidCostsNote(const CString& payers, int costs);
 
     // --- selection and scrolling
     void ClearSelection();

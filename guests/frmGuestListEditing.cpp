@@ -13,6 +13,8 @@
 #include "guests/frmEditGuestAttendance.h"
 #include "guests/frmEditGuestContact.h"
 
+#include "plan/guests/CGuestRemoval.h"
+
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "data/DatabaseRoutines.h"
@@ -206,26 +208,26 @@ bool frmGuestList::AskToDelete(const CString& question)
     return yes;
 }
 
+CString frmGuestList::PaidCostsNote(const CString& payers, int costs)
+{
+    if (costs <= 0)
+        return CString();
+    return CString::Formatted("\r\n\r\nNote: %s for %i %s in your budget. %s will be paid by the main payer "
+                              "instead.",
+                              payers, costs, costs == 1 ? "cost" : "costs", costs == 1 ? "It" : "They");
+}
+
 bool frmGuestList::DeleteGuestRows(const CGuestRecord& guest)
 {
-    CDbRecordsetPtr seats = CreateRecordset();
-    OpenRecordset(seats, "SELECT GuestID FROM SeatingPlanSeats WHERE GuestID=?", {guest.m_ID});
-    bool seated = !seats->IsEOF(); // a failed search counts as no seat
-    seats->Close();
+    const bool seated = CGuestRemoval::IsSeated(guest.m_ID);
     CString question = "Do you wish to remove " + guest.m_FirstName + " " + guest.m_LastName +
                        (seated ? " from your guest list?\r\n\r\nNote: This guest will also be removed from your "
                                  "seating plan."
                                : " from your guest list?");
+    question += PaidCostsNote("This guest pays", CGuestRemoval::CountPaidCosts(guest.m_ID));
     if (!AskToDelete(question))
         return false;
-    CDbTransaction transaction(g_MainConnection);
-    bool written = ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE ID=?", {guest.m_ID});
-    if (written && seated)
-        written = ExecuteSql(g_MainConnection, "DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guest.m_ID});
-    for (const char* sql : {"DELETE FROM DietGuests WHERE GuestID=?", "DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?",
-                            "DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?"})
-        written = written && ExecuteSql(g_MainConnection, sql, {guest.m_ID});
-    if (!written || !transaction.TryCommit()) {
+    if (!CGuestRemoval::RemoveGuest(guest.m_ID)) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return false;
     }
@@ -235,24 +237,10 @@ bool frmGuestList::DeleteGuestRows(const CGuestRecord& guest)
 bool frmGuestList::DeleteFamilyRows(const CFamilyRecord& family)
 {
     if (!AskToDelete("Do you wish to remove the family " + family.m_FamilyName +
-                     " from your guest list. All guests that are part of this family will also be removed."))
+                     " from your guest list. All guests that are part of this family will also be removed." +
+                     PaidCostsNote("The guests of this family pay", CGuestRemoval::CountFamilyPaidCosts(family.m_ID))))
         return false;
-    CDbTransaction transaction(g_MainConnection);
-    // The guests as stored, also any the screen does not show.
-    std::vector<int> guests;
-    CDbRecordsetPtr rows = CreateRecordset();
-    bool written = OpenRecordset(rows, "SELECT ID FROM Guests WHERE FamilyID=?", {family.m_ID});
-    for (; written && !rows->IsEOF(); rows->MoveNext())
-        guests.push_back(ReadFieldInt(*rows, "ID"));
-    rows->Close();
-    for (int id : guests)
-        for (const char* sql : {"DELETE FROM SeatingPlanSeats WHERE GuestID=?", "DELETE FROM DietGuests WHERE GuestID=?",
-                                "DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?",
-                                "DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?"})
-            written = written && ExecuteSql(g_MainConnection, sql, {id});
-    written = written && ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE FamilyID=?", {family.m_ID}) &&
-              ExecuteSql(g_MainConnection, "DELETE FROM Families WHERE ID=?", {family.m_ID});
-    if (!written || !transaction.TryCommit()) {
+    if (!CGuestRemoval::RemoveFamily(family.m_ID)) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return false;
     }

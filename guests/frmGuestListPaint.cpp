@@ -235,8 +235,10 @@ void frmGuestList::OnPaintContent(CDC* dc)
                 DrawSelectionFrame(dc, 40, top, BOX_LEFT + width, top + height);
             dc->SetTextColor(RGB(255, 255, 255));
             dc->SelectObject(&g_FontArial9Bold);
-            CRect header(47, top + 3, 1247, top + 43);
-            dc->DrawText(" " + family.m_FamilyName + "  (" + HeaderAddress(family) + ")", &header, DT_LEFT);
+            // Within the strip, short of the note mark.
+            CRect header(47, top + 3, BOX_LEFT + width - 20, top + 43);
+            dc->DrawText(" " + family.m_FamilyName + "  (" + HeaderAddress(family) + ")", &header,
+                         DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
         }
         if (!family.m_Expanded) {
             if (visible)
@@ -300,8 +302,10 @@ void frmGuestList::DrawGuestRow(CDC* dc, const CGuestRecord& guest, int rowTop, 
         DrawSelectionFrame(dc, 63, rowTop - 1, 64 + v, rowTop + 17);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SelectObject(&g_FontTahoma85);
-    CRect nameRect(69, rowTop + 2, 1269, rowTop + 42);
-    dc->DrawText(GuestRowName(guest, withPhone), &nameRect, DT_LEFT);
+    // The name stops short of the diet note and the status boxes.
+    const int nameRight = guest.m_SpecialDietaryRequirements.IsEmpty() ? 64 + v - 86 : 64 + v - 102;
+    CRect nameRect(69, rowTop + 2, nameRight, rowTop + 42);
+    dc->DrawText(GuestRowName(guest, withPhone), &nameRect, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
     if (UINT icon = InvitationIcon(guest.m_InvitationStatus))
         DrawBitmap(dc, icon, 47, rowTop + 2, 14, 14, 0, 0);
 }

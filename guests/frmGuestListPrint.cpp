@@ -1,9 +1,11 @@
 // The guest list on paper and in a text file: every family with its guests,
-#include "framework/CListPrintFonts.h"
 // whatever is expanded on the screen, then the guests of no family. The
-// line texts are the same in both.
+// line texts are the same in both; on paper a name line too long for the
+// page is cut with "...", one line a name.
 
 #include "guests/frmGuestList.h"
+
+#include "framework/CListPrintFonts.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ void AppendPart(CString& line, const CString& separator, const CString& part)
         line += separator;
     line += part;
 }
+
+constexpr UINT NAME_LINE = DT_SINGLELINE | DT_END_ELLIPSIS;
 
 } // namespace
 
@@ -67,11 +71,11 @@ void frmGuestList::PrintList()
         const CFamilyRecord& family = m_Families[i];
         dc.SelectObject(&fonts.m_Heading);
         PrintLine(" ", 0);
-        PrintLine(FamilyHeading(family), 0);
+        PrintLine(FamilyHeading(family), NAME_LINE);
         PrintLine(FamilyAddressLine(family), 0);
         for (int j = 0; j < family.m_GuestCount; ++j) {
             dc.SelectObject(&fonts.m_Body);
-            PrintLine(GuestLine(family.m_Guests[j]), 0);
+            PrintLine(GuestLine(family.m_Guests[j]), NAME_LINE);
         }
     }
     PrintLine(" ", 0);
@@ -79,7 +83,7 @@ void frmGuestList::PrintList()
     PrintLine("Ungrouped Guests", 0);
     for (int k = 0; k < m_UngroupedCount; ++k) {
         dc.SelectObject(&fonts.m_Body);
-        PrintLine(UngroupedGuestLine(m_UngroupedGuests[k]), 0);
+        PrintLine(UngroupedGuestLine(m_UngroupedGuests[k]), NAME_LINE);
     }
     dc.SelectObject(oldFont);
     PrintEnd();

@@ -271,25 +271,29 @@ void CSeatingPlanPrint::PrintTableBlock(int number, const CSeatingSheetTable& ta
     const int mL = m_Job.m_PrintMarginX;
     const int c = ColumnSplit();
     const int gap = m_Job.m_PrintPageWidth / 80;
+    const int pageRight = m_Job.m_PrintPageWidth - mL;
     // One line's height; measured on the whole line, so an empty name
-    // still gives the height of the line it stands in.
+    // still gives the height of the line it stands in. Every text is one
+    // line, cut with "..." at its column, so a long name never prints over
+    // its neighbours.
     const CString heading = CString::Formatted("Table %i (%s)", number, table.m_TableName);
-    const int th = m_Job.MeasurePrintText(heading, 0);
+    const int th = m_Job.MeasurePrintText(heading, DT_SINGLELINE);
     Rule(mT + m_Y - th / 6, true);
     PageTest(th); // a heading moved to a new page leaves its rule at the old page's foot
-    m_Job.PrintTextAt(heading, 0, m_Y, DT_LEFT);
+    m_Job.PrintCellAt(heading, 0, m_Y, pageRight - mL);
     ColumnSeparators(mT + m_Y - th / 6, th);
     m_Y += Part(1.4, th);
     int h = th;
     for (int g = 0; g < table.m_Guests.GetSize(); ++g) {
         const CSeatingSheetGuest& guest = table.m_Guests[g];
         const CString line = CString::Formatted("%i. %s", g + 1, guest.m_GuestName);
-        const int gh = m_Job.MeasurePrintText(line, 0);
+        const int gh = m_Job.MeasurePrintText(line, DT_SINGLELINE);
         PageTest(gh);
-        m_Job.PrintTextAt(line, gh, m_Y, DT_LEFT); // indented by one line's height
+        m_Job.PrintCellAt(line, gh, m_Y, c - gap - mL - gh); // indented by one line's height
         ColumnSeparators(mT + m_Y - gh / 6, gh);
-        m_Job.PrintTextAt(CSeatingSheets::MealOptionName(guest.m_MealOption), c + gap - mL, m_Y, DT_LEFT);
-        m_Job.PrintTextAt(guest.m_DietaryText, Part(1.5, c) + gap - mL, m_Y, DT_LEFT);
+        m_Job.PrintCellAt(CSeatingSheets::MealOptionName(guest.m_MealOption), c + gap - mL, m_Y,
+                          Part(1.5, c) - c - 2 * gap);
+        m_Job.PrintCellAt(guest.m_DietaryText, Part(1.5, c) + gap - mL, m_Y, pageRight - Part(1.5, c) - gap);
         Rule(mT + m_Y - gh / 6, false);
         m_Y += Part(1.4, gh);
         h = gh;

@@ -160,7 +160,8 @@ void frmSeatingPlan::OnPaintContent(CDC* dc)
                        MealColumn(m_DragMealOption));
     }
 
-    DrawLabel(dc, "Table Name: " + m_ShownTableName, CRect(37, 96, 200, 217), g_FontTahoma85, kWhite, DT_LEFT);
+    DrawLabel(dc, "Table Name: " + m_ShownTableName, CRect(37, 96, 200, 217), g_FontTahoma85, kWhite,
+              DT_LEFT | DT_END_ELLIPSIS);
     auto drawCount = [dc](const CString& text, int centre, int right) {
         dc->SelectObject(&g_FontTahoma85);
         CRect measured(0, 0, 500, 40);
@@ -355,12 +356,12 @@ struct CPanelRows {
     void Heading(int y, const CString& name) const
     {
         dc->FillSolidRect(579, y - o, 738 - p - 579, 18, kGroupFill);
-        DrawLabel(dc, " " + name, CRect(582, y + 2 - o, 735 - p, y + 15 - o), g_FontTahoma85Bold, kWhite, DT_LEFT);
+        DrawLabel(dc, " " + name, CRect(582, y + 2 - o, 735 - p, y + 15 - o), g_FontTahoma85Bold, kWhite, DT_LEFT | DT_END_ELLIPSIS);
     }
     void Row(int y, int textX, const CString& text) const
     {
         dc->FillSolidRect(579, y - o, 738 - p - 579, 18, kRowFill);
-        DrawLabel(dc, text, CRect(textX, y + 2 - o, 735 - p, y + 15 - o), g_FontTahoma85, kBlack, DT_LEFT);
+        DrawLabel(dc, text, CRect(textX, y + 2 - o, 735 - p, y + 15 - o), g_FontTahoma85, kBlack, DT_LEFT | DT_END_ELLIPSIS);
     }
 };
 

@@ -10,6 +10,7 @@
 
 struct CPrintedText {
     int x = 0;        // left of the run
+    int right = 0;    // left plus the run's advance
     int baseline = 0;
     int top = 0;      // baseline less the font's ascent
     int bottom = 0;   // baseline plus the font's descent

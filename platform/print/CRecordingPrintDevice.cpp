@@ -45,6 +45,7 @@ public:
         const QPointF at = m_transform.map(p);
         CPrintedText text;
         text.x = static_cast<int>(std::lround(at.x()));
+        text.right = static_cast<int>(std::lround(m_transform.map(p + QPointF(item.width(), 0)).x()));
         text.baseline = static_cast<int>(std::lround(at.y()));
         text.top = static_cast<int>(std::lround(at.y() - item.ascent()));
         text.bottom = static_cast<int>(std::lround(at.y() + item.descent()));

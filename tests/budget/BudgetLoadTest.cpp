@@ -4,6 +4,7 @@
 #include "CBudgetFixture.h"
 
 #include "budget/CBudgetTrace.h"
+#include "budget/frmEditCost.h"
 #include "data/CMoney.h"
 
 #include <fstream>
@@ -95,8 +96,39 @@ TEST_F(LoadTest, PayersAreNamedFromTheGuestList)
     EXPECT_EQ(payers.m_Costs[0].m_PayerName, CString("Main Payer"));
     EXPECT_EQ(payers.m_Costs[1].m_PayerName, CString("Ann O'Neill"));
     EXPECT_EQ(payers.m_Costs[2].m_PayerName, CString("Uncle Bob"));
-    EXPECT_EQ(payers.m_Costs[3].m_PayerName, CString());
     EXPECT_EQ(m_Budget.GetPayerText(payers.m_Costs[2]), CString("Uncle Bob"));
+    // A payer who is no longer a guest leaves the cost with the main payer.
+    EXPECT_EQ(payers.m_Costs[3].m_PayerName, CString("Main Payer"));
+    EXPECT_EQ(payers.m_Costs[3].m_PayerID, 0);
+}
+
+TEST_F(LoadTest, ACostWhosePayerIsGoneEditsAsTheMainPayers)
+{
+    const int gone = static_cast<int>(
+        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Gone', 'Guest')"));
+    Execute(CString::Formatted("DELETE FROM Guests WHERE ID=%i", gone));
+    AddCategory("Payers", 0);
+    const int id = AddCost("Payers", "Flowers", "10", "0", "0", gone);
+    OpenBudget();
+    const CCostRow& cost = Category(0).m_Costs.at(0);
+    // Opened as the screen opens it, and accepted as it stands.
+    frmEditCost popup;
+    popup.m_CostID = cost.m_ID;
+    popup.m_Name = cost.m_Name;
+    popup.m_PayerName = cost.m_PayerName;
+    popup.m_PayerID = cost.m_PayerID;
+    popup.m_Budget = 10;
+    CWndDriver::RunModal(popup, [&](CDialog&) {
+        popup.OnAccept();
+        if (!m_Notices.empty())
+            popup.EndDialog(-2);
+    });
+    EXPECT_EQ(popup.m_PayerID, 0);
+    EXPECT_TRUE(m_Notices.empty()) << (m_Notices.empty() ? "" : m_Notices.back().ToUtf8());
+    CDbRecordsetPtr row;
+    OpenRecordset(row, CString::Formatted("SELECT PayerID FROM Costs WHERE ID=%i", id));
+    SetCurrentRecordset(row);
+    EXPECT_EQ(ReadFieldInt("PayerID"), 0);
 }
 
 TEST_F(LoadTest, OpeningWritesTheTraceAfresh)

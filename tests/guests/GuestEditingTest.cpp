@@ -330,6 +330,49 @@ TEST_F(GuestEditingTest, AGuestIsDeletedWithItsPlacesAndTheBirthdayItemStays)
     EXPECT_FALSE(Enabled("Delete"));
 }
 
+TEST_F(GuestEditingTest, DeletingAPayerNamesItsCostsAndLeavesThemWithTheMainPayer)
+{
+    auto cost = [this](int payer) {
+        Execute(CString::Formatted("INSERT INTO Costs (Name, Budget, CategoryID, PayerID) VALUES ('c', '1', 'x', %i)",
+                                   payer));
+    };
+    cost(m_Ann);
+    cost(m_Ann);
+    cost(m_Lone);
+    cost(9999);
+    frmGuestList& list = Open();
+    Seat(m_Ann);
+    list.SelectFamilyGuest(FamilyIndex("Lee"), 0);
+    Expect([](CDialog& d) { Answer(d, 'Y'); });
+    list.DeleteSelected();
+    EXPECT_EQ(m_OpenedKind, "Do you wish to remove Ann Lee from your guest list?\r\n\r\nNote: This guest will also be "
+                            "removed from your seating plan.\r\n\r\nNote: This guest pays for 2 costs in your budget. "
+                            "They will be paid by the main payer instead.");
+    EXPECT_EQ(Count(CString::Formatted("SELECT * FROM Costs WHERE PayerID=%i", m_Ann)), 0);
+    EXPECT_EQ(Count("SELECT * FROM Costs WHERE PayerID=0"), 2);
+
+    list.SelectUngroupedGuest(0);
+    Expect([](CDialog& d) { Answer(d, 'N'); });
+    list.DeleteSelected();
+    EXPECT_EQ(m_OpenedKind, "Do you wish to remove Zed Solo from your guest list?\r\n\r\nNote: This guest pays for 1 "
+                            "cost in your budget. It will be paid by the main payer instead.");
+    EXPECT_EQ(Count(CString::Formatted("SELECT * FROM Costs WHERE PayerID=%i", m_Lone)), 1) << "No keeps the payer";
+    EXPECT_EQ(Count("SELECT * FROM Costs WHERE PayerID=9999"), 1);
+}
+
+TEST_F(GuestEditingTest, DeletingAFamilyNamesTheCostsItsGuestsPayFor)
+{
+    Execute(CString::Formatted("INSERT INTO Costs (Name, Budget, CategoryID, PayerID) VALUES ('c', '1', 'x', %i)", m_Ann));
+    frmGuestList& list = Open();
+    list.SelectFamily(FamilyIndex("Lee"));
+    Expect([](CDialog& d) { Answer(d, 'Y'); });
+    list.DeleteSelected();
+    EXPECT_EQ(m_OpenedKind, "Do you wish to remove the family Lee from your guest list. All guests that are part of "
+                            "this family will also be removed.\r\n\r\nNote: The guests of this family pay for 1 cost "
+                            "in your budget. It will be paid by the main payer instead.");
+    EXPECT_EQ(Count("SELECT * FROM Costs WHERE PayerID=0"), 1);
+}
+
 TEST_F(GuestEditingTest, AFamilyIsDeletedWithEveryGuestItHoldsInTheTable)
 {
     AddFamily("Empty");

@@ -12,6 +12,7 @@
 #include "tests/support/CCupsScheduler.h"
 #include "tests/support/CPdfJobs.h"
 #include "tests/support/CRecordingPrinter.h"
+#include "tests/support/LongNames.h"
 #include "tests/support/CTempFolder.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -253,6 +255,29 @@ TEST_F(GuestListTest, ThePaintShowsStatusIconsTheSelectionFrameAndTheNames)
     list.SelectFamilyGuest(0, 1);
     CWndDriver::ProcessEvents();
     EXPECT_GT(m_Driver.Grab().CountColour(frame, RGB(0, 0, 0)), blackBefore + 400);
+}
+
+TEST_F(GuestListTest, ALongOrChineseNameIsCutBeforeTheStatusBoxes)
+{
+    frmGuestList& list = Open();
+    list.SetAllExpanded(true);
+    CWndDriver::ProcessEvents();
+    const int row = list.m_UngroupedTop - list.m_ScrollOffset + 26;
+    const CWndImage shortName = m_Driver.Grab();
+    const int nameRight = 64 + 437 - 86; // the column's end: no scroll bar, no diet note
+    for (const CString& name : {LongLatinName(), LongCjkName()}) {
+        list.m_UngroupedGuests[0].m_FirstName = name;
+        list.Invalidate(FALSE);
+        const CWndImage image = m_Driver.Grab();
+        // Beside the column (the six boxes and the gap before them) nothing changed.
+        int changed = 0;
+        for (int y = row; y < row + 17; ++y)
+            for (int x = nameRight; x < 64 + 437 + 2; ++x)
+                changed += image.Pixel(x, y) != shortName.Pixel(x, y);
+        EXPECT_EQ(changed, 0) << name.ToUtf8();
+        // The name runs up to the column's end, where its dots stand.
+        EXPECT_GT(image.CountDark(CRect(nameRight - 20, row + 2, nameRight, row + 16)), 2) << name.ToUtf8();
+    }
 }
 
 TEST_F(GuestListTest, DownAndUpWalkTheRows)
@@ -572,6 +597,41 @@ TEST_F(GuestListTest, TheExportWritesEveryFamilyWithItsGuests)
                            "\r\n \r\nClark Family\r\n1 Lane\r\n      Cy Clark\r\n" + rule +
                            "\r\n \r\nUngrouped Guests\r\n      Zoë O'Brien   -   0123\r\n" + rule + "\r\n";
     EXPECT_EQ(bytes.str(), expected);
+}
+
+TEST_F(GuestListTest, APrintedNameTooLongForThePageIsCutWithDotsOnOneLine)
+{
+    CRecordingPrinter printer;
+    frmGuestList& list = Open();
+    for (const CString& name : {LongLatinName(), LongCjkName()}) {
+        list.m_UngroupedGuests[0].m_FirstName = name;
+        list.m_Families[0].m_FamilyName = name;
+        list.PrintList();
+        const CPrintRecord& job = printer.LastJob();
+        const int margin = job.width / 20;
+        // The page's lines: runs on one baseline (a fallback font makes
+        // several) follow each other without overlap.
+        std::vector<CPrintedText> lines;
+        for (const CPrintedText& run : job.pages.at(0).texts) {
+            EXPECT_LE(run.right, job.width - margin) << run.text.ToUtf8();
+            if (!lines.empty() && lines.back().baseline == run.baseline) {
+                EXPECT_GE(run.x, lines.back().right - 1) << run.text.ToUtf8();
+                lines.back().text += run.text;
+                lines.back().right = run.right;
+            } else {
+                EXPECT_TRUE(lines.empty() || run.baseline > lines.back().baseline) << run.text.ToUtf8();
+                lines.push_back(run);
+            }
+        }
+        int names = 0;
+        for (const CPrintedText& line : lines)
+            if (line.text.Find(name.Left(12)) >= 0) {
+                ++names;
+                EXPECT_EQ(line.text.Right(3), CString("...")) << line.text.ToUtf8();
+                EXPECT_GT(line.right, job.width - margin - job.width / 10) << "cut at the margin";
+            }
+        EXPECT_EQ(names, 2) << "the family's heading and the guest's line: " << name.ToUtf8();
+    }
 }
 
 TEST_F(GuestListTest, ThePrintoutListsFamiliesThenTheUngroupedGuests)

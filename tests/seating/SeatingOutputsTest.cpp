@@ -15,9 +15,11 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/LongNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -306,6 +308,54 @@ TEST_F(SeatingOutputsTest, TableSheetsListGuestsWithMealsAndDietsThenTheSevenRow
                    green = RGB(90, 255, 90), purple = RGB(154, 50, 188);
     EXPECT_EQ(swatches, (std::vector<COLORREF>{lavender, red, green, purple, red, black, green, black, purple,
                                                black}));
+}
+
+TEST_F(SeatingOutputsTest, LongAndChineseNamesOnTheTableSheetsAreCutAtTheirColumns)
+{
+    const std::string latin = LongLatinName().ToUtf8();
+    const std::string cjk = LongCjkName().ToUtf8();
+    std::string diet;
+    while (diet.size() < 300)
+        diet += "no nuts, no gluten, no shellfish, ";
+    const int table = AddTable(cjk.c_str(), 0, 0, 2, 1);
+    Seat(table, 1, 0, AddGuest("Long", "Latin", diet.c_str()), latin);
+    Seat(table, 1, 1, AddGuest("Long", "Chinese"), cjk);
+    Seat(table, 2, 0, AddGuest("Ann", "Lee"), "Ann Lee");
+    LoadPlan();
+    CRecordingPrinter printer;
+    CPrintJob job;
+    CSeatingPlanPrint(m_Plan, job).PrintTables();
+    const CPrintedPage& page = printer.Job(0).pages.at(0);
+    // No two runs overprint each other.
+    for (size_t i = 0; i < page.texts.size(); ++i)
+        for (size_t j = i + 1; j < page.texts.size(); ++j) {
+            const CPrintedText &a = page.texts[i], &b = page.texts[j];
+            const bool across = a.x < b.right && b.x < a.right;
+            const bool down = a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(across && down) << a.text.ToUtf8() << " | " << b.text.ToUtf8();
+        }
+    // Each column's text, its runs on one baseline put together (a fallback
+    // font draws in runs of its own), cut with dots at the column's end.
+    const int split = (4800 - 240) / 2, gap = 4800 / 80;
+    auto cell = [&](const std::string& start, int left, int right) {
+        const CPrintedText* first = page.FindText(CString(start));
+        CString text;
+        int end = 0;
+        for (const CPrintedText& run : page.texts)
+            if (first && run.baseline == first->baseline && run.x >= left && run.x < right) {
+                text += run.text;
+                end = std::max(end, run.right);
+            }
+        EXPECT_TRUE(first) << start;
+        EXPECT_EQ(text.Right(3), CString("...")) << text.ToUtf8();
+        EXPECT_LE(end, right) << text.ToUtf8();
+        EXPECT_GT(end, right - 400) << text.ToUtf8();
+    };
+    cell("Table 1 (Table d'honn", 0, 4800 - 240);
+    cell("1. Bartholomew", 0, split - gap);
+    cell("2. Table d'honn", 0, split - gap);
+    cell("no nuts", split * 3 / 2, 4800 - 240);
+    EXPECT_NE(page.FindText("3. Ann Lee"), nullptr) << "a short name stays whole";
 }
 
 TEST_F(SeatingOutputsTest, TableSheetsBreakPagesWithTheirHead)

@@ -2,6 +2,7 @@
 // the panel and its wheel, and the tutorial stages with what they store.
 
 #include "tests/seating/CSeatingPlanFixture.h"
+#include "tests/support/LongNames.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +69,30 @@ TEST_F(frmSeatingPlanTest, SeatsAndPanelShowTheMealOptionsAndADraggedTableItsCop
     const COLORREF zoomedTile = BitmapPixel(653, 2, 2);
     CPoint zoomedCell = Cell(2, 2);
     EXPECT_EQ(image.Pixel(zoomedCell.x + 2, zoomedCell.y + 2), zoomedTile);
+}
+
+TEST_F(frmSeatingPlanTest, TheHeaderCutsALongTableNameWithDotsAtItsColumn)
+{
+    Open();
+    m_screen.m_ShownTableName = CString();
+    const CWndImage empty = Repaint();
+    // The header's column ends at 200; the guest counts stand further right.
+    const CRect beyond(200, 96, 300, 117), end(188, 96, 200, 117);
+    auto changed = [&](const CWndImage& image, const CRect& r) {
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                count += image.Pixel(x, y) != empty.Pixel(x, y);
+        return count;
+    };
+    for (const CString& name : {CString("Table d'honneur 主桌"), LongLatinName(), LongCjkName()}) {
+        m_screen.m_ShownTableName = name;
+        const CWndImage image = Repaint();
+        EXPECT_EQ(changed(image, beyond), 0) << name.ToUtf8();
+        if (name.GetLength() > 100) {
+            EXPECT_GT(changed(image, end), 2) << "the dots at the column's end: " << name.ToUtf8();
+        }
+    }
 }
 
 TEST_F(frmSeatingPlanTest, TheWheelScrollsThePanelOnlyAndTheHeightClampsItsOffset)
