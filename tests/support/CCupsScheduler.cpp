@@ -81,7 +81,7 @@ CCupsScheduler::CCupsScheduler()
                                               "/state\nCacheDir " + f + "/cache\nRequestRoot " + f +
                                               "/spool\nTempDir " + f + "/tmp\nErrorLog " + f +
                                               "/log/error_log\nAccessLog " + f + "/log/access_log\nPageLog " + f +
-                                              "/log/page_log\n");
+                                              "/log/page_log\nPrintcap " + f + "/printcap\n");
     // Anyone on the socket may do anything: the tests add, refuse and
     // remove queues with the ordinary tools.
     WriteFile(f + "/etc/cupsd.conf", "Listen " + m_socket +
