@@ -361,7 +361,7 @@ TEST_F(TitleScreenTest, ADownloadedSetupIsNeverStartedUnverified)
     g_UpdateOffered = false;
     std::vector<CNoticeRequest> notices;
     SetNoticeHook([&notices](const CNoticeRequest& n) { return notices.push_back(n), 0; });
-    // Without a key to check it against, no offer opens: only the notice.
+    // No signing key: no offer opens, so no setup can be fetched or started.
     Open();
     CWndDriver::RunUntil([&notices] { return !notices.empty(); });
     SetNoticeHook({});
