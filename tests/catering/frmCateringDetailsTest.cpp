@@ -353,7 +353,7 @@ TEST_F(frmCateringDetailsTest, LargePricesKeepTheirCentsThroughTheEditPopupAndTh
     Open();
     std::vector<std::string> shown;
     for (int i = 0; i < 2; ++i) {
-        Press(CPoint(200, 80 + 71 * i + 10));
+        Press(CPoint(200, 94 + 71 * i + 10));
         CWndDriver::WhenModalShown([&](CDialog& d) {
             auto& popup = static_cast<frmCateringItemPopup&>(d);
             shown.push_back(popup.Text(i == 0 ? "OneOffCost" : "PricePerUnit").ToUtf8());

@@ -5,6 +5,7 @@
 #include "online/CSplashSteps.h"
 
 #include "online/RegisterOnline.h"
+#include "shell/CPopupTable.h"
 #include "framework/CNavigationState.h"
 #include "shell/CSplashOnline.h"
 
@@ -318,6 +319,10 @@ public:
 TEST_F(CSplashStepsTest, TheSplashRepaintsThroughASlowDownloadAndTheTitleComesAfterTheLastStep)
 {
     RegisterOnline();
+    // The first start's country question belongs to another subsystem: a
+    // plain popup stands for it here.
+    if (!CPopupTable::IsRegistered(POPUP_COUNTRYCHOOSER))
+        CPopupTable::Register({POPUP_COUNTRYCHOOSER, [](CWnd* parent) { return new frmBase(parent); }, nullptr});
     CFakeReply drip;
     drip.m_Body = CFakeSite::Records({{"2026", "11", "30"}, {"Country", "9", "Freedonia"}});
     drip.m_DripMs = 40;
