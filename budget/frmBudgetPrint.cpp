@@ -1,10 +1,10 @@
 // The whole budget on paper and in a text file: every category with its
-#include "framework/CListPrintFonts.h"
 // costs and their four values, whatever the sheet shows, then the totals.
 
 #include "budget/frmBudget.h"
 
 #include "data/CMoney.h"
+#include "framework/CListPrintFonts.h"
 
 #include <array>
 

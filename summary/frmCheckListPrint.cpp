@@ -1,8 +1,9 @@
 // The check list on paper and in a text file: each task's name with its
-#include "framework/CListPrintFonts.h"
 // days left, then its description.
 
 #include "summary/frmCheckList.h"
+
+#include "framework/CListPrintFonts.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // The address book's pointer and keys: the hit test with the note balloon,
-#include "framework/CListPrintFonts.h"
 // hover, presses and the tool-button states, the notes, adding, editing and
 // deleting addresses, the links, the chooser, the help window, type-ahead,
 // printing and the text export.
@@ -8,6 +7,8 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CListKeys.h"
+#include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -283,10 +284,21 @@ void frmAddressBook::OpenHelp()
 
 bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    switch (key) {
-    case VK_DELETE:
-        DeleteSelectedAddress();
+    CListKeyActions actions;
+    actions.m_Next = [this] {
+        const int i = FirstSelected();
+        if (i >= 0 && i + 1 < EntryCount())
+            SelectEntry(i + 1);
+    };
+    actions.m_Previous = [this] {
+        const int i = FirstSelected();
+        if (i > 0)
+            SelectEntry(i - 1);
+    };
+    actions.m_Delete = [this] { DeleteSelectedAddress(); };
+    if (CListKeys::Run(key, false, m_ToolButtons, actions))
         return true;
+    switch (key) {
     case VK_RETURN:
     case VK_RIGHT:
         for (int i = 0; i < EntryCount(); ++i) {
@@ -298,18 +310,6 @@ bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
             }
         }
         return true;
-    case VK_DOWN: {
-        const int i = FirstSelected();
-        if (i >= 0 && i + 1 < EntryCount())
-            SelectEntry(i + 1);
-        return true;
-    }
-    case VK_UP: {
-        const int i = FirstSelected();
-        if (i > 0)
-            SelectEntry(i - 1);
-        return true;
-    }
     default:
         break;
     }

@@ -1,10 +1,11 @@
 // The external documents screen's pointer and keys: the hit test, hover,
-#include "framework/CListPrintFonts.h"
 // selection and the tool-button states, the commands, type-ahead, the help
 // window, printing and the text export.
 
 #include "suppliers/frmExternalDocuments.h"
 
+#include "framework/CListKeys.h"
+#include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "platform/shell/ShellRoutines.h"
@@ -297,10 +298,13 @@ void frmExternalDocuments::OnElementDoubleClick(UINT flags, CPoint point)
 
 bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
-    switch (key) {
-    case VK_DELETE:
-        DeleteSelected();
+    CListKeyActions actions;
+    actions.m_Next = [this] { SelectNextCategory(); };
+    actions.m_Previous = [this] { SelectPreviousCategory(); };
+    actions.m_Delete = [this] { DeleteSelected(); };
+    if (CListKeys::Run(key, false, m_ToolButtons, actions))
         return true;
+    switch (key) {
     case VK_RETURN:
     case VK_RIGHT:
         for (int i = 0; i < CategoryCount(); ++i) {
@@ -308,12 +312,6 @@ bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
             if (category.m_Selected && category.DocumentCount() > 0)
                 ExpandCategory(i);
         }
-        return true;
-    case VK_DOWN:
-        SelectNextCategory();
-        return true;
-    case VK_UP:
-        SelectPreviousCategory();
         return true;
     default:
         break;
