@@ -153,38 +153,25 @@ void CTextBox::CentreParagraphs()
 }
 
 // Takes "<c>" and "</c>" off every paragraph from the caret's to the
-// selection end's.
+// selection end's. A style that spans a break can put its tags between the
+// break and the centring tags, so each paragraph loses its centring tags
+// wherever they stand in it, not only at its edges.
 void CTextBox::UncentreParagraphs()
 {
-    auto back = [](int& index, int count) { index = std::max(0, index - count); };
     const int previous = FindLastFrom(m_Text, CTextMarkup::Break(), m_CaretIndex - 1);
     const int start = previous < 0 ? 0 : previous + CTextMarkup::BreakLength;
-    if (CTextMarkup::IsAt(m_Text, start, "<c>")) {
-        m_Text.Delete(start, 3);
-        back(m_CaretIndex, 3);
-        back(m_SelectionEnd, 3);
-    }
-    int index = start;
-    for (;;) {
-        int brk = m_Text.Find(CTextMarkup::Break(), index);
-        if (brk < 0) {
-            if (m_Text.Right(4) == "</c>")
-                m_Text.Delete(m_Text.GetLength() - 4, 4);
-            return;
+    int end = m_Text.Find(CTextMarkup::Break(), std::max(start, m_SelectionEnd));
+    if (end < 0)
+        end = m_Text.GetLength();
+    for (int i = start; i < end;) {
+        if (CTextMarkup::IsAt(m_Text, i, "<c>")) {
+            RemoveText(i, 3);
+            end -= 3;
+        } else if (CTextMarkup::IsAt(m_Text, i, "</c>")) {
+            RemoveText(i, 4);
+            end -= 4;
+        } else {
+            ++i;
         }
-        if (CTextMarkup::IsAt(m_Text, brk - 4, "</c>")) {
-            if (brk <= m_SelectionEnd)
-                back(m_SelectionEnd, 4);
-            m_Text.Delete(brk - 4, 4);
-            brk -= 4;
-        }
-        if (brk >= m_SelectionEnd)
-            return;
-        if (CTextMarkup::IsAt(m_Text, brk + 3, "<c>")) {
-            if (brk <= m_SelectionEnd)
-                back(m_SelectionEnd, 3);
-            m_Text.Delete(brk + 3, 3);
-        }
-        index = brk + 1;
     }
 }

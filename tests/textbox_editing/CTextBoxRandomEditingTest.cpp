@@ -204,12 +204,9 @@ TEST_F(TextBoxRandomEditing, AnySequenceKeepsTheCaretInTheTextAndTheMarkupBalanc
     // once: 1 (Select All kept the old caret's styles), 3 (a paste over a
     // selection across a style), 8 (a paste inside a centred paragraph), 16
     // (Shift+Home kept the old styles), 24 (centring left two openers in a
-    // paragraph). Seeds 21, 29 and 38 still break the centring of a
-    // paragraph that a style spans across a break: they wait for that fix.
-    const unsigned open[] = {21, 29, 38};
+    // paragraph), 29 and 38 (taking the centring off paragraphs whose
+    // centring tags stood behind a style's tags).
     for (unsigned seed = 1; seed <= 60; ++seed) {
-        if (std::find(std::begin(open), std::end(open), seed) != std::end(open))
-            continue;
         if (!RunSeed(seed, 300, seed % 4 != 0))
             break; // one seed's story is enough to read
     }

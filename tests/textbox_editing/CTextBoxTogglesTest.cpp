@@ -48,6 +48,13 @@ TEST_F(TextBoxToggles, TogglesRewriteTheTagsAroundCaretOrSelection)
          17},
         {"removing centring from a plain paragraph", "ab<r>cd", 1, 1, Toggle::Uncentre, "ab<r>cd", 1, 1},
         {"removing centring from two paragraphs", "<c>ab</c><r><c>cd</c>", 3, 17, Toggle::Uncentre, "ab<r>cd", 0, 7},
+        // A style that spans the break puts its tags between the break and
+        // the centring tags.
+        {"removing centring from two paragraphs a style spans", "<b><c>ab</c><r><c>cd</c></b>", 6, 20,
+         Toggle::Uncentre, "<b>ab<r>cd</b>", 3, 10},
+        {"centring them again", "<b>ab<r>cd</b>", 3, 10, Toggle::Centre, "<c><b>ab</c><r><c>cd</b></c>", 6, 20},
+        {"removing centring that starts inside the paragraph", "a<i><c>b</i></c>", 1, 1, Toggle::Uncentre,
+         "a<i>b</i>", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
