@@ -71,8 +71,15 @@ bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) con
 
 std::string CDesktop::WaitForWindow(const std::string& title) const
 {
-    std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
-    return id.substr(0, id.find('\n'));
+    // Searched again until found: a window that goes while xdotool walks the
+    // tree ends that search with BadWindow and no answer.
+    std::string found;
+    WaitUntil([&] {
+        const std::string ids = Tool({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+        found = ids.substr(0, ids.find('\n'));
+        return !found.empty();
+    });
+    return found;
 }
 
 bool CDesktop::WaitForNoWindow(const std::string& title) const
