@@ -7,11 +7,12 @@
 #include "data/CPlanFile.h"
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/PlanQueries.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
                                 "UPDATE Settings SET Value1='Canada' WHERE Name='Country'"})
             ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
         g_CurrentRecordset.reset();
+        g_MainConnection.Close(); // the plan is the planner's; the test reads it through PlanRows
         std::string missing = m_Session.Start();
         ASSERT_TRUE(missing.empty()) << missing;
     }
@@ -39,28 +41,11 @@ protected:
         return title;
     }
 
-    static int Families(const char* name)
+    // The family's rows, read beside the planner on a connection of the test's own.
+    std::vector<std::string> Families(const char* name) const
     {
-        CDbRecordsetPtr rows;
-        OpenRecordset(rows, CString::Formatted("SELECT COUNT(*) AS N FROM Families WHERE FamilyName='%s'", name));
-        if (!rows || rows->IsEOF())
-            return -1;
-        SetCurrentRecordset(rows);
-        int count = ReadFieldString("N").ToInt();
-        g_CurrentRecordset.reset();
-        return count;
-    }
-
-    // Reads the plan beside the running planner until the family is stored.
-    static bool WaitUntilStored(const char* name, std::chrono::milliseconds limit)
-    {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Families(name) == 1)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+        return PlanRows(m_Install.DatabaseFile("Corvelle.mdb"),
+                        std::string("SELECT FamilyName FROM Families WHERE FamilyName='") + name + "'", "FamilyName");
     }
 
     CTestInstall m_Install;
@@ -92,17 +77,13 @@ TEST_F(KilledAfterSaveEndToEnd, AFamilyAddedThroughItsPopupOutlivesAKill)
     Desktop().Type("2 Mill Lane");
     Desktop().Click(family, 258 + 33, 260 + 11); // Accept
 
-    ASSERT_TRUE(WaitUntilStored("Kestrel", std::chrono::seconds(10))) << "the family was never stored";
+    ASSERT_TRUE(WaitUntil([this] { return Families("Kestrel").size() == 1; }, 10000)) << "the family was never stored";
     m_Planner.Kill(); // at once: no close, no flush, no goodbye
 
     // Started again, the planner reaches its title screen (a damaged plan
     // would stop it at the damaged-plan notice) and the family is there.
     ASSERT_FALSE(StartToTitleScreen().empty()) << "the planner did not start again on the killed plan";
     m_Planner.Kill();
-    g_MainConnection.Close();
-    const std::string plan = m_Install.DatabaseFile("Corvelle.mdb");
-    EXPECT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Sound);
-    g_MainConnection.Open(plan);
-    ASSERT_TRUE(g_MainConnection.IsOpen());
-    EXPECT_EQ(Families("Kestrel"), 1);
+    EXPECT_EQ(CPlanFile::CheckPlan(m_Install.DatabaseFile("Corvelle.mdb").c_str()), CPlanFile::State::Sound);
+    EXPECT_EQ(Families("Kestrel").size(), 1u);
 }
