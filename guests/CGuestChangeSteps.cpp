@@ -1,5 +1,8 @@
 #include "guests/CGuestChangeSteps.h"
 
+#include "plan/PlanChange.h"
+#include "plan/guests/CGuestPlaceRows.h"
+
 #include "data/DatabaseRoutines.h"
 #include "framework/frmConfirm.h"
 
@@ -77,35 +80,15 @@ bool CGuestChangeSteps::AskUnseating(int guestId, CGuestPlaces& places)
 
 bool CGuestChangeSteps::RemovePlaces(int guestId, const CGuestPlaces& places)
 {
-    bool ok = true;
-    if (places.m_Seated)
-        ok = ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
-    if (places.m_InParty) {
-        // Both sides, whichever held the place.
-        ok = ExecuteSql(g_MainConnection,
-                        CString::Formatted("DELETE FROM WeddingPartyBrideGuests WHERE GuestID=%i", guestId)) && ok;
-        ok = ExecuteSql(g_MainConnection,
-                        CString::Formatted("DELETE FROM WeddingPartyGroomGuests WHERE GuestID=%i", guestId)) && ok;
-    }
-    return ok;
+    return RunPlanChange([&](CDbConnection& plan) { CGuestPlaceRows::Remove(plan, guestId, places); });
 }
 
 bool CGuestChangeSteps::UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
                                          const CString& firstName, const CString& lastName)
 {
-    if (firstName == oldFirstName && lastName == oldLastName)
-        return true;
-    CString name = EscapeQuotes(CString::Formatted("%s %s", firstName, lastName));
-    const char* statements[] = {
-        "UPDATE SeatingPlanSeats Set GuestName='%s' WHERE GuestID=%i",
-        "UPDATE DietGuests Set GuestName='%s' WHERE GuestID=%i",
-        "UPDATE WeddingPartyBrideGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
-        "UPDATE WeddingPartyGroomGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
-    };
-    bool ok = true;
-    for (const char* statement : statements)
-        ok = ExecuteSql(g_MainConnection, CString::Formatted(statement, name, guestId)) && ok;
-    return ok;
+    return RunPlanChange([&](CDbConnection& plan) {
+        CGuestPlaceRows::Rename(plan, guestId, oldFirstName, oldLastName, firstName, lastName);
+    });
 }
 
 bool CGuestEditRemovals::AskDecline(int guestId)

@@ -7,14 +7,13 @@
 // Each removal is two steps: Ask* looks the places up and asks the user
 // (nothing is written), Remove* deletes what the answer agreed to. So an
 // edit can ask everything first and then write inside one transaction; the
-// writes return false when a statement failed.
+// writes (the plan's CGuestPlaceRows, each as one change of its own or a
+// step of the transaction open around it) return false when a statement
+// failed.
+
+#include "plan/guests/CGuestPlaces.h"
 
 #include "platform/text/CString.h"
-
-struct CGuestPlaces {
-    bool m_Seated = false;
-    bool m_InParty = false; // on the bride's side, the groom's or both
-};
 
 class CGuestChangeSteps {
 public:
@@ -40,8 +39,8 @@ private:
     static bool Confirm(const CString& question);
 };
 
-// One edit's removals: asked first, written later inside the edit's
-// transaction. The popups that edit a guest hold one.
+// One edit's removals: asked first, written later with the edit (the plan's
+// guest editing routines take Places()). The popups that edit a guest hold one.
 class CGuestEditRemovals {
 public:
     // Asked when the new status is "Declined"; false when the user said No.
@@ -49,7 +48,6 @@ public:
     // Asked when the seating box is unticked; a seat the decline already
     // takes is not asked about again. False when the user said No.
     bool AskUnseat(int guestId);
-    bool Write(int guestId) const { return CGuestChangeSteps::RemovePlaces(guestId, m_Places); }
     void Clear() { m_Places = CGuestPlaces(); }
     const CGuestPlaces& Places() const { return m_Places; }
 

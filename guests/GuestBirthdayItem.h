@@ -1,7 +1,8 @@
 #pragma once
-// A guest's birthday as a check-list item "Birthday of First Last", due on
-// the next birthday with reminders a week, two days and no days before.
-// The item is found by its name alone.
+// A guest's birthday as the popups take it: day and month texts, turned
+// into the date the plan's birthday item is written for.
+
+#include "plan/guests/CBirthdayItem.h"
 
 #include "platform/text/CString.h"
 
@@ -10,10 +11,13 @@
 int BirthdayMonthNumber(const CString& month);
 // 1..31 for a day typed as a whole number in that range; 0 for anything else.
 int BirthdayDayNumber(const CString& day);
+// The date of a typed day and month; no date when either is empty or names
+// none.
+CBirthdayDate BirthdayDateOf(const CString& day, const CString& month);
 
-// Creates the item or rewrites it (open again, reminders re-armed). Names
+// Creates the item or rewrites it (open again, reminders re-armed) as one
+// change of its own, or as a step of the transaction open around it. Names
 // are passed as typed. A day or month that names no date writes nothing.
-// False only when the item's write failed, so a caller inside a transaction
-// can undo the rest.
+// False only when the item's write failed.
 bool WriteBirthdayItem(const CString& firstName, const CString& lastName, const CString& day,
                        const CString& month);

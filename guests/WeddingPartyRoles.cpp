@@ -35,18 +35,3 @@ CString PartySideOfKind(int kind)
     const CPartyRole* role = FindPartyRole(kind);
     return role && role->m_Bride ? "Bride" : "Groom";
 }
-
-const char* PartyMemberTable(const CString& side)
-{
-    return side == "Bride" ? "WeddingPartyBrideGuests" : "WeddingPartyGroomGuests";
-}
-
-const char* PartyCategoryTable(const CString& side)
-{
-    return side == "Bride" ? "WeddingPartyBrideGuestsCategories" : "WeddingPartyGroomGuestsCategories";
-}
-
-std::string PartySql(const char* format, const char* table)
-{
-    return CString::Formatted(format, table).ToUtf8();
-}

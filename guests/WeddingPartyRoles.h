@@ -2,7 +2,9 @@
 // The fourteen roles of the wedding party and the codes that stand for
 // them: 1 to 14 a role's title (its place), the code plus 20 a member row
 // of that role. The screen, its chart and the member popups share this one
-// table; the tables of each side are named here too.
+// table; the tables of each side come with it from the plan.
+
+#include "plan/weddingparty/WeddingPartyTables.h"
 
 #include "platform/text/CString.h"
 
@@ -31,11 +33,3 @@ inline bool IsSingleRoleKind(int kind)
     return (kind >= 1 && kind <= PARTY_SINGLE_ROLES) ||
            (kind > PARTY_MEMBER_KIND && kind <= PARTY_MEMBER_KIND + PARTY_SINGLE_ROLES);
 }
-
-// The member and category tables of a side: "Bride" exactly selects the
-// bride's, anything else the groom's.
-const char* PartyMemberTable(const CString& side);
-const char* PartyCategoryTable(const CString& side);
-// Statement text with the table (one of the two above, never input) in
-// place of its "%s".
-std::string PartySql(const char* format, const char* table);

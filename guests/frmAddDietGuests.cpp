@@ -1,5 +1,6 @@
 #include "guests/frmAddDietGuests.h"
 
+#include "plan/diets/CDietSaves.h"
 #include "plan/guests/CGuestLists.h"
 
 #include "data/DatabaseRoutines.h"
@@ -278,18 +279,12 @@ void frmAddDietGuests::OnAccept()
         ShowNotice(this, kLoadFailed);
         return;
     }
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        g_MainConnection.Execute("DELETE FROM DietGuests WHERE CategoryID=?", {m_CategoryID});
-        for (int i = 0; i < m_Included.GetSize(); ++i) {
-            const CGuestRecord& guest = m_Included[i];
-            g_MainConnection.Execute(
-                "INSERT INTO DietGuests (CategoryID, GuestID, GuestName, MyIndex) VALUES (?, ?, ?, ?)",
-                {m_CategoryID, guest.m_ID, guest.m_FirstName + " " + guest.m_LastName, i});
-        }
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    std::vector<CDietGuest> guests;
+    for (int i = 0; i < m_Included.GetSize(); ++i) {
+        const CGuestRecord& guest = m_Included[i];
+        guests.push_back({guest.m_ID, guest.m_FirstName + " " + guest.m_LastName});
+    }
+    if (!CDietSaves::SetCategoryGuests(m_CategoryID, guests)) {
         ShowNotice(this, "This category's guests could not be saved.");
         return;
     }

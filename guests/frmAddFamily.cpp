@@ -1,6 +1,6 @@
 #include "guests/frmAddFamily.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/guests/CFamilySaves.h"
 
 frmAddFamily::frmAddFamily(CWnd* parent) : frmFamilyPopup(parent)
 {
@@ -27,17 +27,14 @@ void frmAddFamily::OnPaint()
     m_ShowHelp = false;
     ShowHelpAfterPaint("Fill in the name and address details for this family and hit the 'Accept' button.\r\n\r\n"
                        "[Close this help box first]",
-                       360, 300, "UPDATE Help SET ShowHelp='No' WHERE FormName='GuestList' AND HelpName='FirstAddFamily'");
+                       360, 300, [] { CFamilySaves::FirstAddFamilyHelpSeen(); });
 }
 
 bool frmAddFamily::WriteFamily()
 {
-    std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        "INSERT INTO Families (FamilyName,Address1,Address2,Address3,County,Postcode,Phone) VALUES (?,?,?,?,?,?,?)",
-        {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone});
+    int id = CFamilySaves::AddFamily(Family());
     if (id <= 0)
         return false;
-    m_NewFamilyID = static_cast<int>(id);
+    m_NewFamilyID = id;
     return true;
 }

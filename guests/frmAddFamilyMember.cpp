@@ -3,8 +3,9 @@
 #include "guests/GuestBirthdayItem.h"
 #include "guests/GuestPopupRules.h"
 
+#include "plan/guests/CGuestAdding.h"
+
 #include "framework/CNotice.h"
-#include "data/DatabaseRoutines.h"
 
 frmAddFamilyMember::frmAddFamilyMember(CWnd* parent) : frmGuestDetailsPopup(parent)
 {
@@ -39,22 +40,11 @@ void frmAddFamilyMember::OnAccept()
 {
     if (!TakeCheckedInputs())
         return;
-    CDbTransaction transaction(g_MainConnection);
-    std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        "INSERT INTO Guests (Title,FirstName,MiddleNames,LastName,Child,InvitationStatus, Service, Reception, "
-        "EveningReception, SeatingRequired, FamilyID, Email, Vegetarian, SpecialDietaryRequirements, BirthdayDay, "
-        "BirthdayMonth) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {m_Title, m_FirstName, m_MiddleNames, m_LastName, m_Child, m_InvitationStatus, m_Service, m_Reception,
-         m_EveningReception, m_SeatingRequired, m_FamilyID, m_Email, m_Vegetarian, m_SpecialDietaryRequirements,
-         m_BirthdayDay, m_BirthdayMonth});
-    bool written = id > 0;
-    if (written && !m_BirthdayDay.IsEmpty() && !m_BirthdayMonth.IsEmpty())
-        written = WriteBirthdayItem(m_FirstName, m_LastName, m_BirthdayDay, m_BirthdayMonth);
-    if (!written || !transaction.TryCommit()) {
+    int id = CGuestAdding::AddFamilyMember(m_FamilyID, Details(0), BirthdayDateOf(m_BirthdayDay, m_BirthdayMonth));
+    if (id <= 0) {
         ShowNotice(this, GUEST_NOT_SAVED); // rolled back; the input stays
         return;
     }
-    m_NewGuestID = static_cast<int>(id);
+    m_NewGuestID = id;
     EndDialog(IDOK);
 }

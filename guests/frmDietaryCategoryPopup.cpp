@@ -1,6 +1,7 @@
 #include "guests/frmDietaryCategoryPopup.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/diets/CDietSaves.h"
+
 #include "framework/CNotice.h"
 
 frmDietaryCategoryPopup::frmDietaryCategoryPopup(CWnd* parent) : frmGuestPopup(parent)
@@ -50,25 +51,19 @@ void frmAddDietaryCategory::PositionWindow(BOOL show, UINT status)
 
 int frmAddDietaryCategory::NextMyIndex()
 {
-    int last = 9999; // none
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT MyIndex FROM DietaryCategories ORDER BY MyIndex");
-    for (; !rows->IsEOF(); rows->MoveNext())
-        last = ReadFieldInt(*rows, "MyIndex");
-    return last == 9999 ? 0 : last + 1;
+    return CDietSaves::NextCategoryIndex();
 }
 
 bool frmAddDietaryCategory::WriteCategory(const CString& title)
 {
-    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO DietaryCategories (Title, MyIndex) VALUES (?, ?)",
-                                     {title, NextMyIndex()});
+    int id = CDietSaves::AddCategory(title);
     if (id <= 0)
         return false;
-    m_NewCategoryID = static_cast<int>(id);
+    m_NewCategoryID = id;
     return true;
 }
 
 bool frmEditDietaryCategory::WriteCategory(const CString& title)
 {
-    return ExecuteSql(g_MainConnection, "UPDATE DietaryCategories SET Title=? WHERE ID=?", {title, m_CategoryID});
+    return CDietSaves::RenameCategory(m_CategoryID, title);
 }

@@ -8,6 +8,8 @@
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
+#include <vector>
+
 struct CDietHitInfo {
     int m_Kind = 0; // 0 nothing, 1 a category block
     int m_CategoryIndex = 0;
@@ -65,8 +67,8 @@ public:
     // Deletes the category, all its guest rows and renumbers the rest in
     // one transaction; the list changes only when that was written.
     bool DeleteCategory(int index);
-    // Writes MyIndex 0, 1, ... in list order; throws CDbError.
-    void RenumberCategories();
+    // The categories' ids in list order.
+    std::vector<int> CategoryIds() const;
     // Exchanges the stored places of a category and its neighbour (by -1
     // up, +1 down), then the entries in the list.
     bool MoveCategory(int index, int by);

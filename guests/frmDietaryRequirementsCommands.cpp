@@ -6,6 +6,8 @@
 #include "guests/frmDietaryCategoryPopup.h"
 #include "guests/frmDietaryRequirements.h"
 
+#include "plan/diets/CDietSaves.h"
+
 #include "data/DatabaseRoutines.h"
 #include "framework/CCateringTabs.h"
 #include "framework/CNotice.h"
@@ -43,21 +45,6 @@ const CHelpText kHelp[] = {
 bool InKeepingBand(CPoint p)
 {
     return p.y >= 71 && p.y <= 545 && ((p.x >= 22 && p.x <= 46) || (p.x >= 472 && p.x <= 507));
-}
-
-// One category's place; throws CDbError.
-void WriteMyIndex(int myIndex, int id)
-{
-    g_MainConnection.Execute("UPDATE DietaryCategories SET MyIndex=? WHERE ID=?", {myIndex, id});
-}
-
-int StoredMyIndex(int id)
-{
-    CDbRecordset rs;
-    rs.Open(g_MainConnection, "SELECT MyIndex FROM DietaryCategories WHERE ID=?", {id});
-    if (rs.IsEOF())
-        throw CDbError("the dietary category is gone", 0);
-    return ReadFieldInt(rs, "MyIndex");
 }
 
 } // namespace
@@ -203,10 +190,12 @@ void frmDietaryRequirements::DeleteSelected()
         DeleteCategory(index);
 }
 
-void frmDietaryRequirements::RenumberCategories()
+std::vector<int> frmDietaryRequirements::CategoryIds() const
 {
+    std::vector<int> ids;
     for (int k = 0; k < m_CategoryCount; ++k)
-        WriteMyIndex(k, m_Categories[k].m_ID);
+        ids.push_back(m_Categories[k].m_ID);
+    return ids;
 }
 
 bool frmDietaryRequirements::DeleteCategory(int index)
@@ -215,18 +204,11 @@ bool frmDietaryRequirements::DeleteCategory(int index)
     CArray<CDietCategoryRow> before = m_Categories;
     m_Categories.RemoveAt(index);
     --m_CategoryCount;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        // Every row of the category, also those of guests the screen does
-        // not hold (declined or gone): catering and the seating sheets read them.
-        g_MainConnection.Execute("DELETE FROM DietGuests WHERE CategoryID=?", {id});
-        g_MainConnection.Execute("DELETE FROM DietaryCategories WHERE ID=?", {id});
-        RenumberCategories();
-        transaction.Commit();
-    } catch (const CDbError& e) {
+    // Every row of the category goes, also those of guests the screen does
+    // not hold (declined or gone).
+    if (!CDietSaves::DeleteCategory(id, CategoryIds())) {
         m_Categories = std::move(before);
         ++m_CategoryCount;
-        ReportDatabaseError(e);
         ShowNotice(this, kNotSaved);
         return false;
     }
@@ -247,21 +229,7 @@ bool frmDietaryRequirements::MoveCategory(int index, int by)
     CDietCategoryRow held = moved[index];
     moved[index] = moved[other];
     moved[other] = held;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        int a = StoredMyIndex(m_Categories[index].m_ID);
-        int b = StoredMyIndex(m_Categories[other].m_ID);
-        if (a == b) {
-            // Equal places cannot be exchanged: number the list afresh.
-            for (int k = 0; k < m_CategoryCount; ++k)
-                WriteMyIndex(k, moved[k].m_ID);
-        } else {
-            WriteMyIndex(b, m_Categories[index].m_ID);
-            WriteMyIndex(a, m_Categories[other].m_ID);
-        }
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    if (!CDietSaves::MoveCategory(CategoryIds(), index, other)) {
         ShowNotice(this, kNotSaved);
         return false;
     }

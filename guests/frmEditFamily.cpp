@@ -1,6 +1,6 @@
 #include "guests/frmEditFamily.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/guests/CFamilySaves.h"
 
 frmEditFamily::frmEditFamily(CWnd* parent) : frmFamilyPopup(parent)
 {
@@ -22,8 +22,5 @@ BOOL frmEditFamily::OnInitDialog()
 
 bool frmEditFamily::WriteFamily()
 {
-    return ExecuteSql(g_MainConnection,
-                      "UPDATE Families SET FamilyName=?,Address1=?,Address2=?,Address3=?,County=?,Postcode=?,Phone=? "
-                      "WHERE ID = ?",
-                      {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone, m_FamilyID});
+    return CFamilySaves::EditFamily(m_FamilyID, Family());
 }

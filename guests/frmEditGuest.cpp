@@ -3,8 +3,9 @@
 #include "guests/GuestBirthdayItem.h"
 #include "guests/GuestPopupRules.h"
 
+#include "plan/guests/CGuestEditing.h"
+
 #include "framework/CNotice.h"
-#include "data/DatabaseRoutines.h"
 
 frmEditGuest::frmEditGuest(CWnd* parent) : frmGuestDetailsPopup(parent)
 {
@@ -44,12 +45,6 @@ bool frmEditGuest::ConfirmUnseating(int guestId)
     return m_Removals.AskUnseat(guestId);
 }
 
-bool frmEditGuest::UpdateGuestNameCopies(int guestId)
-{
-    return CGuestChangeSteps::UpdateNameCopies(guestId, m_OldFirstName, m_OldLastName, Text("FirstName"),
-                                               Text("LastName"));
-}
-
 void frmEditGuest::OnAccept()
 {
     // Every check before any question, so a refused accept removes nothing.
@@ -61,20 +56,8 @@ void frmEditGuest::OnAccept()
     if (!Ticked("SeatingRequired") && !ConfirmUnseating(m_GuestID))
         return;
 
-    CDbTransaction transaction(g_MainConnection);
-    bool written = m_Removals.Write(m_GuestID) &&
-                   ExecuteSql(g_MainConnection,
-                              "UPDATE Guests SET Title=?, FirstName=?, MiddleNames=?, LastName=?, Child=?, "
-                              "InvitationStatus=?, Service=?, Reception=?, EveningReception=?, SeatingRequired=?, "
-                              "Email=?, Vegetarian=?, SpecialDietaryRequirements=?, BirthdayDay=?, BirthdayMonth=? "
-                              "WHERE FamilyID=? AND ID=?",
-                              {m_Title, m_FirstName, m_MiddleNames, m_LastName, m_Child, m_InvitationStatus, m_Service,
-                               m_Reception, m_EveningReception, m_SeatingRequired, m_Email, m_Vegetarian,
-                               m_SpecialDietaryRequirements, m_BirthdayDay, m_BirthdayMonth, m_FamilyID, m_GuestID}) &&
-                   UpdateGuestNameCopies(m_GuestID);
-    if (written && !m_BirthdayDay.IsEmpty() && !m_BirthdayMonth.IsEmpty())
-        written = WriteBirthdayItem(m_FirstName, m_LastName, m_BirthdayDay, m_BirthdayMonth);
-    if (!written || !transaction.TryCommit()) {
+    if (!CGuestEditing::EditFamilyGuest(m_FamilyID, Details(m_GuestID), m_Removals.Places(), m_OldFirstName,
+                                        m_OldLastName, BirthdayDateOf(m_BirthdayDay, m_BirthdayMonth))) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }

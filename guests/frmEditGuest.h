@@ -13,11 +13,10 @@ public:
     BOOL OnInitDialog() override;
     void OnAccept() override;
 
-    // The steps that follow a guest's edit: the two questions (what they
-    // agree to is written with the row) and the renaming of the copies.
+    // The two questions that follow a guest's edit; what they agree to is
+    // written with the row.
     bool ConfirmDeclinedRemovals(int guestId);
     bool ConfirmUnseating(int guestId);
-    bool UpdateGuestNameCopies(int guestId);
 
     int m_FamilyID = 0;
     int m_GuestID = 0;

@@ -43,11 +43,6 @@ bool frmEditGuestAttendance::ConfirmUnseating(int guestId)
     return m_Removals.AskUnseat(guestId);
 }
 
-bool frmEditGuestAttendance::UpdateGuestNameCopies(int guestId)
-{
-    return CGuestChangeSteps::UpdateNameCopies(guestId, m_OldFirstName, m_OldLastName, m_FirstName, m_LastName);
-}
-
 void frmEditGuestAttendance::SetGuestDetails(const CString& title, const CString& firstName,
                                              const CString& middleNames, const CString& lastName,
                                              const CString& address1, const CString& address2,

@@ -15,9 +15,6 @@ public:
 
     bool ConfirmDeclinedRemovals(int guestId);
     bool ConfirmUnseating(int guestId);
-    // Renames the copies from m_OldFirstName/m_OldLastName to
-    // m_FirstName/m_LastName; run by the opener inside its transaction.
-    bool UpdateGuestNameCopies(int guestId);
     // The removals the user agreed to, for the opener to write.
     const CGuestEditRemovals& Removals() const { return m_Removals; }
 

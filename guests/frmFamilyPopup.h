@@ -4,6 +4,8 @@
 
 #include "guests/frmGuestPopup.h"
 
+#include "plan/guests/CFamilyFields.h"
+
 class frmFamilyPopup : public frmGuestPopup {
 public:
     explicit frmFamilyPopup(CWnd* parent = nullptr);
@@ -23,4 +25,9 @@ protected:
     void InitFamily(const CString& caption, const CString& heading);
     // Writes the seven texts; false when the write failed.
     virtual bool WriteFamily() = 0;
+    // The seven texts above, as the plan's family routines take them.
+    CFamilyFields Family() const
+    {
+        return {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone};
+    }
 };

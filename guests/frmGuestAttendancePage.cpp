@@ -1,5 +1,7 @@
 #include "guests/frmGuestAttendancePage.h"
 
+#include "guests/frmGuestContactPage.h"
+
 #include "guests/GuestPopupRules.h"
 
 #include "framework/CNotice.h"
@@ -93,4 +95,14 @@ bool frmGuestAttendancePage::TakeInputs()
     }
     m_InvitationStatus = Text("InvitationStatus");
     return true;
+}
+
+CGuestRecord frmGuestAttendancePage::WizardGuest(const frmGuestContactPage& c, int id) const
+{
+    CGuestRecord guest;
+    guest.SetFields(id, c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1, c.m_Address2,
+                    c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, m_Child, 0, 0, "", "", m_InvitationStatus,
+                    m_Service, m_Reception, m_EveningReception, m_SeatingRequired, "", c.m_Email, m_Vegetarian,
+                    m_SpecialDietaryRequirements, m_BirthdayDay, m_BirthdayMonth);
+    return guest;
 }

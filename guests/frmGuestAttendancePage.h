@@ -4,6 +4,10 @@
 
 #include "guests/frmGuestPopup.h"
 
+#include "plan/guests/CGuestRecord.h"
+
+class frmGuestContactPage;
+
 class frmGuestAttendancePage : public frmGuestPopup {
 public:
     explicit frmGuestAttendancePage(CWnd* parent = nullptr);
@@ -39,6 +43,10 @@ public:
     CString m_GuestAddress3;
     CString m_GuestCounty;
     CString m_GuestPostcode;
+
+    // The wizard's guest as the plan's routines take it: page 1's values
+    // and this page's, with the id given.
+    CGuestRecord WizardGuest(const frmGuestContactPage& contact, int id) const;
 
 protected:
     // Layout; for adding, on creation the defaults: every event ticked, not

@@ -99,3 +99,12 @@ bool frmGuestDetailsPopup::TakeCheckedInputs()
     m_BirthdayMonth = Text("BirthdayMonth");
     return true;
 }
+
+CGuestRecord frmGuestDetailsPopup::Details(int id) const
+{
+    CGuestRecord guest;
+    guest.SetFields(id, m_Title, m_FirstName, m_MiddleNames, m_LastName, "", "", "", "", "", "", m_Child, 0, 0, "",
+                    "", m_InvitationStatus, m_Service, m_Reception, m_EveningReception, m_SeatingRequired, "", m_Email,
+                    m_Vegetarian, m_SpecialDietaryRequirements, m_BirthdayDay, m_BirthdayMonth);
+    return guest;
+}

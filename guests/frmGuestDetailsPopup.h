@@ -6,6 +6,8 @@
 
 #include "guests/frmGuestPopup.h"
 
+#include "plan/guests/CGuestRecord.h"
+
 class frmGuestDetailsPopup : public frmGuestPopup {
 public:
     explicit frmGuestDetailsPopup(CWnd* parent = nullptr);
@@ -29,6 +31,9 @@ public:
     CString m_BirthdayDay;
     CString m_BirthdayMonth;
     bool m_ShowHelp = false;
+
+    // The values as the plan's routines take them, with the id given.
+    CGuestRecord Details(int id) const;
 
 protected:
     // Caption, heading, size, frame and the elements (once).

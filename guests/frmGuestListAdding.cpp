@@ -13,8 +13,10 @@
 #include "guests/frmAddGuestContact.h"
 #include "guests/frmQuickAddFamily.h"
 
+#include "plan/guests/CFamilySaves.h"
+#include "plan/guests/CGuestAdding.h"
+
 #include "framework/CNotice.h"
-#include "data/DatabaseRoutines.h"
 
 #include <memory>
 
@@ -110,25 +112,9 @@ void frmGuestList::AddUngroupedGuest()
 {
     const frmAddGuestContact& contact = *m_AddGuestContactPage;
     const frmAddGuestAttendance& attendance = *m_AddGuestAttendancePage;
-    CDbTransaction transaction(g_MainConnection);
-    std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        "INSERT INTO Guests (Title,FirstName,MiddleNames,LastName,Address1,Address2,Address3,County,Postcode,Phone,"
-        "Child,WeddingParty,Bride,Groom,InvitationStatus,Service,Reception, EveningReception, SeatingRequired, "
-        "Email, Vegetarian, SpecialDietaryRequirements, BirthdayDay, BirthdayMonth) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {contact.m_Title, contact.m_FirstName, contact.m_MiddleNames, contact.m_LastName, contact.m_Address1,
-         contact.m_Address2, contact.m_Address3, contact.m_County, contact.m_Postcode, contact.m_Phone,
-         attendance.m_Child, attendance.m_WeddingParty, "", "", attendance.m_InvitationStatus, attendance.m_Service,
-         attendance.m_Reception, attendance.m_EveningReception, attendance.m_SeatingRequired, contact.m_Email,
-         attendance.m_Vegetarian, attendance.m_SpecialDietaryRequirements, attendance.m_BirthdayDay,
-         attendance.m_BirthdayMonth});
-    bool written = id > 0;
-    // A birthday reaches the check list from either way of adding a guest.
-    if (written && !attendance.m_BirthdayDay.IsEmpty() && !attendance.m_BirthdayMonth.IsEmpty())
-        written = WriteBirthdayItem(contact.m_FirstName, contact.m_LastName, attendance.m_BirthdayDay,
-                                    attendance.m_BirthdayMonth);
-    if (!written || !transaction.TryCommit()) {
+    int id = CGuestAdding::AddUngroupedGuest(attendance.WizardGuest(contact, 0), attendance.m_WeddingParty,
+                                             BirthdayDateOf(attendance.m_BirthdayDay, attendance.m_BirthdayMonth));
+    if (id <= 0) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }
@@ -136,13 +122,7 @@ void frmGuestList::AddUngroupedGuest()
     m_UngroupedGuests.SetAtGrow(m_UngroupedCount, CGuestRecord());
     CGuestRecord& guest = m_UngroupedGuests[m_UngroupedCount];
     ++m_UngroupedCount;
-    guest.SetFields(static_cast<int>(id), contact.m_Title, contact.m_FirstName, contact.m_MiddleNames,
-                    contact.m_LastName, contact.m_Address1, contact.m_Address2, contact.m_Address3, contact.m_County,
-                    contact.m_Postcode, contact.m_Phone, attendance.m_Child, 0, 0, "", "",
-                    attendance.m_InvitationStatus, attendance.m_Service, attendance.m_Reception,
-                    attendance.m_EveningReception, attendance.m_SeatingRequired, "", contact.m_Email,
-                    attendance.m_Vegetarian, attendance.m_SpecialDietaryRequirements, attendance.m_BirthdayDay,
-                    attendance.m_BirthdayMonth);
+    guest = attendance.WizardGuest(contact, id);
     m_UngroupedExpanded = true;
     ScrollToUngrouped();
     ClearSelection();
@@ -227,27 +207,12 @@ void frmGuestList::OnQuickFamilyAdded()
                                 popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
 
     // The members are written together: all of them, or none and a notice.
+    std::vector<CQuickMember> members;
+    for (int n = 0; n < popup.m_MemberCount; ++n)
+        members.push_back({popup.m_FirstNames[n], popup.m_LastNames[n], popup.m_ChildFlags[n]});
     std::vector<int> ids;
-    {
-        CDbTransaction transaction(g_MainConnection);
-        for (int n = 0; n < popup.m_MemberCount; ++n) {
-            std::int64_t id = InsertAndGetId(
-                g_MainConnection,
-                "INSERT INTO Guests (FirstName, LastName, FamilyID, Child, InvitationStatus, Service, Reception, "
-                "EveningReception, SeatingRequired, Vegetarian) VALUES(?, ?, ?, ?, 'Unsent', 'Yes', 'Yes', 'Yes', "
-                "'Yes', 'No')",
-                {popup.m_FirstNames[n], popup.m_LastNames[n], popup.m_NewFamilyID, popup.m_ChildFlags[n]});
-            if (id <= 0) {
-                ids.clear();
-                break;
-            }
-            ids.push_back(static_cast<int>(id));
-        }
-        if (static_cast<int>(ids.size()) != popup.m_MemberCount || !transaction.TryCommit()) {
-            ids.clear();
-            ShowNotice(this, GUEST_NOT_SAVED);
-        }
-    }
+    if (!CFamilySaves::AddQuickMembers(popup.m_NewFamilyID, members, ids))
+        ShowNotice(this, GUEST_NOT_SAVED);
     CFamilyRecord& family = m_Families[index];
     for (size_t n = 0; n < ids.size(); ++n)
         family.AddGuest(ids[n], "", popup.m_FirstNames[n], "", popup.m_LastNames[n], popup.m_ChildFlags[n], "Unsent",

@@ -4,6 +4,8 @@
 
 #include "guests/frmGuestList.h"
 
+#include "plan/guests/CGuestEditing.h"
+
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "shell/frmHyperHelp.h"
@@ -266,8 +268,7 @@ void frmGuestList::CycleInvitationStatus(int familyId, int guestId)
     if (next == guest->m_InvitationStatus)
         return;
     // Stored at once, so the next visit shows it too.
-    if (!ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Guests SET InvitationStatus='%s' WHERE ID=%i",
-                                                         EscapeQuotes(next), guestId))) {
+    if (!CGuestEditing::SetInvitationStatus(guestId, next)) {
         ShowNotice(this, "The invitation status could not be saved.");
         return;
     }

@@ -13,6 +13,7 @@
 #include "guests/frmEditGuestAttendance.h"
 #include "guests/frmEditGuestContact.h"
 
+#include "plan/guests/CGuestEditing.h"
 #include "plan/guests/CGuestRemoval.h"
 
 #include "framework/CNotice.h"
@@ -89,25 +90,8 @@ void frmGuestList::EditUngroupedGuest(int index)
     if (attendance->DoModal() == IDOK) {
         const frmEditGuestContact& c = *contact;
         const frmEditGuestAttendance& a = *attendance;
-        CDbTransaction transaction(g_MainConnection);
-        // The copies are renamed before the row is written, as the wizard
-        // always has; the transaction keeps them in step with it.
-        bool written =
-            a.Removals().Write(guest.m_ID) && attendance->UpdateGuestNameCopies(guest.m_ID) &&
-            ExecuteSql(g_MainConnection,
-                       "UPDATE Guests SET Title=?,FirstName=?,MiddleNames=?,LastName=?,Address1=?,Address2=?,"
-                       "Address3=?,County=?,Postcode=?,Phone=?,Child=?,Bride=?,Groom=?,InvitationStatus=?,Service=?,"
-                       "Reception=?,EveningReception=?,SeatingRequired=?,Email=?,Vegetarian=?,"
-                       "SpecialDietaryRequirements=?, BirthdayDay=?,BirthdayMonth=? WHERE ID = ?",
-                       {c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1, c.m_Address2,
-                        c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, a.m_Child, "", "", a.m_InvitationStatus,
-                        a.m_Service, a.m_Reception, a.m_EveningReception, a.m_SeatingRequired, c.m_Email,
-                        a.m_Vegetarian, a.m_SpecialDietaryRequirements, a.m_BirthdayDay, a.m_BirthdayMonth,
-                        guest.m_ID});
-        // A birthday reaches the check list from either way of editing a guest.
-        if (written && !a.m_BirthdayDay.IsEmpty() && !a.m_BirthdayMonth.IsEmpty())
-            written = WriteBirthdayItem(c.m_FirstName, c.m_LastName, a.m_BirthdayDay, a.m_BirthdayMonth);
-        if (written && transaction.TryCommit()) {
+        if (CGuestEditing::EditUngroupedGuest(a.WizardGuest(c, guest.m_ID), a.Removals().Places(), a.m_OldFirstName,
+                                              a.m_OldLastName, BirthdayDateOf(a.m_BirthdayDay, a.m_BirthdayMonth))) {
             guest.SetFields(guest.m_ID, c.m_Title, c.m_FirstName, c.m_MiddleNames, c.m_LastName, c.m_Address1,
                             c.m_Address2, c.m_Address3, c.m_County, c.m_Postcode, c.m_Phone, a.m_Child,
                             guest.m_TableNumber, guest.m_SeatingPosition, "", "", a.m_InvitationStatus, a.m_Service,

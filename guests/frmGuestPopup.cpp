@@ -81,9 +81,10 @@ void frmGuestPopup::FinishInit()
     SetInitialFocus();
 }
 
-void frmGuestPopup::ShowHelpAfterPaint(const CString& text, int width, int height, const CString& afterSql)
+void frmGuestPopup::ShowHelpAfterPaint(const CString& text, int width, int height,
+                                       std::function<void()> afterShown)
 {
-    RunAfterPaint([text, width, height, afterSql] {
+    RunAfterPaint([text, width, height, afterShown] {
         CNoticeRequest box;
         box.m_Message = text;
         box.m_IsHelp = true;
@@ -91,7 +92,7 @@ void frmGuestPopup::ShowHelpAfterPaint(const CString& text, int width, int heigh
         box.m_BoxHeight = height;
         box.m_OffsetX = 280;
         ShowNotice(nullptr, box);
-        if (!afterSql.IsEmpty())
-            ExecuteSql(g_MainConnection, afterSql);
+        if (afterShown)
+            afterShown();
     });
 }

@@ -6,6 +6,8 @@
 
 #include "framework/frmBase.h"
 
+#include <functional>
+
 class frmGuestPopup : public frmBase {
 public:
     explicit frmGuestPopup(CWnd* parent = nullptr);
@@ -24,8 +26,10 @@ public:
 protected:
     // The caption close button's tip and the first focus: every opening.
     void FinishInit();
-    // Shows a help box over the popup once the paint in progress is done.
-    void ShowHelpAfterPaint(const CString& text, int width, int height, const CString& afterSql = CString());
+    // Shows a help box over the popup once the paint in progress is done,
+    // then runs afterShown (when given).
+    void ShowHelpAfterPaint(const CString& text, int width, int height,
+                            std::function<void()> afterShown = nullptr);
     // Set by popups with Service, Reception, EveningReception and
     // SeatingRequired boxes.
     bool m_HasEventBoxes = false;

@@ -4,7 +4,7 @@
 
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/guests/CFamilySaves.h"
 
 namespace {
 
@@ -96,14 +96,12 @@ void frmQuickAddFamily::OnAccept()
     CString* members[] = {&m_FamilyName, &m_Address1, &m_Address2, &m_Address3, &m_County, &m_Postcode, &m_Phone};
     for (int i = 0; i < 7; ++i)
         *members[i] = Text(FAMILY_KEYS[i]);
-    std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        "INSERT INTO Families (FamilyName,Address1,Address2,Address3,County,Postcode,Phone) VALUES (?,?,?,?,?,?,?)",
+    int id = CFamilySaves::AddFamily(
         {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone});
     if (id <= 0) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }
-    m_NewFamilyID = static_cast<int>(id);
+    m_NewFamilyID = id;
     EndDialog(IDOK);
 }

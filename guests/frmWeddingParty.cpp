@@ -5,6 +5,8 @@
 
 #include "guests/WeddingPartyRoles.h"
 
+#include "plan/weddingparty/CWeddingPartySaves.h"
+
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CScreenArea.h"
@@ -78,9 +80,7 @@ BOOL frmWeddingParty::OnInitDialog()
     for (const char* key : {"AddWeddingPartyGuest", "Edit", "Delete"})
         m_ToolButtons.SetButtonDisabled(key, true);
     SetInitialFocus();
-    ExecuteSql(g_MainConnection, "UPDATE WeddingPartyBrideGuestsCategories SET "
-                                 "WeddingPartyGuestCategoryTitle='Bridesmaids' WHERE "
-                                 "WeddingPartyGuestCategoryTitle='Bride''s Maids'");
+    CWeddingPartySaves::RenameOldBridesmaids();
     LoadGroups();
     ComputeContentHeight();
     m_ListRegion.DeleteObject();

@@ -18,6 +18,7 @@
 #include "platform/text/CArray.h"
 
 #include <functional>
+#include <vector>
 
 class frmAddWeddingPartyGuest;
 class frmEditWeddingPartyGuest;
@@ -87,8 +88,10 @@ public:
     bool DeleteMember(int groupIndex, int memberIndex, const CString& side);
     // The group, its members and the renumbering in one transaction.
     bool DeleteGroup(int groupIndex, const CString& side);
-    // MyIndex 0, 1, ... in list order on both sides; throws CDbError.
-    void RenumberGroups();
+    // The ids of a side's groups, and of one group's members (none when the
+    // side has no group at that place), in list order.
+    std::vector<int> GroupIds(const CString& side);
+    std::vector<int> MemberIds(int groupIndex, const CString& side);
     bool RenumberMembers(int groupIndex);
 
     // --- printing and export

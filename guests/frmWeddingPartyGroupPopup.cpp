@@ -2,6 +2,8 @@
 
 #include "guests/WeddingPartyRoles.h"
 
+#include "plan/weddingparty/CWeddingPartySaves.h"
+
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 
@@ -45,16 +47,7 @@ void frmAddWeddingPartyGroup::PositionWindow(BOOL show, UINT status)
 
 int frmAddWeddingPartyGroup::NextMyIndex(const CString& side)
 {
-    int last = 9999; // none
-    try {
-        CDbRecordset rows;
-        rows.Open(g_MainConnection, PartySql("SELECT * FROM %s ORDER BY MyIndex", PartyCategoryTable(side)));
-        for (; !rows.IsEOF(); rows.MoveNext())
-            last = ReadFieldInt(rows, "MyIndex");
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-    }
-    return last == 9999 ? 0 : last + 1;
+    return CWeddingPartySaves::NextGroupIndex(side);
 }
 
 void frmAddWeddingPartyGroup::OnAccept()
@@ -69,10 +62,7 @@ void frmAddWeddingPartyGroup::OnAccept()
         ShowNotice(this, "Please choose either Bride or Groom from the dropdown");
         return;
     }
-    if (InsertAndGetId(g_MainConnection,
-                       PartySql("INSERT INTO %s (WeddingPartyGuestCategoryTitle, MyIndex) VALUES (?, ?)",
-                                PartyCategoryTable(side)),
-                       {title, NextMyIndex(side)}) <= 0) {
+    if (CWeddingPartySaves::AddGroup(side, title) <= 0) {
         ShowNotice(this, NOT_SAVED);
         return;
     }
@@ -107,9 +97,7 @@ void frmEditWeddingPartyGroup::OnAccept()
         ShowNotice(this, "Please enter a group title, or click 'Cancel'");
         return;
     }
-    if (!ExecuteSql(g_MainConnection,
-                    PartySql("UPDATE %s SET WeddingPartyGuestCategoryTitle=? WHERE ID=?", PartyCategoryTable(m_Side)),
-                    {title, m_GroupID})) {
+    if (!CWeddingPartySaves::RenameGroup(m_Side, m_GroupID, title)) {
         ShowNotice(this, NOT_SAVED);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "guests/WeddingPartyRoles.h"
 
+#include "plan/weddingparty/CWeddingPartySaves.h"
+
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 
@@ -102,30 +104,15 @@ void frmAddWeddingPartyGuest::PositionWindow(BOOL show, UINT status)
 
 int frmAddWeddingPartyGuest::NextMyIndex(int categoryId, const CString& side)
 {
-    int last = 9999; // none
-    try {
-        CDbRecordset rows;
-        rows.Open(g_MainConnection,
-                  PartySql("SELECT * FROM %s WHERE CategoryID=? ORDER BY MyIndex", PartyMemberTable(side)),
-                  {categoryId});
-        for (; !rows.IsEOF(); rows.MoveNext())
-            last = ReadFieldInt(rows, "MyIndex");
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e); // the place after the last one read
-    }
-    return last == 9999 ? 0 : last + 1;
+    return CWeddingPartySaves::NextMemberIndex(categoryId, side);
 }
 
 bool frmAddWeddingPartyGuest::WriteMember(const CString& name, CDropDownBox& box)
 {
-    std::int64_t id = InsertAndGetId(g_MainConnection,
-                                     PartySql("INSERT INTO %s (WeddingPartyGuestTitle, CategoryID, GuestID, "
-                                              "MyIndex) VALUES (?, ?, ?, ?)",
-                                              PartyMemberTable(m_Side)),
-                                     {name, m_CategoryID, ChosenGuestId(box), NextMyIndex(m_CategoryID, m_Side)});
+    int id = CWeddingPartySaves::AddMember(m_Side, m_CategoryID, name, ChosenGuestId(box));
     if (id <= 0)
         return false;
-    m_NewMemberID = static_cast<int>(id);
+    m_NewMemberID = id;
     return true;
 }
 
@@ -141,11 +128,7 @@ bool frmEditWeddingPartyGuest::WriteMember(const CString& name, CDropDownBox& bo
 {
     // The preset name accepted as it stands names the same person: the
     // stored guest stays.
-    const char* table = PartyMemberTable(m_Side);
     if (box.m_Value == 0 && name == m_StartingTitle)
-        return ExecuteSql(g_MainConnection, PartySql("UPDATE %s SET WeddingPartyGuestTitle=? WHERE ID=?", table),
-                          {name, m_MemberID});
-    return ExecuteSql(g_MainConnection,
-                      PartySql("UPDATE %s SET WeddingPartyGuestTitle=?, GuestID=? WHERE ID=?", table),
-                      {name, ChosenGuestId(box), m_MemberID});
+        return CWeddingPartySaves::RenameMember(m_Side, m_MemberID, name);
+    return CWeddingPartySaves::SetMember(m_Side, m_MemberID, name, ChosenGuestId(box));
 }

@@ -6,7 +6,8 @@
 
 #include "guests/WeddingPartyRoles.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/weddingparty/CWeddingPartySaves.h"
+
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 
@@ -41,8 +42,7 @@ bool frmWeddingParty::DeleteMember(int groupIndex, int memberIndex, const CStrin
     CWeddingPartyGroup& group = Groups(side)[groupIndex];
     if (memberIndex < 0 || memberIndex >= group.m_MemberCount)
         return false;
-    if (!ExecuteSql(g_MainConnection, PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)),
-                    {static_cast<int>(group.m_Members[memberIndex].m_ID)})) {
+    if (!CWeddingPartySaves::DeleteMember(side, static_cast<int>(group.m_Members[memberIndex].m_ID))) {
         ShowNotice(this, NOT_SAVED);
         return false;
     }
@@ -63,19 +63,13 @@ bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
     const CWeddingPartyGroup removed = groups[groupIndex];
     groups.RemoveAt(groupIndex);
     --count;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (int i = 0; i < removed.m_MemberCount; ++i)
-            g_MainConnection.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)),
-                                     {static_cast<int>(removed.m_Members[i].m_ID)});
-        g_MainConnection.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyCategoryTable(side)),
-                                 {static_cast<int>(removed.m_ID)});
-        RenumberGroups();
-        transaction.Commit();
-    } catch (const CDbError& e) {
+    std::vector<int> members;
+    for (int i = 0; i < removed.m_MemberCount; ++i)
+        members.push_back(static_cast<int>(removed.m_Members[i].m_ID));
+    if (!CWeddingPartySaves::DeleteGroup(side, static_cast<int>(removed.m_ID), members, GroupIds("Bride"),
+                                         GroupIds("Groom"))) {
         groups.InsertAt(groupIndex, removed);
         ++count;
-        ReportDatabaseError(e);
         ShowNotice(this, NOT_SAVED);
         return false;
     }
@@ -86,31 +80,29 @@ bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
     return true;
 }
 
-void frmWeddingParty::RenumberGroups()
+std::vector<int> frmWeddingParty::GroupIds(const CString& side)
 {
-    for (int i = 0; i < m_BrideGroupCount; ++i)
-        g_MainConnection.Execute("UPDATE WeddingPartyBrideGuestsCategories SET MyIndex=? WHERE ID=?",
-                                 {i, static_cast<int>(m_BrideGroups[i].m_ID)});
-    for (int i = 0; i < m_GroomGroupCount; ++i)
-        g_MainConnection.Execute("UPDATE WeddingPartyGroomGuestsCategories SET MyIndex=? WHERE ID=?",
-                                 {i, static_cast<int>(m_GroomGroups[i].m_ID)});
+    std::vector<int> ids;
+    for (int i = 0; i < GroupCount(side); ++i)
+        ids.push_back(static_cast<int>(Groups(side)[i].m_ID));
+    return ids;
+}
+
+std::vector<int> frmWeddingParty::MemberIds(int groupIndex, const CString& side)
+{
+    std::vector<int> ids;
+    if (groupIndex < 0 || groupIndex >= GroupCount(side))
+        return ids; // that side has no group here
+    const CWeddingPartyGroup& group = Groups(side)[groupIndex];
+    for (int i = 0; i < group.m_MemberCount; ++i)
+        ids.push_back(static_cast<int>(group.m_Members[i].m_ID));
+    return ids;
 }
 
 bool frmWeddingParty::RenumberMembers(int groupIndex)
 {
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (const char* side : {"Bride", "Groom"}) {
-            if (groupIndex < 0 || groupIndex >= GroupCount(side))
-                continue; // that side has no group here
-            const CWeddingPartyGroup& group = Groups(side)[groupIndex];
-            for (int i = 0; i < group.m_MemberCount; ++i)
-                g_MainConnection.Execute(PartySql("UPDATE %s SET MyIndex=? WHERE ID=?", PartyMemberTable(side)),
-                                         {i, static_cast<int>(group.m_Members[i].m_ID)});
-        }
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    // A group's members are numbered afresh in their shown order.
+    if (!CWeddingPartySaves::RenumberMembers(MemberIds(groupIndex, "Bride"), MemberIds(groupIndex, "Groom"))) {
         ShowNotice(this, NOT_SAVED);
         return false;
     }

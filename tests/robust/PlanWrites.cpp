@@ -2,27 +2,25 @@
 
 #include "budget/CDefaultBudget.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/guests/CFamilySaves.h"
 #include "platform/db/CDbRecordset.h"
 
 bool AddFamilyWithGuests(const std::string& familyName, int guests)
 {
+    // The guest list's two saves (the family, then its members), held in
+    // one transaction here so that a family never stands without them.
+    CFamilyFields family;
+    family.m_FamilyName = familyName;
+    std::vector<CQuickMember> members;
+    for (int g = 0; g < guests; ++g)
+        members.push_back({"Guest " + std::to_string(g), familyName, "No"});
     try {
         CDbTransaction transaction(g_MainConnection);
-        std::int64_t family =
-            InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {familyName});
-        if (family <= 0)
-            return false;
-        for (int g = 0; g < guests; ++g) {
-            std::int64_t guest =
-                InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (?,?,?)",
-                               {family, "Guest " + std::to_string(g), familyName});
-            if (guest <= 0)
-                return false;
-        }
-        transaction.Commit();
-        return true;
+        const int id = CFamilySaves::AddFamily(family);
+        std::vector<int> ids;
+        return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids) && transaction.TryCommit();
     } catch (const CDbError&) {
-        return false;
+        return false; // the transaction could not begin
     }
 }
 

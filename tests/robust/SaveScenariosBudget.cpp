@@ -31,10 +31,11 @@ CSaveScenarios::Add added(
          }},
     },
     {
-        // The budget is the shipped empty one or one whole generator run.
+        // The budget is the shipped empty one or one whole generator run
+        // (the costs other scenarios add for their guests aside).
         [](CDbConnection& plan) -> std::string {
             long long categories = CountOf(plan, "SELECT count(*) AS n FROM CostCategories");
-            long long costs = CountOf(plan, "SELECT count(*) AS n FROM Costs");
+            long long costs = CountOf(plan, "SELECT count(*) AS n FROM Costs WHERE Name NOT LIKE 'Kill %'");
             bool shipped = categories == 0 && costs == 0;
             bool generated = categories == CDefaultBudget::CATEGORY_COUNT && costs == CDefaultBudget::ITEM_COUNT;
             if (shipped || generated)

@@ -1,11 +1,65 @@
-// The guest list's saves under the kill loop.
+// The guest list's saves under the kill loop: families and their members,
+// a guest added with a birthday, a guest edited out of the seating plan and
+// the wedding party, and a guest removed with everything that hangs on it.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
+#include "SaveScenariosGuestsCounts.h"
+
+#include "plan/guests/CFamilySaves.h"
+#include "plan/guests/CGuestAdding.h"
+#include "plan/guests/CGuestEditing.h"
+#include "plan/guests/CGuestRemoval.h"
+
+#include "data/DatabaseRoutines.h"
 
 namespace {
 
 constexpr int kGuestsPerFamily = 2;
+constexpr int kQuickMembers = 3;
+
+CGuestRecord Guest(const std::string& first, const std::string& last)
+{
+    CGuestRecord guest;
+    guest.m_FirstName = first;
+    guest.m_LastName = last;
+    guest.m_InvitationStatus = "Unsent";
+    guest.m_Service = guest.m_Reception = guest.m_EveningReception = guest.m_SeatingRequired = "Yes";
+    return guest;
+}
+
+// A guest with a seat, a diet and a place in the bride's party, each naming
+// the guest, and a cost it pays when costName is given: the scenario's own
+// preparation (not acknowledged), in one transaction so that a kill leaves
+// all of it or none. -1 when it could not be written.
+int PlacedGuest(const std::string& first, const std::string& costName = "")
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        const int id = static_cast<int>(g_MainConnection.ExecuteInsert(
+            "INSERT INTO Guests (FirstName, LastName, FamilyID) VALUES (?, 'Placed', 0)", {first}));
+        const std::string name = first + " Placed";
+        g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (0, ?, ?)",
+                                 {id, name});
+        g_MainConnection.Execute("INSERT INTO DietGuests (CategoryID, GuestID, GuestName) VALUES (0, ?, ?)",
+                                 {id, name});
+        g_MainConnection.Execute(
+            "INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (0, ?, ?)",
+            {id, name});
+        if (!costName.empty())
+            g_MainConnection.Execute("INSERT INTO Costs (Name, CategoryID, PayerID, PayerName) VALUES (?, '0', ?, ?)",
+                                     {costName, id, name});
+        transaction.Commit();
+        return id;
+    } catch (const CDbError&) {
+        return -1;
+    }
+}
+
+// How many of a guest's rows still name it by id, beside the guest's own.
+const char* const kPlacesOf = "SELECT (SELECT count(*) FROM SeatingPlanSeats WHERE GuestID=g.ID) + "
+                              "(SELECT count(*) FROM DietGuests WHERE GuestID=g.ID) + "
+                              "(SELECT count(*) FROM WeddingPartyBrideGuests WHERE GuestID=g.ID)";
 
 CSaveScenarios::Add added(
     {
@@ -14,6 +68,75 @@ CSaveScenarios::Add added(
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=?",
                                 {KillName(n, "Family")}, 1);
+         }},
+        {"quick-add a family's members",
+         [](int n) {
+             CFamilyFields family;
+             family.m_FamilyName = KillName(n, "Quick");
+             const int id = CFamilySaves::AddFamily(family);
+             std::vector<CQuickMember> members;
+             for (int m = 0; m < kQuickMembers; ++m)
+                 members.push_back({"Member " + std::to_string(m), KillName(n, "Quick"), m == 0 ? "Yes" : "No"});
+             std::vector<int> ids;
+             return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids);
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM Guests g JOIN Families f ON g.FamilyID=f.ID "
+                                "WHERE f.FamilyName=? AND g.InvitationStatus='Unsent'",
+                                {KillName(n, "Quick")}, kQuickMembers);
+         }},
+        {"add a guest with a birthday",
+         [](int n) {
+             CGuestRecord guest = Guest(KillName(n, "Born"), "Guest");
+             guest.m_BirthdayDay = "3";
+             guest.m_BirthdayMonth = "May";
+             return CGuestAdding::AddUngroupedGuest(guest, "", {3, 5}) > 0;
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND BirthdayMonth='May'",
+                                {KillName(n, "Born")}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=?",
+                                {"Birthday of " + KillName(n, "Born") + " Guest"}, 1);
+         }},
+        {"edit a guest: declined, renamed, out of the seating plan and the party",
+         [](int n) {
+             const int id = PlacedGuest(KillName(n, "Old"));
+             if (id <= 0)
+                 return false;
+             CGuestRecord guest = Guest(KillName(n, "Edited"), "Placed");
+             guest.m_ID = id;
+             guest.m_InvitationStatus = "Declined";
+             CGuestPlaces removals;
+             removals.m_Seated = removals.m_InParty = true;
+             return CGuestEditing::EditFamilyGuest(0, guest, removals, KillName(n, "Old"), "Placed", {});
+         },
+         [](CDbConnection& plan, int n) {
+             const std::string name = KillName(n, "Edited") + " Placed";
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND InvitationStatus='Declined'",
+                                {KillName(n, "Edited")}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM DietGuests WHERE GuestName=?", {name}, 1) +
+                    ExpectCount(plan,
+                                "SELECT count(*) AS n FROM SeatingPlanSeats s JOIN Guests g ON s.GuestID=g.ID "
+                                "WHERE g.FirstName=?",
+                                {KillName(n, "Edited")}, 0);
+         }},
+        {"remove a guest with its seat, diet, party place and paid cost",
+         [](int n) {
+             const int id = PlacedGuest(KillName(n, "Gone"), KillName(n, "Paid"));
+             return id > 0 && CGuestRemoval::RemoveGuest(id);
+         },
+         [](CDbConnection& plan, int n) {
+             const std::string name = KillName(n, "Gone") + " Placed";
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=?", {KillName(n, "Gone")}, 0) +
+                    ExpectCount(plan,
+                                "SELECT (SELECT count(*) FROM SeatingPlanSeats WHERE GuestName=?1) + "
+                                "(SELECT count(*) FROM DietGuests WHERE GuestName=?1) + "
+                                "(SELECT count(*) FROM WeddingPartyBrideGuests WHERE WeddingPartyGuestTitle=?1) AS n",
+                                {name}, 0) +
+                    // The generator may have replaced the cost since; one still there is the main payer's.
+                    ExpectCount(plan, "SELECT count(*) AS n FROM Costs WHERE Name=? AND PayerID<>0",
+                                {KillName(n, "Paid")}, 0);
          }},
     },
     {
@@ -24,6 +147,45 @@ CSaveScenarios::Add added(
             if (guests == families * kGuestsPerFamily)
                 return "";
             return std::to_string(families) + " families with " + std::to_string(guests) + " guests; ";
+        },
+        // A quick-added family has all its members or none.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM Families f WHERE f.FamilyName LIKE 'Kill Quick %' "
+                                        "AND (SELECT count(*) FROM Guests WHERE FamilyID=f.ID) NOT IN (0, 3)"),
+                          "quick-added families by halves");
+        },
+        // A guest added with a birthday comes with its item, and only with it.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName LIKE 'Kill Born %'") -
+                              CountOf(plan, "SELECT count(*) AS n FROM CheckListItems "
+                                            "WHERE ItemName LIKE 'Birthday of Kill Born %'"),
+                          "guests without their birthday item (or items without their guest)");
+        },
+        // An edited guest has left the seating plan and the party, with its
+        // diet renamed; a guest not edited keeps all of them.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
+                                                    "'Kill Edited %' AND (") +
+                                            kPlacesOf + ") <> 1") +
+                              CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
+                                                        "'Kill Old %' AND (") +
+                                                kPlacesOf + ") <> 3") +
+                              CountOf(plan, "SELECT count(*) AS n FROM DietGuests d JOIN Guests g ON d.GuestID=g.ID "
+                                            "WHERE g.LastName='Placed' AND d.GuestName <> g.FirstName || ' Placed'"),
+                          "guests edited by halves");
+        },
+        // A removed guest leaves no row naming it and no cost it paid.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM SeatingPlanSeats s WHERE s.GuestName LIKE "
+                                        "'Kill Gone %' AND NOT EXISTS (SELECT 1 FROM Guests WHERE ID=s.GuestID)") +
+                              CountOf(plan, "SELECT count(*) AS n FROM DietGuests s WHERE s.GuestName LIKE "
+                                            "'Kill Gone %' AND NOT EXISTS (SELECT 1 FROM Guests WHERE ID=s.GuestID)") +
+                              CountOf(plan, "SELECT count(*) AS n FROM WeddingPartyBrideGuests s WHERE "
+                                            "s.WeddingPartyGuestTitle LIKE 'Kill Gone %' AND NOT EXISTS "
+                                            "(SELECT 1 FROM Guests WHERE ID=s.GuestID)") +
+                              CountOf(plan, "SELECT count(*) AS n FROM Costs c WHERE c.Name LIKE 'Kill Paid %' AND "
+                                            "c.PayerID<>0 AND NOT EXISTS (SELECT 1 FROM Guests WHERE ID=c.PayerID)"),
+                          "rows of removed guests left behind");
         },
     });
 

@@ -1,0 +1,57 @@
+#include "plan/guests/CFamilySaves.h"
+
+#include "plan/PlanChange.h"
+
+namespace {
+
+CDbParams FamilyParams(const CFamilyFields& f)
+{
+    return {f.m_FamilyName, f.m_Address1, f.m_Address2, f.m_Address3, f.m_County, f.m_Postcode, f.m_Phone};
+}
+
+} // namespace
+
+int CFamilySaves::AddFamily(const CFamilyFields& family)
+{
+    std::int64_t id = -1;
+    bool saved = RunPlanChange([&](CDbConnection& plan) {
+        id = plan.ExecuteInsert("INSERT INTO Families (FamilyName,Address1,Address2,Address3,County,Postcode,Phone) "
+                                "VALUES (?,?,?,?,?,?,?)",
+                                FamilyParams(family));
+    });
+    return saved && id > 0 ? static_cast<int>(id) : -1;
+}
+
+bool CFamilySaves::EditFamily(int familyId, const CFamilyFields& family)
+{
+    CDbParams params = FamilyParams(family);
+    params.push_back(familyId);
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute("UPDATE Families SET FamilyName=?,Address1=?,Address2=?,Address3=?,County=?,Postcode=?,Phone=? "
+                     "WHERE ID = ?",
+                     params);
+    });
+}
+
+bool CFamilySaves::AddQuickMembers(int familyId, const std::vector<CQuickMember>& members, std::vector<int>& ids)
+{
+    ids.clear();
+    bool saved = RunPlanChange([&](CDbConnection& plan) {
+        for (const CQuickMember& member : members)
+            ids.push_back(static_cast<int>(plan.ExecuteInsert(
+                "INSERT INTO Guests (FirstName, LastName, FamilyID, Child, InvitationStatus, Service, Reception, "
+                "EveningReception, SeatingRequired, Vegetarian) VALUES(?, ?, ?, ?, 'Unsent', 'Yes', 'Yes', 'Yes', "
+                "'Yes', 'No')",
+                {member.m_FirstName, member.m_LastName, familyId, member.m_Child})));
+    });
+    if (!saved)
+        ids.clear();
+    return saved;
+}
+
+bool CFamilySaves::FirstAddFamilyHelpSeen()
+{
+    return RunPlanChange([](CDbConnection& plan) {
+        plan.Execute("UPDATE Help SET ShowHelp='No' WHERE FormName='GuestList' AND HelpName='FirstAddFamily'");
+    });
+}

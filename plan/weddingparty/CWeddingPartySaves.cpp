@@ -1,0 +1,132 @@
+#include "plan/weddingparty/CWeddingPartySaves.h"
+
+#include "plan/ListOrder.h"
+#include "plan/PlanChange.h"
+#include "plan/weddingparty/WeddingPartyTables.h"
+
+#include "data/DatabaseRoutines.h"
+
+#include <functional>
+
+namespace {
+
+// Both lists count 9999 as a place never set.
+int NextGroupPlace(CDbConnection& plan, const CString& side)
+{
+    return NextListIndex(plan, PartyCategoryTable(side), UnsetIndex::None);
+}
+
+int NextMemberPlace(CDbConnection& plan, int categoryId, const CString& side)
+{
+    return NextListIndex(plan, PartyMemberTable(side), UnsetIndex::None, "CategoryID=?", {categoryId});
+}
+
+int ReadOrZero(const std::function<int()>& read)
+{
+    try {
+        return read();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return 0;
+    }
+}
+
+int Inserted(bool saved, std::int64_t id)
+{
+    return saved && id > 0 ? static_cast<int>(id) : -1;
+}
+
+} // namespace
+
+int CWeddingPartySaves::NextGroupIndex(const CString& side)
+{
+    return ReadOrZero([&] { return NextGroupPlace(g_MainConnection, side); });
+}
+
+int CWeddingPartySaves::NextMemberIndex(int categoryId, const CString& side)
+{
+    return ReadOrZero([&] { return NextMemberPlace(g_MainConnection, categoryId, side); });
+}
+
+int CWeddingPartySaves::AddGroup(const CString& side, const CString& title)
+{
+    std::int64_t id = -1;
+    bool saved = RunPlanChange([&](CDbConnection& plan) {
+        id = plan.ExecuteInsert(PartySql("INSERT INTO %s (WeddingPartyGuestCategoryTitle, MyIndex) VALUES (?, ?)",
+                                         PartyCategoryTable(side)),
+                                {title, NextGroupPlace(plan, side)});
+    });
+    return Inserted(saved, id);
+}
+
+bool CWeddingPartySaves::RenameGroup(const CString& side, int groupId, const CString& title)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestCategoryTitle=? WHERE ID=?", PartyCategoryTable(side)),
+                     {title, groupId});
+    });
+}
+
+bool CWeddingPartySaves::DeleteGroup(const CString& side, int groupId, const std::vector<int>& memberIds,
+                                     const std::vector<int>& brideGroups, const std::vector<int>& groomGroups)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        for (int member : memberIds)
+            plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)), {member});
+        plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyCategoryTable(side)), {groupId});
+        // The groups of both sides are numbered afresh in their shown order.
+        RenumberList(plan, PartyCategoryTable("Bride"), brideGroups);
+        RenumberList(plan, PartyCategoryTable("Groom"), groomGroups);
+    });
+}
+
+int CWeddingPartySaves::AddMember(const CString& side, int categoryId, const CString& title, int guestId)
+{
+    std::int64_t id = -1;
+    bool saved = RunPlanChange([&](CDbConnection& plan) {
+        id = plan.ExecuteInsert(PartySql("INSERT INTO %s (WeddingPartyGuestTitle, CategoryID, GuestID, MyIndex) "
+                                         "VALUES (?, ?, ?, ?)",
+                                         PartyMemberTable(side)),
+                                {title, categoryId, guestId, NextMemberPlace(plan, categoryId, side)});
+    });
+    return Inserted(saved, id);
+}
+
+bool CWeddingPartySaves::RenameMember(const CString& side, int memberId, const CString& title)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestTitle=? WHERE ID=?", PartyMemberTable(side)),
+                     {title, memberId});
+    });
+}
+
+bool CWeddingPartySaves::SetMember(const CString& side, int memberId, const CString& title, int guestId)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestTitle=?, GuestID=? WHERE ID=?", PartyMemberTable(side)),
+                     {title, guestId, memberId});
+    });
+}
+
+bool CWeddingPartySaves::DeleteMember(const CString& side, int memberId)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)), {memberId});
+    });
+}
+
+bool CWeddingPartySaves::RenumberMembers(const std::vector<int>& brideMembers, const std::vector<int>& groomMembers)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        RenumberList(plan, PartyMemberTable("Bride"), brideMembers);
+        RenumberList(plan, PartyMemberTable("Groom"), groomMembers);
+    });
+}
+
+bool CWeddingPartySaves::RenameOldBridesmaids()
+{
+    return RunPlanChange([](CDbConnection& plan) {
+        plan.Execute("UPDATE WeddingPartyBrideGuestsCategories SET WeddingPartyGuestCategoryTitle='Bridesmaids' "
+                     "WHERE WeddingPartyGuestCategoryTitle='Bride''s Maids'");
+    });
+}

@@ -1,0 +1,108 @@
+// The dietary requirements' saves under the kill loop: a category added, its
+// guests chosen, two categories moved past each other, and a category
+// removed with its guests.
+
+#include "CSaveScenarios.h"
+#include "PlanWrites.h"
+#include "SaveScenariosGuestsCounts.h"
+
+#include "plan/diets/CDietSaves.h"
+
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CDbRecordset.h"
+
+namespace {
+
+constexpr int kChosen = 2;
+
+int CategoryId(const std::string& title)
+{
+    CDbRecordset row;
+    row.Open(g_MainConnection, "SELECT ID FROM DietaryCategories WHERE Title=?", {title});
+    return row.IsEOF() ? -1 : static_cast<int>(row.GetField("ID").AsInteger());
+}
+
+// Every category in its stored order, as the screen shows them.
+std::vector<int> StoredCategories()
+{
+    return StoredIds(g_MainConnection, "SELECT ID FROM DietaryCategories ORDER BY MyIndex, ID");
+}
+
+// Guest ids no guest has (the guest scenarios remove real guests' diets).
+std::vector<CDietGuest> Chosen(const std::string& name)
+{
+    std::vector<CDietGuest> guests;
+    for (int g = 0; g < kChosen; ++g)
+        guests.push_back({-1 - g, name});
+    return guests;
+}
+
+CSaveScenarios::Add added(
+    {
+        {"add a dietary category", [](int n) { return CDietSaves::AddCategory(KillName(n, "Diet")) > 0; },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",
+                                {KillName(n, "Diet")}, 1);
+         }},
+        {"choose a dietary category's guests",
+         [](int n) {
+             const int id = CDietSaves::AddCategory(KillName(n, "Chosen"));
+             return id > 0 && CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Chosen")));
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM DietGuests WHERE GuestName=? AND CategoryID=(SELECT "
+                                      "ID FROM DietaryCategories WHERE Title=?)",
+                                {KillName(n, "Chosen"), KillName(n, "Chosen")}, kChosen);
+         }},
+        {"move a dietary category down",
+         [](int n) {
+             // Shown as added: "Down" first, then "Up"; "Down" moves past it.
+             const int down = CDietSaves::AddCategory(KillName(n, "Down"));
+             const int up = CDietSaves::AddCategory(KillName(n, "Up"));
+             return up > 0 && down > 0 && CDietSaves::MoveCategory({down, up}, 0, 1);
+         },
+         // Later renumbering keeps the order the move left.
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM DietaryCategories u, DietaryCategories d WHERE u.Title=? "
+                                "AND d.Title=? AND u.MyIndex < d.MyIndex",
+                                {KillName(n, "Up"), KillName(n, "Down")}, 1);
+         }},
+        {"remove a dietary category with its guests",
+         [](int n) {
+             const int id = CDietSaves::AddCategory(KillName(n, "Dropped"));
+             if (id <= 0 || !CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Dropped"))))
+                 return false;
+             std::vector<int> remaining = StoredCategories();
+             std::erase(remaining, id);
+             return CDietSaves::DeleteCategory(id, remaining);
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",
+                                {KillName(n, "Dropped")}, 0) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM DietGuests WHERE GuestName=?",
+                                {KillName(n, "Dropped")}, 0);
+         }},
+    },
+    {
+        // A category's guests are all chosen or none; none outlive their category.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM DietaryCategories c WHERE c.Title LIKE 'Kill "
+                                        "Chosen %' AND (SELECT count(*) FROM DietGuests WHERE CategoryID=c.ID) "
+                                        "NOT IN (0, 2)"),
+                          "categories with half their guests") +
+                   Faults(CountOf(plan, "SELECT count(*) AS n FROM DietGuests d WHERE d.GuestName LIKE 'Kill "
+                                        "Dropped %' AND NOT EXISTS (SELECT 1 FROM DietaryCategories WHERE "
+                                        "ID=d.CategoryID)"),
+                          "guests of removed categories");
+        },
+        // A move exchanges both places or neither: two categories never share one.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM DietaryCategories u JOIN DietaryCategories d ON "
+                                        "d.Title = 'Kill Down ' || substr(u.Title, 9) WHERE u.Title LIKE 'Kill Up %' "
+                                        "AND u.MyIndex = d.MyIndex"),
+                          "moved categories sharing a place");
+        },
+    });
+
+} // namespace
