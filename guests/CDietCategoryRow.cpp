@@ -41,30 +41,33 @@ CDietGuestRow RowFrom(const CDbRecordset& rows)
 
 } // namespace
 
-void CDietCategoryRow::SetFieldsAndLoadGuests(int id, const CString& title, const CString& notes)
+void CDietCategoryRow::SetFields(int id, const CString& title, const CString& notes, std::vector<CDietGuestRow> guests)
 {
     m_ID = id;
     m_Title = title;
     m_Notes = notes;
     m_Selected = false;
+    for (CDietGuestRow& guest : guests)
+        m_Guests.Add(std::move(guest));
+    m_GuestCount = static_cast<int>(m_Guests.GetSize());
+}
+
+std::unordered_map<int, std::vector<CDietGuestRow>> CDietCategoryRow::ReadShownGuests()
+{
+    std::unordered_map<int, std::vector<CDietGuestRow>> byCategory;
     try {
+        // The status compares case for case, whatever the column's collation.
         CDbRecordset rows;
-        rows.Open(g_MainConnection, "SELECT * FROM DietGuests WHERE CategoryID=? ORDER BY MyIndex", {id});
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            CDbRecordset guest;
-            guest.Open(g_MainConnection, "SELECT InvitationStatus FROM Guests WHERE ID=?",
-                       {ReadFieldInt(rows, "GuestID")});
-            bool shown = false;
-            for (; !guest.IsEOF(); guest.MoveNext())
-                shown = shown || ReadFieldString(guest, "InvitationStatus") != "Declined";
-            if (!shown)
-                continue;
-            m_Guests.Add(RowFrom(rows));
-            ++m_GuestCount;
-        }
+        rows.Open(g_MainConnection,
+                  "SELECT d.* FROM DietGuests d JOIN Guests g ON g.ID = d.GuestID "
+                  "WHERE IFNULL(g.InvitationStatus, '') <> 'Declined' COLLATE BINARY "
+                  "ORDER BY d.CategoryID, d.MyIndex, d.ID");
+        for (; !rows.IsEOF(); rows.MoveNext())
+            byCategory[ReadFieldInt(rows, "CategoryID")].push_back(RowFrom(rows));
     } catch (const CDbError& e) {
-        ReportDatabaseError(e); // the category keeps the guests read so far
+        ReportDatabaseError(e); // the guests read so far stay
     }
+    return byCategory;
 }
 
 void CDietCategoryRow::ReloadGuests()

@@ -6,6 +6,8 @@
 #include "platform/text/CString.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class CDietGuestRow {
 public:
@@ -27,9 +29,12 @@ public:
     // place in the list.
     CDietCategoryRow& operator=(const CDietCategoryRow& other);
 
-    // The category's fields, then its guests in order, leaving out guests
-    // who declined and rows whose guest is gone.
-    void SetFieldsAndLoadGuests(int id, const CString& title, const CString& notes);
+    // The category's fields, then its guests in order (from ReadShownGuests).
+    void SetFields(int id, const CString& title, const CString& notes, std::vector<CDietGuestRow> guests);
+    // Every category's guests in one read, by category id, each in its
+    // order, leaving out guests who declined and rows whose guest is gone.
+    // A failed read keeps the rows read so far.
+    static std::unordered_map<int, std::vector<CDietGuestRow>> ReadShownGuests();
     // Every row of the category, declined guests included.
     void ReloadGuests();
     // The box height: 19 a guest row plus 27, or 46 with no guests.

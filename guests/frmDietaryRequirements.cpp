@@ -91,13 +91,16 @@ void frmDietaryRequirements::DrawFixedParts()
 
 void frmDietaryRequirements::LoadCategories()
 {
+    std::unordered_map<int, std::vector<CDietGuestRow>> guests = CDietCategoryRow::ReadShownGuests();
     try {
         CDbRecordset rows;
         rows.Open(g_MainConnection, "SELECT * FROM DietaryCategories ORDER BY MyIndex");
         for (; !rows.IsEOF(); rows.MoveNext()) {
             CDietCategoryRow row;
-            row.SetFieldsAndLoadGuests(ReadFieldInt(rows, "ID"), ReadFieldString(rows, "Title"),
-                                       ReadFieldString(rows, "MyNotes"));
+            const int id = ReadFieldInt(rows, "ID");
+            auto filed = guests.find(id);
+            row.SetFields(id, ReadFieldString(rows, "Title"), ReadFieldString(rows, "MyNotes"),
+                          filed != guests.end() ? std::move(filed->second) : std::vector<CDietGuestRow>());
             m_Categories.Add(row);
             ++m_CategoryCount;
         }

@@ -10,6 +10,8 @@
 #include "framework/LineRoutines.h"
 #include "framework/ShapeDrawing.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kFirstUseText =
@@ -22,6 +24,11 @@ const char* const kFirstUseText =
     "Click the yellow 'Help' icon for more information on how to use this form.";
 
 constexpr UINT kTextFormat = DT_LEFT | DT_TOP;
+// The band the list shows (the clip region's rows).
+constexpr int kViewBottom = 531;
+constexpr int kGuestRowsTop = 26; // below the box's title
+constexpr int kGuestRowStep = 19;
+constexpr int kMargin = 4; // a frame or shadow past a box's edge
 
 } // namespace
 
@@ -37,17 +44,24 @@ void frmDietaryRequirements::OnPaintContent(CDC* dc)
         CDietCategoryRow& row = m_Categories[i];
         int h = row.BoxHeight();
         int t = y0 - m_ScrollOffset;
+        row.m_Top = t;
+        row.m_Bottom = t + h;
+        y0 += h + 2;
+        // Only the boxes and guest rows in the band are drawn: the rest is clipped away.
+        if (t + h + kMargin < kListTop || t - kMargin >= kViewBottom)
+            continue;
         if (row.m_Hover)
             DrawSkinStrip7(dc, 27, t, 466 - w, h);
         else
             DrawSkinStrip4(dc, 27, t, 466 - w, h);
-        row.m_Top = t;
-        row.m_Bottom = t + h;
         if (row.m_GuestCount > 0) {
             DrawLabel(dc, " " + row.m_Title, CRect(36, t + 3, 480 - w, t + 27), g_FontArial9Bold, RGB(255, 255, 255),
                       kTextFormat);
-            for (int j = 0; j < row.m_GuestCount; ++j) {
-                int r = t + 26 + 19 * j;
+            const int rowsTop = t + kGuestRowsTop;
+            const int first = std::max(0, (kListTop - rowsTop) / kGuestRowStep - 1);
+            const int last = std::min(row.m_GuestCount, (kViewBottom - rowsTop) / kGuestRowStep + 1);
+            for (int j = first; j < last; ++j) {
+                int r = rowsTop + kGuestRowStep * j;
                 DrawSkinStrip1(dc, 50, r, 441 - w, 17);
                 DrawLabel(dc, row.m_Guests[j].m_GuestName, CRect(55, r + 2, 492 - w, r + 19), g_FontTahoma85,
                           RGB(0, 0, 0), kTextFormat);
@@ -61,7 +75,6 @@ void frmDietaryRequirements::OnPaintContent(CDC* dc)
         }
         if (row.m_Selected)
             DrawSelectionFrame(dc, 26, t, 493 - w, t + h);
-        y0 += h + 2;
     }
     dc->SelectObject(oldFont);
     dc->SelectClipRgn(nullptr);

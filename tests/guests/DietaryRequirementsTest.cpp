@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -282,6 +283,40 @@ TEST_F(DietaryRequirementsTest, TheFirstUseHelpShowsOnceAndTheWheelScrolls)
     m_Driver.Wheel(CPoint(200, 200), 120);
     CWndDriver::ProcessEvents();
     EXPECT_EQ(m_Screen->m_ScrollOffset, 0);
+}
+
+// The repaint draws only what the band shows: scrolled three rows further,
+// the band is the same picture moved up three rows, so no row cut by the
+// band's top or bottom edge is left out.
+TEST_F(DietaryRequirementsTest, TheBandShowsTheSamePictureWhereverTheListIsScrolled)
+{
+    for (int i = 0; i < 60; ++i)
+        File(m_Nuts, m_Bo, CString::Formatted("Guest %i", i).ToUtf8().c_str(), i);
+    Open();
+    const int top = frmDietaryRequirements::kListTop;
+    const int bottom = top + frmDietaryRequirements::kViewHeight;
+    const int shift = 3 * 19;
+    auto band = [&](int offset) {
+        m_Screen->m_ScrollOffset = offset;
+        m_Screen->Invalidate(FALSE);
+        CWndDriver::ProcessEvents();
+        const CLastPaint painted(*m_Screen);
+        std::vector<COLORREF> pixels;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 15; x < frmDietaryRequirements::kScrollX - 7; x += 3)
+                pixels.push_back(painted.Pixel(x, y));
+        return pixels;
+    };
+    for (int offset : {7, 120, 500}) {
+        SCOPED_TRACE(offset);
+        const std::vector<COLORREF> before = band(offset);
+        const std::vector<COLORREF> after = band(offset + shift);
+        const size_t row = before.size() / (bottom - top);
+        int differing = 0;
+        for (size_t i = 0; i + shift * row < before.size(); ++i)
+            differing += after[i] != before[i + shift * row];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(DietaryRequirementsTest, TheAddPopupPlacesTheNewCategoryAfterTheLast)
