@@ -30,11 +30,8 @@ protected:
     virtual CString InitialTitle() const { return CString(); }
     // Writes the accepted title; false when the write failed.
     virtual bool Store(const CString& title) = 0;
-    // The tables' prefix: "Reception" or "Service".
+    // The list's prefix: "Reception" or "Service".
     CString Prefix() const { return m_IsReception ? "Reception" : "Service"; }
-    // The MyIndex a new row takes: the last row's (in MyIndex order) plus
-    // one, 0 for the first.
-    static int NextPosition(const CString& sql);
 
 private:
     const CTitlePopupText& m_PopupText;
