@@ -14,6 +14,7 @@
 
 namespace {
 
+// The heading's song ids as shown, but for the one at leftOut.
 std::vector<int> SongIDs(const CMusicHeading& heading, int leftOut = -1)
 {
     std::vector<int> ids;
