@@ -1,5 +1,6 @@
 // The ceremony planners' saves under the kill loop: the music lists, the
-// reception and honeymoon itineraries, the vows and the honeymoon details.
+// reception and honeymoon itineraries, the vows with their sample and the
+// honeymoon details.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -59,6 +60,32 @@ const char* const DETAILS =
     "SELECT (SELECT Value1 FROM Settings WHERE Name='HoneymoonDuration') AS Duration, "
     "(SELECT Value1 FROM Settings WHERE Name='HoneymoonLocation') AS Location, "
     "(SELECT Value1 || '/' || Value2 || '/' || Value3 FROM Settings WHERE Name='HoneymoonStartDate') AS Start";
+
+// The sample vows are filled only into a plan without vows: the scenario
+// that fills them first empties the table and notes the change that did it
+// in a row of its own, so the checks tell a vow it wiped from a lost one.
+int VowsWipedBy(CDbConnection& plan)
+{
+    CDbRecordset wiped;
+    wiped.Open(plan, "SELECT Value1 FROM Settings WHERE Name='KillVowsWiped'");
+    return wiped.IsEOF() ? -1 : std::atoi(wiped.GetField("Value1").AsText().c_str());
+}
+
+bool WipeVows(int n)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        g_MainConnection.Execute("DELETE FROM Vows");
+        g_MainConnection.Execute("UPDATE Settings SET Value1='9999' WHERE Name='VowsBeenInBefore'");
+        g_MainConnection.Execute("DELETE FROM Settings WHERE Name='KillVowsWiped'");
+        g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', 'KillVowsWiped', ?)",
+                                 {std::to_string(n)});
+        transaction.Commit();
+        return true;
+    } catch (const CDbError&) {
+        return false;
+    }
+}
 
 std::string StartOf(int n)
 {
@@ -156,9 +183,20 @@ CSaveScenarios::Add added(
          }},
         {"save a person's vows",
          [](int n) { return CVows::Store(KillName(n, "Person"), KillName(n, "Vow")); },
-         [](CDbConnection& plan, int n) {
+         [](CDbConnection& plan, int n) -> std::string {
+             if (VowsWipedBy(plan) > n)
+                 return "";
              return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE WhoseVow=? AND Vow=?",
                                 {KillName(n, "Person"), KillName(n, "Vow")}, 1);
+         }},
+        {"fill the sample vows on a first visit",
+         [](int n) { return WipeVows(n) && CVows::SeedOnFirstVisit(KillName(n, "Sample")); },
+         [](CDbConnection& plan, int n) -> std::string {
+             if (VowsWipedBy(plan) > n)
+                 return "";
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE Vow=?", {KillName(n, "Sample")}, 2) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name='VowsBeenInBefore' AND Value1='1'",
+                                {}, 1);
          }},
         {"save the honeymoon details",
          [](int n) {
@@ -206,6 +244,14 @@ CSaveScenarios::Add added(
                                              "HoneymoonItineraryItems WHERE Description LIKE 'Kill Honeymoon %' "
                                              "GROUP BY Description HAVING count(DISTINCT DayDue) < count(*))");
             return halves == 0 ? "" : std::to_string(halves) + " honeymoon moves by halves; ";
+        },
+        // A visit marked after the last wipe came with both sample vows.
+        [](CDbConnection& plan) -> std::string {
+            const int wiped = VowsWipedBy(plan);
+            if (wiped < 0 || CountOf(plan, "SELECT count(*) AS n FROM Settings WHERE Name='VowsBeenInBefore' "
+                                           "AND Value1='1'") == 0)
+                return "";
+            return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE Vow=?", {KillName(wiped, "Sample")}, 2);
         },
         // The three honeymoon details are of one save.
         [](CDbConnection& plan) -> std::string {
