@@ -2,6 +2,7 @@
 // One event of the honeymoon itinerary: a day of the honeymoon, a time of
 // day and a description, with its place as last laid out.
 
+#include "ceremony/CWrappedLines.h"
 #include "platform/text/CString.h"
 
 class CHoneymoonItineraryItem {
@@ -20,6 +21,7 @@ public:
     int m_PanelTop = 0;
     int m_PanelBottom = 0;
     CString m_MeasuredText; // the text m_TextHeight was measured for
+    CWrappedLines m_Lines;  // the description's lines as last painted
 
     void Set(int id, int hour, int minute, int day, const CString& description, const CString& notes)
     {

@@ -1,6 +1,6 @@
 #include "ceremony/frmAddHoneymoonItineraryItem.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CHoneymoonEvents.h"
 
 frmAddHoneymoonItineraryItem::frmAddHoneymoonItineraryItem(CWnd* parent)
     : frmHoneymoonEventPopup(parent, "Add Itinerary Item", "ADD AN ITINERARY EVENT",
@@ -10,13 +10,9 @@ frmAddHoneymoonItineraryItem::frmAddHoneymoonItineraryItem(CWnd* parent)
 
 bool frmAddHoneymoonItineraryItem::Store(int day, int hour, int minute, const CString& description)
 {
-    const std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        CString::Formatted("INSERT INTO HoneymoonItineraryItems (DayDue, TimeHour,TimeMinute, Description) VALUES "
-                           "(%d, %d, %d, '%s')",
-                           day, hour, minute, ::EscapeQuotes(description)));
+    const int id = CHoneymoonEvents::AddEvent(day, hour, minute, description);
     if (id < 0)
         return false;
-    m_NewID = static_cast<int>(id);
+    m_NewID = id;
     return true;
 }

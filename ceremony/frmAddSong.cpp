@@ -1,7 +1,7 @@
 #include "ceremony/frmAddSong.h"
 
 #include "ceremony/CMusicTwin.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CMusicSongs.h"
 
 namespace {
 
@@ -20,15 +20,10 @@ BOOL frmAddSong::OnInitDialog()
 
 bool frmAddSong::Store(const CString& title)
 {
-    const int position = NextPosition(CString::Formatted(
-        "SELECT * FROM %sMusicSongs WHERE CategoryID=%i ORDER BY MyIndex", Prefix(), m_HeadingID));
-    const std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        CString::Formatted("INSERT INTO %sMusicSongs (SongTitle, CategoryID, MyIndex) VALUES ('%s', %i, %i)",
-                           Prefix(), EscapeQuotes(title), m_HeadingID, position));
+    const int id = CMusicSongs::AddSong(m_IsReception, m_HeadingID, title);
     if (id < 0)
         return false;
-    m_NewID = static_cast<int>(id);
+    m_NewID = id;
     m_SongTitle = title;
     return true;
 }

@@ -1,6 +1,6 @@
 #include "ceremony/frmAddSongHeading.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CMusicHeadings.h"
 
 namespace {
 
@@ -14,14 +14,10 @@ frmAddSongHeading::frmAddSongHeading(CWnd* parent) : frmMusicTitlePopup(parent, 
 
 bool frmAddSongHeading::Store(const CString& title)
 {
-    const int position =
-        NextPosition(CString::Formatted("SELECT * FROM %sMusicSongCategories ORDER BY MyIndex", Prefix()));
-    const std::int64_t id = InsertAndGetId(
-        g_MainConnection, CString::Formatted("INSERT INTO %sMusicSongCategories (Title, MyIndex) VALUES ('%s', %i)",
-                                             Prefix(), EscapeQuotes(title), position));
+    const int id = CMusicHeadings::AddHeading(m_IsReception, title);
     if (id < 0)
         return false;
-    m_NewID = static_cast<int>(id);
+    m_NewID = id;
     m_Title = title;
     return true;
 }

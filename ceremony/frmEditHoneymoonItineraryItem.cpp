@@ -1,6 +1,6 @@
 #include "ceremony/frmEditHoneymoonItineraryItem.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CHoneymoonEvents.h"
 
 frmEditHoneymoonItineraryItem::frmEditHoneymoonItineraryItem(CWnd* parent)
     : frmHoneymoonEventPopup(parent, "Edit Itinerary Item", "EDIT ITINERARY EVENT",
@@ -10,8 +10,5 @@ frmEditHoneymoonItineraryItem::frmEditHoneymoonItineraryItem(CWnd* parent)
 
 bool frmEditHoneymoonItineraryItem::Store(int day, int hour, int minute, const CString& description)
 {
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE HoneymoonItineraryItems SET DayDue=%d, TimeHour=%d,TimeMinute=%d, "
-                                         "Description='%s' WHERE ID=%d",
-                                         day, hour, minute, ::EscapeQuotes(description), m_ID));
+    return CHoneymoonEvents::EditEvent(m_ID, day, hour, minute, description);
 }

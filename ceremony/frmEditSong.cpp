@@ -1,6 +1,6 @@
 #include "ceremony/frmEditSong.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CMusicSongs.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ frmEditSong::frmEditSong(CWnd* parent) : frmMusicTitlePopup(parent, EDIT_SONG) {
 
 bool frmEditSong::Store(const CString& title)
 {
-    if (!ExecuteSql(g_MainConnection, CString::Formatted("UPDATE %sMusicSongs SET SongTitle='%s' WHERE ID=%i",
-                                                         Prefix(), EscapeQuotes(title), m_SongID)))
+    if (!CMusicSongs::RenameSong(m_IsReception, m_SongID, title))
         return false;
     m_SongTitle = title;
     return true;

@@ -1,6 +1,6 @@
 #include "ceremony/frmEditSongHeading.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/ceremony/CMusicHeadings.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ frmEditSongHeading::frmEditSongHeading(CWnd* parent) : frmMusicTitlePopup(parent
 
 bool frmEditSongHeading::Store(const CString& title)
 {
-    if (!ExecuteSql(g_MainConnection, CString::Formatted("UPDATE %sMusicSongCategories SET Title='%s' WHERE ID=%i",
-                                                         Prefix(), EscapeQuotes(title), m_HeadingID)))
+    if (!CMusicHeadings::RenameHeading(m_IsReception, m_HeadingID, title))
         return false;
     m_Title = title;
     return true;

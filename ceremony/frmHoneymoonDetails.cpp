@@ -2,11 +2,11 @@
 
 #include "ceremony/CHoneymoonDays.h"
 #include "data/CDateUtil.h"
-#include "data/DatabaseRoutines.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CDateLists.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/ceremony/CHoneymoonDetails.h"
 
 namespace {
 
@@ -22,18 +22,6 @@ int LeadingNumber(const CString& text)
     for (int i = 0; i < text.GetLength() && i < 9 && text.GetAt(i) >= L'0' && text.GetAt(i) <= L'9'; ++i)
         value = value * 10 + (text.GetAt(i) - L'0');
     return value;
-}
-
-// A setting's row updated, or made when the plan has none.
-bool WriteSetting(const char* name, const CString& values, const CString& insert)
-{
-    CDbRecordsetPtr rows;
-    OpenRecordset(rows, CString::Formatted("SELECT Name FROM Settings WHERE Name='%s'", name));
-    if (!rows || !rows->IsOpen())
-        return false;
-    if (rows->IsEOF())
-        return ExecuteSql(g_MainConnection, insert);
-    return ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Settings SET %s WHERE Name='%s'", values, name));
 }
 
 } // namespace
@@ -172,25 +160,9 @@ void frmHoneymoonDetails::OnAccept()
         duration = LeadingNumber(text); // an empty box stores 0
     }
     const CString location = FindElementByKey(m_TextBoxes, "Location")->m_Text;
-    {
-        CDbTransaction transaction(g_MainConnection);
-        const bool written =
-            WriteSetting("HoneymoonStartDate",
-                         CString::Formatted("Value1='%d', Value2='%d', Value3='%d'", start.day, start.month, start.year),
-                         CString::Formatted("INSERT INTO Settings (Type, Name, Value1, Value2, Value3) VALUES "
-                                            "('HONEYMOON', 'HoneymoonStartDate', '%d', '%d', '%d')",
-                                            start.day, start.month, start.year))
-            && WriteSetting("HoneymoonDuration", CString::Formatted("Value1='%d'", duration),
-                            CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES "
-                                               "('HONEYMOON', 'HoneymoonDuration', '%d')",
-                                               duration))
-            && WriteSetting("HoneymoonLocation", "Value1='" + ::EscapeQuotes(location) + "'",
-                            "INSERT INTO Settings (Type, Name, Value1) VALUES ('HONEYMOON', 'HoneymoonLocation', '"
-                                + ::EscapeQuotes(location) + "')");
-        if (!written || !transaction.TryCommit()) {
-            ShowNotice(this, "Sorry, your honeymoon details could not be saved. Please try again.");
-            return;
-        }
+    if (!CHoneymoonDetails::Save(start.day, start.month, start.year, duration, location)) {
+        ShowNotice(this, "Sorry, your honeymoon details could not be saved. Please try again.");
+        return;
     }
     m_StartDay = start.day;
     m_StartMonth = start.month;

@@ -36,7 +36,5 @@ public:
 
 private:
     CString BoxText(const char* key);
-    // The three settings in one change; false when any write failed.
-    bool StoreSettings(int duration, const CString& location);
     bool Refuse(const char* message);
 };

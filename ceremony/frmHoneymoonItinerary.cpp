@@ -210,7 +210,7 @@ void frmHoneymoonItinerary::OnPaintContent(CDC* dc)
         first = last + 1;
     }
     dc->SetTextColor(RGB(0, 0, 0));
-    for (const CHoneymoonItineraryItem& item : m_Items) {
+    for (CHoneymoonItineraryItem& item : m_Items) {
         const int y = item.m_RowTop + LIST_TO_WINDOW - m_ScrollOffset;
         const int h = item.m_RowBottom - item.m_RowTop;
         if (y > m_ListRect.bottom || y + h < m_ListRect.top)
@@ -229,8 +229,7 @@ void frmHoneymoonItinerary::OnPaintContent(CDC* dc)
         else
             DrawSkinStrip1(dc, 39, y + 21, 436, h - 24);
         dc->SelectObject(&g_FontTahoma85);
-        CRect textRect(46, y + 27, 466, y + 40 + item.m_TextHeight);
-        dc->DrawText(item.m_Description, &textRect, DT_WORDBREAK);
+        item.m_Lines.Draw(dc, item.m_Description, 46, y + 27, 420, y + 40 + item.m_TextHeight);
     }
     dc->SelectClipRgn(nullptr);
 

@@ -7,12 +7,13 @@
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmAddHoneymoonItineraryItem.h"
 #include "ceremony/frmEditHoneymoonItineraryItem.h"
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
+#include "plan/ceremony/CHoneymoonEvents.h"
 #include "shell/ScreenRoutines.h"
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -34,12 +35,6 @@ const CPlannerHelpPair HONEYMOON_HELP[] = {
      "have been repositioned correctly."},
     {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
 };
-
-bool SetDay(int id, int day)
-{
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE HoneymoonItineraryItems SET DayDue=%i WHERE ID=%i", day, id));
-}
 
 } // namespace
 
@@ -110,10 +105,8 @@ bool frmHoneymoonItinerary::MoveSelected(int step)
     }
     const CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(selected)];
     const int id = item.m_ID;
-    const int day = item.m_DayDue + step;
-    if ((step < 0 && item.m_DayDue > 1) || (step > 0 && item.m_DayDue < m_Duration))
-        if (!SetDay(id, day))
-            ShowNotice(this, "Sorry, the event could not be moved.");
+    if (!CHoneymoonEvents::MoveEvent(id, item.m_DayDue, step, m_Duration))
+        ShowNotice(this, "Sorry, the event could not be moved.");
     Reload();
     for (CHoneymoonItineraryItem& row : m_Items)
         row.m_Selected = row.m_ID == id;
@@ -132,15 +125,11 @@ void frmHoneymoonItinerary::MoveSelectedForward()
 
 void frmHoneymoonItinerary::MoveAll(int step)
 {
-    {
-        CDbTransaction transaction(g_MainConnection);
-        bool written = true;
-        for (const CHoneymoonItineraryItem& item : m_Items)
-            if ((step < 0 && item.m_DayDue > 1) || (step > 0 && item.m_DayDue < m_Duration))
-                written = written && SetDay(item.m_ID, item.m_DayDue + step);
-        if (!written || !transaction.TryCommit())
-            ShowNotice(this, "Sorry, the events could not be moved.");
-    }
+    std::vector<CHoneymoonEventDay> events;
+    for (const CHoneymoonItineraryItem& item : m_Items)
+        events.push_back({item.m_ID, item.m_DayDue});
+    if (!CHoneymoonEvents::MoveEvents(events, step, m_Duration))
+        ShowNotice(this, "Sorry, the events could not be moved.");
     Reload(); // the list shows what the table holds
     m_ToolButtons.SetButtonDisabled("ItemForward", true);
     m_ToolButtons.SetButtonDisabled("ItemBack", true);
@@ -206,8 +195,7 @@ void frmHoneymoonItinerary::DeleteSelected()
     frmConfirm confirm(this);
     confirm.m_Message = "Do you wish to remove the selected item?";
     if (confirm.DoModal() == IDOK) {
-        if (ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM HoneymoonItineraryItems WHERE ID=%i",
-                                                            m_Items[static_cast<size_t>(selected)].m_ID))) {
+        if (CHoneymoonEvents::RemoveEvent(m_Items[static_cast<size_t>(selected)].m_ID)) {
             m_Items.erase(m_Items.begin() + selected);
             m_ItemCount = static_cast<int>(m_Items.size());
         } else {

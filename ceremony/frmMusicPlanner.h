@@ -7,7 +7,10 @@
 #include "ceremony/CMusicHeading.h"
 #include "ceremony/CMusicTwin.h"
 #include "ceremony/frmPlannerScreen.h"
+#include "plan/ceremony/CMusicOrder.h"
 #include "platform/gdi/CRgn.h"
+
+#include <vector>
 
 // What lies under the pointer.
 enum EMusicHit {
@@ -104,7 +107,11 @@ private:
     void PaintSampleLink(CDC* dc);
     void UpdateExpandTip(int heading, bool inBox, int boxTop);
     bool MoveSelection(int step);
-    bool ExchangePositions(const char* table, int id, int neighbourID);
+    // The headings' ids as shown, but for the one at leftOut.
+    std::vector<int> HeadingIDs(int leftOut = -1) const;
+    // Moves the row at index of the list (ids as shown) past its neighbour
+    // at other; a failed write is told.
+    bool ExchangePositions(MusicList list, const std::vector<int>& ids, int index, int other);
     void ReportWriteFailure();
     bool m_StagePending = false;
 };

@@ -7,9 +7,9 @@
 #include "ceremony/frmAddSongHeading.h"
 #include "ceremony/frmEditSong.h"
 #include "ceremony/frmEditSongHeading.h"
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ProductSite.h"
+#include "plan/ceremony/CMusicSongs.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/shell/ShellRoutines.h"
 #include "shell/ScreenRoutines.h"
@@ -270,9 +270,7 @@ void frmMusicPlanner::AttachMusicFile()
         for (CMusicSong& song : heading.m_Songs) {
             if (!song.m_Selected)
                 continue;
-            if (!ExecuteSql(g_MainConnection,
-                            CString::Formatted("UPDATE %s SET AttachedFile='%s' WHERE ID=%i", Table("MusicSongs"),
-                                               EscapeQuotes(path), song.m_ID))) {
+            if (!CMusicSongs::AttachFile(m_Twin.m_IsReception, song.m_ID, path)) {
                 ReportWriteFailure();
                 continue;
             }

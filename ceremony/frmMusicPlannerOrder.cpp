@@ -5,50 +5,48 @@
 
 #include "ceremony/frmMusicPlanner.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/frmConfirm.h"
+#include "plan/ceremony/CMusicHeadings.h"
+#include "plan/ceremony/CMusicOrder.h"
+#include "plan/ceremony/CMusicSongs.h"
 
 #include <utility>
 
 namespace {
 
-// The stored MyIndex of a row; false when no row has the id.
-bool ReadPosition(const CString& table, int id, int& position)
+// The heading's song ids as shown, but for the one at leftOut.
+std::vector<int> SongIDs(const CMusicHeading& heading, int leftOut = -1)
 {
-    CDbRecordsetPtr rows;
-    OpenRecordset(rows, CString::Formatted("SELECT MyIndex FROM %s WHERE ID=%i", table, id));
-    SetCurrentRecordset(rows);
-    bool found = false;
-    for (; rows && !rows->IsEOF(); rows->MoveNext()) {
-        position = ReadFieldInt("MyIndex");
-        found = true;
-    }
-    return found;
-}
-
-bool SetPosition(const CString& table, int id, int position)
-{
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE %s SET MyIndex=%i WHERE ID=%i", table, position, id));
+    std::vector<int> ids;
+    for (int k = 0; k < heading.m_SongCount; ++k)
+        if (k != leftOut)
+            ids.push_back(heading.m_Songs[k].m_ID);
+    return ids;
 }
 
 } // namespace
 
-bool frmMusicPlanner::ExchangePositions(const char* kind, int id, int neighbourID)
+std::vector<int> frmMusicPlanner::HeadingIDs(int leftOut) const
 {
-    const CString table = Table(kind);
-    int position = 0;
-    int neighbourPosition = 0;
-    // The list and the table disagree: leave both as they are.
-    if (!ReadPosition(table, id, position) || !ReadPosition(table, neighbourID, neighbourPosition))
+    std::vector<int> ids;
+    for (int k = 0; k < m_HeadingCount; ++k)
+        if (k != leftOut)
+            ids.push_back(m_Headings[k].m_ID);
+    return ids;
+}
+
+bool frmMusicPlanner::ExchangePositions(MusicList list, const std::vector<int>& ids, int index, int other)
+{
+    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, ids, index, other)) {
+    case MusicMove::Moved:
+        return true;
+    case MusicMove::NotStored: // the list and the table disagree: leave both as they are
         return false;
-    CDbTransaction transaction(g_MainConnection);
-    if (!SetPosition(table, id, neighbourPosition) || !SetPosition(table, neighbourID, position) ||
-        !transaction.TryCommit()) {
-        ReportWriteFailure();
-        return false;
+    case MusicMove::Failed:
+        break;
     }
-    return true;
+    ReportWriteFailure();
+    return false;
 }
 
 // step -1 moves the selected row up, +1 down.
@@ -62,7 +60,7 @@ bool frmMusicPlanner::MoveSelection(int step)
             const int other = j + step;
             if (other < 0 || other >= heading.m_SongCount)
                 return false;
-            if (!ExchangePositions("MusicSongs", heading.m_Songs[j].m_ID, heading.m_Songs[other].m_ID))
+            if (!ExchangePositions(MusicList::Songs, SongIDs(heading), j, other))
                 return false;
             std::swap(heading.m_Songs[j], heading.m_Songs[other]);
             m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -76,7 +74,7 @@ bool frmMusicPlanner::MoveSelection(int step)
         const int other = h + step;
         if (other < 0 || other >= m_HeadingCount)
             return false;
-        if (!ExchangePositions("MusicSongCategories", heading.m_ID, m_Headings[other].m_ID))
+        if (!ExchangePositions(MusicList::Headings, HeadingIDs(), h, other))
             return false;
         std::swap(m_Headings[h], m_Headings[other]);
         m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -126,19 +124,9 @@ void frmMusicPlanner::DeleteSelection()
 void frmMusicPlanner::DeleteSong(int h, int j)
 {
     CMusicHeading& heading = m_Headings[h];
-    const CString table = Table("MusicSongs");
-    {
-        CDbTransaction transaction(g_MainConnection);
-        bool written =
-            ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM %s WHERE ID=%i", table, heading.m_Songs[j].m_ID));
-        int position = 0;
-        for (int k = 0; written && k < heading.m_SongCount; ++k)
-            if (k != j)
-                written = SetPosition(table, heading.m_Songs[k].m_ID, position++);
-        if (!written || !transaction.TryCommit()) {
-            ReportWriteFailure();
-            return;
-        }
+    if (!CMusicSongs::RemoveSong(m_Twin.m_IsReception, heading.m_Songs[j].m_ID, SongIDs(heading, j))) {
+        ReportWriteFailure();
+        return;
     }
     heading.RemoveSong(j);
     RecalcLayout();
@@ -147,22 +135,10 @@ void frmMusicPlanner::DeleteSong(int h, int j)
 
 void frmMusicPlanner::DeleteHeading(int h)
 {
-    const CString headings = Table("MusicSongCategories");
-    const int id = m_Headings[h].m_ID;
-    {
-        CDbTransaction transaction(g_MainConnection);
-        // Songs the list has not loaded go with their heading as well.
-        bool written = ExecuteSql(g_MainConnection,
-                                  CString::Formatted("DELETE FROM %s WHERE CategoryID=%i", Table("MusicSongs"), id))
-                       && ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM %s WHERE ID=%i", headings, id));
-        int position = 0;
-        for (int k = 0; written && k < m_HeadingCount; ++k)
-            if (k != h)
-                written = SetPosition(headings, m_Headings[k].m_ID, position++);
-        if (!written || !transaction.TryCommit()) {
-            ReportWriteFailure();
-            return;
-        }
+    // Songs the list has not loaded go with their heading as well.
+    if (!CMusicHeadings::RemoveHeading(m_Twin.m_IsReception, m_Headings[h].m_ID, HeadingIDs(h))) {
+        ReportWriteFailure();
+        return;
     }
     m_Headings.RemoveAt(h);
     m_HeadingCount = m_Headings.GetSize();

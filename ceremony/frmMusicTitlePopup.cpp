@@ -1,6 +1,5 @@
 #include "ceremony/frmMusicTitlePopup.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 
@@ -49,15 +48,4 @@ bool frmMusicTitlePopup::OnKeyDown(UINT key, UINT repeat, UINT flags)
         return true;
     }
     return frmBase::OnKeyDown(key, repeat, flags);
-}
-
-int frmMusicTitlePopup::NextPosition(const CString& sql)
-{
-    int last = -1;
-    CDbRecordsetPtr rows;
-    OpenRecordset(rows, sql);
-    SetCurrentRecordset(rows);
-    for (; rows && !rows->IsEOF(); rows->MoveNext())
-        last = ReadFieldInt("MyIndex");
-    return last + 1;
 }

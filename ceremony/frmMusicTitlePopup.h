@@ -2,7 +2,7 @@
 // The one-title popup behind the four song and heading popups: a framed
 // 410 x 180 box with a label, a text box and Accept and Cancel. Accept
 // (or Enter) refuses an empty title with a notice; otherwise the popup
-// writes the row itself and ends with OK. A write that fails says so once
+// has the plan store it and ends with OK. A write that fails says so once
 // and leaves the popup open with the title as typed.
 
 #include "framework/frmBase.h"
@@ -28,13 +28,10 @@ public:
 protected:
     // The box's text when the popup opens: empty, or the current title.
     virtual CString InitialTitle() const { return CString(); }
-    // Writes the accepted title; false when the write failed.
+    // Stores the accepted title through the plan; false when the write failed.
     virtual bool Store(const CString& title) = 0;
-    // The tables' prefix: "Reception" or "Service".
+    // The list's prefix: "Reception" or "Service".
     CString Prefix() const { return m_IsReception ? "Reception" : "Service"; }
-    // The MyIndex a new row takes: the last row's (in MyIndex order) plus
-    // one, 0 for the first.
-    static int NextPosition(const CString& sql);
 
 private:
     const CTitlePopupText& m_PopupText;

@@ -6,6 +6,7 @@
 #include "data/UsageCounters.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/ceremony/COrderOfService.h"
 #include "shell/ScreenRoutines.h"
 
 namespace {
@@ -81,14 +82,14 @@ void frmOrderOfService::ShowText(const CString& text)
 void frmOrderOfService::LoadText()
 {
     CString text;
-    frmComposeOrderOfService::ReadStored(text);
+    COrderOfService::ReadStored(text);
     m_OrderOfServiceText = text;
     TextBox()->m_Text = text;
 }
 
 bool frmOrderOfService::SaveText()
 {
-    return frmComposeOrderOfService::StoreText(TextBox()->m_Text);
+    return COrderOfService::Store(TextBox()->m_Text);
 }
 
 bool frmOrderOfService::OnKeyDown(UINT key, UINT repeat, UINT flags)

@@ -7,9 +7,9 @@
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmAddReceptionItineraryItem.h"
 #include "ceremony/frmEditReceptionItineraryItem.h"
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
+#include "plan/ceremony/CReceptionEvents.h"
 #include "shell/ScreenRoutines.h"
 
 namespace {
@@ -140,15 +140,7 @@ void frmReceptionItinerary::DeleteSelection()
                         + " from your ItineraryDescription list. Please note that all ItineraryDescriptions that "
                           "are part of this ReceptionItinerary will also be removed.";
     if (confirm.DoModal() == IDOK) {
-        CDbTransaction transaction(g_MainConnection);
-        const bool deleted =
-            ExecuteSql(g_MainConnection,
-                       CString::Formatted("%s%i", "DELETE FROM ReceptionItineraryDescriptions WHERE ReceptionItineraryItemID=",
-                                          event.m_ID))
-            && ExecuteSql(g_MainConnection,
-                          CString::Formatted("%s%i", "DELETE FROM ReceptionItineraryItems WHERE ID=", event.m_ID));
-        if (deleted) {
-            transaction.Commit();
+        if (CReceptionEvents::RemoveEvent(event.m_ID)) {
             m_Events.erase(m_Events.begin() + selected);
             m_EventCount = static_cast<int>(m_Events.size());
         } else {

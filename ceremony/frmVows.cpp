@@ -8,6 +8,7 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/ceremony/CVows.h"
 #include "shell/ScreenRoutines.h"
 
 namespace {
@@ -84,27 +85,7 @@ BOOL frmVows::OnInitDialog()
 
 bool frmVows::SeedVows()
 {
-    bool written = true;
-    CDbRecordsetPtr marker;
-    OpenRecordset(marker, "SELECT Value1 FROM Settings WHERE Name='VowsBeenInBefore'");
-    SetCurrentRecordset(marker);
-    bool firstVisit = false;
-    for (; marker && !marker->IsEOF(); marker->MoveNext())
-        firstVisit = firstVisit || ReadFieldString("Value1") == "9999";
-    if (firstVisit) {
-        CDbTransaction transaction(g_MainConnection);
-        written = ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='VowsBeenInBefore'");
-        CDbRecordsetPtr vows;
-        OpenRecordset(vows, "SELECT ID FROM Vows");
-        if (written && vows && vows->IsOpen() && vows->IsEOF()) {
-            for (const char* person : {"Hers", "His"})
-                written = written
-                          && ExecuteSql(g_MainConnection,
-                                        CString::Formatted("INSERT INTO Vows (WhoseVow, VowIndex, Vow) VALUES ('%s', 1, '%s')",
-                                                           person, EscapeQuotes(SAMPLE_VOW)));
-        }
-        written = written && transaction.TryCommit();
-    }
+    const bool written = CVows::SeedOnFirstVisit(SAMPLE_VOW);
     LoadVowText();
     return written;
 }
@@ -196,7 +177,7 @@ void frmVows::OnElementButtonUp(UINT flags, CPoint point)
     }
     m_SwitchPressed = false;
     const CString next = m_WhoseVow == "Hers" ? "His" : "Hers";
-    if (!ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='" + next + "' WHERE Name='VowsSelected'"))
+    if (!CVows::Choose(next))
         ShowNotice(this, "Sorry, your choice could not be saved.");
     m_WhoseVow = next;
     LoadVowText(); // a choice that could not be stored gives way to the stored one

@@ -1,0 +1,68 @@
+#include "plan/ceremony/CVows.h"
+
+#include "plan/PlanChange.h"
+
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CDbRecordset.h"
+
+namespace {
+
+// 9999 in the marker: the vows screen was never opened on this plan. A
+// failed read counts as a later visit, so nothing is written twice.
+bool IsFirstVisit()
+{
+    try {
+        CDbRecordset marker;
+        marker.Open(g_MainConnection, "SELECT Value1 FROM Settings WHERE Name='VowsBeenInBefore'");
+        for (; !marker.IsEOF(); marker.MoveNext())
+            if (marker.GetField("Value1").AsText() == "9999")
+                return true;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
+    return false;
+}
+
+bool HasRow(CDbConnection& plan, const char* sql, const CDbParams& params = {})
+{
+    CDbRecordset rows;
+    rows.Open(plan, sql, params);
+    return !rows.IsEOF();
+}
+
+void AddVows(CDbConnection& plan, const CString& whoseVow, const CString& text)
+{
+    plan.Execute("INSERT INTO Vows (WhoseVow, VowIndex, Vow) VALUES (?, 1, ?)", {whoseVow, text});
+}
+
+} // namespace
+
+bool CVows::SeedOnFirstVisit(const CString& sample)
+{
+    if (!IsFirstVisit())
+        return true;
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='VowsBeenInBefore'");
+        if (HasRow(plan, "SELECT ID FROM Vows"))
+            return;
+        for (const char* person : {"Hers", "His"})
+            AddVows(plan, person, sample);
+    });
+}
+
+bool CVows::Store(const CString& whoseVow, const CString& text)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        if (HasRow(plan, "SELECT ID FROM Vows WHERE WhoseVow=?", {whoseVow}))
+            plan.Execute("UPDATE Vows SET Vow=? WHERE WhoseVow=?", {text, whoseVow});
+        else
+            AddVows(plan, whoseVow, text);
+    });
+}
+
+bool CVows::Choose(const CString& whoseVow)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='VowsSelected'", {whoseVow});
+    });
+}
