@@ -2,7 +2,7 @@
 // One event of the honeymoon itinerary: a day of the honeymoon, a time of
 // day and a description, with its place as last laid out.
 
-#include "ceremony/CWrappedLines.h"
+#include "framework/CWrappedLines.h"
 #include "platform/text/CString.h"
 
 class CHoneymoonItineraryItem {

@@ -18,6 +18,7 @@
 #include "platform/text/CString.h"
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -85,6 +86,13 @@ public:
     // the rectangle's right and bottom.
     int DrawText(const CString& text, LPRECT rect, UINT format);
     int DrawText(const CString& text, int count, LPRECT rect, UINT format);
+    // The lines DrawText with DT_WORDBREAK lays out in a rectangle of this
+    // width, each with its width in the selected font ('&' taken as text).
+    struct TextLineOut {
+        CString text;
+        int width = 0;
+    };
+    std::vector<TextLineOut> WordBreakLines(const CString& text, int width) const;
     BOOL TextOut(int x, int y, const CString& text);
     CSize GetTextExtent(const CString& text) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;

@@ -306,6 +306,14 @@ int CDC::DrawText(const CString& text, int count, LPRECT rect, UINT format)
     return textHeight;
 }
 
+std::vector<CDC::TextLineOut> CDC::WordBreakLines(const CString& text, int width) const
+{
+    std::vector<TextLineOut> out;
+    for (const TextLine& line : LayOut(text.q(), DT_WORDBREAK | DT_NOPREFIX, width, d->Font().metrics))
+        out.push_back({CString(line.text), line.width});
+    return out;
+}
+
 BOOL CDC::TextOut(int x, int y, const CString& text)
 {
     QPainter* p = d->Paint();
@@ -315,7 +323,9 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     const CFontData& font = d->Font();
     TextLine line;
     line.text = text.q();
-    line.width = font.metrics.horizontalAdvance(line.text);
+    // Only an opaque background needs the width (the box behind the text).
+    if (d->backMode == OPAQUE)
+        line.width = font.metrics.horizontalAdvance(line.text);
     const bool rotated = font.logFont.lfEscapement % 3600 != 0;
     if (rotated) {
         p->save();

@@ -1,7 +1,7 @@
 // A description drawn line by line from its kept lines looks exactly as
 // DrawText's word break draws it, whatever the text holds.
 
-#include "ceremony/CWrappedLines.h"
+#include "framework/CWrappedLines.h"
 #include "framework/CSharedFonts.h"
 #include "tests/support/CTestCanvas.h"
 #include "tests/support/CWndDriver.h"

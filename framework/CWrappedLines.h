@@ -18,7 +18,6 @@ public:
 
 private:
     void Break(CDC* dc, const CString& text, int width);
-    void BreakParagraph(CDC* dc, const CString& paragraph, int width);
 
     CString m_Text;
     int m_Width = -1;
