@@ -3,9 +3,9 @@
 
 #include "budget/frmBudget.h"
 
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "budget/CBudgetTrace.h"
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
@@ -136,7 +136,7 @@ void frmBudget::RefreshPayerNames()
     }
 }
 
-bool frmBudget::RecalculateOverallBudget()
+std::int64_t frmBudget::SumOfBudgets() const
 {
     std::int64_t total = 0;
     for (int c = 0; c < m_CategoryCount; ++c) {
@@ -144,23 +144,18 @@ bool frmBudget::RecalculateOverallBudget()
         for (int i = 0; i < category.m_CostCount; ++i)
             total = CMoney::Add(total, category.m_Costs[static_cast<size_t>(i)].m_Budget);
     }
-    m_OverallBudget = total;
-    return CBudgetSettings::Store("OverallBudget", "'" + CMoney::Format(total) + "'");
+    return total;
+}
+
+bool frmBudget::RecalculateOverallBudget()
+{
+    m_OverallBudget = SumOfBudgets();
+    return CBudgetSettings::StoreOverall(m_OverallBudget);
 }
 
 int frmBudget::RoundHalfDown(double x)
 {
-    if (!std::isfinite(x))
-        return 0;
-    const double whole = std::trunc(x);
-    if (whole >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (whole <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    const int n = static_cast<int>(whole);
-    if (x < 1.0)
-        return n;
-    return x - whole > 0.5 ? n + 1 : n;
+    return CDefaultBudget::RoundHalfDown(x);
 }
 
 void frmBudget::GeneratePresetBudget(int total)
@@ -175,26 +170,11 @@ void frmBudget::GenerateEmptyBudget()
 
 void frmBudget::WriteDefaultBudget(int total, bool estimate)
 {
-    m_OverallBudget = estimate ? total : 0;
-    bool stored = false;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        bool ok = true;
-        for (const CString& statement : CDefaultBudget::Statements(total, estimate))
-            if (!(ok = ExecuteSql(g_MainConnection, statement)))
-                break;
-        if (ok) {
-            ReloadBudget();
-            ok = RecalculateOverallBudget();
-        }
-        if (ok) {
-            transaction.Commit();
-            stored = true;
-        }
-    } catch (const CDbError&) {
-        stored = false;
-    }
-    if (!stored) {
+    const bool stored = CDefaultBudget::Write(total, estimate);
+    if (stored) {
+        ReloadBudget();
+        m_OverallBudget = SumOfBudgets();
+    } else {
         // The sheet shows what is stored again.
         ReloadBudget();
         std::int64_t overall = 0;

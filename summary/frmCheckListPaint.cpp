@@ -5,6 +5,7 @@
 #include "summary/frmCheckList.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/checklist/CCheckListDefaultFill.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
@@ -202,26 +203,12 @@ void frmCheckList::RunFirstEntry()
     if (addDefaults) {
         ReadPlanDates();
         CountPlanToWeddingDate();
-        if (!StoreDefaultItems())
+        if (!CCheckListDefaultFill::Fill(CDate{m_PlanStartDay, m_PlanStartMonth, m_PlanStartYear}, m_PlanDays))
             ShowNotice(this, DEFAULTS_NOT_SAVED);
         LoadItems();
     } else {
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'");
+        CCheckListDefaultFill::MarkEntered();
     }
     m_InPostLoad = false;
     Invalidate(FALSE);
-}
-
-bool frmCheckList::StoreDefaultItems()
-{
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        if (!CreateDefaultItems() ||
-            !ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'"))
-            return false;
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
-    }
 }

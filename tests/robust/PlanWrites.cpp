@@ -1,6 +1,6 @@
 #include "PlanWrites.h"
 
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
 
@@ -17,27 +17,6 @@ bool AddFamilyWithGuests(const std::string& familyName, int guests)
                 InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (?,?,?)",
                                {family, "Guest " + std::to_string(g), familyName});
             if (guest <= 0)
-                return false;
-        }
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
-    }
-}
-
-bool AddAndTickTask(const std::string& itemName)
-{
-    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES (?)", {itemName});
-    return id > 0 && ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=?", {id});
-}
-
-bool GenerateBudget(int total)
-{
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (const CString& statement : CDefaultBudget::Statements(total, true)) {
-            if (!ExecuteSql(g_MainConnection, statement))
                 return false;
         }
         transaction.Commit();
