@@ -178,6 +178,10 @@ private:
     // The first-use step, queued right after the paint that found it due.
     void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);
+    // The category's rows from its costs as read, in their order, with
+    // their sums.
+    void FillCosts(CCostCategoryRow& category, const CString& name, int orderOf, const std::vector<CCostRow>& costs,
+                   class CBudgetTrace& trace);
     void ReadSettings();
     void SetInitialButtonStates();
     void AddToolButtons();
