@@ -10,8 +10,6 @@
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
 
-#include <cmath>
-#include <climits>
 #include <string>
 #include <unordered_map>
 #include <utility>
