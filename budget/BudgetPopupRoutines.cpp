@@ -32,18 +32,11 @@ bool RefuseAmount(frmBase& form, const CString& text)
     return true;
 }
 
-bool StoreOrSay(frmBase& form, const std::vector<CString>& statements)
+bool StoredOrSay(frmBase& form, bool stored)
 {
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (const CString& statement : statements)
-            g_MainConnection.Execute(statement.ToUtf8());
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
+    if (!stored)
         ShowNotice(&form, frmBudget::SAVE_FAILED);
-        return false;
-    }
+    return stored;
 }
 
 bool AcceptOnEnter(frmBase& form, UINT key, UINT repeat, UINT flags)

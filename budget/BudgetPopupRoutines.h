@@ -15,9 +15,9 @@ CTextBox* FindBox(frmBase& form, const CString& key);
 // A typed amount that is not a whole number, or lies above 2147483647 (or
 // below -2147483648), is refused with a notice; true when it was.
 bool RefuseAmount(frmBase& form, const CString& text);
-// Runs the statements as one change; on failure everything is rolled back
-// and the popup says the change could not be saved. False then.
-bool StoreOrSay(frmBase& form, const std::vector<CString>& statements);
+// The outcome of a change of the plan: when it failed (and was rolled back
+// whole) the popup says the change could not be saved. Returns stored.
+bool StoredOrSay(frmBase& form, bool stored);
 // Enter accepts in the popups that take it; the key then goes on to the
 // form base as every key does.
 bool AcceptOnEnter(frmBase& form, UINT key, UINT repeat, UINT flags);

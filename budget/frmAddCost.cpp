@@ -60,17 +60,12 @@ void frmAddCost::OnAccept()
     }
     if (!TakePayerAndAmounts())
         return;
-    CString sql = CString::Formatted("INSERT INTO Costs (Name, Budget, ActualCost, AmountPaid, CategoryID, PayerID%s) "
-                                     "VALUES ('%s', '%s', '%s', '%s', '%s', %i",
-                                     m_PayerIsGuest ? "" : ", PayerName", EscapeQuotes(m_Name), EscapeQuotes(budget),
-                                     EscapeQuotes(cost), EscapeQuotes(Box("AmountPaid")->m_Text),
-                                     EscapeQuotes(m_CategoryName), m_PayerID);
-    sql += m_PayerIsGuest ? CString(")") : ", '" + EscapeQuotes(m_PayerName) + "')";
-    const std::int64_t id = InsertAndGetId(g_MainConnection, sql);
+    const int id =
+        CBudgetCosts::Add(m_Name, budget, cost, Box("AmountPaid")->m_Text, m_CategoryName, CostPayer());
     if (id < 0) {
         ShowNotice(this, frmBudget::SAVE_FAILED);
         return;
     }
-    m_CostID = static_cast<int>(id);
+    m_CostID = id;
     EndDialog(IDOK);
 }

@@ -2,7 +2,7 @@
 
 #include "budget/frmBudget.h"
 
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "budget/CBudgetTrace.h"
 #include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"

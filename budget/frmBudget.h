@@ -44,6 +44,8 @@ public:
     // Sums every budget into m_OverallBudget and stores it; false when the
     // store failed.
     bool RecalculateOverallBudget();
+    // What the sheet's costs add up to.
+    std::int64_t SumOfBudgets() const;
     static int RoundHalfDown(double x);
 
     // --- the two generators of the default budget
@@ -129,10 +131,12 @@ public:
     void PrintBudget();
     void PrintBudgetToFile();
 
-    // Runs the statements (and, when asked, the stored overall budget) as one
-    // change. On failure everything is rolled back, the sheet is reloaded
-    // to show what is stored, and the one notice says so.
-    bool StoreChange(const std::vector<CString>& statements, bool overallBudget);
+    // What the sheet does after a change of the plan: one that failed (and
+    // was rolled back whole) reloads the sheet to show what is stored and
+    // says so in the one notice. Returns stored.
+    bool AfterChange(bool stored);
+    // The overall budget the sheet's costs add up to, stored as a change.
+    bool StoreOverallBudget();
 
     // The text every failed budget write shows.
     static const char* const SAVE_FAILED;
@@ -174,6 +178,10 @@ private:
     // The first-use step, queued right after the paint that found it due.
     void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);
+    // The category's rows from its costs as read, in their order, with
+    // their sums.
+    void FillCosts(CCostCategoryRow& category, const CString& name, int orderOf, const std::vector<CCostRow>& costs,
+                   class CBudgetTrace& trace);
     void ReadSettings();
     void SetInitialButtonStates();
     void AddToolButtons();

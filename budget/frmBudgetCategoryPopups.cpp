@@ -1,4 +1,5 @@
 #include "budget/frmBudgetCategoryPopups.h"
+#include "plan/budget/CBudgetCategories.h"
 
 #include "budget/BudgetPopupRoutines.h"
 #include "framework/CNotice.h"
@@ -70,8 +71,7 @@ void frmAddBudgetCategory::OnAccept()
         ShowNotice(this, NAME_TAKEN);
         return;
     }
-    if (!budget::StoreOrSay(*this, {CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('%s', %i)",
-                                                       EscapeQuotes(name), m_HighestOrderOf + 1)}))
+    if (!budget::StoredOrSay(*this, CBudgetCategories::Add(name, m_HighestOrderOf + 1)))
         return;
     m_CategoryName = name;
     Invalidate(FALSE);
@@ -105,10 +105,7 @@ void frmEditBudgetCategory::OnAccept()
         ShowNotice(this, NAME_TAKEN);
         return;
     }
-    const CString newName = EscapeQuotes(name);
-    const CString oldName = EscapeQuotes(m_CategoryName);
-    if (!budget::StoreOrSay(*this, {"UPDATE Costs SET CategoryID='" + newName + "' WHERE CategoryID='" + oldName + "'",
-                                    "UPDATE CostCategories SET Name='" + newName + "' WHERE Name='" + oldName + "'"}))
+    if (!budget::StoredOrSay(*this, CBudgetCategories::Rename(m_CategoryName, name)))
         return;
     m_CategoryName = name;
     EndDialog(IDOK);

@@ -4,7 +4,9 @@
 
 #include "budget/frmBudget.h"
 
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetCosts.h"
+#include "plan/budget/CDefaultBudget.h"
 #include "budget/frmAddCost.h"
 #include "budget/frmBudgetCategoryPopups.h"
 #include "budget/frmEditValue.h"
@@ -79,24 +81,21 @@ void frmBudget::SetNoteButtons(bool hasNote)
     m_ToolButtons.SetButtonDisabled("DeleteNote", !hasNote);
 }
 
-bool frmBudget::StoreChange(const std::vector<CString>& statements, bool overallBudget)
+bool frmBudget::AfterChange(bool stored)
 {
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (const CString& statement : statements)
-            g_MainConnection.Execute(statement.ToUtf8());
-        if (overallBudget && !RecalculateOverallBudget())
-            throw CDbError("the overall budget was not stored");
-        transaction.Commit();
+    if (stored)
         return true;
-    } catch (const CDbError&) {
-    }
     ReloadBudget();
     std::int64_t overall = 0;
     m_OverallBudget = CBudgetSettings::ReadWhole("OverallBudget", overall) ? overall : 0;
     ShowNotice(this, SAVE_FAILED);
     Invalidate(FALSE);
     return false;
+}
+
+bool frmBudget::StoreOverallBudget()
+{
+    return AfterChange(RecalculateOverallBudget());
 }
 
 void frmBudget::OnElementClick(UINT flags, CPoint point)
@@ -272,9 +271,7 @@ void frmBudget::AddNote()
     if (cost)
         popup.m_RecordID = cost->m_ID;
     if (popup.DoModal() == IDOK) {
-        if (cost && !StoreChange({CString::Formatted("UPDATE Costs SET MyNotes='%s' WHERE ID=%i",
-                                                     EscapeQuotes(popup.m_Note), popup.m_RecordID)},
-                                 false))
+        if (cost && !AfterChange(CBudgetCosts::SetNote(popup.m_RecordID, popup.m_Note)))
             return;
         if (cost)
             cost->m_MyNotes = popup.m_Note;
@@ -296,9 +293,7 @@ void frmBudget::EditNote()
         popup.m_ID = cost->m_ID;
     }
     if (popup.DoModal() == IDOK) {
-        if (cost && !StoreChange({CString::Formatted("UPDATE Costs SET MyNotes='%s' WHERE ID=%i",
-                                                     EscapeQuotes(popup.m_EditedNote), popup.m_ID)},
-                                 false))
+        if (cost && !AfterChange(CBudgetCosts::SetNote(popup.m_ID, popup.m_EditedNote)))
             return;
         if (cost)
             cost->m_MyNotes = popup.m_EditedNote;
@@ -316,7 +311,7 @@ void frmBudget::DeleteNote()
         if (m_SelectionKind == 2) {
             CCostRow& cost = m_Categories[static_cast<size_t>(m_SelectedCategoryIndex)]
                                  .m_Costs[static_cast<size_t>(m_SelectedCostIndex)];
-            if (!StoreChange({CString::Formatted("UPDATE Costs SET MyNotes='' WHERE ID=%i", cost.m_ID)}, false))
+            if (!AfterChange(CBudgetCosts::SetNote(cost.m_ID, CString())))
                 return;
             cost.m_MyNotes.Empty();
         }
@@ -334,9 +329,7 @@ bool frmBudget::ResetBudget()
     if (confirm.DoModal() == 0)
         return false;
     m_HitKind = BUDGET_HIT_NOTHING;
-    if (!StoreChange({"DELETE FROM Costs", "DELETE FROM CostCategories", "UPDATE Settings SET Value1='0' WHERE "
-                                                                         "Name='OverallBudget'"},
-                     false))
+    if (!AfterChange(CDefaultBudget::Clear()))
         return true;
     m_OverallBudget = 0;
     ReloadBudget();
@@ -367,7 +360,7 @@ void frmBudget::EditValue(int kind, int category, int cost)
     if (popup->DoModal() != 0) {
         *field = popup->m_Value;
         if (kind == BUDGET_HIT_BUDGETCELL)
-            StoreChange({}, true);
+            StoreOverallBudget();
     }
     Invalidate(FALSE);
 }

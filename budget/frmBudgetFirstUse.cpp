@@ -3,7 +3,7 @@
 
 #include "budget/frmBudget.h"
 
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "budget/frmBudgetIntro.h"
 
 namespace {

@@ -3,16 +3,17 @@
 
 #include "budget/frmBudget.h"
 
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "budget/CBudgetTrace.h"
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
 
-#include <cmath>
-#include <climits>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,44 @@ bool ReadGuestNames(std::unordered_map<int, CString>& names)
     }
 }
 
+// The plan compares category names as SQLite's NOCASE does: ASCII letters
+// without case, every other character as it is.
+std::string CategoryKey(const CString& name)
+{
+    std::string key = name.ToUtf8();
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+CCostRow ReadCost()
+{
+    CCostRow cost;
+    cost.SetFields(ReadFieldInt("ID"), ReadFieldString("Name"), ReadFieldString("PerHead"), ReadFieldString("Budget"),
+                   ReadFieldString("ActualCost"), ReadFieldString("AmountPaid"), ReadFieldInt("PayerID"),
+                   ReadFieldString("PayerName"), ReadFieldString("MyNotes"));
+    return cost;
+}
+
+// Every cost of the plan in one ordered read, grouped by category in its
+// name order: the sheet's read stays linear in its costs. A failed read
+// keeps the costs read so far.
+std::unordered_map<std::string, std::vector<CCostRow>> ReadCostsByCategory()
+{
+    std::unordered_map<std::string, std::vector<CCostRow>> costs;
+    CDbRecordsetPtr rows;
+    try {
+        OpenRecordset(rows, "SELECT * FROM Costs ORDER BY Name, ID");
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            SetCurrentRecordset(rows);
+            costs[CategoryKey(ReadFieldString("CategoryID"))].push_back(ReadCost());
+        }
+    } catch (const CDbError&) {
+    }
+    return costs;
+}
+
 } // namespace
 
 void frmBudget::ReloadBudget()
@@ -49,22 +88,30 @@ void frmBudget::ReloadBudget()
     m_CategoryCount = 0;
     trace.Point(13);
     int counter = 14;
-    CDbRecordsetPtr categories;
+    std::vector<std::pair<CString, int>> categories; // name, OrderOf
+    CDbRecordsetPtr rows;
     try {
-        OpenRecordset(categories, "SELECT * FROM CostCategories ORDER BY OrderOf");
-        for (; !categories->IsEOF(); categories->MoveNext()) {
-            SetCurrentRecordset(categories);
+        OpenRecordset(rows, "SELECT * FROM CostCategories ORDER BY OrderOf");
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            SetCurrentRecordset(rows);
             const int orderOf = ReadFieldInt("OrderOf");
-            const CString name = ReadFieldString("Name");
-            m_Categories.emplace_back();
-            LoadCostsInto(m_Categories.back(), name, orderOf, trace);
-            if (m_Categories.back().m_OrderOf > m_HighestOrderOf)
-                m_HighestOrderOf = m_Categories.back().m_OrderOf;
-            ++m_CategoryCount;
-            trace.Point(counter++);
+            categories.emplace_back(ReadFieldString("Name"), orderOf);
         }
     } catch (const CDbError&) {
         // the categories read so far stay
+    }
+    rows.reset();
+    const std::unordered_map<std::string, std::vector<CCostRow>> costs =
+        categories.empty() ? std::unordered_map<std::string, std::vector<CCostRow>>() : ReadCostsByCategory();
+    static const std::vector<CCostRow> none;
+    for (const auto& [name, orderOf] : categories) {
+        m_Categories.emplace_back();
+        auto found = costs.find(CategoryKey(name));
+        FillCosts(m_Categories.back(), name, orderOf, found == costs.end() ? none : found->second, trace);
+        if (m_Categories.back().m_OrderOf > m_HighestOrderOf)
+            m_HighestOrderOf = m_Categories.back().m_OrderOf;
+        ++m_CategoryCount;
+        trace.Point(counter++);
     }
     UpdateListArea();
     RefreshPayerNames();
@@ -79,6 +126,23 @@ void frmBudget::LoadCosts(CCostCategoryRow& category, const CString& name, int o
 
 void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, CBudgetTrace& trace)
 {
+    std::vector<CCostRow> costs;
+    CDbRecordsetPtr rows;
+    try {
+        OpenRecordset(rows, "SELECT * FROM Costs WHERE CategoryID='" + EscapeQuotes(name) + "' ORDER BY Name, ID");
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            SetCurrentRecordset(rows);
+            costs.push_back(ReadCost());
+        }
+    } catch (const CDbError&) {
+        // the costs read so far stay, with their sums
+    }
+    FillCosts(category, name, orderOf, costs, trace);
+}
+
+void frmBudget::FillCosts(CCostCategoryRow& category, const CString& name, int orderOf,
+                          const std::vector<CCostRow>& costs, CBudgetTrace& trace)
+{
     category.m_Name = name;
     category.m_OrderOf = orderOf;
     category.m_Selected = false;
@@ -86,25 +150,15 @@ void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, i
     category.m_SumActualCost = 0;
     category.m_SumAmountPaid = 0;
     trace.Write("Adding Costs");
-    CDbRecordsetPtr costs;
-    try {
-        OpenRecordset(costs, "SELECT * FROM Costs WHERE CategoryID='" + EscapeQuotes(name) + "' ORDER BY Name");
-        for (; !costs->IsEOF(); costs->MoveNext()) {
-            SetCurrentRecordset(costs);
-            trace.Write("Adding Cost");
-            CCostRow cost;
-            cost.SetFields(ReadFieldInt("ID"), ReadFieldString("Name"), ReadFieldString("PerHead"),
-                           ReadFieldString("Budget"), ReadFieldString("ActualCost"), ReadFieldString("AmountPaid"),
-                           ReadFieldInt("PayerID"), ReadFieldString("PayerName"), ReadFieldString("MyNotes"));
-            category.m_SumBudget = CMoney::Add(category.m_SumBudget, cost.m_Budget);
-            category.m_SumActualCost = CMoney::Add(category.m_SumActualCost, cost.m_ActualCost);
-            category.m_SumAmountPaid = CMoney::Add(category.m_SumAmountPaid, cost.m_AmountPaid);
-            category.m_Costs.push_back(std::move(cost));
-            ++category.m_CostCount;
-            trace.Write("Finished Cost");
-        }
-    } catch (const CDbError&) {
-        // the costs read so far stay, with their sums
+    category.m_Costs.reserve(costs.size());
+    for (const CCostRow& cost : costs) {
+        trace.Write("Adding Cost");
+        category.m_SumBudget = CMoney::Add(category.m_SumBudget, cost.m_Budget);
+        category.m_SumActualCost = CMoney::Add(category.m_SumActualCost, cost.m_ActualCost);
+        category.m_SumAmountPaid = CMoney::Add(category.m_SumAmountPaid, cost.m_AmountPaid);
+        category.m_Costs.push_back(cost);
+        ++category.m_CostCount;
+        trace.Write("Finished Cost");
     }
     trace.Write("Finished Costs");
 }
@@ -136,7 +190,7 @@ void frmBudget::RefreshPayerNames()
     }
 }
 
-bool frmBudget::RecalculateOverallBudget()
+std::int64_t frmBudget::SumOfBudgets() const
 {
     std::int64_t total = 0;
     for (int c = 0; c < m_CategoryCount; ++c) {
@@ -144,23 +198,18 @@ bool frmBudget::RecalculateOverallBudget()
         for (int i = 0; i < category.m_CostCount; ++i)
             total = CMoney::Add(total, category.m_Costs[static_cast<size_t>(i)].m_Budget);
     }
-    m_OverallBudget = total;
-    return CBudgetSettings::Store("OverallBudget", "'" + CMoney::Format(total) + "'");
+    return total;
+}
+
+bool frmBudget::RecalculateOverallBudget()
+{
+    m_OverallBudget = SumOfBudgets();
+    return CBudgetSettings::StoreOverall(m_OverallBudget);
 }
 
 int frmBudget::RoundHalfDown(double x)
 {
-    if (!std::isfinite(x))
-        return 0;
-    const double whole = std::trunc(x);
-    if (whole >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (whole <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    const int n = static_cast<int>(whole);
-    if (x < 1.0)
-        return n;
-    return x - whole > 0.5 ? n + 1 : n;
+    return CDefaultBudget::RoundHalfDown(x);
 }
 
 void frmBudget::GeneratePresetBudget(int total)
@@ -175,26 +224,11 @@ void frmBudget::GenerateEmptyBudget()
 
 void frmBudget::WriteDefaultBudget(int total, bool estimate)
 {
-    m_OverallBudget = estimate ? total : 0;
-    bool stored = false;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        bool ok = true;
-        for (const CString& statement : CDefaultBudget::Statements(total, estimate))
-            if (!(ok = ExecuteSql(g_MainConnection, statement)))
-                break;
-        if (ok) {
-            ReloadBudget();
-            ok = RecalculateOverallBudget();
-        }
-        if (ok) {
-            transaction.Commit();
-            stored = true;
-        }
-    } catch (const CDbError&) {
-        stored = false;
-    }
-    if (!stored) {
+    const bool stored = CDefaultBudget::Write(total, estimate);
+    if (stored) {
+        ReloadBudget();
+        m_OverallBudget = SumOfBudgets();
+    } else {
         // The sheet shows what is stored again.
         ReloadBudget();
         std::int64_t overall = 0;

@@ -1,7 +1,7 @@
 #include "budget/frmBudgetOptions.h"
 
 #include "budget/BudgetPopupRoutines.h"
-#include "budget/CBudgetSettings.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "framework/BitmapRoutines.h"
 #include "data/DatabaseRoutines.h"
 
@@ -60,9 +60,7 @@ void frmBudgetOptions::OnElementClick(UINT flags, CPoint point)
 
 void frmBudgetOptions::OnAccept()
 {
-    if (!budget::StoreOrSay(*this, {CString::Formatted("UPDATE Settings SET Value1='%i' WHERE Type='COSTS' AND "
-                                                       "Name='ViewMode'",
-                                                       m_CostsOnly == 0 ? 1 : 2)}))
+    if (!budget::StoredOrSay(*this, CBudgetSettings::StoreViewMode(m_CostsOnly == 0 ? 1 : 2) >= 0))
         return;
     EndDialog(IDOK);
 }

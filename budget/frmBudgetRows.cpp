@@ -7,6 +7,8 @@
 #include "budget/frmEditCost.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/budget/CBudgetCategories.h"
+#include "plan/budget/CBudgetCosts.h"
 #include "framework/frmConfirm.h"
 
 #include <algorithm>
@@ -61,7 +63,7 @@ void frmBudget::OnCostAdded(int category, const CString& name, const CString& pa
     ScrollCostIntoView(category, row.m_CostCount - 1);
     m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
     Invalidate(FALSE);
-    StoreChange({}, true);
+    StoreOverallBudget();
 }
 
 void frmBudget::OnCategoryEdited(const CString& oldName, const CString& newName)
@@ -141,7 +143,7 @@ void frmBudget::EditSelected()
         if (popup.DoModal() == IDOK)
             OnCostEdited(categoryName, popup.m_CostID, popup.m_Name, popup.m_PayerName, popup.m_PayerID,
                          popup.m_ActualCost, popup.m_AmountPaid, popup.m_Budget);
-        StoreChange({}, true);
+        StoreOverallBudget();
     }
 }
 
@@ -186,14 +188,13 @@ void frmBudget::MoveCategoryDown(int category)
 
 bool frmBudget::RenumberCategories()
 {
-    std::vector<CString> statements;
+    std::vector<CString> names;
     for (int c = 0; c < m_CategoryCount; ++c) {
         CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
         category.m_OrderOf = c;
-        statements.push_back(CString::Formatted("UPDATE CostCategories SET OrderOf=%i WHERE Name='%s'", c,
-                                                EscapeQuotes(category.m_Name)));
+        names.push_back(category.m_Name);
     }
-    return StoreChange(statements, false);
+    return AfterChange(CBudgetCategories::Renumber(names));
 }
 
 void frmBudget::DeleteSelected()
@@ -225,18 +226,19 @@ void frmBudget::DeleteSelected()
 void frmBudget::DeleteCategory(int index)
 {
     const CCostCategoryRow& category = m_Categories[static_cast<size_t>(index)];
-    std::vector<CString> statements;
+    const CString name = category.m_Name;
+    std::vector<int> costIds;
     for (const CCostRow& cost : category.m_Costs)
-        statements.push_back(CString::Formatted("DELETE FROM Costs WHERE ID=%i", cost.m_ID));
-    statements.push_back("DELETE FROM CostCategories WHERE Name='" + EscapeQuotes(category.m_Name) + "'");
+        costIds.push_back(cost.m_ID);
     m_Categories.erase(m_Categories.begin() + index);
     --m_CategoryCount;
+    std::vector<CString> remaining;
     for (int c = 0; c < m_CategoryCount; ++c) {
         m_Categories[static_cast<size_t>(c)].m_OrderOf = c;
-        statements.push_back(CString::Formatted("UPDATE CostCategories SET OrderOf=%i WHERE Name='%s'", c,
-                                                EscapeQuotes(m_Categories[static_cast<size_t>(c)].m_Name)));
+        remaining.push_back(m_Categories[static_cast<size_t>(c)].m_Name);
     }
-    if (!StoreChange(statements, true))
+    m_OverallBudget = SumOfBudgets();
+    if (!AfterChange(CBudgetCategories::Remove(name, costIds, remaining, m_OverallBudget)))
         return;
     UpdateListArea();
     m_ToolButtons.SetButtonsDisabled({"Edit", "Delete", "AddCost", "MoveDown", "MoveUp"}, true);
@@ -250,7 +252,8 @@ void frmBudget::DeleteCost(int category, int cost)
     const int id = row.m_Costs[static_cast<size_t>(cost)].m_ID;
     row.m_Costs.erase(row.m_Costs.begin() + cost);
     --row.m_CostCount;
-    if (!StoreChange({CString::Formatted("DELETE FROM Costs WHERE ID=%i", id)}, true))
+    m_OverallBudget = SumOfBudgets();
+    if (!AfterChange(CBudgetCosts::Remove(id, m_OverallBudget)))
         return;
     LayoutRows();
     Invalidate(FALSE);

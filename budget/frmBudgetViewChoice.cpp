@@ -1,4 +1,5 @@
 #include "budget/frmBudgetViewChoice.h"
+#include "plan/budget/CBudgetSettings.h"
 
 #include "budget/frmBudget.h"
 #include "framework/BitmapRoutines.h"
@@ -60,14 +61,9 @@ void frmBudgetViewChoice::OnElementClick(UINT flags, CPoint point)
 // the chooser stays open.
 void frmBudgetViewChoice::OnAccept()
 {
-    const CString sql = CString::Formatted("UPDATE Settings SET Value1='%i' WHERE Type='COSTS' AND Name='ViewMode'",
-                                           m_ViewMode == 1 ? 1 : 2);
-    try {
-        if (g_MainConnection.Execute(sql.ToUtf8()) > 0) {
-            EndDialog(IDOK);
-            return;
-        }
-    } catch (const CDbError&) {
+    if (CBudgetSettings::StoreViewMode(m_ViewMode == 1 ? 1 : 2) > 0) {
+        EndDialog(IDOK);
+        return;
     }
     ShowNotice(this, frmBudget::SAVE_FAILED);
 }

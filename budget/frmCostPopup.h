@@ -4,6 +4,7 @@
 // payer) chosen from the list, or a name typed in.
 
 #include "framework/frmBase.h"
+#include "plan/budget/CBudgetCosts.h"
 
 class frmCostPopup : public frmBase {
 public:
@@ -32,8 +33,8 @@ protected:
     // The payer test and the range of the amounts, after each popup's own
     // tests; then the output members. False (with its notice) when refused.
     bool TakePayerAndAmounts();
-    // The statement's payer columns and values for the option chosen.
-    CString PayerValue() const;
+    // The payer the output members name, as the cost stores it.
+    CCostPayer CostPayer() const { return {m_PayerID, m_PayerIsGuest, m_PayerName}; }
 
     const char* m_NameKey;
 };

@@ -59,14 +59,7 @@ void frmEditCost::OnAccept()
     const CString paidText = Box("AmountPaid")->m_Text;
     if (!TakePayerAndAmounts())
         return;
-    CString sql = CString::Formatted("UPDATE Costs SET Name='%s', Budget='%s', ActualCost='%s', AmountPaid='%s', "
-                                     "PayerID=%i",
-                                     EscapeQuotes(m_Name), EscapeQuotes(budgetText), EscapeQuotes(cost),
-                                     EscapeQuotes(paidText), m_PayerID);
-    if (!m_PayerIsGuest)
-        sql += ", PayerName='" + EscapeQuotes(m_PayerName) + "'";
-    sql += CString::Formatted(" WHERE ID=%i", m_CostID);
-    if (!budget::StoreOrSay(*this, {sql}))
+    if (!budget::StoredOrSay(*this, CBudgetCosts::Edit(m_CostID, m_Name, budgetText, cost, paidText, CostPayer())))
         return;
     EndDialog(IDOK);
 }

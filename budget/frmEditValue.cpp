@@ -1,4 +1,5 @@
 #include "budget/frmEditValue.h"
+#include "plan/budget/CBudgetCosts.h"
 
 #include "budget/BudgetPopupRoutines.h"
 #include "framework/CNotice.h"
@@ -60,8 +61,7 @@ void frmEditValue::OnAccept()
     if (budget::RefuseAmount(*this, text))
         return;
     const int value = static_cast<int>(CMoney::ParseWhole(text));
-    if (!budget::StoreOrSay(*this, {CString::Formatted("UPDATE Costs SET %s=%i WHERE ID=%i", m_Texts.m_Column, value,
-                                                       m_CostID)}))
+    if (!budget::StoredOrSay(*this, CBudgetCosts::SetValue(m_CostID, m_Texts.m_Column, value)))
         return;
     m_Value = value;
     EndDialog(IDOK);

@@ -1,4 +1,5 @@
 #include "budget/frmSetBudget.h"
+#include "plan/budget/CBudgetSettings.h"
 
 #include "budget/BudgetPopupRoutines.h"
 #include "framework/CNotice.h"
@@ -50,8 +51,7 @@ void frmSetBudget::OnAccept()
                                             m_SheetTotal));
         return;
     }
-    if (!budget::StoreOrSay(*this, {"UPDATE Settings SET Value1='" + EscapeQuotes(text) + "' WHERE Name='OverallBudget'",
-                                    "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'"}))
+    if (!budget::StoredOrSay(*this, CBudgetSettings::SetOverallBudget(text)))
         return;
     m_OverallBudget = static_cast<int>(value);
     Invalidate(FALSE);

@@ -4,6 +4,7 @@
 
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/checklist/CCheckListReminders.h"
 
 namespace {
 
@@ -109,6 +110,5 @@ void frmReminder::MarkRemindersShown(int itemId)
     // fails is dropped, and the reminder comes back on a later day.
     for (int n = 0; n < kReminderCount; ++n)
         if (open[n])
-            ExecuteSql(m_Connection, CString::Formatted("UPDATE CheckListItems SET %s='Yes' WHERE ID=%i",
-                                                        kShownColumns[n], itemId));
+            CCheckListReminders::MarkShown(m_Connection, kShownColumns[n], itemId);
 }

@@ -23,6 +23,12 @@ public:
     bool m_Expanded = false;
     int m_BottomY = 0;           // row bottom in content pixels plus 78
     int m_DescriptionHeight = 0;
+    // The name's and description's text heights as last measured, for
+    // m_MeasuredWidth (-1 before the first measure); the texts of a loaded
+    // task do not change, so only a new width measures again.
+    int m_MeasuredWidth = -1;
+    int m_NameTextHeight = 0;
+    int m_DescriptionTextHeight = 0;
     int m_PositionY = 0;         // window y of the row top as last painted
     CTooltip m_DaysLeftTip;
     bool m_Completed = false;

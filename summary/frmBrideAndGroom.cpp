@@ -3,6 +3,7 @@
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/summary/CBrideAndGroom.h"
 #include "summary/PlanRows.h"
 
 namespace {
@@ -19,20 +20,6 @@ CString ReadName(const char* table, bool& found)
         found = true;
     });
     return name;
-}
-
-bool StoreName(const char* table, const CString& name)
-{
-    bool found = false;
-    ReadName(table, found);
-    if (found)
-        return ExecuteSql(g_MainConnection,
-                          CString::Formatted("UPDATE %s SET GuestID=0, WeddingPartyGuestTitle='%s' WHERE CategoryID=1",
-                                             table, EscapeQuotes(name)));
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("INSERT INTO %s (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, 0, "
-                                         "'%s')",
-                                         table, EscapeQuotes(name)));
 }
 
 } // namespace
@@ -70,15 +57,7 @@ void frmBrideAndGroom::OnAccept()
         ShowNotice(this, "Please enter a name for the bride and groom");
         return;
     }
-    bool stored = false;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        if (StoreName(SIDES[0], bride) && StoreName(SIDES[1], groom)) {
-            transaction.Commit();
-            stored = true;
-        }
-    } catch (const CDbError&) {
-    }
+    const bool stored = CBrideAndGroom::Store(bride, groom);
     if (stored) {
         m_BrideName = bride;
         m_GroomName = groom;

@@ -138,15 +138,6 @@ bool frmCheckList::IsDateBefore(int refDay, int refMonth, int refYear, int day, 
     return CDateUtil::CompareDates(CDate{day, month, year}, CDate{refDay, refMonth, refYear}) < 0;
 }
 
-void frmCheckList::GetDueDateForOffset(int offset, int& day, int& month, int& year) const
-{
-    CDate due =
-        CDateUtil::DueDateForOffset(CDate{m_PlanStartDay, m_PlanStartMonth, m_PlanStartYear}, m_PlanDays, offset);
-    day = due.day;
-    month = due.month;
-    year = due.year;
-}
-
 void frmCheckList::LoadItems()
 {
     m_Items.clear();

@@ -77,11 +77,6 @@ public:
     void LoadItems();
     // A reload that keeps the expanded rows and the selection by position.
     void Refresh();
-    // The due date of a day offset on the plan's 365-day scale.
-    void GetDueDateForOffset(int offset, int& day, int& month, int& year) const;
-    // Inserts the default tasks; false at the first refused insert (the
-    // caller's transaction then undoes them all).
-    bool CreateDefaultItems();
 
     // --- the list's geometry, from the positions the last paint stored
     void LayoutRows();
@@ -137,5 +132,4 @@ private:
     void RunFirstEntry();
     void SetEditButtons(bool enabled);
     void TypeAhead(const CString& typed);
-    bool StoreDefaultItems();
 };

@@ -5,6 +5,7 @@
 #include "summary/frmCheckList.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/checklist/CCheckListTasks.h"
 #include "framework/CListKeys.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
@@ -337,8 +338,7 @@ void frmCheckList::ToggleCompleted(int index)
         return;
     CCheckListItem& item = m_Items[static_cast<size_t>(index)];
     const int status = item.m_Completed ? 0 : 1;
-    if (!ExecuteSql(g_MainConnection,
-                    CString::Formatted("UPDATE CheckListItems SET CompletedStatus=%i WHERE ID=%i", status, item.m_ID))) {
+    if (!CCheckListTasks::SetCompleted(item.m_ID, status != 0)) {
         ShowNotice(this, NOT_SAVED);
         return;
     }
@@ -406,7 +406,7 @@ void frmCheckList::DeleteSelected()
                         " from your Task list. Please note that all Tasks that are part of this CheckList will also "
                         "be removed.";
     if (confirm.DoModal() == IDOK) {
-        if (ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM CheckListItems WHERE ID=%i", item.m_ID))) {
+        if (CCheckListTasks::Remove(item.m_ID)) {
             m_Items.erase(m_Items.begin() + selected);
             LayoutRows();
             SetEditButtons(false);

@@ -2,6 +2,7 @@
 
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/summary/CPlanSettings.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CDateLists.h"
 #include "framework/CNotice.h"
@@ -145,10 +146,7 @@ bool frmCheckListIntro::StoreProvisionalDate()
     CDate today = CDateUtil::TodayUtc();
     if (today.day == 29 && today.month == 2)
         today.day = 28;
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE "
-                                         "Name='ProvisionalWeddingDate'",
-                                         today.day, today.month, today.year + 1));
+    return CPlanSettings::StoreDate("ProvisionalWeddingDate", CDate{today.day, today.month, today.year + 1});
 }
 
 bool frmCheckListIntro::StoreWeddingDate()
@@ -156,8 +154,5 @@ bool frmCheckListIntro::StoreWeddingDate()
     CDate chosen;
     CDateLists::ReadBoxes(m_DropDowns.FindDropDown("Day")->m_Text, m_DropDowns.FindDropDown("Month")->m_Text,
                           m_DropDowns.FindDropDown("Year")->m_Text, chosen);
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE "
-                                         "Name='WeddingDate'",
-                                         chosen.day, chosen.month, chosen.year));
+    return CPlanSettings::StoreDate("WeddingDate", chosen);
 }

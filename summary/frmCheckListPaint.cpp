@@ -5,6 +5,7 @@
 #include "summary/frmCheckList.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/checklist/CCheckListDefaultFill.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
@@ -88,18 +89,32 @@ void frmCheckList::OnPaintContent(CDC* dc)
     dc->SelectClipRgn(&m_ClientRegion);
 }
 
-// Rows are measured on every paint, so the layout follows text, expansion
-// and the scroll bar at once.
+// Every paint lays every row out, so the layout follows expansion and the
+// scroll bar at once; the text heights are measured again only when the
+// width changes, and only the rows in the list's view are drawn.
 void frmCheckList::PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int w)
 {
     const int s = m_ScrollOffset;
     const int top = listOffset + 82 - s;
     const int textWidth = 437 - w;
-    int d = item.m_Description.IsEmpty() ? 0 : TextHeight(dc, &g_FontTahoma85, item.m_Description, textWidth) + 4;
-    int n = TextHeight(dc, &g_FontArial9Bold, item.m_ItemName, textWidth) + 4;
+    if (item.m_MeasuredWidth != textWidth) {
+        item.m_MeasuredWidth = textWidth;
+        item.m_DescriptionTextHeight =
+            item.m_Description.IsEmpty() ? 0 : TextHeight(dc, &g_FontTahoma85, item.m_Description, textWidth);
+        item.m_NameTextHeight = TextHeight(dc, &g_FontArial9Bold, item.m_ItemName, textWidth);
+    }
+    int d = item.m_Description.IsEmpty() ? 0 : item.m_DescriptionTextHeight + 4;
+    int n = item.m_NameTextHeight + 4;
     int h = item.m_Expanded ? d + n + 44 : n + 42;
     item.m_PositionY = top - 1;
     item.m_DescriptionHeight = d;
+    listOffset += h + 2;
+    item.m_BottomY = listOffset + 78;
+    // A row wholly outside the list's clip draws nothing (its pen and marker
+    // reach a pixel or two past the row).
+    if (top + h + 2 < m_ListRect.top || top - 2 >= m_ListRect.bottom)
+        return;
+    const int rowOffset = listOffset - h - 2;
 
     DrawSkinStrip4(dc, 36, top, 467 - w, h);
     if (!item.m_Completed) {
@@ -131,14 +146,12 @@ void frmCheckList::PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int 
     if (!item.m_Expanded) {
         DrawSkinStrip1(dc, 43, top + 28, 454 - w, n + 6);
         DrawTextIn(dc, &g_FontArial9Bold, item.m_ItemName, CRect(51, top + 32, 488 - w, top + 64 + n), DT_WORDBREAK);
-    } else if (listOffset < s + LIST_PAGE) {
+    } else if (rowOffset < s + LIST_PAGE) {
         DrawSkinStrip1(dc, 43, top + 28, 454 - w, d + n + 6);
         DrawTextIn(dc, &g_FontArial9Bold, item.m_ItemName, CRect(51, top + 32, 488 - w, top + 45 + n), DT_WORDBREAK);
         DrawTextIn(dc, &g_FontTahoma85, item.m_Description, CRect(51, top + 32 + n, 488 - w, top + 61 + d + n),
                    DT_WORDBREAK);
     }
-    listOffset += h + 2;
-    item.m_BottomY = listOffset + 78;
 }
 
 // The days-left tips lie over everything else.
@@ -202,26 +215,12 @@ void frmCheckList::RunFirstEntry()
     if (addDefaults) {
         ReadPlanDates();
         CountPlanToWeddingDate();
-        if (!StoreDefaultItems())
+        if (!CCheckListDefaultFill::Fill(CDate{m_PlanStartDay, m_PlanStartMonth, m_PlanStartYear}, m_PlanDays))
             ShowNotice(this, DEFAULTS_NOT_SAVED);
         LoadItems();
     } else {
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'");
+        CCheckListDefaultFill::MarkEntered();
     }
     m_InPostLoad = false;
     Invalidate(FALSE);
-}
-
-bool frmCheckList::StoreDefaultItems()
-{
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        if (!CreateDefaultItems() ||
-            !ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'"))
-            return false;
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
-    }
 }

@@ -4,6 +4,8 @@
 
 #include "summary/frmCheckListItemPopup.h"
 
+#include <array>
+
 class frmEditCheckListItem : public frmCheckListItemPopup {
 public:
     explicit frmEditCheckListItem(CWnd* parent = nullptr);
@@ -25,5 +27,5 @@ protected:
     bool Store(const CTaskInput& input) override;
 
 private:
-    CString RearmedReminders(const CTaskInput& input) const;
+    std::array<bool, 3> RearmedReminders(const CTaskInput& input) const;
 };

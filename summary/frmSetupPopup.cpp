@@ -1,6 +1,7 @@
 #include "summary/frmSetupPopup.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/summary/CPlanSettings.h"
 #include "framework/CDateLists.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
@@ -98,8 +99,7 @@ void frmValuePopup::OnAccept()
     }
     if (!Accepts(text))
         return;
-    bool stored = ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'",
-                                                                  EscapeQuotes(text), m_Spec.m_SettingName));
+    bool stored = CPlanSettings::StoreValue(m_Spec.m_SettingName, text);
     if (stored)
         m_Value = text;
     EndWhenStored(stored);
@@ -154,7 +154,5 @@ void frmDatePopup::OnAccept()
         ShowNotice(this, "The specified date cannot be in the past.");
         return;
     }
-    EndWhenStored(ExecuteSql(
-        g_MainConnection, CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE Name='%s'",
-                                             chosen.day, chosen.month, chosen.year, m_Spec.m_SettingName)));
+    EndWhenStored(CPlanSettings::StoreDate(m_Spec.m_SettingName, chosen));
 }

@@ -5,6 +5,7 @@
 #include "summary/frmSummary.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/summary/CPlanSettings.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNavigationState.h"
 #include "framework/CNotice.h"
@@ -138,7 +139,7 @@ void frmSummary::ShowFirstVisitNotice()
     notice.m_BoxHeight = 260;
     notice.m_OffsetX = 175;
     ShowNotice(nullptr, notice);
-    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Summary' AND HelpName='SummaryHelp'");
+    CPlanSettings::MarkSummaryHelpShown();
 }
 
 int frmSummary::PencilLineAt(CPoint point) const

@@ -1,6 +1,7 @@
 #include "summary/frmWelcome.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/summary/CPlanSettings.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "framework/SharedCountry.h"
@@ -73,14 +74,12 @@ void frmWelcome::OnAccept()
         ShowNotice(this, NO_COUNTRY);
         return;
     }
-    if (!ExecuteSql(g_MainConnection,
-                    CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='Country'", EscapeQuotes(country)))) {
+    if (!CPlanSettings::StoreValue("Country", country)) {
         ShowNotice(this, NOT_SAVED);
         return;
     }
     g_Country = country;
     if (int selection = DefaultCountrySelection(country))
-        ExecuteSql(g_AccountsConnection,
-                   CString::Formatted("UPDATE Settings SET DefaultCountrySelection=%i", selection));
+        CPlanSettings::StoreDirectoryCountry(selection);
     EndDialog(IDOK);
 }

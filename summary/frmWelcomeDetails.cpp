@@ -1,6 +1,7 @@
 #include "summary/frmWelcomeDetails.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/summary/CWelcomeDetails.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "framework/SharedCountry.h"
@@ -97,29 +98,7 @@ void frmWelcomeDetails::OnAccept()
             ShowNotice(this, check.notice);
             return;
         }
-    std::vector<CString> statements = {
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Name'", EscapeQuotes(name)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Role'", EscapeQuotes(role)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Country'",
-                           EscapeQuotes(country)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Currency'",
-                           EscapeQuotes(currency)),
-        "UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'",
-    };
-    if (role == "Bride" || role == "Groom")
-        statements.push_back(CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", EscapeQuotes(name),
-                                                role));
-    bool stored = false;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        stored = true;
-        for (const CString& sql : statements)
-            stored = stored && ExecuteSql(g_MainConnection, sql);
-        if (stored)
-            transaction.Commit();
-    } catch (const CDbError&) {
-        stored = false;
-    }
+    const bool stored = CWelcomeDetails::Store(name, role, country, currency);
     if (!stored) {
         ShowNotice(this, NOT_SAVED);
         return;

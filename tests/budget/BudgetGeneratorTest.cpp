@@ -3,7 +3,7 @@
 
 #include "CBudgetFixture.h"
 
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 
 #include <numeric>
 

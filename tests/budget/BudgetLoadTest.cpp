@@ -78,6 +78,25 @@ TEST_F(LoadTest, CostsMatchTheirCategoryIgnoringCaseAndAreListedByName)
     EXPECT_EQ(Category(1).m_SumBudget, 0);
 }
 
+// Only ASCII letters match without case, as the plan compares names; costs
+// of one name keep the order they were added in.
+TEST_F(LoadTest, CategoryNamesMatchAsThePlanComparesThem)
+{
+    AddCategory("\u00c9glise", 0);
+    AddCategory("Caf\u00e9", 1);
+    AddCost("\u00e9glise", "Other case of a letter past ASCII", "1");
+    const int first = AddCost("\u00c9GLISE", "Same", "2");
+    const int second = AddCost("\u00c9glise", "Same", "3");
+    AddCost("CAF\u00e9", "Coffee", "4");
+    OpenBudget();
+    ASSERT_EQ(m_Budget.m_CategoryCount, 2);
+    ASSERT_EQ(Category(0).m_CostCount, 2);
+    EXPECT_EQ(Category(0).m_Costs[0].m_ID, first);
+    EXPECT_EQ(Category(0).m_Costs[1].m_ID, second);
+    ASSERT_EQ(Category(1).m_CostCount, 1);
+    EXPECT_EQ(Category(1).m_Costs[0].m_Name, CString("Coffee"));
+}
+
 TEST_F(LoadTest, PayersAreNamedFromTheGuestList)
 {
     const int guest = static_cast<int>(

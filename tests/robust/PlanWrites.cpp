@@ -1,6 +1,6 @@
 #include "PlanWrites.h"
 
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 #include "data/DatabaseRoutines.h"
 #include "plan/guests/CFamilySaves.h"
 #include "platform/db/CDbRecordset.h"
@@ -21,27 +21,6 @@ bool AddFamilyWithGuests(const std::string& familyName, int guests)
         return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids) && transaction.TryCommit();
     } catch (const CDbError&) {
         return false; // the transaction could not begin
-    }
-}
-
-bool AddAndTickTask(const std::string& itemName)
-{
-    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES (?)", {itemName});
-    return id > 0 && ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=?", {id});
-}
-
-bool GenerateBudget(int total)
-{
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        for (const CString& statement : CDefaultBudget::Statements(total, true)) {
-            if (!ExecuteSql(g_MainConnection, statement))
-                return false;
-        }
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
     }
 }
 

@@ -9,10 +9,6 @@
 
 // A family with its guests (the guest list's "add a family").
 bool AddFamilyWithGuests(const std::string& familyName, int guests);
-// A task added to the check list, then ticked off: two saves.
-bool AddAndTickTask(const std::string& itemName);
-// The budget generator: the default budget for a total replaces the plan's.
-bool GenerateBudget(int total);
 
 // What the plan must hold whatever moment a writer died at: empty when all
 // holds, else what does not. Families named "Kill ..." each have their

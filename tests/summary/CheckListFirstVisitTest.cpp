@@ -7,7 +7,7 @@
 #include "framework/CDateLists.h"
 #include "framework/frmConfirm.h"
 #include "framework/frmTutorialPrompt.h"
-#include "summary/CheckListDefaults.h"
+#include "plan/checklist/CheckListDefaults.h"
 #include "summary/frmCheckListIntro.h"
 
 namespace {

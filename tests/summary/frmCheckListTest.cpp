@@ -177,6 +177,38 @@ TEST_F(CheckListTest, ALongListShowsTheScrollBarAndMovesTheBoxesLeft)
     EXPECT_EQ(screen.m_ScrollOffset, 0);
 }
 
+// Only rows that reach into the list are drawn: one cut by the top of the
+// list or by its bottom shows its visible part as a whole row does.
+TEST_F(CheckListTest, RowsCutByTheListEdgesShowTheirVisiblePart)
+{
+    FixedClock clock(FixedClock::Utc(1, 1, 2024));
+    for (int i = 1; i <= 20; ++i)
+        AddTask("Task", i, 6, 2024);
+    frmCheckList& screen = Open();
+    m_Driver.Grab();
+    const int pitch = screen.m_Items[1].m_PositionY - screen.m_Items[0].m_PositionY;
+    struct {
+        size_t row;
+        int rowTop;   // where the row's top comes to lie
+        int y;        // a point of it inside the list
+        size_t whole; // a row wholly in view then
+    } cases[] = {{5, 78 - 10, 80, 8}, {10, 536 - 3, 534, 8}};
+    for (const auto& c : cases) {
+        screen.m_ScrollOffset = 0;
+        screen.Invalidate(FALSE);
+        m_Driver.Grab();
+        screen.m_ScrollOffset = screen.m_Items[c.row].m_PositionY + 1 - c.rowTop;
+        screen.Invalidate(FALSE);
+        CWndImage image = m_Driver.Grab();
+        ASSERT_EQ(screen.m_Items[c.row].m_PositionY + 1, c.rowTop);
+        const int wholeTop = screen.m_Items[c.whole].m_PositionY + 1;
+        ASSERT_GE(wholeTop, 78);
+        ASSERT_LE(wholeTop + pitch, 536);
+        for (int x : {40, 60, 300})
+            EXPECT_EQ(image.Pixel(x, c.y), image.Pixel(x, wholeTop + (c.y - c.rowTop))) << c.rowTop << " x " << x;
+    }
+}
+
 TEST_F(CheckListTest, TheTopStripDragsTheWindowButNotFromTheFilterSquare)
 {
     frmCheckList& screen = Open();

@@ -1,6 +1,12 @@
-#include "budget/CDefaultBudget.h"
+#include "plan/budget/CDefaultBudget.h"
 
-#include "budget/frmBudget.h"
+#include "plan/PlanChange.h"
+#include "plan/budget/CBudgetSettings.h"
+
+#include "data/CMoney.h"
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +100,21 @@ const CDefaultItem ITEMS[CDefaultBudget::ITEM_COUNT] = {
     {14, "Other", 0.00333333},
 };
 
+// Each item's budget in the items' order. Estimated, an item's share of
+// the total ("His" repeats "Hers"); otherwise 0.
+std::vector<int> ItemBudgets(int total, bool estimate)
+{
+    std::vector<int> budgets;
+    budgets.reserve(CDefaultBudget::ITEM_COUNT);
+    int last = 0;
+    for (const CDefaultItem& item : ITEMS) {
+        if (estimate && item.m_Share != REPEATS_LAST)
+            last = CDefaultBudget::RoundHalfDown(static_cast<double>(total) * item.m_Share);
+        budgets.push_back(estimate ? last : 0);
+    }
+    return budgets;
+}
+
 } // namespace
 
 std::vector<CString> CDefaultBudget::Statements(int total, bool estimate)
@@ -104,24 +125,63 @@ std::vector<CString> CDefaultBudget::Statements(int total, bool estimate)
                                             estimate ? total : 0));
     statements.push_back("DELETE FROM CostCategories");
     statements.push_back("DELETE FROM Costs");
-    int lastBudget = 0;
+    const std::vector<int> budgets = ItemBudgets(total, estimate);
     for (int c = 0; c < CATEGORY_COUNT; ++c) {
         const CDefaultCategory& category = CATEGORIES[c];
         statements.push_back(
             CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('%s', %i)", category.m_Name, c));
         const char* key = estimate ? category.m_PresetKey : category.m_Name;
-        for (const CDefaultItem& item : ITEMS) {
-            if (item.m_Category != c)
+        for (int i = 0; i < ITEM_COUNT; ++i) {
+            if (ITEMS[i].m_Category != c)
                 continue;
-            if (!estimate)
-                lastBudget = 0;
-            else if (item.m_Share != REPEATS_LAST)
-                lastBudget = frmBudget::RoundHalfDown(static_cast<double>(total) * item.m_Share);
             statements.push_back(CString::Formatted(
                 "INSERT INTO Costs (Name, PerHead, Budget, AmountPaid, CategoryID, PayerID, MyNotes, PayerName) "
                 "VALUES ('%s', '0', '%i', '0', '%s', '0', '', '')",
-                item.m_Name, lastBudget, key));
+                ITEMS[i].m_Name, budgets[static_cast<size_t>(i)], key));
         }
     }
     return statements;
+}
+
+std::int64_t CDefaultBudget::SumOfBudgets(int total, bool estimate)
+{
+    std::int64_t sum = 0;
+    for (int budget : ItemBudgets(total, estimate))
+        sum = CMoney::Add(sum, budget);
+    return sum;
+}
+
+bool CDefaultBudget::Write(int total, bool estimate)
+{
+    const std::vector<CString> statements = Statements(total, estimate);
+    const std::int64_t sum = SumOfBudgets(total, estimate);
+    return RunPlanChange([&](CDbConnection& plan) {
+        for (const CString& statement : statements)
+            plan.Execute(statement.ToUtf8());
+        CBudgetSettings::StoreOverallIn(plan, sum);
+    });
+}
+
+bool CDefaultBudget::Clear()
+{
+    return RunPlanChange([](CDbConnection& plan) {
+        plan.Execute("DELETE FROM Costs");
+        plan.Execute("DELETE FROM CostCategories");
+        plan.Execute("UPDATE Settings SET Value1='0' WHERE Name='OverallBudget'");
+    });
+}
+
+int CDefaultBudget::RoundHalfDown(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    const double whole = std::trunc(x);
+    if (whole >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    const int n = static_cast<int>(whole);
+    if (x < 1.0)
+        return n;
+    return x - whole > 0.5 ? n + 1 : n;
 }

@@ -1,4 +1,4 @@
-#include "summary/CheckListDefaults.h"
+#include "plan/checklist/CheckListDefaults.h"
 
 const CDefaultTask DEFAULT_TASKS[DEFAULT_TASK_COUNT] = {
     {"Guest list - first draft",

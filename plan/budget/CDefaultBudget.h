@@ -4,6 +4,7 @@
 
 #include "platform/text/CString.h"
 
+#include <cstdint>
 #include <vector>
 
 class CDefaultBudget {
@@ -17,4 +18,16 @@ public:
     // budget is its share of the total rounded half down ("His" repeats
     // "Hers"); otherwise every budget is 0 and so is the stored total.
     static std::vector<CString> Statements(int total, bool estimate);
+    // What the statements' costs add up to: the overall budget the sheet
+    // then shows.
+    static std::int64_t SumOfBudgets(int total, bool estimate);
+    // The statements and that sum as the overall budget, in one change;
+    // false with the plan's budget unchanged when a write failed.
+    static bool Write(int total, bool estimate);
+    // An empty sheet: every cost and category gone, an overall budget of 0.
+    static bool Clear();
+
+    // The generators' rounding: a half goes down, values below 1 are
+    // truncated, and the result is held within the 32-bit range.
+    static int RoundHalfDown(double x);
 };

@@ -1,0 +1,36 @@
+#include "plan/checklist/CCheckListDefaultFill.h"
+
+#include "plan/PlanChange.h"
+#include "plan/checklist/CheckListDefaults.h"
+
+#include "data/DatabaseRoutines.h"
+
+namespace {
+
+void StoreEntered(CDbConnection& plan)
+{
+    plan.Execute("UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'");
+}
+
+} // namespace
+
+bool CCheckListDefaultFill::Fill(const CDate& start, int planDays)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        for (const CDefaultTask& task : DEFAULT_TASKS) {
+            const CDate due = CDateUtil::DueDateForOffset(start, planDays, task.m_Offset);
+            plan.Execute(CString::Formatted("INSERT INTO CheckListItems(ItemName, Description, DateDueDay, "
+                                            "DateDueMonth, DateDueYear, CompletedStatus, MyNotes) VALUES ('%s', "
+                                            "'%s', %i, %i, %i, 0, '')",
+                                            EscapeQuotes(task.m_ItemName), EscapeQuotes(task.m_Description), due.day,
+                                            due.month, due.year)
+                             .ToUtf8());
+        }
+        StoreEntered(plan);
+    });
+}
+
+bool CCheckListDefaultFill::MarkEntered()
+{
+    return RunPlanChange(StoreEntered);
+}
