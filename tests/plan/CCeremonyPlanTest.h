@@ -4,7 +4,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
-#include "tests/support/CRefusedWrite.h"
+#include "RefusedSaves.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// A save made while the plan refuses one kind of write (INSERT, UPDATE,
-// DELETE) to one table, where when (an SQL condition on NEW or OLD) holds.
-struct CRefusedSave {
-    const char* m_What;
-    const char* m_Table;
-    const char* m_Save; // names the case in a failure
-    std::function<bool()> m_Run;
-    std::string m_When = "";
-};
 
 class CCeremonyPlanTest : public ::testing::Test {
 protected:
@@ -42,20 +32,6 @@ protected:
     static int Insert(const std::string& sql, const CDbParams& params = {})
     {
         return static_cast<int>(g_MainConnection.ExecuteInsert(sql, params));
-    }
-
-    // Each save reports its failure and leaves what stored() reads as it was.
-    static void ExpectEachRefused(const std::vector<CRefusedSave>& saves, const std::function<std::string()>& stored)
-    {
-        const std::string before = stored();
-        for (const CRefusedSave& save : saves) {
-            SCOPED_TRACE(save.m_Save);
-            {
-                CRefusedWrite refused(g_MainConnection, save.m_What, save.m_Table, save.m_When);
-                EXPECT_FALSE(save.m_Run());
-            }
-            EXPECT_EQ(stored(), before);
-        }
     }
 
     CTestInstall m_Install;

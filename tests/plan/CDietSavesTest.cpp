@@ -72,14 +72,14 @@ TEST_F(DietSavesTest, CategoriesMoveRenameAndGoWithTheirGuests)
 
 TEST_F(DietSavesTest, ARefusedWriteKeepsTheCategoriesAndTheirGuests)
 {
-    ExpectRefusedSavesKeep(
+    ExpectEachRefused(
         {
-            {"INSERT", "DietaryCategories", [] { return CDietSaves::AddCategory("Halal") > 0; }},
-            {"UPDATE", "DietaryCategories", [&] { return CDietSaves::RenameCategory(m_Nuts, "x"); }},
-            {"UPDATE", "DietaryCategories", [&] { return CDietSaves::MoveCategory({m_Vegans, m_Nuts}, 0, 1); }},
-            {"UPDATE", "DietaryCategories", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
-            {"DELETE", "DietaryCategories", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
-            {"INSERT", "DietGuests", [&] { return CDietSaves::SetCategoryGuests(m_Vegans, {{3, "Cy Lee"}}); }},
+            {"INSERT", "DietaryCategories", "add category", [] { return CDietSaves::AddCategory("Halal") > 0; }},
+            {"UPDATE", "DietaryCategories", "rename category", [&] { return CDietSaves::RenameCategory(m_Nuts, "x"); }},
+            {"UPDATE", "DietaryCategories", "move category", [&] { return CDietSaves::MoveCategory({m_Vegans, m_Nuts}, 0, 1); }},
+            {"UPDATE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
+            {"DELETE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
+            {"INSERT", "DietGuests", "set category guests", [&] { return CDietSaves::SetCategoryGuests(m_Vegans, {{3, "Cy Lee"}}); }},
         },
         Stored);
 }

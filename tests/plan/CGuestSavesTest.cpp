@@ -132,34 +132,34 @@ TEST_F(GuestSavesTest, ARefusedWriteKeepsEveryTableAsItWas)
     removals.m_Seated = removals.m_InParty = true;
     const CBirthdayDate may4{4, 5};
     // Each save with a statement it makes refused: the last, the first, or one between.
-    ExpectRefusedSavesKeep(
+    ExpectEachRefused(
         {
             {"INSERT", "CheckListItems",
-             [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", may4); }},
+             "edit family guest", [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", may4); }},
             {"DELETE", "WeddingPartyGroomGuests",
-             [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", {}); }},
+             "edit family guest", [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", {}); }},
             {"UPDATE", "Guests",
-             [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", {}); }},
+             "edit family guest", [&] { return CGuestEditing::EditFamilyGuest(m_Family, edited, removals, "Ann", "Adams", {}); }},
             {"UPDATE", "WeddingPartyGroomGuests",
-             [&] { return CGuestEditing::EditUngroupedGuest(edited, {}, "Ann", "Adams", {}); }},
+             "edit ungrouped guest", [&] { return CGuestEditing::EditUngroupedGuest(edited, {}, "Ann", "Adams", {}); }},
             {"INSERT", "CheckListItems",
-             [&] { return CGuestEditing::EditUngroupedGuest(edited, {}, "Ann", "Adams", may4); }},
-            {"UPDATE", "Guests", [&] { return CGuestEditing::SetInvitationStatus(m_AnnID, "Accepted"); }},
+             "edit ungrouped guest", [&] { return CGuestEditing::EditUngroupedGuest(edited, {}, "Ann", "Adams", may4); }},
+            {"UPDATE", "Guests", "set invitation status", [&] { return CGuestEditing::SetInvitationStatus(m_AnnID, "Accepted"); }},
             {"INSERT", "CheckListItems",
-             [&] { return CGuestAdding::AddFamilyMember(m_Family, Guest("Al", "Adams"), may4) > 0; }},
+             "add family member", [&] { return CGuestAdding::AddFamilyMember(m_Family, Guest("Al", "Adams"), may4) > 0; }},
             {"INSERT", "CheckListItems",
-             [&] { return CGuestAdding::AddUngroupedGuest(Guest("Al", "Lee"), "", may4) > 0; }},
+             "add ungrouped guest", [&] { return CGuestAdding::AddUngroupedGuest(Guest("Al", "Lee"), "", may4) > 0; }},
             // The second member refused: the first goes too, and no id is handed back.
             {"INSERT", "Guests",
-             [&] {
+             "add quick members", [&] {
                  std::vector<int> ids{7};
                  bool saved =
                      CFamilySaves::AddQuickMembers(m_Family, {{"Al", "Adams", "No"}, {"Bo", "Adams", "No"}}, ids);
                  return saved || !ids.empty();
              },
              "NEW.FirstName='Bo'"},
-            {"INSERT", "Families", [&] { return CFamilySaves::AddFamily({"Gone"}) > 0; }},
-            {"UPDATE", "Families", [&] { return CFamilySaves::EditFamily(m_Family, {"Gone"}); }},
+            {"INSERT", "Families", "add family", [&] { return CFamilySaves::AddFamily({"Gone"}) > 0; }},
+            {"UPDATE", "Families", "edit family", [&] { return CFamilySaves::EditFamily(m_Family, {"Gone"}); }},
         },
         [&] {
             return AnnEverywhere() + "|" + std::to_string(Count("Guests")) + "|" +

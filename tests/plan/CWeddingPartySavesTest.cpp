@@ -70,22 +70,22 @@ TEST_F(WeddingPartySavesTest, MembersAndGroupsAreRenamedRenumberedAndRemoved)
 
 TEST_F(WeddingPartySavesTest, ARefusedWriteKeepsBothSides)
 {
-    ExpectRefusedSavesKeep(
+    ExpectEachRefused(
         {
             {"INSERT", "WeddingPartyGroomGuestsCategories",
-             [] { return CWeddingPartySaves::AddGroup("Groom", "x") > 0; }},
+             "add group", [] { return CWeddingPartySaves::AddGroup("Groom", "x") > 0; }},
             {"UPDATE", "WeddingPartyBrideGuestsCategories",
-             [&] { return CWeddingPartySaves::RenameGroup("Bride", m_Maids, "x"); }},
+             "rename group", [&] { return CWeddingPartySaves::RenameGroup("Bride", m_Maids, "x"); }},
             {"INSERT", "WeddingPartyBrideGuests",
-             [&] { return CWeddingPartySaves::AddMember("Bride", m_Maids, "x", 0) > 0; }},
-            {"UPDATE", "WeddingPartyGroomGuests", [&] { return CWeddingPartySaves::SetMember("Groom", m_Cy, "x", 1); }},
+             "add member", [&] { return CWeddingPartySaves::AddMember("Bride", m_Maids, "x", 0) > 0; }},
+            {"UPDATE", "WeddingPartyGroomGuests", "set member", [&] { return CWeddingPartySaves::SetMember("Groom", m_Cy, "x", 1); }},
             {"UPDATE", "WeddingPartyGroomGuests",
-             [&] { return CWeddingPartySaves::RenumberMembers({m_Bo, m_Ann}, {m_Cy}); }},
-            {"DELETE", "WeddingPartyBrideGuests", [&] { return CWeddingPartySaves::DeleteMember("Bride", m_Bo); }},
+             "renumber members", [&] { return CWeddingPartySaves::RenumberMembers({m_Bo, m_Ann}, {m_Cy}); }},
+            {"DELETE", "WeddingPartyBrideGuests", "delete member", [&] { return CWeddingPartySaves::DeleteMember("Bride", m_Bo); }},
             // The renumbering of the other side refused: the group and its members stay.
             {"UPDATE", "WeddingPartyGroomGuestsCategories",
-             [&] { return CWeddingPartySaves::DeleteGroup("Bride", m_Maids, {m_Ann, m_Bo}, {}, {m_Ushers}); }},
-            {"UPDATE", "WeddingPartyBrideGuestsCategories", [] { return CWeddingPartySaves::RenameOldBridesmaids(); }},
+             "delete group", [&] { return CWeddingPartySaves::DeleteGroup("Bride", m_Maids, {m_Ann, m_Bo}, {}, {m_Ushers}); }},
+            {"UPDATE", "WeddingPartyBrideGuestsCategories", "rename old bridesmaids", [] { return CWeddingPartySaves::RenameOldBridesmaids(); }},
         },
         Stored);
 }

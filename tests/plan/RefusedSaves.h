@@ -21,25 +21,26 @@ inline std::string PlanValue(const std::string& sql, const CDbParams& params = {
     return v.IsNull() ? "(none)" : v.AsText();
 }
 
-// A save with one statement it makes refused (CRefusedWrite's what, table
-// and when); save returns true when the save reported success.
+// A save made while the plan refuses one kind of write (INSERT, UPDATE,
+// DELETE) to one table, where when (an SQL condition on NEW or OLD) holds.
 struct CRefusedSave {
     const char* m_What;
     const char* m_Table;
-    std::function<bool()> m_Save;
+    const char* m_Save; // names the case in a failure
+    std::function<bool()> m_Run;
     std::string m_When = "";
 };
 
-// Each save must report failure and leave the plan's state as it was.
-inline void ExpectRefusedSavesKeep(const std::vector<CRefusedSave>& saves, const std::function<std::string()>& state)
+// Each save reports its failure and leaves what stored() reads as it was.
+inline void ExpectEachRefused(const std::vector<CRefusedSave>& saves, const std::function<std::string()>& stored)
 {
-    const std::string before = state();
-    for (const CRefusedSave& s : saves) {
-        SCOPED_TRACE(std::string(s.m_What) + " " + s.m_Table);
+    const std::string before = stored();
+    for (const CRefusedSave& save : saves) {
+        SCOPED_TRACE(std::string(save.m_Save) + ": " + save.m_What + " " + save.m_Table + " refused");
         {
-            CRefusedWrite refused(g_MainConnection, s.m_What, s.m_Table, s.m_When);
-            EXPECT_FALSE(s.m_Save());
+            CRefusedWrite refused(g_MainConnection, save.m_What, save.m_Table, save.m_When);
+            EXPECT_FALSE(save.m_Run());
         }
-        EXPECT_EQ(state(), before);
+        EXPECT_EQ(stored(), before);
     }
 }
