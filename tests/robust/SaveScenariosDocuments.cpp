@@ -7,6 +7,9 @@
 
 #include "plan/documents/CDocumentChanges.h"
 
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CDbError.h"
+
 namespace {
 
 constexpr int kDocumentsPerCategory = 3;
@@ -43,6 +46,27 @@ std::string CategoriesHolding(CDbConnection& plan, const char* pattern, const ch
     return wrong == 0 ? "" : std::to_string(wrong) + " categories '" + pattern + "' hold a part of their documents; ";
 }
 
+// A category at the given place with its files, made by the test in one
+// change of its own (not acknowledged); its id, or -1.
+int AddCategoryWithFiles(const std::string& name, int index, int files)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        const int id = static_cast<int>(
+            g_MainConnection.ExecuteInsert("INSERT INTO DocumentCategories (CatName, MyIndex) VALUES (?, ?)",
+                                           {name, index}));
+        for (int i = 0; i < files; ++i) {
+            const CDocumentFile file = Files(name)[static_cast<size_t>(i)];
+            g_MainConnection.Execute("INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)",
+                                     {file.m_DocName, file.m_DocPath, id, i});
+        }
+        transaction.Commit();
+        return id;
+    } catch (const CDbError&) {
+        return -1;
+    }
+}
+
 CSaveScenarios::Add added(
     {
         {"add a document category",
@@ -58,8 +82,9 @@ CSaveScenarios::Add added(
          }},
         {"move a document category",
          [](int n) {
-             const int a = CDocumentChanges::AddCategory(CString(KillName(n, "MoveA")));
-             const int b = CDocumentChanges::AddCategory(CString(KillName(n, "MoveB")));
+             // Both made in one change of the test's own, so the kill falls on the move as often as on them.
+             const int a = AddCategoryWithFiles(KillName(n, "MoveA"), 2 * n, 0);
+             const int b = AddCategoryWithFiles(KillName(n, "MoveB"), 2 * n + 1, 0);
              return a >= 0 && b >= 0 && CDocumentChanges::MoveCategory({a, b}, 0, 1);
          },
          [](CDbConnection& plan, int n) {
@@ -70,22 +95,20 @@ CSaveScenarios::Add added(
          }},
         {"delete a category with its documents",
          [](int n) {
-             // Filled, then named full, so a full category holds every document until it goes.
-             const int category = CDocumentChanges::AddCategory(CString(KillName(n, "Doomed")));
-             return category >= 0 && CDocumentChanges::AddDocuments(category, Files(KillName(n, "Doomed"))) &&
-                    CDocumentChanges::RenameCategory(category, CString(KillName(n, "Full"))) &&
-                    CDocumentChanges::RemoveCategory(category);
+             // A full category holds every document from the change of the test's own that made it
+             // until the one that deletes it.
+             const int category = AddCategoryWithFiles(KillName(n, "Full"), 0, kDocumentsPerCategory);
+             return category >= 0 && CDocumentChanges::RemoveCategory(category);
          },
          [](CDbConnection& plan, int n) {
              return CountCategories(plan, KillName(n, "Full"), 0) +
                     ExpectCount(plan, "SELECT count(*) AS n FROM Documents WHERE DocPath LIKE ?",
-                                {KillName(n, "Doomed") + " %"}, 0);
+                                {KillName(n, "Full") + " %"}, 0);
          }},
     },
     {
         [](CDbConnection& plan) {
-            return CategoriesHolding(plan, "Kill Files %", "0, 3") + CategoriesHolding(plan, "Kill Doomed %", "0, 3") +
-                   CategoriesHolding(plan, "Kill Full %", "3");
+            return CategoriesHolding(plan, "Kill Files %", "0, 3") + CategoriesHolding(plan, "Kill Full %", "3");
         },
         [](CDbConnection& plan) -> std::string {
             const long long orphans = CountOf(plan, "SELECT count(*) AS n FROM Documents WHERE DocPath LIKE 'Kill %' "

@@ -49,9 +49,11 @@ CSaveScenarios::Add added(
              const std::string category = KillName(n, "Feed");
              if (!CFeedStore::StoreRecords(EYE, {EyeRecord(category, "Withdrawn", "Add")}))
                  return false;
-             std::vector<CString> piece{EyeRecord(category, "Withdrawn", "Delete")};
+             // The withdrawal last, so that any part of the piece leaves a count the invariant refuses.
+             std::vector<CString> piece;
              for (int i = 0; i < kNewEntries; ++i)
                  piece.push_back(EyeRecord(category, "New " + std::to_string(i), "Add"));
+             piece.push_back(EyeRecord(category, "Withdrawn", "Delete"));
              return CFeedStore::StoreRecords(EYE, piece);
          },
          [](CDbConnection& plan, int n) {
