@@ -57,3 +57,16 @@ void RecordHit(CString counter)
     if (!rowFound)
         ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, MinutesUsed) VALUES (1, 0)");
 }
+
+void RecordMinuteUsed()
+{
+    int minutes = 0;
+    CDbRecordsetPtr rs = CreateRecordset();
+    OpenRecordset(rs, "SELECT MinutesUsed FROM Hits");
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        SetCurrentRecordset(rs);
+        minutes = ReadFieldInt("MinutesUsed");
+    }
+    rs->Close();
+    ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Hits Set MinutesUsed='%i'", minutes + 1));
+}

@@ -15,3 +15,5 @@ bool IsUsageCounter(const CString& name);
 // Adds one to the named counter. An unknown name changes nothing; with no
 // row in Hits, the row ID 1 is made and this hit is not counted.
 void RecordHit(CString counter);
+// Adds one to the minutes the planner has been used (Hits.MinutesUsed).
+void RecordMinuteUsed();

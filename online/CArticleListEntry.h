@@ -23,9 +23,11 @@ public:
     int m_DescriptionHeight = 0;
     int m_Top = 0;
     int m_TitleHeight = 0;
-    // The width the heights were measured at: the texts do not change once
-    // filled, so a layout measures an entry again only for a new width.
+    // The widths the title and the description were measured at: the texts
+    // do not change once filled, so a layout measures an entry again only
+    // for a new width, and a description only once the entry is open.
     int m_MeasuredWidth = -1;
+    int m_DescriptionWidth = -1;
     int m_TitleTextHeight = 0;
     bool m_StarRated = false;
     bool m_Read = false;

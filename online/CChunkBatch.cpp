@@ -1,23 +1,10 @@
 #include "online/CChunkBatch.h"
 
-void CChunkBatch::Begin()
-{
-    if (m_Transaction)
-        return;
-    try {
-        m_Transaction = std::make_unique<CDbTransaction>(m_Connection);
-    } catch (...) {
-        // Without a batch every statement stands alone, as it would anyway.
-    }
-}
-
 void CChunkBatch::Commit()
 {
-    if (!m_Transaction)
+    if (m_Records.empty())
         return;
-    try {
-        m_Transaction->Commit();
-    } catch (...) {
-    }
-    m_Transaction.reset();
+    if (!m_Store(m_Records))
+        m_AllStored = false;
+    m_Records.clear();
 }

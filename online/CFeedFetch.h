@@ -7,8 +7,9 @@
 class CFeedKind;
 
 // Sets the list's fetched flag first, so a run asks once whatever happens.
-// True when the reply was read to its end; false when it could not be
-// opened or read (the records stored before stay stored).
+// True when the reply was read to its end and every piece of it stored;
+// false when it could not be opened, read or stored (the pieces stored
+// before stay stored).
 bool FetchLatestFeed(const CFeedKind& kind);
 
 // One record as the reader hands it on: "Add" inserts an entry not yet

@@ -2,6 +2,8 @@
 // What parts the two feed lists (the Dir Ivurur Ivu and the articles list):
 // their table, columns, remembered-choice type and download.
 
+#include "plan/online/CFeedTable.h"
+
 class CFeedKind {
 public:
     const char* m_Table;         // "AllSeeingEyeEntries" / "Articles"
@@ -13,6 +15,9 @@ public:
     int m_RecordFields;          // fields of a reply record, the action last
     bool* m_Fetched;             // the once-a-run flag
     bool m_IsArticles;
+
+    // What the plan model's feed routines need of it.
+    CFeedTable Table() const { return {m_Table, m_TitleColumn, m_SettingsType, m_RecordFields, m_IsArticles}; }
 };
 
 const CFeedKind& EyeFeed();

@@ -1,6 +1,7 @@
 #include "online/CFeedList.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/online/CFeedStore.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,12 +11,6 @@ namespace {
 const char* const FILTER_TEXTS[] = {"Show All", "Show Read", "Show Unread", "Show Favorites", "Show Star Rated"};
 // The columns compare without case, as the file's text columns do.
 const char* const FILTER_CONDITIONS[] = {"", "ReadYet='Y'", "ReadYet='N'", "Favourites='Y'", "StarRated='Y'"};
-
-void RememberChoice(const CFeedKind& kind, const char* name, const CString& value)
-{
-    ExecuteSql(g_MainConnection, CString("UPDATE Settings SET Value1='") + EscapeQuotes(value) + "' WHERE Type='" +
-                                     kind.m_SettingsType + "' AND Name='" + name + "'");
-}
 
 } // namespace
 
@@ -41,23 +36,7 @@ CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, 
 
 void CFeedList::PrepareRememberedChoices() const
 {
-    const CString type(m_Kind.m_SettingsType);
-    bool present = false;
-    try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        present = OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type='" + type + "'") &&
-                  !rs->IsEOF();
-        rs->Close();
-    } catch (...) {
-        present = false;
-    }
-    if (present)
-        return;
-    const char* const defaults[][2] = {
-        {"LastCategory", "All Categories"}, {"LastSortBy", "Most Recent"}, {"LastFilter", "Show All"}};
-    for (const auto& row : defaults)
-        ExecuteSql(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('" + type + "', '" +
-                                         row[0] + "', '" + row[1] + "')");
+    CFeedStore::PrepareRememberedChoices(m_Kind.Table());
 }
 
 CFeedChoices CFeedList::RestoreRememberedChoices(CFeedChoices choices) const
@@ -116,9 +95,7 @@ void CFeedList::Load(const CFeedChoices& choices)
         // The rows read so far are listed.
     }
 
-    RememberChoice(m_Kind, "LastCategory", m_Category);
-    RememberChoice(m_Kind, "LastSortBy", m_SortBy);
-    RememberChoice(m_Kind, "LastFilter", m_Filter);
+    CFeedStore::RememberChoices(m_Kind.Table(), m_Category, m_SortBy, m_Filter);
 
     if (hadEntries)
         RestoreListState();

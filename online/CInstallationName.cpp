@@ -5,7 +5,7 @@
 #include "online/CSplashSteps.h"
 
 #include "data/CDateUtil.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/online/CInstallationNameStore.h"
 
 namespace {
 
@@ -33,19 +33,5 @@ void GenerateUniqueName()
     const CString name = CString::Formatted("%s %s %02i-%02i-%s", FIRST_NAMES[now.millisecond / 20],
                                             SURNAMES[now.second / 2], now.day, now.month, year.Right(2));
 
-    bool exists = false;
-    try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='UniqueName'");
-        exists = !rs->IsEOF();
-        rs->Close();
-    } catch (...) {
-        exists = false;
-    }
-    if (exists)
-        ExecuteSql(g_MainConnection,
-                   CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='UniqueName'", EscapeQuotes(name)));
-    else
-        ExecuteSql(g_MainConnection, CString::Formatted("INSERT INTO Settings (Name, Value1) VALUES ('UniqueName', '%s')",
-                                                        EscapeQuotes(name)));
+    CInstallationNameStore::Store(name);
 }

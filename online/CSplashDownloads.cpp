@@ -21,16 +21,3 @@ CDownloadDate ReadAccountsDate(const char* prefix)
     }
     return date;
 }
-
-bool AccountsRowExists(const CString& sql)
-{
-    try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenAccountsRecordset(rs, sql);
-        const bool found = rs->IsOpen() && !rs->IsEOF();
-        rs->Close();
-        return found;
-    } catch (...) {
-        return false;
-    }
-}

@@ -17,9 +17,7 @@ public:
     // Failures to open or read the geography and feature-advert replies
     // pass on to the caller; the supplier adverts swallow their own.
     bool UpdateGeography();
-    void StoreGeographyRecord(const CString& record);
     bool UpdateSupplierAds();
-    void StoreSupplierAdRecord(const CString& record);
     bool UpdateFeatureAds();
     void StoreFeatureAdRecord();
     // The advertiser accounts are not downloaded: nothing reads them.
@@ -38,5 +36,3 @@ struct CDownloadDate {
     int m_Day = 0;
 };
 CDownloadDate ReadAccountsDate(const char* prefix);
-// A query against the accounts database that returns a row.
-bool AccountsRowExists(const CString& sql);

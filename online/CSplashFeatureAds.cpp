@@ -8,7 +8,7 @@
 #include "platform/net/CInternetSession.h"
 #include "shell/CStartupState.h"
 #include "shell/frmSplash.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/online/CDownloadStore.h"
 #include "data/RegistryRoutines.h"
 #include "data/ReplyReader.h"
 
@@ -63,21 +63,7 @@ void CSplashDownloads::StoreFeatureAdRecord()
     const std::vector<CString> f = reply::SplitFields(record, FEATURE_FIELDS);
     if (f.empty())
         return;
-    const int link = reply::ReadNumber(f[0]);
-    auto text = [&f](int number) { return EscapeQuotes(reply::Field(f, number)); };
-
-    CString sql;
-    if (reply::Field(f, 2) == "DELETE")
-        sql = CString::Formatted("DELETE FROM FeatureFormAds WHERE LinkID=%i", link);
-    else if (AccountsRowExists(CString::Formatted("SELECT * FROM FeatureFormAds WHERE LinkID=%i", link)))
-        sql = CString::Formatted("UPDATE FeatureFormAds SET FeatureForm='%s', BannerName='%s', Active='%s', "
-                                 "WebLink='%s', Country='%s', MyPosition=%i WHERE LinkID=%i",
-                                 text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8), link);
-    else
-        sql = CString::Formatted("INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, "
-                                 "Country, MyPosition) VALUES (%i, '%s', '%s', '%s', '%s', '%s', %i)",
-                                 link, text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8));
-    ExecuteSql(g_AccountsConnection, sql);
+    CDownloadStore::StoreFeatureAd(f);
 
     if (reply::Field(f, 5) == "Y")
         FetchBanner(reply::Field(f, 4));

@@ -5,6 +5,7 @@
 #include "shell/frmSplash.h"
 #include "data/CUpdateCheck.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/online/CDownloadStore.h"
 
 namespace {
 
@@ -26,15 +27,8 @@ void StoreDownloadDates(frmSplash& splash)
 {
     if (splash.m_ServerYear <= 0)
         return;
-    if (splash.m_GeographyRead)
-        ExecuteSql(g_AccountsConnection,
-                   CString::Formatted("UPDATE Settings SET GeographyLastUpdatedYear=%i, GeographyLastUpdatedMonth=%i, "
-                                      "GeographyLastUpdatedDay=%i",
-                                      splash.m_ServerYear, splash.m_ServerMonth, splash.m_ServerDay));
-    if (splash.m_SupplierAdsRead && splash.m_FeatureAdsRead)
-        ExecuteSql(g_AccountsConnection,
-                   CString::Formatted("UPDATE Settings SET LastUpdatedYear=%i, LastUpdatedMonth=%i, LastUpdatedDay=%i",
-                                      splash.m_ServerYear, splash.m_ServerMonth, splash.m_ServerDay));
+    CDownloadStore::StoreDownloadDates(splash.m_ServerYear, splash.m_ServerMonth, splash.m_ServerDay,
+                                       splash.m_GeographyRead, splash.m_SupplierAdsRead && splash.m_FeatureAdsRead);
 }
 
 void Repaint(frmSplash& splash)

@@ -5,6 +5,7 @@
 
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
+#include "plan/online/CFeedStore.h"
 #include "data/UsageCounters.h"
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
@@ -255,8 +256,7 @@ void frmFeedList::OpenEntryLink(int index)
 void frmFeedList::SetMark(int index, const char* column, bool on)
 {
     CArticleListEntry& entry = m_List.m_Entries[static_cast<size_t>(index)];
-    ExecuteSql(g_MainConnection, CString::Formatted("UPDATE %s SET %s='%s' WHERE ID=%i", m_Kind.m_Table, column,
-                                                    on ? "Y" : "N", entry.m_ID));
+    CFeedStore::SetMark(m_Kind.Table(), entry.m_ID, column, on);
     if (CString(column) == "ReadYet")
         entry.m_Read = on;
     else

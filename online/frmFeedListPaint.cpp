@@ -9,6 +9,8 @@
 #include "framework/CSharedFonts.h"
 #include "framework/ListText.h"
 
+#include <unordered_map>
+
 namespace {
 
 constexpr int ROW_LEFT = 58;
@@ -54,21 +56,30 @@ void frmFeedList::LayoutRows(CDC* dc)
     const int bar = BarWidth();
     const int measureWidth = 414 - bar;
     int running = 0;
+    // The lists hold few categories among many entries: each is measured once.
+    std::unordered_map<CString, int> categoryWidths;
     for (CArticleListEntry& entry : m_List.m_Entries) {
         entry.m_Top = m_ListRect.top + running + 3;
         if (entry.m_MeasuredWidth != measureWidth) {
             int h = 0;
             if (m_Look.m_CategoryRegular) {
-                const int categoryWidth = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
+                auto [known, added] = categoryWidths.try_emplace(entry.m_Category, 0);
+                if (added)
+                    known->second = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
+                const int categoryWidth = known->second;
                 h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Title, std::max(1, measureWidth - categoryWidth));
             } else {
                 h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Category + ": " + entry.m_Title, measureWidth);
             }
             entry.m_TitleTextHeight = h;
+            entry.m_MeasuredWidth = measureWidth;
+        }
+        // A closed entry's description takes no room, so it waits until the entry opens.
+        if (entry.m_Expanded && entry.m_DescriptionWidth != measureWidth) {
             entry.m_DescriptionHeight = entry.m_Description.IsEmpty()
                                             ? 0
                                             : TextHeight(dc, &g_FontTahoma85, entry.m_Description, measureWidth) + 4;
-            entry.m_MeasuredWidth = measureWidth;
+            entry.m_DescriptionWidth = measureWidth;
         }
         const int h = entry.m_TitleTextHeight;
         entry.m_TitleHeight = h + 8;

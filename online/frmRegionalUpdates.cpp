@@ -5,7 +5,7 @@
 #include "framework/ProductSite.h"
 #include "online/CSplashDownloads.h"
 #include "platform/net/CInternetSession.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/online/CDownloadStore.h"
 #include "data/ReplyReader.h"
 
 #include <algorithm>
@@ -168,20 +168,7 @@ void frmRegionalUpdates::StoreOneRecord()
     ++m_RecordsStored;
     if (f.empty())
         return;
-    const int link = reply::ReadNumber(f[0]);
-    const int account = reply::NumberField(f, 2);
-    auto text = [this, &f](int number) { return EscapeQuotes(reply::Field(f, number)); };
-    CString sql;
-    if (AccountsRowExists(CString::Formatted("SELECT * FROM FeatureFormAds WHERE LinkID=%i", link)))
-        sql = CString::Formatted("UPDATE FeatureFormAds SET AccountNumber=%i, Country='%s', FeatureForm='%s', "
-                                 "BannerName='%s', Active='%s', WebLink='%s', Email='%s' WHERE LinkID=%i",
-                                 account, text(3), text(4), text(5), text(6), text(7), text(8), link);
-    else
-        sql = CString::Formatted("INSERT INTO FeatureFormAds (LinkID, AccountNumber, Country, FeatureForm, "
-                                 "BannerName, Active, WebLink, Email) VALUES (%i, %i, '%s', '%s', '%s', '%s', '%s', "
-                                 "'%s')",
-                                 link, account, text(3), text(4), text(5), text(6), text(7), text(8));
-    ExecuteSql(g_AccountsConnection, sql);
+    CDownloadStore::StoreRegionalFeatureAd(f);
     if (reply::Field(f, 6) == "Y")
         FetchBanner(reply::Field(f, 5));
 }

@@ -5,6 +5,7 @@
 #include "framework/CNavigationState.h"
 #include "framework/CScreenHistory.h"
 #include "data/DatabaseRoutines.h"
+#include "data/UsageCounters.h"
 
 CScreenSwitcher::CScreenSwitcher(CDialog& mainWindow)
     : m_MainWindow(mainWindow), m_Screens(CScreenTable::Keys().size(), nullptr)
@@ -56,15 +57,7 @@ void CScreenSwitcher::CountMinuteOfUse()
     if (++m_SwitchTicks < TICKS_PER_MINUTE)
         return;
     m_SwitchTicks = 0;
-    int minutes = 0;
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT MinutesUsed FROM Hits");
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        minutes = ReadFieldInt("MinutesUsed");
-    }
-    rs->Close();
-    ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Hits Set MinutesUsed='%i'", minutes + 1));
+    RecordMinuteUsed();
 }
 
 void CScreenSwitcher::ShowRequestedScreen()

@@ -16,6 +16,7 @@
 #include "data/BirthdayRollOver.h"
 #include "data/CFolderWriteCheck.h"
 #include "data/CInstaller.h"
+#include "data/CStartupSettings.h"
 #include "data/CUpdateCheck.h"
 #include "data/CVersionUpgrade.h"
 #include "data/CrashLog.h"
@@ -322,5 +323,5 @@ void frmSplash::StartCompanion()
 // Items whose first reminder was never set remind on their due day.
 void frmSplash::RepairCheckList()
 {
-    ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET Reminder1=0 WHERE Reminder1=9999");
+    CStartupSettings::RepairUnsetReminders();
 }

@@ -10,6 +10,7 @@
 #include "framework/LinkOpening.h"
 #include "shell/SupportAddress.h"
 #include "data/CDateUtil.h"
+#include "data/CStartupSettings.h"
 #include "shell/ScreenRoutines.h"
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
@@ -187,7 +188,7 @@ void frmTitleForm::ReadVisitSettings()
         titleVisits = ReadFieldInt("Title");
     }
     if (titleVisits >= FEEDBACK_AFTER_VISITS && !feedback.IsEmpty() && LeadingInt(feedback) == FIRST_VISIT &&
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='Feedback'"))
+        CStartupSettings::MarkFeedbackAsked())
         m_AskFeedback = true;
 }
 
@@ -196,9 +197,7 @@ void frmTitleForm::MarkPlanStartDate()
     if (ReadSetting("Name='WeddingPlanStartDate'") != NOT_YET_CHOSEN)
         return;
     CDate today = CDateUtil::TodayUtc();
-    ExecuteSql(g_MainConnection,
-               CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE Name='WeddingPlanStartDate'",
-                               today.day, today.month, today.year));
+    CStartupSettings::StorePlanStartDate(today.day, today.month, today.year);
 }
 
 void frmTitleForm::AddToolButtons()

@@ -11,6 +11,7 @@
 #include "data/CDateUtil.h"
 #include "data/CProgramLauncher.h"
 #include "data/CSetupHandOver.h"
+#include "data/CStartupSettings.h"
 #include "data/CSignedSetupVerifier.h"
 #include "data/CUpdateCheck.h"
 #include "data/DatabaseRoutines.h"
@@ -82,7 +83,7 @@ void frmTitleForm::OnPaint()
             return; // the rest waits for a later paint
         }
         if (m_TitleScreenEntered == 9999) {
-            ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+            CStartupSettings::MarkTitleScreenEntered();
             m_BlinkActive = true;
             SetTimer(IDT_TITLEBLINK, 500);
         }

@@ -1,8 +1,8 @@
 #include "suppliers/frmAddDocument.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/documents/CDocumentChanges.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "suppliers/CDocumentEntry.h"
 #include "suppliers/frmDocumentCategoryPopup.h"
@@ -80,19 +80,8 @@ void frmAddDocument::OnAccept()
 
 bool frmAddDocument::InsertSelectedFiles()
 {
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        int index = HighestDocumentIndex(m_CategoryID);
-        for (const CString& path : m_SelectedFiles) {
-            ++index;
-            if (InsertAndGetId(g_MainConnection,
-                               "INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)",
-                               {path, DocumentFileName(path), m_CategoryID, index}) < 0)
-                return false;
-        }
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
-    }
+    std::vector<CDocumentFile> files;
+    for (const CString& path : m_SelectedFiles)
+        files.push_back({path, DocumentFileName(path)});
+    return CDocumentChanges::AddDocuments(m_CategoryID, files);
 }

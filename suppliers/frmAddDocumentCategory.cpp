@@ -1,6 +1,6 @@
 #include "suppliers/frmAddDocumentCategory.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/documents/CDocumentChanges.h"
 
 frmAddDocumentCategory::frmAddDocumentCategory(CWnd* parent)
     : frmDocumentCategoryPopup(parent, "Add Document Category", "ADD CATEGORY")
@@ -9,10 +9,9 @@ frmAddDocumentCategory::frmAddDocumentCategory(CWnd* parent)
 
 bool frmAddDocumentCategory::Store(const CString& name)
 {
-    std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO DocumentCategories (CatName, MyIndex) VALUES (?, ?)",
-                                     {name, HighestCategoryIndex() + 1});
+    const int id = CDocumentChanges::AddCategory(name);
     if (id < 0)
         return false;
-    m_NewID = static_cast<int>(id);
+    m_NewID = id;
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "suppliers/frmAddressBook.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/addressbook/CAddressBookChanges.h"
 #include "data/UsageCounters.h"
 #include "framework/CListKeys.h"
 #include "framework/CListPrintFonts.h"
@@ -334,7 +334,7 @@ void frmAddressBook::OnTimer(UINT_PTR id)
 
 bool frmAddressBook::StoreNote(CAddressBookEntry& entry, const CString& note)
 {
-    if (!ExecuteSql(g_MainConnection, "UPDATE ServicesAddresses SET MyNotes=? WHERE ID=?", {note, entry.m_ID})) {
+    if (!CAddressBookChanges::StoreNote(entry.m_ID, note)) {
         ShowNotice(this, CHANGE_NOT_SAVED);
         return false;
     }
@@ -457,7 +457,7 @@ void frmAddressBook::DeleteSelectedAddress()
     confirm.m_Message = "Do you wish to remove the company '" + entry.m_Name + "'?";
     if (confirm.DoModal() != IDOK)
         return;
-    if (!ExecuteSql(g_MainConnection, "DELETE FROM ServicesAddresses WHERE ID=?", {entry.m_ID}))
+    if (!CAddressBookChanges::RemoveAddress(entry.m_ID))
         ShowNotice(this, CHANGE_NOT_SAVED);
     LoadAddresses();
 }

@@ -61,8 +61,17 @@ void frmAddressBook::OnPaintContent(CDC* dc)
     const int sbw = ScrollAllowance();
     dc->SelectClipRgn(&m_ListRegion);
     dc->SetBkMode(TRANSPARENT);
-    for (CAddressBookEntry& entry : m_Entries)
+    // Only the entries the list shows are drawn (the selection frame's pen
+    // reaches a pixel past a card); one wholly outside it keeps no link to
+    // press.
+    for (CAddressBookEntry& entry : m_Entries) {
+        if (entry.m_Bottom + 2 < m_ListRect.top || entry.m_Top - 2 >= m_ListRect.bottom) {
+            entry.m_EmailRect = CRect();
+            entry.m_WebRect = CRect();
+            continue;
+        }
         PaintEntry(dc, entry, sbw);
+    }
     dc->SelectClipRgn(&m_WindowRegion);
     DrawBitmap(dc, FIND_LINK, 343, 45, 161, 22, 0, m_FindLinkPressed ? 44 : m_FindLinkHover ? 22 : 0);
 }

@@ -5,6 +5,7 @@
 // popup stays open with what was typed.
 
 #include "framework/frmBase.h"
+#include "plan/addressbook/CAddressFields.h"
 
 class frmAddressPopup : public frmBase {
 public:
@@ -14,13 +15,10 @@ public:
     void OnAccept() override;
 
 protected:
-    struct CAddressFields {
-        CString m_CompanyName, m_ServiceOffered, m_Address1, m_Address2, m_Address3, m_State, m_Zip, m_Phone, m_Email,
-            m_WebAddress;
-    };
+    using CAddressFields = ::CAddressFields;
     // What the boxes start with.
     virtual CAddressFields Presets() const { return {}; }
-    // The statement for the typed fields; false when it failed.
+    // Saves the typed fields; false when the save failed.
     virtual bool Store(const CAddressFields& fields) = 0;
 
 private:

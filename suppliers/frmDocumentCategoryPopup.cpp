@@ -1,6 +1,5 @@
 #include "suppliers/frmDocumentCategoryPopup.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "suppliers/SiblingScreens.h"
@@ -9,32 +8,7 @@ namespace {
 
 constexpr COLORREF CLOSE_TIP_COLOUR = RGB(255, 255, 200);
 
-// The highest MyIndex of the rows the statement reads, -1 for none (and for
-// the 9999 that marks an unset index).
-int HighestIndex(const CString& sql, const CDbParams& params)
-{
-    int highest = -1;
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, sql, params);
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext())
-            highest = ReadFieldInt(*rows, "MyIndex");
-    } catch (const CDbError&) {
-    }
-    return highest == 9999 ? -1 : highest;
-}
-
 } // namespace
-
-int HighestDocumentIndex(int categoryID)
-{
-    return HighestIndex("SELECT MyIndex FROM Documents WHERE CatID=? ORDER BY MyIndex", {categoryID});
-}
-
-int HighestCategoryIndex()
-{
-    return HighestIndex("SELECT MyIndex FROM DocumentCategories ORDER BY MyIndex", {});
-}
 
 frmDocumentCategoryPopup::frmDocumentCategoryPopup(CWnd* parent, const char* windowText, const char* heading)
     : frmBase(parent), m_WindowText(windowText), m_HeadingText(heading)

@@ -15,14 +15,10 @@ public:
     CString m_CategoryName;
 
 protected:
-    // The statement for the typed name; false when it failed.
+    // Saves the typed name; false when the save failed.
     virtual bool Store(const CString& name) = 0;
 
 private:
     const char* m_WindowText;
     const char* m_HeadingText;
 };
-
-// The highest MyIndex so far, -1 for none.
-int HighestDocumentIndex(int categoryID);
-int HighestCategoryIndex();

@@ -1,6 +1,6 @@
 #include "suppliers/frmEditDocumentCategory.h"
 
-#include "data/DatabaseRoutines.h"
+#include "plan/documents/CDocumentChanges.h"
 
 frmEditDocumentCategory::frmEditDocumentCategory(CWnd* parent)
     : frmDocumentCategoryPopup(parent, "Edit Document Category", "EDIT CATEGORY")
@@ -9,5 +9,5 @@ frmEditDocumentCategory::frmEditDocumentCategory(CWnd* parent)
 
 bool frmEditDocumentCategory::Store(const CString& name)
 {
-    return ExecuteSql(g_MainConnection, "UPDATE DocumentCategories SET CatName=? WHERE ID=?", {name, m_CategoryID});
+    return CDocumentChanges::RenameCategory(m_CategoryID, name);
 }

@@ -7,6 +7,7 @@
 #include "data/UsageCounters.h"
 #include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
+#include "plan/documents/CDocumentChanges.h"
 #include "shell/frmHyperHelp.h"
 #include "suppliers/SiblingScreens.h"
 
@@ -16,37 +17,15 @@ constexpr const char* FORM_NAME = "ExternalDocs";
 constexpr int LIST_PAGE = 431;
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 
-// The MyIndex of one row, or false when no row has that ID.
-bool ReadIndex(const char* table, int id, int& index)
+// The ids of a list as it is shown.
+template <typename Row>
+std::vector<int> IdsOf(const std::vector<Row>& rows)
 {
-    CDbRecordsetPtr rows = CreateRecordset();
-    if (!OpenRecordset(rows, CString::Formatted("SELECT MyIndex FROM %s WHERE ID=?", table), {id}))
-        return false;
-    bool found = false;
-    for (; !rows->IsEOF(); rows->MoveNext()) {
-        index = ReadFieldInt(*rows, "MyIndex");
-        found = true;
-    }
-    return found;
-}
-
-// Exchanges the MyIndex values of two rows: both updates or neither.
-bool ExchangeIndexes(const char* table, int id, int neighbourID)
-{
-    int a = 0;
-    int b = 0;
-    if (!ReadIndex(table, id, a) || !ReadIndex(table, neighbourID, b))
-        return false;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        const CString update = CString::Formatted("UPDATE %s SET MyIndex=? WHERE ID=?", table);
-        if (!ExecuteSql(g_MainConnection, update, {b, id}) || !ExecuteSql(g_MainConnection, update, {a, neighbourID}))
-            return false;
-        transaction.Commit();
-        return true;
-    } catch (const CDbError&) {
-        return false;
-    }
+    std::vector<int> ids;
+    ids.reserve(rows.size());
+    for (const Row& row : rows)
+        ids.push_back(row.m_ID);
+    return ids;
 }
 
 } // namespace
@@ -180,16 +159,8 @@ bool frmExternalDocuments::DeleteCategory(int categoryIndex)
 {
     if (categoryIndex < 0 || categoryIndex >= CategoryCount())
         return false;
-    const int id = m_Categories[static_cast<size_t>(categoryIndex)].m_ID;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        if (!ExecuteSql(g_MainConnection, "DELETE FROM Documents WHERE CatID=?", {id})
-            || !ExecuteSql(g_MainConnection, "DELETE FROM DocumentCategories WHERE ID=?", {id}))
-            return false;
-        transaction.Commit();
-    } catch (const CDbError&) {
+    if (!CDocumentChanges::RemoveCategory(m_Categories[static_cast<size_t>(categoryIndex)].m_ID))
         return false;
-    }
     m_Categories.erase(m_Categories.begin() + categoryIndex);
     m_LayoutChanged = true;
     Invalidate(FALSE);
@@ -203,8 +174,7 @@ bool frmExternalDocuments::DeleteDocument(int categoryIndex, int documentIndex)
     CDocumentCategory& category = m_Categories[static_cast<size_t>(categoryIndex)];
     if (documentIndex < 0 || documentIndex >= category.DocumentCount())
         return false;
-    const int id = category.m_Documents[static_cast<size_t>(documentIndex)].m_ID;
-    if (!ExecuteSql(g_MainConnection, "DELETE FROM Documents WHERE ID=?", {id}))
+    if (!CDocumentChanges::RemoveDocument(category.m_Documents[static_cast<size_t>(documentIndex)].m_ID))
         return false;
     category.m_Documents.erase(category.m_Documents.begin() + documentIndex);
     m_LayoutChanged = true;
@@ -218,8 +188,7 @@ bool frmExternalDocuments::MoveCategory(int categoryIndex, int direction)
     if (categoryIndex < 0 || categoryIndex >= CategoryCount() || neighbour < 0 || neighbour >= CategoryCount())
         return false;
     auto& list = m_Categories;
-    if (!ExchangeIndexes("DocumentCategories", list[static_cast<size_t>(categoryIndex)].m_ID,
-                         list[static_cast<size_t>(neighbour)].m_ID))
+    if (!CDocumentChanges::MoveCategory(IdsOf(list), categoryIndex, neighbour))
         return false;
     std::swap(list[static_cast<size_t>(categoryIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;
@@ -235,8 +204,7 @@ bool frmExternalDocuments::MoveDocument(int categoryIndex, int documentIndex, in
     const int neighbour = documentIndex + direction;
     if (documentIndex < 0 || documentIndex >= count || neighbour < 0 || neighbour >= count)
         return false;
-    if (!ExchangeIndexes("Documents", list[static_cast<size_t>(documentIndex)].m_ID,
-                         list[static_cast<size_t>(neighbour)].m_ID))
+    if (!CDocumentChanges::MoveDocument(IdsOf(list), documentIndex, neighbour))
         return false;
     std::swap(list[static_cast<size_t>(documentIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;

@@ -7,6 +7,7 @@
 #include "data/DatabaseRoutines.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNavigationState.h"
+#include "plan/addressbook/CAddressBookChanges.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
@@ -453,19 +454,27 @@ bool frmSupplierSearch::AddToAddressBook(int index)
         return false;
     const CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
     const bool address = advert.m_ShowCompanyAddress;
-    const std::int64_t id = InsertAndGetId(
-        g_MainConnection,
-        "INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, Email, "
-        "Website, Phone) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {advert.CompanyDisplayName, m_ServiceType, address ? advert.Address1 : CString(),
-         address ? advert.Address2 : CString(), address ? advert.Address3 : CString(),
-         address ? advert.CountyState : CString(), address ? advert.Postcode : CString(), m_LastCountry,
-         advert.Has(ADVERT_EMAIL) ? advert.Email : CString(), advert.Has(ADVERT_WEBSITE) ? advert.WebsiteLanding : CString(),
-         advert.m_ShowTelephone ? advert.Telephone : CString()});
+    CAddressFields fields;
+    fields.m_CompanyName = advert.CompanyDisplayName;
+    fields.m_ServiceOffered = m_ServiceType;
+    if (address) {
+        fields.m_Address1 = advert.Address1;
+        fields.m_Address2 = advert.Address2;
+        fields.m_Address3 = advert.Address3;
+        fields.m_State = advert.CountyState;
+        fields.m_Zip = advert.Postcode;
+    }
+    if (advert.Has(ADVERT_EMAIL))
+        fields.m_Email = advert.Email;
+    if (advert.Has(ADVERT_WEBSITE))
+        fields.m_WebAddress = advert.WebsiteLanding;
+    if (advert.m_ShowTelephone)
+        fields.m_Phone = advert.Telephone;
+    const int id = CAddressBookChanges::AddSupplier(fields, m_LastCountry);
     if (id < 0) {
         ShowNotice(this, "This supplier could not be added to your address book.");
         return false;
     }
-    CScreenHistory::RequestScreen(SCREEN_KEY, "SERVICEADDRESSBOOK", CString::Formatted("%i", static_cast<int>(id)));
+    CScreenHistory::RequestScreen(SCREEN_KEY, "SERVICEADDRESSBOOK", CString::Formatted("%i", id));
     return true;
 }

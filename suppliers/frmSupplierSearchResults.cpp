@@ -6,6 +6,7 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CNotice.h"
+#include "plan/suppliers/CSupplierSearchChoices.h"
 #include "suppliers/DirectoryCategories.h"
 
 namespace {
@@ -43,10 +44,7 @@ void frmSupplierSearch::OnSearch()
             if (county.Name == DropDownText("CountyState"))
                 countyID = county.ID;
     }
-    ExecuteSql(g_AccountsConnection,
-               "UPDATE Settings SET DefaultCountrySelection=?, DefaultInnerCountrySelection=?, "
-               "DefaultCountyStateSelection=?",
-               {countryID, regionID, countyID});
+    CSupplierSearchChoices::RememberLocation(countryID, regionID, countyID);
     LoadResults();
     if (!CheckBannerFiles()) {
         StartMissingBannerDownloads();

@@ -1,0 +1,60 @@
+#include "plan/documents/CDocumentChanges.h"
+
+#include "plan/ListOrder.h"
+#include "plan/PlanChange.h"
+
+int CDocumentChanges::AddCategory(const CString& name)
+{
+    std::int64_t id = -1;
+    const bool stored = RunPlanChange([&](CDbConnection& plan) {
+        // A stored 9999 is a place never set: the list starts again at 0 after it.
+        const int index = NextListIndex(plan, "DocumentCategories", UnsetIndex::None);
+        id = plan.ExecuteInsert("INSERT INTO DocumentCategories (CatName, MyIndex) VALUES (?, ?)", {name, index});
+    });
+    return stored ? static_cast<int>(id) : -1;
+}
+
+bool CDocumentChanges::RenameCategory(int id, const CString& name)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute("UPDATE DocumentCategories SET CatName=? WHERE ID=?", {name, id});
+    });
+}
+
+bool CDocumentChanges::RemoveCategory(int id)
+{
+    return RunPlanChange([id](CDbConnection& plan) {
+        plan.Execute("DELETE FROM Documents WHERE CatID=?", {id});
+        plan.Execute("DELETE FROM DocumentCategories WHERE ID=?", {id});
+    });
+}
+
+bool CDocumentChanges::AddDocuments(int categoryID, const std::vector<CDocumentFile>& files)
+{
+    return RunPlanChange([&](CDbConnection& plan) {
+        // As the categories: a stored 9999 is a place never set, so the category starts again at 0.
+        int index = NextListIndex(plan, "Documents", UnsetIndex::None, "CatID=?", {categoryID});
+        for (const CDocumentFile& file : files)
+            plan.ExecuteInsert("INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)",
+                               {file.m_DocName, file.m_DocPath, categoryID, index++});
+    });
+}
+
+bool CDocumentChanges::RemoveDocument(int id)
+{
+    return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM Documents WHERE ID=?", {id}); });
+}
+
+bool CDocumentChanges::MoveCategory(const std::vector<int>& ids, int index, int other)
+{
+    // Two categories on one place exchange it all the same; nothing is renumbered.
+    return RunPlanChange(
+        [&](CDbConnection& plan) { MoveInList(plan, "DocumentCategories", ids, index, other, OrderTie::Exchange); });
+}
+
+bool CDocumentChanges::MoveDocument(const std::vector<int>& ids, int index, int other)
+{
+    // As the categories: a tie is exchanged, not renumbered.
+    return RunPlanChange(
+        [&](CDbConnection& plan) { MoveInList(plan, "Documents", ids, index, other, OrderTie::Exchange); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The external documents' changes to the plan: categories added, renamed,
+// moved and deleted with their documents; documents added, moved and
+// deleted. Each is one change; a failed one leaves the plan as it was.
+
+#include "platform/text/CString.h"
+
+#include <vector>
+
+// A document as it is stored: DocName holds the full path the user picked,
+// DocPath its file name.
+struct CDocumentFile {
+    CString m_DocName;
+    CString m_DocPath;
+};
+
+class CDocumentChanges {
+public:
+    // A category at the end of the list. The new row's id, or -1.
+    static int AddCategory(const CString& name);
+    static bool RenameCategory(int id, const CString& name);
+    // The category and every document filed under it.
+    static bool RemoveCategory(int id);
+    // The files at the end of the category, in the order given.
+    static bool AddDocuments(int categoryID, const std::vector<CDocumentFile>& files);
+    static bool RemoveDocument(int id);
+
+    // The row at index exchanges places with the one at other; ids is the
+    // list as shown (categories, or the documents of one category).
+    static bool MoveCategory(const std::vector<int>& ids, int index, int other);
+    static bool MoveDocument(const std::vector<int>& ids, int index, int other);
+};
