@@ -9,6 +9,8 @@
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
+#include <vector>
+
 class frmCateringDetails : public frmBase {
 public:
     static constexpr const char* kFormName = "Catering";
@@ -85,8 +87,8 @@ private:
     void AddToolButtons();
     void SetItemButtons(int selected);
     int ScrollAllowance() const;
-    // Writes MyIndex 0, 1, ... in list order; throws CDbError.
-    void WriteListOrder(const CArray<CCateringItem>& items, int count);
+    // The items' ids in the order the list shows them.
+    std::vector<int> ShownItemIds() const;
     void PaintItem(CDC* dc, CCateringItem& item, int& y, int u, int tables);
     void PaintGrandTotal(CDC* dc, int u);
 };
