@@ -23,6 +23,7 @@ public:
     // on the dietary requirements screen, so the strip stays put between
     // them and clears the heading.
     static constexpr int kListTop = CateringTabs::kStripBottom;
+    static constexpr int kListBottom = 501; // the list area ends above the grand total
 
     explicit frmCateringDetails(CWnd* parent = nullptr);
     ~frmCateringDetails() override;

@@ -51,12 +51,12 @@ int CCateringPlan::CountTables() const
 {
     CDbRecordset rs;
     try {
-        rs.Open(m_Connection, "SELECT * FROM SeatingPlanTables");
+        rs.Open(m_Connection, "SELECT count(*) AS n FROM SeatingPlanTables");
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return 0;
     }
-    return rs.GetRecordCount();
+    return rs.IsEOF() ? 0 : ReadFieldInt(rs, "n");
 }
 
 int CCateringPlan::ComputeQuantity(int index) const
