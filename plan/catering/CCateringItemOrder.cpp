@@ -10,6 +10,7 @@ bool CCateringItemOrder::Remove(const std::vector<int>& shown, int index)
     remaining.erase(remaining.begin() + index);
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("DELETE FROM CateringItems WHERE ID=?", {id});
+        // The rest of the catering list closes up: 0, 1, 2... in the order shown.
         RenumberList(plan, "CateringItems", remaining);
     });
 }
