@@ -13,7 +13,7 @@ namespace {
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 constexpr int LIST_TOP = frmCateringDetails::kListTop;
 // From the list's top to the rule above the grand total.
-constexpr int VIEW_HEIGHT = 501 - LIST_TOP;
+constexpr int VIEW_HEIGHT = frmCateringDetails::kListBottom - LIST_TOP;
 constexpr int SCROLL_X = 484;
 constexpr int SCROLL_WIDTH = 20;
 
@@ -51,7 +51,7 @@ BOOL frmCateringDetails::OnInitDialog()
     SetItemButtons(-1);
     SetInitialFocus();
     m_ItemClip.DeleteObject();
-    m_ItemClip.CreateRectRgn(15, LIST_TOP, 507, 501);
+    m_ItemClip.CreateRectRgn(15, LIST_TOP, 507, kListBottom);
     LoadSponsoredLinks("CATERING", 518, 39, 507);
     return TRUE;
 }

@@ -9,6 +9,8 @@
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
+#include <vector>
+
 class frmCateringDetails : public frmBase {
 public:
     static constexpr const char* kFormName = "Catering";
@@ -21,6 +23,7 @@ public:
     // on the dietary requirements screen, so the strip stays put between
     // them and clears the heading.
     static constexpr int kListTop = CateringTabs::kStripBottom;
+    static constexpr int kListBottom = 501; // the list area ends above the grand total
 
     explicit frmCateringDetails(CWnd* parent = nullptr);
     ~frmCateringDetails() override;
@@ -85,8 +88,8 @@ private:
     void AddToolButtons();
     void SetItemButtons(int selected);
     int ScrollAllowance() const;
-    // Writes MyIndex 0, 1, ... in list order; throws CDbError.
-    void WriteListOrder(const CArray<CCateringItem>& items, int count);
+    // The items' ids in the order the list shows them.
+    std::vector<int> ShownItemIds() const;
     void PaintItem(CDC* dc, CCateringItem& item, int& y, int u, int tables);
     void PaintGrandTotal(CDC* dc, int u);
 };

@@ -5,15 +5,16 @@
 #include "catering/frmCateringDetails.h"
 #include "catering/frmCateringItemPopup.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CCateringTabs.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
+#include "plan/catering/CCateringItemOrder.h"
 #include "shell/frmHyperHelp.h"
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,12 +25,6 @@ bool InKeepingStrip(CPoint point)
 {
     return HitTestRect(point.x, point.y, CRect(22, 71, 46, 545)) ||
            HitTestRect(point.x, point.y, CRect(472, 71, 507, 545));
-}
-
-// One item's place in the list; throws CDbError.
-void WriteMyIndex(int myIndex, int id)
-{
-    g_MainConnection.Execute(CString::Formatted("UPDATE CateringItems SET MyIndex=%i WHERE ID=%i", myIndex, id).ToUtf8());
 }
 
 } // namespace
@@ -152,28 +147,23 @@ void frmCateringDetails::DeleteSelectedItem()
         DeleteItem(index);
 }
 
-void frmCateringDetails::WriteListOrder(const CArray<CCateringItem>& items, int count)
+std::vector<int> frmCateringDetails::ShownItemIds() const
 {
-    for (int j = 0; j < count; ++j)
-        WriteMyIndex(j, items[j].m_ID);
+    std::vector<int> ids;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        ids.push_back(m_Plan.m_Items[i].m_ID);
+    return ids;
 }
 
 bool frmCateringDetails::DeleteItem(int index)
 {
-    CArray<CCateringItem> remaining = m_Plan.m_Items;
-    remaining.SetSize(m_Plan.m_ItemCount);
-    int id = remaining[index].m_ID;
-    remaining.RemoveAt(index);
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        g_MainConnection.Execute(CString::Formatted("DELETE FROM CateringItems WHERE ID=%i", id).ToUtf8());
-        WriteListOrder(remaining, m_Plan.m_ItemCount - 1);
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    if (!CCateringItemOrder::Remove(ShownItemIds(), index)) {
         ShowNotice(this, kNotSaved);
         return false;
     }
+    CArray<CCateringItem> remaining = m_Plan.m_Items;
+    remaining.SetSize(m_Plan.m_ItemCount);
+    remaining.RemoveAt(index);
     m_Plan.m_Items = std::move(remaining);
     --m_Plan.m_ItemCount;
     SetItemButtons(-1);
@@ -188,33 +178,13 @@ bool frmCateringDetails::MoveItem(int index, int by)
     int other = index + by;
     if (index < 0 || other < 0 || other >= m_Plan.m_ItemCount)
         return false;
-    CArray<CCateringItem> moved = m_Plan.m_Items;
-    moved.SetSize(m_Plan.m_ItemCount);
-    std::swap(moved[index], moved[other]);
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        auto storedIndex = [](int id) {
-            CDbRecordset rs;
-            rs.Open(g_MainConnection, "SELECT MyIndex FROM CateringItems WHERE ID=?", {id});
-            if (rs.IsEOF())
-                throw CDbError("the catering item is gone", 0);
-            return ReadFieldInt(rs, "MyIndex");
-        };
-        int a = storedIndex(m_Plan.m_Items[index].m_ID);
-        int b = storedIndex(m_Plan.m_Items[other].m_ID);
-        if (a == b) {
-            // Equal places cannot be exchanged: number the list afresh.
-            WriteListOrder(moved, m_Plan.m_ItemCount);
-        } else {
-            WriteMyIndex(b, m_Plan.m_Items[index].m_ID);
-            WriteMyIndex(a, m_Plan.m_Items[other].m_ID);
-        }
-        transaction.Commit();
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    if (!CCateringItemOrder::Move(ShownItemIds(), index, other)) {
         ShowNotice(this, kNotSaved);
         return false;
     }
+    CArray<CCateringItem> moved = m_Plan.m_Items;
+    moved.SetSize(m_Plan.m_ItemCount);
+    std::swap(moved[index], moved[other]);
     m_Plan.m_Items = std::move(moved);
     SetItemButtons(other);
     Invalidate(FALSE);

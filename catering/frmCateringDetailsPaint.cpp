@@ -48,6 +48,12 @@ void DrawBevelledPanel(CDC* dc, const CRect& r, COLORREF fill)
              {CPoint(r.right - 2, r.top + 2), CPoint(r.right - 2, r.bottom - 2), CPoint(r.left + 1, r.bottom - 2)});
 }
 
+// a / b rounded down, for rows above the list area.
+int FloorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 } // namespace
 
 void frmCateringDetails::OnPaintContent(CDC* dc)
@@ -77,6 +83,14 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
     bool showGuests = item.IsPerHead() && item.m_Expanded;
     int height = showGuests ? 50 + 19 * std::max(names, 1) : 69;
     item.m_BoxBottom = top + height;
+    // Only what meets the list area is drawn (the clip keeps the rest out
+    // anyway); every item's total is still worked out for the grand total.
+    // The selection frame reaches a pixel past the box.
+    if (top - 2 >= kListBottom || item.m_BoxBottom + 2 <= kListTop) {
+        m_Plan.ComputeTotal(index, tables);
+        y += height + 2;
+        return;
+    }
 
     if (item.m_Hover)
         DrawSkinStrip7(dc, 24, top, 476 - u, height);
@@ -100,7 +114,10 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
         }
     }
     if (showGuests) {
-        for (int k = 0; k < std::max(names, 1); ++k) {
+        // The guest rows meeting the list area, one spare either side.
+        const int first = std::max(0, FloorDiv(kListTop - (top + 64), 19));
+        const int end = std::min(std::max(names, 1), FloorDiv(kListBottom - (top + 43), 19) + 1);
+        for (int k = first; k < end; ++k) {
             DrawBevelledPanel(dc, CRect(47, top + 43 + 19 * k, 341, top + 63 + 19 * k), kGuestRowFill);
             CString name = names > 0 ? item.m_GuestNames[k]
                                      : CString("All participating guests have declined their invitations");

@@ -426,30 +426,7 @@ void frmCateringItemPopup::OnAccept()
 
 bool frmAddCateringItem::WriteItem(const CCateringItemFields& fields)
 {
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        int myIndex = 0;
-        CDbRecordset last;
-        last.Open(g_MainConnection, "SELECT MyIndex FROM CateringItems ORDER BY MyIndex");
-        for (; !last.IsEOF(); last.MoveNext())
-            myIndex = ReadFieldInt(last, "MyIndex") + 1;
-        if (fields.m_Type == CCateringItem::kPerHead)
-            g_MainConnection.ExecuteInsert(
-                "INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, Total, ChosenGuests, "
-                "MainMealOption, MyNotes, MyIndex) VALUES (?, ?, ?, ROUND(?, 2), 0, 0, ?, ?, '', ?)",
-                {fields.m_Name, fields.m_Type, fields.m_Quantity, fields.m_Price, fields.m_ChosenGuests,
-                 fields.m_MealOption, myIndex});
-        else
-            g_MainConnection.ExecuteInsert(
-                "INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, Total, "
-                "DietaryRequirements, MyNotes, MyIndex) VALUES (?, ?, ?, ROUND(?, 2), ?, 0, '', '', ?)",
-                {fields.m_Name, fields.m_Type, fields.m_Quantity, fields.m_Price, fields.m_TableMultiplier, myIndex});
-        transaction.Commit();
-        return true;
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-        return false;
-    }
+    return CCateringItemSave::Add(fields) >= 0;
 }
 
 void frmAddCateringItem::RunTutorialStep()
@@ -532,22 +509,5 @@ void frmEditCateringItem::LoadItem()
 
 bool frmEditCateringItem::WriteItem(const CCateringItemFields& fields)
 {
-    try {
-        if (fields.m_Type == CCateringItem::kPerHead)
-            g_MainConnection.Execute(
-                "UPDATE CateringItems SET Name=?, Type=?, Quantity=?, Price=ROUND(?, 2), TableMultiplier=0, Total=0, "
-                "ChosenGuests=?, MainMealOption=?, MyNotes='' WHERE ID=?",
-                {fields.m_Name, fields.m_Type, fields.m_Quantity, fields.m_Price, fields.m_ChosenGuests,
-                 fields.m_MealOption, m_ItemID});
-        else
-            g_MainConnection.Execute(
-                "UPDATE CateringItems SET Name=?, Type=?, Quantity=?, Price=ROUND(?, 2), TableMultiplier=?, Total=0, "
-                "DietaryRequirements='', MyNotes='' WHERE ID=?",
-                {fields.m_Name, fields.m_Type, fields.m_Quantity, fields.m_Price, fields.m_TableMultiplier,
-                 m_ItemID});
-        return true;
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-        return false;
-    }
+    return CCateringItemSave::Edit(m_ItemID, fields);
 }

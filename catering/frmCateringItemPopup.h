@@ -5,22 +5,12 @@
 // the input and writes the row.
 
 #include "catering/CGuestChooser.h"
+#include "plan/catering/CCateringItemSave.h"
 #include "plan/catering/CMainMealOptions.h"
 #include "framework/frmBase.h"
 #include "plan/guests/CGuestRecord.h"
 
 #include <array>
-
-// The values an accepted popup writes.
-struct CCateringItemFields {
-    CString m_Name;
-    CString m_Type; // the key: "PerHead", ...
-    int m_Quantity = 0;
-    double m_Price = 0;
-    int m_TableMultiplier = 0;
-    CString m_ChosenGuests; // per head only
-    int m_MealOption = 0;   // per head only
-};
 
 class frmCateringItemPopup : public frmBase {
 public:

@@ -11,28 +11,36 @@ void CSeatingGuest::SetFields(int id, const CString& firstName, const CString& l
     m_MealOption = mealOption;
 }
 
-void CSeatingFamily::LoadGuests(int familyId, const CString& familyName, const CMainMealOptions& options)
+CSeatingFamily::CGroups CSeatingFamily::ReadGroups(const CMainMealOptions& options)
 {
-    m_ID = familyId;
-    m_FamilyName = familyName;
+    CGroups groups;
     try {
         CDbRecordset rs;
         rs.Open(g_MainConnection,
-                "SELECT ID, FirstName, LastName FROM Guests WHERE FamilyID=? AND SeatingRequired='Yes' AND "
-                "InvitationStatus<>'Declined' ORDER BY ID",
-                {familyId});
+                "SELECT ID, FamilyID, FirstName, LastName FROM Guests WHERE SeatingRequired='Yes' AND "
+                "InvitationStatus<>'Declined' ORDER BY ID");
         for (; !rs.IsEOF(); rs.MoveNext()) {
             CSeatingGuest guest;
             int id = ReadFieldInt(rs, "ID");
             guest.SetFields(id, ReadFieldString(rs, "FirstName"), ReadFieldString(rs, "LastName"),
                             options.OptionOf(id));
-            if (m_GuestCount < m_Guests.GetSize())
-                m_Guests[m_GuestCount] = guest;
-            else
-                m_Guests.Add(guest);
-            ++m_GuestCount;
+            groups[ReadFieldInt(rs, "FamilyID")].push_back(guest);
         }
     } catch (const CDbError&) {
         // The guests read so far stay.
+    }
+    return groups;
+}
+
+void CSeatingFamily::SetGuests(int familyId, const CString& familyName, const std::vector<CSeatingGuest>& guests)
+{
+    m_ID = familyId;
+    m_FamilyName = familyName;
+    for (const CSeatingGuest& guest : guests) {
+        if (m_GuestCount < m_Guests.GetSize())
+            m_Guests[m_GuestCount] = guest;
+        else
+            m_Guests.Add(guest);
+        ++m_GuestCount;
     }
 }

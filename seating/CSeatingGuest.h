@@ -6,6 +6,8 @@
 #include "platform/text/CString.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class CMainMealOptions;
 
@@ -28,8 +30,11 @@ public:
 
     // Takes the ID and name and appends the group's guests who need a seat
     // (not declined), in the order of their IDs, each with its main meal
-    // option. A failed read keeps the guests read before it.
-    void LoadGuests(int familyId, const CString& familyName, const CMainMealOptions& options);
+    // option, from one read of every such guest grouped by family ID. A
+    // failed read keeps the guests read before it.
+    using CGroups = std::unordered_map<int, std::vector<CSeatingGuest>>;
+    static CGroups ReadGroups(const CMainMealOptions& options);
+    void SetGuests(int familyId, const CString& familyName, const std::vector<CSeatingGuest>& guests);
 
     std::int32_t m_ID = 0;
     CString m_FamilyName;

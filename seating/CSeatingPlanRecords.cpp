@@ -4,14 +4,16 @@
 #include "seating/CSeatingGeometry.h"
 #include "data/DatabaseRoutines.h"
 
+#include <unordered_map>
 #include <vector>
 
-void CSeatingPlanRecords::AddFamily(int id, const CString& name, const CMainMealOptions& options)
+void CSeatingPlanRecords::AddFamily(int id, const CString& name, const CSeatingFamily::CGroups& groups)
 {
-    CSeatingFamily family;
-    family.LoadGuests(id, name, options);
-    if (family.m_GuestCount == 0)
+    auto group = groups.find(id);
+    if (group == groups.end() || group->second.empty())
         return;
+    CSeatingFamily family;
+    family.SetGuests(id, name, group->second);
     if (m_FamilyCount < m_Families.GetSize())
         m_Families[m_FamilyCount] = family;
     else
@@ -35,10 +37,12 @@ void CSeatingPlanRecords::LoadGuestPanel()
     } catch (const CDbError&) {
         // The families read so far stay; the ungrouped guests still load.
     }
+    // Every guest needing a seat in one read, grouped by family.
+    const CSeatingFamily::CGroups groups = CSeatingFamily::ReadGroups(options);
     for (const auto& [id, name] : families)
         if (id != 0)
-            AddFamily(id, name, options);
-    AddFamily(0, CSeatingFamily::kUngrouped, options);
+            AddFamily(id, name, groups);
+    AddFamily(0, CSeatingFamily::kUngrouped, groups);
 }
 
 void CSeatingPlanRecords::LoadTables()
@@ -59,20 +63,49 @@ void CSeatingPlanRecords::LoadTables()
     } catch (const CDbError&) {
         // The tables read so far stay and are marked below.
     }
+    // Every seat in one read, grouped by table in the order stored.
+    std::unordered_map<int, std::vector<CSeatingTable::CSeatRow>> seats;
+    try {
+        CDbRecordset rs;
+        rs.Open(g_MainConnection, "SELECT SeatTableID, TableQuadrant, SeatNumber, GuestID, GuestName "
+                                  "FROM SeatingPlanSeats ORDER BY rowid");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            seats[ReadFieldInt(rs, "SeatTableID")].push_back({ReadFieldInt(rs, "TableQuadrant"),
+                                                              ReadFieldInt(rs, "SeatNumber"),
+                                                              ReadFieldInt(rs, "GuestID"),
+                                                              ReadFieldString(rs, "GuestName")});
+    } catch (const CDbError&) {
+        // The seats not read stay empty.
+    }
+    static const std::vector<CSeatingTable::CSeatRow> none;
     for (const CRow& row : rows) {
         CSeatingTable fresh;
         if (m_TableCount < m_Tables.GetSize())
             m_Tables[m_TableCount] = fresh;
         else
             m_Tables.Add(fresh); // a fresh record: empty sides, no ID yet
-        m_Tables[m_TableCount].LoadSeats(m_TableCount + 1, row.id, row.name, row.x, row.y, row.width, row.height);
+        auto tableSeats = seats.find(row.id);
+        m_Tables[m_TableCount].SetSeats(m_TableCount + 1, row.id, row.name, row.x, row.y, row.width, row.height,
+                                        tableSeats == seats.end() ? none : tableSeats->second);
         ++m_TableCount;
     }
+    // The panel's guests by id: the first of an id is the one marked.
+    std::unordered_map<int, CSeatingGuest*> panel;
+    for (int f = 0; f < m_FamilyCount; ++f)
+        for (int g = 0; g < m_Families[f].m_GuestCount; ++g)
+            panel.emplace(m_Families[f].m_Guests[g].m_ID, &m_Families[f].m_Guests[g]);
     for (int t = 0; t < m_TableCount; ++t) {
         CSeatingTable& table = m_Tables[t];
-        auto mark = [this](CSeat& seat) {
-            if (seat.m_Occupied)
-                seat.m_MealOption = MarkGuestSeated(seat.m_GuestID);
+        auto mark = [&panel](CSeat& seat) {
+            if (!seat.m_Occupied)
+                return;
+            auto guest = panel.find(seat.m_GuestID);
+            if (guest == panel.end()) {
+                seat.m_MealOption = 0;
+                return;
+            }
+            guest->second->m_Seated = true;
+            seat.m_MealOption = guest->second->m_MealOption;
         };
         for (int i = 0; i < table.m_Width; ++i) {
             mark(table.m_TopSeats[i]);

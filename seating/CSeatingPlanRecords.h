@@ -42,5 +42,5 @@ public:
     int m_TableCount = 0;
 
 private:
-    void AddFamily(int id, const CString& name, const class CMainMealOptions& options);
+    void AddFamily(int id, const CString& name, const CSeatingFamily::CGroups& groups);
 };

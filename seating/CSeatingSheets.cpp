@@ -2,6 +2,8 @@
 
 #include "data/DatabaseRoutines.h"
 
+#include <unordered_map>
+
 namespace {
 
 const char* const kMealOptionNames[] = {
@@ -9,16 +11,12 @@ const char* const kMealOptionNames[] = {
     "Child Main",      "Child Vegetarian", "Child Special Diet",
 };
 
-// A side's seats from the left end of the top side round clockwise: the
-// bottom and left sides are listed from their far end.
-const char* const kSideQueries[] = {
-    "SELECT GuestID, GuestName FROM SeatingPlanSeats WHERE SeatTableID=? AND TableQuadrant=1 ORDER BY SeatNumber",
-    "SELECT GuestID, GuestName FROM SeatingPlanSeats WHERE SeatTableID=? AND TableQuadrant=2 ORDER BY SeatNumber",
-    "SELECT GuestID, GuestName FROM SeatingPlanSeats WHERE SeatTableID=? AND TableQuadrant=3 "
-    "ORDER BY SeatNumber DESC",
-    "SELECT GuestID, GuestName FROM SeatingPlanSeats WHERE SeatTableID=? AND TableQuadrant=4 "
-    "ORDER BY SeatNumber DESC",
-};
+// Every table's seats in one read, side by side from the left end of the
+// top side round clockwise: the bottom and left sides are listed from their
+// far end.
+const char* const kSeatsInOrder =
+    "SELECT SeatTableID, TableQuadrant, GuestID, GuestName FROM SeatingPlanSeats WHERE TableQuadrant BETWEEN 1 AND 4 "
+    "ORDER BY SeatTableID, TableQuadrant, CASE WHEN TableQuadrant >= 3 THEN -SeatNumber ELSE SeatNumber END, rowid";
 
 } // namespace
 
@@ -27,15 +25,17 @@ CString CSeatingSheets::MealOptionName(int option)
     return option >= 0 && option <= 6 ? CString(kMealOptionNames[option]) : CString();
 }
 
-int CSeatingSheets::MealOptionOf(const CSeatingPlanRecords& plan, int side, int guestId)
+std::unordered_map<long long, int> CSeatingSheets::MealOptions(const CSeatingPlanRecords& plan)
 {
-    for (int t = 0; t < plan.m_TableCount; ++t) {
-        const CArray<CSeat>& seats = *plan.m_Tables[t].Side(side);
-        for (int i = 0; i < seats.GetSize(); ++i)
-            if (seats[i].m_Occupied && seats[i].m_GuestID == guestId)
-                return seats[i].m_MealOption;
-    }
-    return 0;
+    std::unordered_map<long long, int> options;
+    for (int t = 0; t < plan.m_TableCount; ++t)
+        for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
+            const CArray<CSeat>& seats = *plan.m_Tables[t].Side(side);
+            for (int i = 0; i < seats.GetSize(); ++i)
+                if (seats[i].m_Occupied)
+                    options.emplace(SideGuestKey(side, seats[i].m_GuestID), seats[i].m_MealOption);
+        }
+    return options;
 }
 
 void CSeatingSheets::ReadTables(const CSeatingPlanRecords& plan)
@@ -55,22 +55,28 @@ void CSeatingSheets::ReadTables(const CSeatingPlanRecords& plan)
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }
-    for (int t = 0; t < m_SheetTables.GetSize(); ++t) {
-        CSeatingSheetTable& table = m_SheetTables[t];
-        for (int side = CSeatingTable::Top; side <= CSeatingTable::Left; ++side) {
-            try {
-                CDbRecordset seats;
-                seats.Open(g_MainConnection, kSideQueries[side - 1], {table.m_ID});
-                for (; !seats.IsEOF(); seats.MoveNext()) {
-                    CSeatingSheetGuest guest;
-                    guest.m_GuestID = ReadFieldInt(seats, "GuestID");
-                    guest.m_GuestName = ReadFieldString(seats, "GuestName");
-                    guest.m_MealOption = MealOptionOf(plan, side, guest.m_GuestID);
-                    table.m_Guests.Add(guest);
-                }
-            } catch (const CDbError& e) {
-                ReportDatabaseError(e); // the side's guests are left out
-            }
+    // The seats of every table in one read; each guest's meal option is the
+    // one its seat of that side shows on the plan (the first table's, when
+    // two seat it), found by id.
+    std::unordered_map<int, int> tableOf;
+    for (int t = 0; t < m_SheetTables.GetSize(); ++t)
+        tableOf.emplace(m_SheetTables[t].m_ID, t);
+    const std::unordered_map<long long, int> options = MealOptions(plan);
+    try {
+        CDbRecordset seats;
+        seats.Open(g_MainConnection, kSeatsInOrder);
+        for (; !seats.IsEOF(); seats.MoveNext()) {
+            auto table = tableOf.find(ReadFieldInt(seats, "SeatTableID"));
+            if (table == tableOf.end())
+                continue;
+            CSeatingSheetGuest guest;
+            guest.m_GuestID = ReadFieldInt(seats, "GuestID");
+            guest.m_GuestName = ReadFieldString(seats, "GuestName");
+            auto option = options.find(SideGuestKey(ReadFieldInt(seats, "TableQuadrant"), guest.m_GuestID));
+            guest.m_MealOption = option == options.end() ? 0 : option->second;
+            m_SheetTables[table->second].m_Guests.Add(guest);
         }
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the guests not read are left out
     }
 }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include <unordered_map>
+
 // One entry of the dietary key; its number is its place in the key from 1.
 struct CSeatingDietCategory {
     std::int32_t m_ID = 0;
@@ -48,5 +50,7 @@ public:
     CStringArray m_SheetMealNames;
 
 private:
-    static int MealOptionOf(const CSeatingPlanRecords& plan, int side, int guestId);
+    // The meal option of each seated guest by side and guest.
+    static long long SideGuestKey(int side, int guestId) { return static_cast<long long>(guestId) * 8 + side; }
+    static std::unordered_map<long long, int> MealOptions(const CSeatingPlanRecords& plan);
 };

@@ -84,26 +84,35 @@ void CSeatingTable::PlaceEmpty(int x, int y, int width, int height)
 
 void CSeatingTable::LoadSeats(int number, int id, const CString& name, int x, int y, int width, int height)
 {
+    std::vector<CSeatRow> rows;
+    try {
+        CDbRecordset rs;
+        rs.Open(g_MainConnection, "SELECT * FROM SeatingPlanSeats WHERE SeatTableID=? ORDER BY rowid", {id});
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.push_back({ReadFieldInt(rs, "TableQuadrant"), ReadFieldInt(rs, "SeatNumber"),
+                            ReadFieldInt(rs, "GuestID"), ReadFieldString(rs, "GuestName")});
+    } catch (const CDbError&) {
+        // The seats not read stay empty.
+    }
+    SetSeats(number, id, name, x, y, width, height, rows);
+}
+
+void CSeatingTable::SetSeats(int number, int id, const CString& name, int x, int y, int width, int height,
+                             const std::vector<CSeatRow>& rows)
+{
     m_Number = number;
     m_ID = id;
     m_TableName = name;
     m_Highlighted = false;
     PlaceEmpty(x, y, width, height);
-    try {
-        CDbRecordset rs;
-        rs.Open(g_MainConnection, "SELECT * FROM SeatingPlanSeats WHERE SeatTableID=? ORDER BY rowid", {id});
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CArray<CSeat>* side = Side(ReadFieldInt(rs, "TableQuadrant"));
-            int seatNumber = ReadFieldInt(rs, "SeatNumber");
-            if (!side || seatNumber < 0 || seatNumber >= side->GetSize())
-                continue;
-            CSeat& seat = (*side)[seatNumber];
-            seat.m_GuestID = ReadFieldInt(rs, "GuestID");
-            seat.m_GuestName = ReadFieldString(rs, "GuestName");
-            seat.m_TableNumber = m_Number;
-            seat.m_Occupied = true;
-        }
-    } catch (const CDbError&) {
-        // The seats not read stay empty.
+    for (const CSeatRow& row : rows) {
+        CArray<CSeat>* side = Side(row.m_Side);
+        if (!side || row.m_Number < 0 || row.m_Number >= side->GetSize())
+            continue;
+        CSeat& seat = (*side)[row.m_Number];
+        seat.m_GuestID = row.m_GuestID;
+        seat.m_GuestName = row.m_GuestName;
+        seat.m_TableNumber = m_Number;
+        seat.m_Occupied = true;
     }
 }

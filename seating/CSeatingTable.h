@@ -8,6 +8,7 @@
 #include "platform/text/CArray.h"
 
 #include <cstdint>
+#include <vector>
 
 class CSeatingTable {
 public:
@@ -25,6 +26,16 @@ public:
     // occupied seats read from the plan (unknown sides and seat numbers
     // past a side are passed over; of two rows for one seat the later wins).
     void LoadSeats(int number, int id, const CString& name, int x, int y, int width, int height);
+    // A stored seat row of a table, as the plan's one read of the seats gives it.
+    struct CSeatRow {
+        int m_Side = 0;
+        int m_Number = 0;
+        int m_GuestID = 0;
+        CString m_GuestName;
+    };
+    // The same from the table's rows already read, in the order stored.
+    void SetSeats(int number, int id, const CString& name, int x, int y, int width, int height,
+                  const std::vector<CSeatRow>& rows);
 
     // Places the table at (x, y) with the size and empty seats on every
     // side (the sides must be empty before).

@@ -1,8 +1,8 @@
 #include "seating/frmRenameTable.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
+#include "plan/seating/CTableRename.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ void frmRenameTable::OnAccept()
         EndDialog(0);
         return;
     }
-    if (!ExecuteSql(g_MainConnection, "UPDATE SeatingPlanTables SET TableName=? WHERE ID=?",
-                    {m_TableName, m_TableID})) {
+    if (!CTableRename::Rename(m_TableID, m_TableName)) {
         ShowNotice(this, NOT_SAVED);
         return;
     }

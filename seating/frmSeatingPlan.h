@@ -15,6 +15,7 @@
 #include "seating/CSeatingPlanRecords.h"
 
 #include "framework/frmBase.h"
+#include "plan/seating/CSeatingChange.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CRgn.h"
 
@@ -110,8 +111,8 @@ public:
     int CountActiveSeatedGuestsAtCell(int x, int y) const;
     bool AnySeatCellShared() const;
     bool AnySeatedGuestCovered() const;
-    // UnseatGuest to InsertSeat write to the plan and raise CDbError when a
-    // statement fails: run them inside StoreChange.
+    // UnseatGuest to InsertSeat add their writes to the change that
+    // StoreChange stores: call them inside StoreChange.
     void UnseatGuest(int guestId);
     void UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy);
     void UnseatCoveredSeats();
@@ -137,12 +138,8 @@ public:
 
     // 1 when placed, 0 when not.
     int PlaceNewTable(int cellX, int cellY, int width, int height, const CString& name);
-    // The new table's ID from its insert; throws CDbError when it fails.
-    int InsertTable(int x, int y, int width, int height, const CString& name);
     void DeleteTable();
     void RemoveTable(int index);
-    // Throws CDbError: the caller's transaction takes the failure.
-    void DeleteTableRow(int id);
     void ClearAllTables();
     void ScrollToTable(int index);
     void SelectNextTable();
@@ -240,4 +237,7 @@ private:
     void AddToolButtons();
     void DrawWorkAreaBackground();
     void RunTutorialStages();
+
+    // The writes of the change StoreChange is making.
+    CSeatingChange m_Change;
 };

@@ -9,7 +9,6 @@
 #include "seating/frmRenameTable.h"
 #include "seating/frmSeatingPlan.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CListKeys.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
@@ -221,7 +220,7 @@ int frmSeatingPlan::PlaceNewTable(int cellX, int cellY, int width, int height, c
             UnseatCoveredSeats();
         CSeatingTable fresh;
         fresh.m_Number = m_Plan.m_TableCount + 1;
-        fresh.m_ID = InsertTable(cellX, cellY, width, height, name);
+        m_Change.AddTable(name, cellX, cellY, width, height);
         fresh.m_TableName = name;
         fresh.PlaceEmpty(cellX, cellY, width, height);
         m_Plan.m_Tables.SetSize(m_Plan.m_TableCount);
@@ -230,19 +229,13 @@ int frmSeatingPlan::PlaceNewTable(int cellX, int cellY, int width, int height, c
     });
     if (!stored)
         return 0;
+    m_Plan.m_Tables[m_Plan.m_TableCount - 1].m_ID = m_Change.NewTableId();
     m_LastTableName.Empty();
     if (m_ZoomedOut)
         UpdateGuestPanelHeight();
     if (m_HelpStage == 4)
         m_HelpStage = 5;
     return 1;
-}
-
-int frmSeatingPlan::InsertTable(int x, int y, int width, int height, const CString& name)
-{
-    return static_cast<int>(g_MainConnection.ExecuteInsert(
-        "INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES (?, ?, ?, ?, ?)",
-        {name, x, y, width, height}));
 }
 
 void frmSeatingPlan::DeleteTable()
@@ -265,9 +258,7 @@ void frmSeatingPlan::RemoveTable(int index)
             if (seat.m_Occupied)
                 UnseatGuest(seat.m_GuestID);
         });
-        // Rows of the table that name a guest twice go as well.
-        g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE SeatTableID=?", {table.m_ID});
-        DeleteTableRow(table.m_ID);
+        m_Change.RemoveTable(table.m_ID);
         m_Plan.m_Tables.RemoveAt(index);
         --m_Plan.m_TableCount;
         RenumberTables();
@@ -286,18 +277,12 @@ void frmSeatingPlan::RenumberTables()
     }
 }
 
-void frmSeatingPlan::DeleteTableRow(int id)
-{
-    g_MainConnection.Execute("DELETE FROM SeatingPlanTables WHERE ID=?", {id});
-}
-
 void frmSeatingPlan::ClearAllTables()
 {
     if (!AskYesNo(kClearQuestion))
         return;
     const bool stored = StoreChange([&] {
-        g_MainConnection.Execute("DELETE FROM SeatingPlanSeats");
-        g_MainConnection.Execute("DELETE FROM SeatingPlanTables");
+        m_Change.ClearAll();
         m_Plan.m_Tables.RemoveAll();
         m_Plan.m_TableCount = 0;
         for (int f = 0; f < m_Plan.m_FamilyCount; ++f)

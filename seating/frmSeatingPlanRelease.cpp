@@ -4,7 +4,6 @@
 
 #include "seating/frmSeatingPlan.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "textbox/MousePosition.h"
@@ -226,14 +225,10 @@ void frmSeatingPlan::OnElementButtonUp(UINT flags, CPoint point)
 bool frmSeatingPlan::StoreChange(const std::function<void()>& change)
 {
     const CSeatingPlanRecords before = m_Plan;
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        change();
-        if (transaction.TryCommit())
-            return true;
-    } catch (const CDbError& error) {
-        ReportDatabaseError(error);
-    }
+    m_Change.Clear();
+    change();
+    if (m_Change.Store())
+        return true;
     m_Plan = before;
     ShowNotice(this, kNotSaved);
     return false;
@@ -351,7 +346,7 @@ void frmSeatingPlan::UnseatGuest(int guestId)
             if (family.m_Guests[g].m_ID == guestId)
                 family.m_Guests[g].m_Seated = false;
     }
-    g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guestId});
+    m_Change.UnseatGuest(guestId);
 }
 
 void frmSeatingPlan::UnseatDroppedGuests(const CSeatingTable& pressed, const CSeatingTable& copy)
@@ -407,36 +402,29 @@ void frmSeatingPlan::UnseatGuestsAtCell(int x, int y)
     }
 }
 
-// --- the statements
+// --- the writes, added to the change StoreChange stores
 
 void frmSeatingPlan::SaveTableGeometry(int index)
 {
     const CSeatingTable& table = m_Plan.m_Tables[index];
-    g_MainConnection.Execute("UPDATE SeatingPlanTables SET X=?, Y=?, Width=?, Height=? WHERE ID=?",
-                             {table.m_X, table.m_Y, table.m_Width, table.m_Height, table.m_ID});
+    m_Change.PlaceTable(table.m_ID, table.m_X, table.m_Y, table.m_Width, table.m_Height);
     // A side grown or shrunk at its front moves the guests along it.
     table.ForEachSeat([&](int, int i, const CSeat& seat) {
         if (seat.m_Occupied)
-            g_MainConnection.Execute("UPDATE SeatingPlanSeats SET SeatNumber=? WHERE GuestID=?", {i, seat.m_GuestID});
+            m_Change.NumberSeat(seat.m_GuestID, i);
     });
 }
 
 void frmSeatingPlan::MoveSeat(const CSeat& from, const CSeat& to)
 {
-    constexpr const char* kMove =
-        "UPDATE SeatingPlanSeats SET SeatNumber=?, SeatTableID=?, TableQuadrant=? WHERE GuestID=?";
     const int fromTableId = m_Plan.m_Tables[m_DragSeatTable - 1].m_ID;
     const int toTableId = m_Plan.m_Tables[m_HoverSeatTable].m_ID;
     if (to.m_Occupied)
-        g_MainConnection.Execute(kMove, {m_DragSeatIndex, fromTableId, m_DragZone, to.m_GuestID});
-    g_MainConnection.Execute(kMove, {m_HoverSeat - 1, toTableId, m_HoverSeatSide, from.m_GuestID});
+        m_Change.MoveSeat(to.m_GuestID, m_DragSeatIndex, fromTableId, m_DragZone);
+    m_Change.MoveSeat(from.m_GuestID, m_HoverSeat - 1, toTableId, m_HoverSeatSide);
 }
 
 void frmSeatingPlan::InsertSeat(int tableId, int guestId, const CString& guestName, int seatNumber, int side)
 {
-    // One row per guest: a row left from an earlier seat goes first.
-    g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guestId});
-    g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatNumber, SeatTableID, TableQuadrant, GuestID, "
-                             "GuestName) VALUES (?, ?, ?, ?, ?)",
-                             {seatNumber, tableId, side, guestId, guestName});
+    m_Change.SeatGuest(tableId, guestId, guestName, seatNumber, side);
 }

@@ -1,7 +1,6 @@
 #include "plan/catering/CCateringItem.h"
 
 #include "plan/catering/CChosenGuests.h"
-#include "data/DatabaseRoutines.h"
 
 CCateringItem::CCateringItem(const CCateringItem& other)
 {
@@ -30,7 +29,7 @@ CCateringItem& CCateringItem::operator=(const CCateringItem& other)
     return *this;
 }
 
-void CCateringItem::SetFields(CDbConnection& connection, int id, const CString& name, const CString& type,
+void CCateringItem::SetFields(const CCateringGuests& guests, int id, const CString& name, const CString& type,
                               int quantity, double price, int tableMultiplier, double total,
                               const CString& chosenGuests, const CString& notes, int mainMealOption)
 {
@@ -44,35 +43,14 @@ void CCateringItem::SetFields(CDbConnection& connection, int id, const CString& 
     m_ChosenGuests = chosenGuests;
     m_MyNotes = notes;
     m_MainMealOption = mainMealOption;
-    DropDeclinedGuests(connection, m_ChosenGuests);
+    DropDeclinedGuests(guests, m_ChosenGuests);
     m_Selected = false;
     m_Expanded = false;
     m_ExpandState = "NORMAL";
     m_BoxBottom = 0;
 }
 
-namespace {
-
-enum class Attendance { Stays, Goes, Unknown };
-
-Attendance GuestStays(CDbConnection& connection, int guestId)
-{
-    CDbRecordset rs;
-    try {
-        rs.Open(connection, "SELECT * FROM Guests WHERE ID=?", {guestId});
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-        return Attendance::Unknown;
-    }
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (ReadFieldString(rs, "InvitationStatus") != "Declined")
-            return Attendance::Stays;
-    return Attendance::Goes;
-}
-
-} // namespace
-
-void CCateringItem::DropDeclinedGuests(CDbConnection& connection, CString& chosenGuests)
+void CCateringItem::DropDeclinedGuests(const CCateringGuests& guests, CString& chosenGuests)
 {
     int search = 0;
     for (;;) {
@@ -83,7 +61,7 @@ void CCateringItem::DropDeclinedGuests(CDbConnection& connection, CString& chose
         if (close < 0)
             return;
         int id = ChosenGuests::LeadingNumber(chosenGuests.Mid(open + 1, close - open - 1));
-        if (GuestStays(connection, id) == Attendance::Goes)
+        if (!guests.Stays(id))
             chosenGuests = chosenGuests.Left(open) + chosenGuests.Mid(close + 1);
         else
             search = close + 1;

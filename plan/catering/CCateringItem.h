@@ -3,7 +3,8 @@
 // screen. Its charge type decides how its quantity and total are worked out
 // (CCateringPlan).
 
-#include "platform/db/CDbConnection.h"
+#include "plan/catering/CCateringGuests.h"
+
 #include "platform/text/CArray.h"
 #include "platform/text/CString.h"
 
@@ -26,12 +27,12 @@ public:
     // Stores a loaded row, drops the entries of guests who declined or are
     // gone from the chosen guests (in memory only) and clears the screen
     // state.
-    void SetFields(CDbConnection& connection, int id, const CString& name, const CString& type, int quantity,
+    void SetFields(const CCateringGuests& guests, int id, const CString& name, const CString& type, int quantity,
                    double price, int tableMultiplier, double total, const CString& chosenGuests, const CString& notes,
                    int mainMealOption);
     // Cuts out, in place, each "|id|" entry whose guest row is missing or
-    // has declined. A lookup that fails keeps its entry.
-    static void DropDeclinedGuests(CDbConnection& connection, CString& chosenGuests);
+    // has declined. After a failed read of the guests every entry stays.
+    static void DropDeclinedGuests(const CCateringGuests& guests, CString& chosenGuests);
 
     bool IsPerHead() const { return m_Type == kPerHead; }
 

@@ -10,6 +10,9 @@
 void CCateringPlan::LoadItems()
 {
     m_ItemCount = 0;
+    // Every guest in one read: the chosen guests of the items are looked up in it.
+    CCateringGuests guests;
+    guests.Load(m_Connection);
     CDbRecordset rs;
     try {
         rs.Open(m_Connection, "SELECT * FROM CateringItems ORDER BY MyIndex");
@@ -18,7 +21,7 @@ void CCateringPlan::LoadItems()
     }
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CCateringItem item;
-        item.SetFields(m_Connection, ReadFieldInt(rs, "ID"), ReadFieldString(rs, "Name"), ReadFieldString(rs, "Type"),
+        item.SetFields(guests, ReadFieldInt(rs, "ID"), ReadFieldString(rs, "Name"), ReadFieldString(rs, "Type"),
                        ReadFieldInt(rs, "Quantity"), ReadFieldFloat(rs, "Price"),
                        ReadFieldInt(rs, "TableMultiplier"), ReadFieldFloat(rs, "Total"),
                        ReadFieldString(rs, "ChosenGuests"), ReadFieldString(rs, "MyNotes"),
@@ -31,39 +34,29 @@ void CCateringPlan::LoadItems()
 
     for (int i = 0; i < m_ItemCount; ++i)
         if (m_Items[i].IsPerHead())
-            LoadGuestNames(m_Items[i]);
+            LoadGuestNames(guests, m_Items[i]);
     m_TableCount = CountTables();
     ComputeQuantities();
 }
 
-void CCateringPlan::LoadGuestNames(CCateringItem& item)
+void CCateringPlan::LoadGuestNames(const CCateringGuests& guests, CCateringItem& item)
 {
     item.m_GuestNames.RemoveAll();
-    for (int id : ChosenGuests::Ids(item.m_ChosenGuests)) {
-        CDbRecordset rs;
-        try {
-            rs.Open(m_Connection, "SELECT * FROM Guests WHERE ID=? AND (Reception='Yes' OR EveningReception='Yes')",
-                    {id});
-        } catch (const CDbError& e) {
-            ReportDatabaseError(e);
-            continue;
-        }
-        for (; !rs.IsEOF(); rs.MoveNext())
-            item.m_GuestNames.Add(
-                CString::Formatted("%s, %s", ReadFieldString(rs, "LastName"), ReadFieldString(rs, "FirstName")));
-    }
+    for (int id : ChosenGuests::Ids(item.m_ChosenGuests))
+        if (const CString* name = guests.ReceptionName(id))
+            item.m_GuestNames.Add(*name);
 }
 
 int CCateringPlan::CountTables() const
 {
     CDbRecordset rs;
     try {
-        rs.Open(m_Connection, "SELECT * FROM SeatingPlanTables");
+        rs.Open(m_Connection, "SELECT count(*) AS n FROM SeatingPlanTables");
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return 0;
     }
-    return rs.GetRecordCount();
+    return rs.IsEOF() ? 0 : ReadFieldInt(rs, "n");
 }
 
 int CCateringPlan::ComputeQuantity(int index) const

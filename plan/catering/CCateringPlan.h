@@ -52,7 +52,7 @@ public:
     int m_TableCount = 0;
 
 private:
-    void LoadGuestNames(CCateringItem& item);
+    static void LoadGuestNames(const CCateringGuests& guests, CCateringItem& item);
 
     CDbConnection& m_Connection;
 };

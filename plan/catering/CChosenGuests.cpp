@@ -19,6 +19,29 @@ bool Contains(const CString& chosen, int guestId)
     return chosen.Find(Entry(guestId)) >= 0;
 }
 
+std::vector<int> Members(const CString& chosen)
+{
+    // "|id|" is found where a bar is followed by the id's digits, as "%i"
+    // writes them (no leading zero, no sign), and a bar.
+    std::vector<int> ids;
+    const int length = chosen.GetLength();
+    for (int bar = 0; bar < length; ++bar) {
+        if (chosen[bar] != L'|')
+            continue;
+        int end = bar + 1;
+        long long value = 0;
+        while (end < length && chosen[end] >= L'0' && chosen[end] <= L'9' && value <= INT_MAX) {
+            value = value * 10 + (chosen[end] - L'0');
+            ++end;
+        }
+        const int digits = end - bar - 1;
+        const bool canonical = digits > 0 && (digits == 1 || chosen[bar + 1] != L'0') && value <= INT_MAX;
+        if (canonical && end < length && chosen[end] == L'|')
+            ids.push_back(static_cast<int>(value));
+    }
+    return ids;
+}
+
 int Count(const CString& chosen)
 {
     int bars = 0;

@@ -15,6 +15,9 @@ CString Entry(int guestId);
 CString Append(const CString& chosen, int guestId);
 // The text holds the guest's whole entry: 2 is not in "|12||34|".
 bool Contains(const CString& chosen, int guestId);
+// Every id whose whole entry the text holds (each id Contains finds), in
+// the order found: one pass over the text, for lookups by id.
+std::vector<int> Members(const CString& chosen);
 // Half the number of bars, rounded down: three bars count one guest.
 int Count(const CString& chosen);
 // The ids of the entries in their order: from the second character on, the

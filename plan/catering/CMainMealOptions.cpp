@@ -35,6 +35,7 @@ bool CMainMealOptions::Load(CDbConnection& connection)
 {
     for (CString& chosen : m_ChosenGuests)
         chosen.Empty();
+    m_OptionOf.clear();
     CDbRecordset rs;
     try {
         rs.Open(connection, "SELECT * FROM CateringItems WHERE Type=? AND MainMealOption BETWEEN 1 AND 6 "
@@ -50,15 +51,17 @@ bool CMainMealOptions::Load(CDbConnection& connection)
         if (m_ChosenGuests[static_cast<size_t>(option)].IsEmpty())
             m_ChosenGuests[static_cast<size_t>(option)] = ReadFieldString(rs, "ChosenGuests");
     }
+    // Lowest option first, so a guest chosen by two keeps the lower.
+    for (int option = 1; option <= kCount; ++option)
+        for (int guest : ChosenGuests::Members(m_ChosenGuests[static_cast<size_t>(option)]))
+            m_OptionOf.emplace(guest, option);
     return true;
 }
 
 int CMainMealOptions::OptionOf(int guestId) const
 {
-    for (int option = 1; option <= kCount; ++option)
-        if (ChosenGuests::Contains(m_ChosenGuests[static_cast<size_t>(option)], guestId))
-            return option;
-    return kNone;
+    auto found = m_OptionOf.find(guestId);
+    return found == m_OptionOf.end() ? kNone : found->second;
 }
 
 const CString& CMainMealOptions::ChosenGuestsOf(int option) const

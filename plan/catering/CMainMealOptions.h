@@ -9,6 +9,7 @@
 #include "platform/text/CString.h"
 
 #include <array>
+#include <unordered_map>
 
 class CMainMealOptions {
 public:
@@ -30,4 +31,5 @@ public:
 
 private:
     std::array<CString, kCount + 1> m_ChosenGuests; // by option; [0] unused
+    std::unordered_map<int, int> m_OptionOf;        // guest -> its lowest option
 };

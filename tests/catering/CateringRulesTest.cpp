@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <set>
 #include <vector>
 
 namespace {
@@ -68,6 +69,18 @@ TEST(ChosenGuestsTest, EntriesMatchWholeIdsAndCountByBars)
     };
     for (const auto& w : walks)
         EXPECT_EQ(ChosenGuests::Ids(w.chosen), w.ids) << w.chosen;
+
+    // The ids found in one pass are exactly those Contains finds, also in
+    // texts the program never writes.
+    for (const char* chosen : {"|12||7||31|", "|12||34|", "|0|", "|007||7|", "|x||5|", "|7a||8|", "|3|4|", "||9||",
+                               "|99999999999||6|", "|2147483647|", ""}) {
+        std::set<int> expected;
+        for (int id : {0, 2, 3, 4, 5, 6, 7, 8, 9, 12, 31, 34, 2147483647})
+            if (ChosenGuests::Contains(chosen, id))
+                expected.insert(id);
+        std::vector<int> members = ChosenGuests::Members(chosen);
+        EXPECT_EQ(std::set<int>(members.begin(), members.end()), expected) << chosen;
+    }
 
     CString built;
     for (int id : {12, 7, 31})

@@ -211,6 +211,41 @@ TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequire
     EXPECT_EQ(g_CurrentScreen, CString("CATERINGDETAILS"));
 }
 
+// Only the boxes and guest rows in view are painted: scrolled by any
+// distance, the list shows the picture it showed before, moved up by that
+// distance, with nothing missing at either edge.
+TEST_F(frmCateringDetailsTest, AScrolledListShowsTheSamePictureMovedUp)
+{
+    std::string chosen;
+    for (int i = 0; i < 40; ++i)
+        chosen += "|" + std::to_string(AddGuest(("Guest " + std::to_string(i)).c_str(), "Lane")) + "|";
+    AddItem("Buffet", "PerHead", 12.5, 0, chosen);
+    for (int i = 0; i < 6; ++i)
+        AddItem(("Item " + std::to_string(i)).c_str(), "PerUnit", 1, 1);
+    Open();
+    CPoint expand(37, 94 + 54);
+    m_driver.MouseMove(expand);
+    m_driver.Click(expand);
+    m_driver.MouseMove(CPoint(10, 540));
+    CWndImage before = m_driver.Grab();
+    int offset = m_screen.m_ScrollOffset;
+    const int top = frmCateringDetails::kListTop, bottom = frmCateringDetails::kListBottom;
+    for (int step = 0; step < 40 && offset < m_screen.m_ScrollTotal - m_screen.m_ScrollVisible; ++step) {
+        m_driver.Wheel(CPoint(490, 300), -120);
+        CWndImage after = m_driver.Grab();
+        const int moved = m_screen.m_ScrollOffset - offset;
+        ASSERT_GT(moved, 0);
+        int differing = 0;
+        for (int y = top; y + moved < bottom; ++y)
+            for (int x = 24; x < 470; ++x)
+                differing += after.Pixel(x, y) != before.Pixel(x, y + moved) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "scrolled from " << offset << " by " << moved;
+        before = after;
+        offset = m_screen.m_ScrollOffset;
+    }
+    EXPECT_EQ(offset, m_screen.m_ScrollTotal - m_screen.m_ScrollVisible) << "the whole list was seen";
+}
+
 TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
 {
     int a = AddItem("A", "PerUnit", 1, 1);

@@ -1,0 +1,115 @@
+// The catering screen's saves under the kill loop: an item added with its
+// chosen guests, edited, moved up and removed with the rest numbered afresh.
+
+#include "CSaveScenarios.h"
+#include "PlanWrites.h"
+
+#include "plan/catering/CCateringItem.h"
+#include "plan/catering/CCateringItemOrder.h"
+#include "plan/catering/CCateringItemSave.h"
+
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CDbRecordset.h"
+
+#include <vector>
+
+namespace {
+
+CString Chosen(int n)
+{
+    return CString::Formatted("|%i||%i|", n, n + 1);
+}
+
+CCateringItemFields PerHead(const std::string& name, int n)
+{
+    CCateringItemFields fields;
+    fields.m_Name = name.c_str();
+    fields.m_Type = CCateringItem::kPerHead;
+    fields.m_Price = 10;
+    fields.m_ChosenGuests = Chosen(n);
+    return fields;
+}
+
+// The items' ids as the screen shows them: in stored order.
+std::vector<int> ShownItems()
+{
+    std::vector<int> ids;
+    CDbRecordset rows;
+    rows.Open(g_MainConnection, "SELECT ID FROM CateringItems ORDER BY MyIndex");
+    for (; !rows.IsEOF(); rows.MoveNext())
+        ids.push_back(static_cast<int>(rows.GetField("ID").AsInteger()));
+    return ids;
+}
+
+int IndexOfItem(const std::vector<int>& ids, int id)
+{
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+long long PlaceOf(CDbConnection& plan, const std::string& name)
+{
+    return CountOf(plan, "SELECT MyIndex AS n FROM CateringItems WHERE Name=?", {name});
+}
+
+CSaveScenarios::Add added(
+    {
+        {"add a catering item with its chosen guests",
+         [](int n) { return CCateringItemSave::Add(PerHead(KillName(n, "Item"), n)) != -1; },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=? AND ChosenGuests=?",
+                                {KillName(n, "Item"), Chosen(n)}, 1);
+         }},
+        {"edit a catering item",
+         [](int n) {
+             const int id = CCateringItemSave::Add(PerHead(KillName(n, "Unedited"), n));
+             return id != -1 && CCateringItemSave::Edit(id, PerHead(KillName(n, "Edited"), n + 5));
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=? AND ChosenGuests=?",
+                                {KillName(n, "Edited"), Chosen(n + 5)}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=?",
+                                {KillName(n, "Unedited")}, 0);
+         }},
+        {"move a catering item up",
+         [](int n) {
+             if (CCateringItemSave::Add(PerHead(KillName(n, "Lower"), n)) == -1)
+                 return false;
+             const int id = CCateringItemSave::Add(PerHead(KillName(n, "Upper"), n));
+             const std::vector<int> shown = ShownItems();
+             const int index = IndexOfItem(shown, id);
+             return index > 0 && CCateringItemOrder::Move(shown, index, index - 1);
+         },
+         [](CDbConnection& plan, int n) -> std::string {
+             if (PlaceOf(plan, KillName(n, "Upper")) < PlaceOf(plan, KillName(n, "Lower")))
+                 return "";
+             return KillName(n, "Upper") + " is not above " + KillName(n, "Lower") + "; ";
+         }},
+        {"remove a catering item",
+         [](int n) {
+             const int id = CCateringItemSave::Add(PerHead(KillName(n, "Removed"), n));
+             const std::vector<int> shown = ShownItems();
+             const int index = IndexOfItem(shown, id);
+             return index >= 0 && CCateringItemOrder::Remove(shown, index);
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=?", {KillName(n, "Removed")},
+                                0);
+         }},
+    },
+    {
+        // The list keeps the places 0, 1, 2...: a removal renumbers the rest,
+        // a move exchanges two places, a new item takes the next one.
+        [](CDbConnection& plan) -> std::string {
+            const long long items = CountOf(plan, "SELECT count(*) AS n FROM CateringItems");
+            const long long places = CountOf(plan, "SELECT count(DISTINCT MyIndex) AS n FROM CateringItems "
+                                                   "WHERE MyIndex BETWEEN 0 AND (SELECT count(*) - 1 FROM CateringItems)");
+            if (items == places)
+                return "";
+            return std::to_string(items) + " catering items on " + std::to_string(places) + " of their places; ";
+        },
+    });
+
+} // namespace
