@@ -91,9 +91,19 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
     CKillRun run;
     run.killsIn.assign(routines, 0);
     int next = 0;
+    int lastStart = -1;
     const auto started = std::chrono::steady_clock::now();
     while (run.kills < maxKills && std::chrono::steady_clock::now() - started < budget) {
-        const int start = run.kills % routines;
+        // Each run starts at the routine the kills have fallen in least (the
+        // next in turn among equals), so every routine is killed before any
+        // is killed twice, however few kills a loaded machine allows.
+        int start = 0;
+        for (int step = 1; step <= routines; ++step) {
+            const int s = (lastStart + step) % routines;
+            if (step == 1 || run.killsIn[s] < run.killsIn[start])
+                start = s;
+        }
+        lastStart = start;
         CForkedChild child;
         ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, start, next, out); }));
         std::vector<std::string> lines;
