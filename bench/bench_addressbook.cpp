@@ -2,7 +2,7 @@
 // back to the external documents (create, load, first paint, destroy the
 // old one). Bar: a median of 50 ms.
 
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNavigationState.h"
@@ -71,11 +71,8 @@ BENCHMARK(BM_SwitchToAddressBook)->Unit(benchmark::kMillisecond)->Repetitions(9)
 int main(int argc, char** argv)
 {
     RegisterSubsystems();
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto found = medians.find("BM_SwitchToAddressBook");
-    if (found != medians.end())
-        std::printf("switching between the address book (500 addresses) and the documents: median %.1f ms; bar %.0f "
-                    "ms: %s\n",
-                    found->second, SWITCH_BAR_MS, found->second <= SWITCH_BAR_MS ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching between the address book (500 addresses) and the documents", "BM_SwitchToAddressBook",
+                SWITCH_BAR_MS);
+    return report.Status();
 }

@@ -1,9 +1,11 @@
 // The budget screen on a plan of 200 costs in 20 categories, half of them
-// paid by guests. The bars: reloading the sheet at most 10 ms; opening it
-// (create, load, first paint) at most 20 ms; a full repaint after a wheel
-// step at most 2 ms and at most 40 plain full-frame copies measured in the
-// same run.
+// paid by guests. The bars: reloading the sheet at most 3 x the bare SQLite
+// read of the same rows; opening it (create, load, first paint) at most
+// 20 ms; a full repaint after a wheel step at most 2 ms and at most 20 plain
+// full-frame copies measured in the same run.
 
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
@@ -67,6 +69,15 @@ frmBudget& Screen()
     return *screen;
 }
 
+// The rows the sheet reads: the guests who may pay, the categories, the costs.
+void BM_BareBudgetRead(benchmark::State& state)
+{
+    Screen();
+    MeasureBareSqliteRead(state, {"SELECT ID, FirstName, LastName FROM Guests",
+                                  "SELECT * FROM CostCategories ORDER BY OrderOf",
+                                  "SELECT * FROM Costs ORDER BY CategoryID, Name"});
+}
+
 void BM_ReloadBudget(benchmark::State& state)
 {
     frmBudget& screen = Screen();
@@ -106,26 +117,16 @@ void BM_RepaintAfterWheel(benchmark::State& state)
 BENCHMARK(BM_OpenBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RepaintAfterWheel)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    const double reload = MedianOf(medians, "BM_ReloadBudget");
-    const double open = MedianOf(medians, "BM_OpenBudget");
-    const double repaint = MedianOf(medians, "BM_RepaintAfterWheel");
-    const double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (reload >= 0)
-        std::printf("budget reload of 200 costs in 20 categories: median %.0f us; bar 10000 us: %s\n", reload,
-                    reload <= 10000.0 ? "met" : "MISSED");
-    if (open >= 0)
-        std::printf("budget load and first paint: median %.0f us; bar 20000 us: %s\n", open,
-                    open <= 20000.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("budget repaint after a wheel step: median %.0f us = %.1f x one plain copy (%.1f us); bar 2000 us "
-                    "and 40 x: %s\n",
-                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget", "BM_BareBudgetRead");
+    report.Time("budget load and first paint", "BM_OpenBudget", 20.0);
+    report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel");
+    return report.Status();
 }

@@ -1,9 +1,10 @@
 // The catering screen on a plan of 500 guests, 40 tables and 12 items (four
 // per-head items choosing 300 guest entries in all, two per-table items).
 // Switching to it (create, load, first paint, destroy): median at most
-// 50 ms. Its full repaint: median at most 2 ms and at most 40 plain
+// 50 ms. Its full repaint: median at most 2 ms and at most 20 plain
 // full-frame copies measured in the same run.
 
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
@@ -112,15 +113,8 @@ BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)-
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    double open = MedianOf(medians, "BM_SwitchToCatering");
-    double repaint = MedianOf(medians, "BM_CateringRepaint");
-    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (open >= 0)
-        std::printf("switching to catering (12 items, 40 tables, 500 guests): median %.2f ms; bar 50 ms: %s\n", open,
-                    open <= 50.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("catering full repaint: median %.3f ms (%.1f frame copies); bars 2 ms and 40 copies: %s\n",
-                    repaint, repaint / copy, repaint <= 2.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to catering (12 items, 40 tables, 500 guests)", "BM_SwitchToCatering", 50.0);
+    report.Repaint("catering full repaint", "BM_CateringRepaint");
+    return report.Status();
 }

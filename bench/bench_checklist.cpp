@@ -1,8 +1,10 @@
 // The check list at its large size: a plan of 300 tasks, some expanded,
-// some with two-line descriptions. One measure: create the screen, load it
-// and paint it once, then destroy it. The bar: a median of at most 20 ms.
+// some with two-line descriptions. Creating the screen, loading it and
+// painting it once, then destroying it: a median of at most 20 ms. Reading
+// its tasks: at most 3 x the bare SQLite read of the same rows.
 
-#include "CMedianReporter.h"
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CSharedFonts.h"
 #include "platform/ui/CWinApp.h"
@@ -47,13 +49,18 @@ void PreparePlan()
     transaction.Commit();
 }
 
-void BM_CheckListOpen(benchmark::State& state)
+void Setup()
 {
     EnsureApp();
     CreateSharedFonts();
     static CTestInstall install;
     static bool prepared = (PreparePlan(), true);
     (void)prepared;
+}
+
+void BM_CheckListOpen(benchmark::State& state)
+{
+    Setup();
     int rows = 0;
     for (auto _ : state) {
         auto screen = std::make_unique<frmCheckList>();
@@ -69,17 +76,34 @@ void BM_CheckListOpen(benchmark::State& state)
         state.SkipWithError("the check list did not load its tasks");
 }
 
+void BM_BareCheckListRead(benchmark::State& state)
+{
+    Setup();
+    MeasureBareSqliteRead(state, {"SELECT * FROM CheckListItems ORDER BY DateDueYear, DateDueMonth, DateDueDay, ID"});
+}
+
+void BM_CheckListRead(benchmark::State& state)
+{
+    Setup();
+    auto screen = std::make_unique<frmCheckList>();
+    screen->Create(IDD_FORM);
+    for (auto _ : state)
+        screen->LoadItems();
+    if (screen->ItemCount() != TASKS)
+        state.SkipWithError("the check list did not read its tasks");
+    screen->DestroyWindow();
+}
+
+BENCHMARK(BM_BareCheckListRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckListRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckListOpen)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto open = medians.find("BM_CheckListOpen");
-    if (open == medians.end())
-        return 0;
-    std::printf("check list of %i tasks, create, load and first paint: median %.1f ms; bar 20 ms: %s\n", TASKS,
-                open->second, open->second <= 20.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Read("check list, reading 300 tasks", "BM_CheckListRead", "BM_BareCheckListRead");
+    report.Time("check list of 300 tasks, create, load and first paint", "BM_CheckListOpen", 20.0);
+    return report.Status();
 }

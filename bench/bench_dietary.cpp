@@ -2,7 +2,7 @@
 // filed in 10 categories. Switching to it (create, load, first paint,
 // destroy): median at most 50 ms.
 
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CSharedFonts.h"
 #include "guests/frmDietaryRequirements.h"
@@ -81,11 +81,8 @@ BENCHMARK(BM_SwitchToDietaryRequirements)->Unit(benchmark::kMillisecond)->Repeti
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto it = medians.find("BM_SwitchToDietaryRequirements");
-    if (it != medians.end())
-        std::printf("switching to the dietary requirements (10 categories, 300 filed guests, 500 guests): median "
-                    "%.2f ms; bar 50 ms: %s\n",
-                    it->second, it->second <= 50.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to the dietary requirements (10 categories, 300 filed guests, 500 guests)",
+                "BM_SwitchToDietaryRequirements", 50.0);
+    return report.Status();
 }

@@ -1,8 +1,9 @@
 // The supplier directory: a full repaint with 200 result cards whose
 // banners are loaded, against one plain full-frame copy measured in the
-// same run (bar: a median of at most 2 ms and 40 plain copies); and a
+// same run (bar: a median of at most 2 ms and 20 plain copies); and a
 // search over 5,000 adverts up to its first paint (bar: a median of 50 ms).
 
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CMedianReporter.h"
 #include "data/DatabaseRoutines.h"
@@ -136,19 +137,8 @@ BENCHMARK(BM_SearchToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)-
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto repaint = medians.find("BM_DirectoryRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint != medians.end() && copy != medians.end()) {
-        const double ratio = repaint->second / copy->second;
-        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-        std::printf("directory repaint, 200 cards with banners: median %.0f us = %.1f x one plain copy (%.1f us); "
-                    "bar 2000 us and 40 x: %s\n",
-                    repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    }
-    auto search = medians.find("BM_SearchToFirstPaint");
-    if (search != medians.end())
-        std::printf("search over 5,000 adverts to its first paint: median %.1f ms; bar 50 ms: %s\n", search->second,
-                    search->second <= 50.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("directory repaint, 200 cards with banners", "BM_DirectoryRepaint");
+    report.Time("search over 5,000 adverts to its first paint", "BM_SearchToFirstPaint", 50.0);
+    return report.Status();
 }

@@ -1,10 +1,12 @@
 // The articles list at its large size: a repaint with 500 entries, 20 of
 // them open, scrolled halfway, against one plain full-frame copy (bar: a
-// median of at most 2 ms and at most 40 copies), and loading 1,000 rows
-// (bar: a median of at most 20 ms).
+// median of at most 2 ms and at most 20 copies), and loading 1,000 rows
+// (bars: a median of at most 20 ms, and at most 3 x the bare SQLite read of
+// the same rows).
 
 #include "CEventPause.h"
-#include "CMedianReporter.h"
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
@@ -92,11 +94,25 @@ void BM_ArticlesRepaint(benchmark::State& state)
         state.SkipWithError("the list did not load its entries");
 }
 
-void BM_ArticlesLoad(benchmark::State& state)
+// The list at its loaded size: the first screen's entries and as many more.
+frmArticles& GrownScreen()
 {
     frmArticles& screen = Screen();
     static bool grown = (AddArticles(SHOWN_ENTRIES, LOADED_ROWS - SHOWN_ENTRIES), true);
     (void)grown;
+    return screen;
+}
+
+// The rows the list reads: every article, most viewed first.
+void BM_BareArticlesRead(benchmark::State& state)
+{
+    GrownScreen();
+    MeasureBareSqliteRead(state, {"SELECT * FROM Articles ORDER BY Views DESC, ID"});
+}
+
+void BM_ArticlesLoad(benchmark::State& state)
+{
+    frmArticles& screen = GrownScreen();
     for (auto _ : state)
         screen.LoadArticles();
     if (screen.m_List.m_EntryCount != LOADED_ROWS)
@@ -105,25 +121,15 @@ void BM_ArticlesLoad(benchmark::State& state)
 
 BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ArticlesLoad)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto repaint = medians.find("BM_ArticlesRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint != medians.end() && copy != medians.end()) {
-        const double ratio = repaint->second / copy->second;
-        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-        std::printf("articles list of %d entries, %d open, scrolled halfway, full repaint: median %.0f us = %.1f x one "
-                    "plain copy (%.1f us); bar 2000 us and 40 x: %s\n",
-                    SHOWN_ENTRIES, OPEN_ENTRIES, repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    }
-    auto load = medians.find("BM_ArticlesLoad");
-    if (load != medians.end())
-        std::printf("articles list, loading %d rows: median %.1f ms; bar 20 ms: %s\n", LOADED_ROWS, load->second,
-                    load->second <= 20.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("articles list of 500 entries, 20 open, scrolled halfway, full repaint", "BM_ArticlesRepaint");
+    report.Read("articles list, loading 1,000 rows", "BM_ArticlesLoad", "BM_BareArticlesRead", 20.0);
+    return report.Status();
 }

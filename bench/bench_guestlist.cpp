@@ -1,9 +1,12 @@
 // The guest list at its large size: 1,000 guests in 100 families. Bars
-// (medians): reading the families with their guests into records 12 ms;
-// making the screen, loading it and its first paint 20 ms; a repaint with
-// every family expanded and the list scrolled to its end 2 ms.
+// (medians): reading the families with their guests into records at most
+// 3 x the bare SQLite read of the same rows; making the screen, loading it
+// and its first paint 20 ms; a repaint with every family expanded and the
+// list scrolled to its end 2 ms and 20 plain frame copies.
 
-#include "CMedianReporter.h"
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
+#include "CPlainFrameCopy.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
 #include "plan/guests/CFamilyRecord.h"
@@ -20,9 +23,7 @@
 
 namespace {
 
-constexpr double LOAD_RECORDS_BAR_MS = 12.0;
 constexpr double FIRST_PAINT_BAR_MS = 20.0;
-constexpr double REPAINT_BAR_MS = 2.0;
 
 void FillGuests()
 {
@@ -43,6 +44,15 @@ void FillGuests()
                                           static_cast<int>(id), guest, family));
     }
     transaction.Commit();
+}
+
+// The rows the guest list reads: every family and every guest.
+void BM_BareGuestRead(benchmark::State& state)
+{
+    CTestInstall install;
+    FillGuests();
+    MeasureBareSqliteRead(state, {"SELECT * FROM Families ORDER BY FamilyName",
+                                  "SELECT * FROM Guests ORDER BY FamilyID, ID"});
 }
 
 void BM_LoadGuestRecords(benchmark::State& state)
@@ -114,6 +124,8 @@ void BM_GuestListRepaint(benchmark::State& state)
 
 BENCHMARK(BM_GuestListFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GuestListRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareGuestRead)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadGuestRecords)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -122,16 +134,10 @@ int main(int argc, char** argv)
 {
     CWndDriver::EnsureApp();
     RegisterSubsystems();
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto report = [&](const char* name, const char* what, double bar) {
-        auto found = medians.find(name);
-        if (found == medians.end())
-            return;
-        std::printf("%s: median %.2f ms; bar %.0f ms: %s\n", what, found->second, bar,
-                    found->second <= bar ? "met" : "MISSED");
-    };
-    report("BM_LoadGuestRecords", "reading 1,000 guests in 100 families", LOAD_RECORDS_BAR_MS);
-    report("BM_GuestListFirstPaint", "guest list of 1,000 guests: create, load, first paint", FIRST_PAINT_BAR_MS);
-    report("BM_GuestListRepaint", "guest list all expanded, scrolled to its end: repaint", REPAINT_BAR_MS);
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Read("reading 1,000 guests in 100 families", "BM_LoadGuestRecords", "BM_BareGuestRead");
+    report.Time("guest list of 1,000 guests: create, load, first paint", "BM_GuestListFirstPaint",
+                FIRST_PAINT_BAR_MS);
+    report.Repaint("guest list all expanded, scrolled to its end: repaint", "BM_GuestListRepaint");
+    return report.Status();
 }

@@ -1,14 +1,14 @@
 // The seating plan on a plan of 40 tables and 300 guests in 30 families,
 // 270 of them seated, one table highlighted so that its name tags show and
 // the guest panel full. Its full repaint (paint into the memory DC and copy
-// to the window): median at most 2 ms and at most 40 plain full-frame
+// to the window): median at most 2 ms and at most 20 plain full-frame
 // copies measured in the same run. Switching to it (create, load, first
 // paint, destroy): median at most 50 ms. A step of a table drag (a mouse
 // move with the table held: tracking, cell tests and repaint) within the
 // same repaint bars.
 
 #include "CEventPause.h"
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
@@ -171,20 +171,9 @@ BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    double open = MedianOf(medians, "BM_SwitchToSeatingPlan");
-    double repaint = MedianOf(medians, "BM_SeatingPlanRepaint");
-    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (open >= 0)
-        std::printf("switching to the seating plan (40 tables, 300 guests): median %.2f ms; bar 50 ms: %s\n", open,
-                    open <= 50.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("seating plan full repaint: median %.0f us = %.1f x one plain copy (%.1f us); bars 2000 us and "
-                    "40 x: %s\n",
-                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    double drag = MedianOf(medians, "BM_SeatingPlanDragStep");
-    if (drag >= 0 && copy > 0)
-        std::printf("seating plan drag step: median %.0f us = %.1f x one plain copy; bars 2000 us and 40 x: %s\n",
-                    drag, drag / copy, drag <= 2000.0 && drag / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to the seating plan (40 tables, 300 guests)", "BM_SwitchToSeatingPlan", 50.0);
+    report.Repaint("seating plan full repaint", "BM_SeatingPlanRepaint");
+    report.Repaint("seating plan drag step", "BM_SeatingPlanDragStep");
+    return report.Status();
 }
