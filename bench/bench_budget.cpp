@@ -2,11 +2,13 @@
 // paid by guests. The bars: reloading the sheet at most 3 x the bare SQLite
 // read of the same rows; opening it (create, load, first paint) at most
 // 20 ms; a full repaint after a wheel step at most 2 ms and at most 20 plain
-// full-frame copies measured in the same run.
+// full-frame copies measured in the same run. The three again at 4 x the
+// rows (800 costs in 80 categories), against the bars on growth.
 
 #include "CBareSqliteRead.h"
 #include "CBarReport.h"
 #include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "budget/frmBudget.h"
@@ -24,14 +26,18 @@ namespace {
 constexpr int CATEGORIES = 20;
 constexpr int COSTS_PER_CATEGORY = 10;
 
-void FillPlan()
+// CATEGORIES of COSTS_PER_CATEGORY costs and 100 guests for each time the
+// usual size.
+void FillPlan(int size)
 {
     CDbTransaction transaction(g_MainConnection);
-    for (int g = 0; g < 100; ++g)
+    for (const char* table : {"Guests", "CostCategories", "Costs"})
+        ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
+    for (int g = 0; g < 100 * size; ++g)
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO Guests (FirstName, LastName) VALUES ('Guest%i', 'Family%i')", g,
                                       g / 4));
-    for (int c = 0; c < CATEGORIES; ++c) {
+    for (int c = 0; c < CATEGORIES * size; ++c) {
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('Category %02i', %i)", c, c));
         for (int i = 0; i < COSTS_PER_CATEGORY; ++i) {
@@ -46,8 +52,11 @@ void FillPlan()
     transaction.Commit();
 }
 
-frmBudget& Screen()
+// The open sheet on the plan at a size, filled and reloaded again when the
+// size changes.
+frmBudget& Screen(int size = USUAL_SIZE)
 {
+    static int filled = 0;
     static frmBudget* screen = [] {
         static int argc = 1;
         static char name[] = "bench_budget";
@@ -58,7 +67,8 @@ frmBudget& Screen()
         g_InstallPath = install.Folder();
         ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
         ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
-        FillPlan();
+        FillPlan(USUAL_SIZE);
+        filled = USUAL_SIZE;
         CreateSharedFonts();
         auto* s = new frmBudget(nullptr);
         s->Create(IDD_FORM);
@@ -66,6 +76,12 @@ frmBudget& Screen()
         CEventPause(200).DoModal();
         return s;
     }();
+    if (filled != size) {
+        FillPlan(size);
+        filled = size;
+        screen->ReloadBudget();
+        screen->UpdateWindow();
+    }
     return *screen;
 }
 
@@ -80,18 +96,19 @@ void BM_BareBudgetRead(benchmark::State& state)
 
 void BM_ReloadBudget(benchmark::State& state)
 {
-    frmBudget& screen = Screen();
+    const int size = static_cast<int>(state.range(0));
+    frmBudget& screen = Screen(size);
     for (auto _ : state) {
         screen.ReloadBudget();
         benchmark::DoNotOptimize(screen.m_CategoryCount);
     }
-    if (screen.m_CategoryCount != CATEGORIES)
+    if (screen.m_CategoryCount != CATEGORIES * size)
         state.SkipWithError("the sheet did not load");
 }
 
 void BM_OpenBudget(benchmark::State& state)
 {
-    Screen();
+    Screen(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         frmBudget screen(nullptr);
         screen.Create(IDD_FORM);
@@ -105,7 +122,7 @@ void BM_OpenBudget(benchmark::State& state)
 
 void BM_RepaintAfterWheel(benchmark::State& state)
 {
-    frmBudget& screen = Screen();
+    frmBudget& screen = Screen(static_cast<int>(state.range(0)));
     bool down = true;
     for (auto _ : state) {
         screen.OnMouseWheel(0, down ? -120 : 120, CPoint(200, 200));
@@ -114,19 +131,20 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OpenBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RepaintAfterWheel)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenBudget)->Apply(AtBothSizes);
+BENCHMARK(BM_RepaintAfterWheel)->Apply(AtBothSizes);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReloadBudget)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     CBarReport report(RunBenchmarks(argc, argv));
-    report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget", "BM_BareBudgetRead");
-    report.Time("budget load and first paint", "BM_OpenBudget", 20.0);
-    report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel");
+    report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget/1", "BM_BareBudgetRead");
+    report.Time("budget load and first paint", "BM_OpenBudget/1", 20.0);
+    report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel/1");
+    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget"});
     return report.Status();
 }

@@ -2,11 +2,15 @@
 // them open, scrolled halfway, against one plain full-frame copy (bar: a
 // median of at most 2 ms and at most 20 copies), and loading 1,000 rows
 // (bars: a median of at most 20 ms, and at most 3 x the bare SQLite read of
-// the same rows).
+// the same rows). Opening the list (create, load, first paint, destroy), the
+// repaint and the load measured again on 1,000 and 4,000 entries, 20 open,
+// against the bars on growth.
 
+#include "CFullRepaint.h"
 #include "CEventPause.h"
 #include "CBareSqliteRead.h"
 #include "CBarReport.h"
+#include "CTwoSizes.h"
 #include "CPlainFrameCopy.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
@@ -20,6 +24,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -83,13 +88,75 @@ frmArticles& Screen()
     return *screen;
 }
 
+// The plan with so many articles, filled again when the number changes;
+// for the sized benchmarks, which make screens of their own.
+void UseArticles(int count)
+{
+    Screen();
+    static int filled = 0;
+    if (filled == count)
+        return;
+    ExecuteSql(g_MainConnection, "DELETE FROM Articles");
+    AddArticles(0, count);
+    filled = count;
+}
+
+// Made, loaded and painted once, as the switcher opens it.
+std::unique_ptr<frmArticles> OpenScreen()
+{
+    auto screen = std::make_unique<frmArticles>();
+    screen->Create(IDD_FORM);
+    screen->LoadArticles();
+    screen->ShowWindow(SW_SHOW);
+    screen->UpdateWindow();
+    return screen;
+}
+
+void BM_ArticlesSwitchBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    int entries = 0;
+    for (auto _ : state) {
+        auto screen = OpenScreen();
+        entries = screen->m_List.m_EntryCount;
+        screen->DestroyWindow();
+    }
+    if (entries != RowsAt(state, LOADED_ROWS))
+        state.SkipWithError("the list did not load its entries");
+}
+
+// Scrolled halfway, OPEN_ENTRIES open across the list.
+void BM_ArticlesRepaintBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    auto screen = OpenScreen();
+    CEventPause(200).DoModal();
+    const int count = screen->m_List.m_EntryCount;
+    for (int i = 0; i < OPEN_ENTRIES; ++i)
+        screen->ExpandEntry(i * (count / OPEN_ENTRIES));
+    screen->m_ScrollOffset = screen->m_ScrollTotal / 2;
+    screen->UpdateScrollRange();
+    screen->Invalidate(FALSE);
+    screen->UpdateWindow();
+    MeasureFullRepaints(state, *screen);
+    screen->DestroyWindow();
+}
+
+void BM_ArticlesReadBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    auto screen = OpenScreen();
+    for (auto _ : state)
+        screen->LoadArticles();
+    if (screen->m_List.m_EntryCount != RowsAt(state, LOADED_ROWS))
+        state.SkipWithError("the list did not read its entries");
+    screen->DestroyWindow();
+}
+
 void BM_ArticlesRepaint(benchmark::State& state)
 {
     frmArticles& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_List.m_EntryCount != SHOWN_ENTRIES)
         state.SkipWithError("the list did not load its entries");
 }
@@ -123,6 +190,9 @@ BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->R
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ArticlesLoad)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArticlesSwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_ArticlesRepaintBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_ArticlesReadBySize)->Apply(AtBothSizes);
 
 } // namespace
 
@@ -131,5 +201,7 @@ int main(int argc, char** argv)
     CBarReport report(RunBenchmarks(argc, argv));
     report.Repaint("articles list of 500 entries, 20 open, scrolled halfway, full repaint", "BM_ArticlesRepaint");
     report.Read("articles list, loading 1,000 rows", "BM_ArticlesLoad", "BM_BareArticlesRead", 20.0);
+    ReportBothSizes(report, {"articles (1,000 / 4,000 entries, 20 open)", "BM_ArticlesSwitchBySize",
+                             "BM_ArticlesRepaintBySize", "BM_ArticlesReadBySize"});
     return report.Status();
 }

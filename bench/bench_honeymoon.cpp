@@ -3,6 +3,7 @@
 // most 20 copies), and opening the add popup for a 10,227-day honeymoon
 // (bar: a median of at most 30 ms).
 
+#include "CFullRepaint.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "CBarReport.h"
@@ -74,10 +75,7 @@ frmHoneymoonItinerary& Screen()
 void BM_HoneymoonRepaint(benchmark::State& state)
 {
     frmHoneymoonItinerary& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_ItemCount != EVENTS)
         state.SkipWithError("the itinerary did not load its events");
 }

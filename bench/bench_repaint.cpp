@@ -2,6 +2,7 @@
 // copy to the window), against one plain full-frame copy measured in the
 // same run. The bar: a median of at most 2 ms and at most 20 plain copies.
 
+#include "CFullRepaint.h"
 #include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CEventPause.h"
@@ -125,10 +126,7 @@ frmBusyScreen& Screen()
 void BM_FullRepaint(benchmark::State& state)
 {
     frmBusyScreen& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_Paints == 0)
         state.SkipWithError("the screen did not paint");
 }

@@ -2,6 +2,7 @@
 // window) with a tile lit, against one plain full-frame copy measured in the
 // same run. The bar: a median of at most 2 ms and at most 20 plain copies.
 
+#include "CFullRepaint.h"
 #include "CBarReport.h"
 #include "CEventPause.h"
 #include "CPlainFrameCopy.h"
@@ -35,10 +36,7 @@ void BM_TitleRepaint(benchmark::State& state)
     screen->ShowWindow(SW_SHOW);
     CEventPause(200).DoModal();
     screen->m_HoverTile = 1;
-    for (auto _ : state) {
-        screen->Invalidate(FALSE);
-        screen->UpdateWindow();
-    }
+    MeasureFullRepaints(state, *screen);
     screen->DestroyWindow();
     SetNoticeHook({});
 }
