@@ -1,6 +1,7 @@
 // The guest list at its large size: 1,000 guests in 100 families. Bars
-// (medians): reading the families with their guests into records at most
-// 3 x the bare SQLite read of the same rows; making the screen, loading it
+// (medians): reading the families with their guests into records (the
+// plan model's read of the list) at most 3 x the bare SQLite read of the
+// same rows; making the screen, loading it
 // and its first paint 20 ms; a repaint with every family expanded and the
 // list scrolled to its end 2 ms and 20 plain frame copies. Each of the
 // three is measured again at 4 x the rows (4,000 guests in 400 families)
@@ -13,7 +14,7 @@
 #include "CTwoSizes.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
-#include "plan/guests/CFamilyRecord.h"
+#include "plan/guests/CFamilyListRead.h"
 #include "guests/frmGuestList.h"
 #include "framework/CSharedFonts.h"
 #include "tests/support/CTestInstall.h"
@@ -66,18 +67,8 @@ void BM_LoadGuestRecords(benchmark::State& state)
     FillGuests(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CArray<CFamilyRecord> families;
-        CDbRecordsetPtr recordset = CreateRecordset();
-        OpenRecordset(recordset, "SELECT * FROM Families ORDER BY FamilyName");
         int count = 0;
-        for (; !recordset->IsEOF(); recordset->MoveNext()) {
-            SetCurrentRecordset(recordset);
-            families.SetAtGrow(count, CFamilyRecord());
-            families[count].SetFieldsAndLoadGuests(
-                ReadFieldInt("ID"), ReadFieldString("FamilyName"), ReadFieldString("Address1"),
-                ReadFieldString("Address2"), ReadFieldString("Address3"), ReadFieldString("County"),
-                ReadFieldString("Postcode"), ReadFieldString("Phone"), ReadFieldString("MyNotes"));
-            ++count;
-        }
+        CFamilyListRead::ReadInto(families, count);
         benchmark::DoNotOptimize(count);
     }
 }
