@@ -43,10 +43,22 @@ inline bool& BenchmarksFiltered()
 inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    for (int i = 1; i < argc; ++i)
+    // Each repetition runs 0.2 s unless the benchmark or the command line
+    // says otherwise: medians of many short repetitions, and `make bench`
+    // within its minutes.
+    static char shortRepetitions[] = "--benchmark_min_time=0.2";
+    std::vector<char*> arguments(argv, argv + argc);
+    bool minTimeGiven = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark_filter", 18) == 0)
             BenchmarksFiltered() = true;
-    benchmark::Initialize(&argc, argv);
+        minTimeGiven = minTimeGiven || std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
+    }
+    if (!minTimeGiven)
+        arguments.insert(arguments.begin() + 1, shortRepetitions);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     CMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
