@@ -37,7 +37,7 @@ bench: deps
 		if [ "$$(cat $(BENCHBUILD)/bench-status.txt)" != 0 ]; then \
 			echo "$$(basename $$b) (exit $$(cat $(BENCHBUILD)/bench-status.txt)):" >> $(BENCHBUILD)/bench-missed.txt; \
 			grep -e MISSED -e ERROR $(BENCHBUILD)/bench-output.txt | grep -v "bar(s) MISSED" \
-				| sed 's/^/    /' >> $(BENCHBUILD)/bench-missed.txt; \
+				| sed -e 's/\x1b\[[0-9;]*m//g' -e 's/^/    /' >> $(BENCHBUILD)/bench-missed.txt; \
 		fi; \
 	done; \
 	if [ -s $(BENCHBUILD)/bench-missed.txt ]; then \
