@@ -29,7 +29,21 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCHBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=ON
 	cmake --build $(BENCHBUILD) -j $(JOBS) --target benches
-	@for b in $(BENCHBUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@# Every bench runs; the make fails at the end when one missed a bar or failed.
+	@rm -f $(BENCHBUILD)/bench-missed.txt; \
+	for b in $(BENCHBUILD)/bench/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		{ "$$b"; echo $$? > $(BENCHBUILD)/bench-status.txt; } 2>&1 | tee $(BENCHBUILD)/bench-output.txt; \
+		if [ "$$(cat $(BENCHBUILD)/bench-status.txt)" != 0 ]; then \
+			echo "$$(basename $$b) (exit $$(cat $(BENCHBUILD)/bench-status.txt)):" >> $(BENCHBUILD)/bench-missed.txt; \
+			grep -e MISSED -e ERROR $(BENCHBUILD)/bench-output.txt | grep -v "bar(s) MISSED" \
+				| sed -e 's/\x1b\[[0-9;]*m//g' -e 's/^/    /' >> $(BENCHBUILD)/bench-missed.txt; \
+		fi; \
+	done; \
+	if [ -s $(BENCHBUILD)/bench-missed.txt ]; then \
+		echo; echo "make bench: bars MISSED or benches failed:"; cat $(BENCHBUILD)/bench-missed.txt; exit 1; \
+	fi; \
+	echo; echo "make bench: every bar met"
 
 clean:
 	rm -rf $(BUILD) $(TESTBUILD) $(BENCHBUILD)

@@ -1,10 +1,14 @@
 // The budget screen on a plan of 200 costs in 20 categories, half of them
-// paid by guests. The bars: reloading the sheet at most 10 ms; opening it
-// (create, load, first paint) at most 20 ms; a full repaint after a wheel
-// step at most 2 ms and at most 40 plain full-frame copies measured in the
-// same run.
+// paid by guests. The bars: reloading the sheet at most 3 x the bare SQLite
+// read of the same rows; opening it (create, load, first paint) at most
+// 20 ms; a full repaint after a wheel step at most 2 ms and at most 20 plain
+// full-frame copies measured in the same run. The three again at 4 x the
+// rows (800 costs in 80 categories), against the bars on growth.
 
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "budget/frmBudget.h"
@@ -22,14 +26,18 @@ namespace {
 constexpr int CATEGORIES = 20;
 constexpr int COSTS_PER_CATEGORY = 10;
 
-void FillPlan()
+// CATEGORIES of COSTS_PER_CATEGORY costs and 100 guests for each time the
+// usual size.
+void FillPlan(int size)
 {
     CDbTransaction transaction(g_MainConnection);
-    for (int g = 0; g < 100; ++g)
+    for (const char* table : {"Guests", "CostCategories", "Costs"})
+        ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
+    for (int g = 0; g < 100 * size; ++g)
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO Guests (FirstName, LastName) VALUES ('Guest%i', 'Family%i')", g,
                                       g / 4));
-    for (int c = 0; c < CATEGORIES; ++c) {
+    for (int c = 0; c < CATEGORIES * size; ++c) {
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('Category %02i', %i)", c, c));
         for (int i = 0; i < COSTS_PER_CATEGORY; ++i) {
@@ -44,8 +52,11 @@ void FillPlan()
     transaction.Commit();
 }
 
-frmBudget& Screen()
+// The open sheet on the plan at a size, filled and reloaded again when the
+// size changes.
+frmBudget& Screen(int size = USUAL_SIZE)
 {
+    static int filled = 0;
     static frmBudget* screen = [] {
         static int argc = 1;
         static char name[] = "bench_budget";
@@ -56,7 +67,8 @@ frmBudget& Screen()
         g_InstallPath = install.Folder();
         ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
         ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
-        FillPlan();
+        FillPlan(USUAL_SIZE);
+        filled = USUAL_SIZE;
         CreateSharedFonts();
         auto* s = new frmBudget(nullptr);
         s->Create(IDD_FORM);
@@ -64,23 +76,39 @@ frmBudget& Screen()
         CEventPause(200).DoModal();
         return s;
     }();
+    if (filled != size) {
+        FillPlan(size);
+        filled = size;
+        screen->ReloadBudget();
+        screen->UpdateWindow();
+    }
     return *screen;
+}
+
+// The rows the sheet reads: the guests who may pay, the categories, the costs.
+void BM_BareBudgetRead(benchmark::State& state)
+{
+    Screen();
+    MeasureBareSqliteRead(state, {"SELECT ID, FirstName, LastName FROM Guests",
+                                  "SELECT * FROM CostCategories ORDER BY OrderOf",
+                                  "SELECT * FROM Costs ORDER BY CategoryID, Name"});
 }
 
 void BM_ReloadBudget(benchmark::State& state)
 {
-    frmBudget& screen = Screen();
+    const int size = static_cast<int>(state.range(0));
+    frmBudget& screen = Screen(size);
     for (auto _ : state) {
         screen.ReloadBudget();
         benchmark::DoNotOptimize(screen.m_CategoryCount);
     }
-    if (screen.m_CategoryCount != CATEGORIES)
+    if (screen.m_CategoryCount != CATEGORIES * size)
         state.SkipWithError("the sheet did not load");
 }
 
 void BM_OpenBudget(benchmark::State& state)
 {
-    Screen();
+    Screen(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         frmBudget screen(nullptr);
         screen.Create(IDD_FORM);
@@ -94,7 +122,7 @@ void BM_OpenBudget(benchmark::State& state)
 
 void BM_RepaintAfterWheel(benchmark::State& state)
 {
-    frmBudget& screen = Screen();
+    frmBudget& screen = Screen(static_cast<int>(state.range(0)));
     bool down = true;
     for (auto _ : state) {
         screen.OnMouseWheel(0, down ? -120 : 120, CPoint(200, 200));
@@ -103,29 +131,20 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OpenBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RepaintAfterWheel)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenBudget)->Apply(AtBothSizes);
+BENCHMARK(BM_RepaintAfterWheel)->Apply(AtBothSizes);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReloadBudget)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReloadBudget)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    const double reload = MedianOf(medians, "BM_ReloadBudget");
-    const double open = MedianOf(medians, "BM_OpenBudget");
-    const double repaint = MedianOf(medians, "BM_RepaintAfterWheel");
-    const double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (reload >= 0)
-        std::printf("budget reload of 200 costs in 20 categories: median %.0f us; bar 10000 us: %s\n", reload,
-                    reload <= 10000.0 ? "met" : "MISSED");
-    if (open >= 0)
-        std::printf("budget load and first paint: median %.0f us; bar 20000 us: %s\n", open,
-                    open <= 20000.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("budget repaint after a wheel step: median %.0f us = %.1f x one plain copy (%.1f us); bar 2000 us "
-                    "and 40 x: %s\n",
-                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget/1", "BM_BareBudgetRead");
+    report.Time("budget load and first paint", "BM_OpenBudget/1", 20.0);
+    report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel/1");
+    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget"});
+    return report.Status();
 }

@@ -1,10 +1,15 @@
 // The catering screen on a plan of 500 guests, 40 tables and 12 items (four
 // per-head items choosing 300 guest entries in all, two per-table items).
 // Switching to it (create, load, first paint, destroy): median at most
-// 50 ms. Its full repaint: median at most 2 ms and at most 40 plain
-// full-frame copies measured in the same run.
+// 50 ms. Its full repaint: median at most 2 ms and at most 20 plain
+// full-frame copies measured in the same run. The switch, the repaint and
+// the read of its items measured again on plans of 1,000 and 4,000 guests
+// (four per-head items choosing 60 % of them), against the bars on growth.
 
+#include "CFullRepaint.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
 #include "catering/frmCateringDetails.h"
@@ -30,11 +35,18 @@ void EnsureApp()
     new CWinApp(argc, argv);
 }
 
-void PreparePlan()
+constexpr int DESIGN_GUESTS = 500;
+constexpr int GUESTS_AT_USUAL_SIZE = 1000;
+
+// The guests, 40 tables and 12 items, the four per-head ones choosing 15 %
+// of the guests each.
+void PreparePlan(int guests)
 {
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
     CDbTransaction transaction(g_MainConnection);
-    for (int i = 0; i < 500; ++i)
+    for (const char* table : {"Guests", "SeatingPlanTables", "CateringItems"})
+        ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
+    for (int i = 0; i < guests; ++i)
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO Guests (FirstName, LastName, Reception, InvitationStatus) "
                                       "VALUES ('Guest', 'Number %i', 'Yes', '%s')",
@@ -47,7 +59,7 @@ void PreparePlan()
         const char* type = i < 4 ? "PerHead" : types[1 + i % 5];
         CString chosen;
         if (i < 4)
-            for (int k = 0; k < 75; ++k)
+            for (int k = 0; k < guests * 15 / 100; ++k)
                 chosen += CString::Formatted("|%i|", guest++);
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, "
@@ -69,18 +81,19 @@ frmCateringDetails* OpenScreen()
     return screen;
 }
 
-void Setup()
+// The plan of so many guests, filled again when the number changes.
+void Setup(int guests = DESIGN_GUESTS)
 {
     EnsureApp();
     CreateSharedFonts();
     static CTestInstall install;
-    static bool prepared = (PreparePlan(), true);
-    (void)prepared;
+    static int filled = 0;
+    FillWhenChanged(filled, guests, PreparePlan);
 }
 
-void BM_SwitchToCatering(benchmark::State& state)
+void MeasureSwitch(benchmark::State& state, int guests)
 {
-    Setup();
+    Setup(guests);
     int items = 0;
     for (auto _ : state) {
         std::unique_ptr<frmCateringDetails> screen(OpenScreen());
@@ -91,15 +104,43 @@ void BM_SwitchToCatering(benchmark::State& state)
         state.SkipWithError("the catering screen did not load its items");
 }
 
-void BM_CateringRepaint(benchmark::State& state)
+void MeasureRepaint(benchmark::State& state, int guests)
 {
-    Setup();
+    Setup(guests);
     std::unique_ptr<frmCateringDetails> screen(OpenScreen());
     CEventPause(200).DoModal();
-    for (auto _ : state) {
-        screen->Invalidate(FALSE);
-        screen->UpdateWindow();
-    }
+    MeasureFullRepaints(state, *screen);
+    screen->DestroyWindow();
+}
+
+void BM_SwitchToCatering(benchmark::State& state)
+{
+    MeasureSwitch(state, DESIGN_GUESTS);
+}
+
+void BM_CateringRepaint(benchmark::State& state)
+{
+    MeasureRepaint(state, DESIGN_GUESTS);
+}
+
+void BM_CateringSwitchBySize(benchmark::State& state)
+{
+    MeasureSwitch(state, RowsAt(state, GUESTS_AT_USUAL_SIZE));
+}
+
+void BM_CateringRepaintBySize(benchmark::State& state)
+{
+    MeasureRepaint(state, RowsAt(state, GUESTS_AT_USUAL_SIZE));
+}
+
+void BM_CateringReadBySize(benchmark::State& state)
+{
+    Setup(RowsAt(state, GUESTS_AT_USUAL_SIZE));
+    std::unique_ptr<frmCateringDetails> screen(OpenScreen());
+    for (auto _ : state)
+        screen->LoadItems();
+    if (screen->ItemCount() != 12)
+        state.SkipWithError("the catering screen did not read its items");
     screen->DestroyWindow();
 }
 
@@ -107,20 +148,18 @@ void BM_CateringRepaint(benchmark::State& state)
 BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CateringSwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_CateringRepaintBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_CateringReadBySize)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    double open = MedianOf(medians, "BM_SwitchToCatering");
-    double repaint = MedianOf(medians, "BM_CateringRepaint");
-    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (open >= 0)
-        std::printf("switching to catering (12 items, 40 tables, 500 guests): median %.2f ms; bar 50 ms: %s\n", open,
-                    open <= 50.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("catering full repaint: median %.3f ms (%.1f frame copies); bars 2 ms and 40 copies: %s\n",
-                    repaint, repaint / copy, repaint <= 2.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to catering (12 items, 40 tables, 500 guests)", "BM_SwitchToCatering", 50.0);
+    report.Repaint("catering full repaint", "BM_CateringRepaint");
+    ReportBothSizes(report, {"catering (1,000 / 4,000 guests)", "BM_CateringSwitchBySize", "BM_CateringRepaintBySize",
+                             "BM_CateringReadBySize"});
+    return report.Status();
 }

@@ -2,6 +2,7 @@
 // on a plan of 1,000 check-list items, idle after its first paint. Bars:
 // at most 60 MB resident, and no CPU time over 10 s of idling.
 
+#include "CMedianReporter.h"
 #include "CProcessUsage.h"
 #include "data/CDateUtil.h"
 #include "data/CompanionName.h"
@@ -83,14 +84,17 @@ BENCHMARK(BM_CompanionIdle)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_RssMb >= 0) {
-        std::printf("idle companion resident memory: %.1f MB; bar %.0f MB: %s\n", g_RssMb, RSS_BAR_MB,
-                    g_RssMb <= RSS_BAR_MB ? "met" : "MISSED");
-        std::printf("idle companion CPU over %i s: %.0f ms; bar %.0f ms: %s\n", IDLE_SECONDS, g_IdleCpuMs,
-                    IDLE_CPU_BAR_MS, g_IdleCpuMs <= IDLE_CPU_BAR_MS ? "met" : "MISSED");
+    RunBenchmarks(argc, argv);
+    if (g_RssMb < 0) {
+        std::printf("idle companion: not measured; bars %.0f MB and %.0f ms CPU: MISSED\n", RSS_BAR_MB,
+                    IDLE_CPU_BAR_MS);
+        return BenchmarksFiltered() ? 0 : 1;
     }
-    return 0;
+    const bool rssMet = g_RssMb <= RSS_BAR_MB;
+    const bool cpuMet = g_IdleCpuMs <= IDLE_CPU_BAR_MS;
+    std::printf("idle companion resident memory: %.1f MB; bar %.0f MB: %s\n", g_RssMb, RSS_BAR_MB,
+                rssMet ? "met" : "MISSED");
+    std::printf("idle companion CPU over %i s: %.0f ms; bar %.0f ms: %s\n", IDLE_SECONDS, g_IdleCpuMs,
+                IDLE_CPU_BAR_MS, cpuMet ? "met" : "MISSED");
+    return rssMet && cpuMet ? 0 : 1;
 }

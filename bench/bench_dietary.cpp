@@ -1,8 +1,13 @@
 // The dietary requirements screen on a plan of 500 guests, 300 of them
 // filed in 10 categories. Switching to it (create, load, first paint,
-// destroy): median at most 50 ms.
+// destroy): median at most 50 ms. The switch, a full repaint and the read
+// of its categories measured again on plans of 1,000 and 4,000 guests (60 %
+// filed), against the bars on growth.
 
-#include "CMedianReporter.h"
+#include "CFullRepaint.h"
+#include "CBarReport.h"
+#include "CEventPause.h"
+#include "CTwoSizes.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CSharedFonts.h"
 #include "guests/frmDietaryRequirements.h"
@@ -26,14 +31,20 @@ void EnsureApp()
     new CWinApp(argc, argv);
 }
 
-void PreparePlan()
+constexpr int DESIGN_GUESTS = 500;
+constexpr int GUESTS_AT_USUAL_SIZE = 1000;
+
+// The guests and 10 categories, each filing 6 % of the guests.
+void PreparePlan(int count)
 {
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='DietaryRequirements'");
     CDbTransaction transaction(g_MainConnection);
     ExecuteSql(g_MainConnection, "DELETE FROM DietaryCategories");
+    ExecuteSql(g_MainConnection, "DELETE FROM DietGuests");
     ExecuteSql(g_MainConnection, "DELETE FROM Guests");
     std::vector<int> guests;
-    for (int i = 0; i < 500; ++i)
+    const int filed = count * 6 / 100;
+    for (int i = 0; i < count; ++i)
         guests.push_back(static_cast<int>(InsertAndGetId(
             g_MainConnection, "INSERT INTO Guests (FirstName, LastName, InvitationStatus) VALUES ('Guest', ?, ?)",
             {CString::Formatted("Number %i", i), CString(i % 25 == 0 ? "Declined" : "Accepted")})));
@@ -41,33 +52,40 @@ void PreparePlan()
         int id = static_cast<int>(InsertAndGetId(g_MainConnection,
                                                  "INSERT INTO DietaryCategories (Title, MyIndex) VALUES (?, ?)",
                                                  {CString::Formatted("Category %i", c), c}));
-        for (int k = 0; k < 30; ++k)
+        for (int k = 0; k < filed; ++k)
             ExecuteSql(g_MainConnection,
                        "INSERT INTO DietGuests (CategoryID, GuestID, GuestName, MyIndex) VALUES (?, ?, 'Guest', ?)",
-                       {id, guests[static_cast<size_t>(c * 30 + k)], k});
+                       {id, guests[static_cast<size_t>(c * filed + k)], k});
     }
     transaction.Commit();
 }
 
-void Setup()
+// The plan of so many guests, filled again when the number changes.
+void Setup(int guests = DESIGN_GUESTS)
 {
     EnsureApp();
     CreateSharedFonts();
     static CTestInstall install;
-    static bool prepared = (PreparePlan(), true);
-    (void)prepared;
+    static int filled = 0;
+    FillWhenChanged(filled, guests, PreparePlan);
 }
 
-void BM_SwitchToDietaryRequirements(benchmark::State& state)
+std::unique_ptr<frmDietaryRequirements> OpenScreen()
 {
-    Setup();
+    auto screen = std::make_unique<frmDietaryRequirements>();
+    screen->Create(IDD_FORM);
+    screen->LoadCategories();
+    screen->ShowWindow(SW_SHOW);
+    screen->UpdateWindow();
+    return screen;
+}
+
+void MeasureSwitch(benchmark::State& state, int guests)
+{
+    Setup(guests);
     int categories = 0;
     for (auto _ : state) {
-        auto screen = std::make_unique<frmDietaryRequirements>();
-        screen->Create(IDD_FORM);
-        screen->LoadCategories();
-        screen->ShowWindow(SW_SHOW);
-        screen->UpdateWindow();
+        auto screen = OpenScreen();
         categories = screen->m_CategoryCount;
         screen->DestroyWindow();
     }
@@ -75,17 +93,53 @@ void BM_SwitchToDietaryRequirements(benchmark::State& state)
         state.SkipWithError("the dietary screen did not load its categories");
 }
 
+void BM_SwitchToDietaryRequirements(benchmark::State& state)
+{
+    MeasureSwitch(state, DESIGN_GUESTS);
+}
+
+void BM_DietarySwitchBySize(benchmark::State& state)
+{
+    MeasureSwitch(state, RowsAt(state, GUESTS_AT_USUAL_SIZE));
+}
+
+void BM_DietaryRepaintBySize(benchmark::State& state)
+{
+    Setup(RowsAt(state, GUESTS_AT_USUAL_SIZE));
+    auto screen = OpenScreen();
+    CEventPause(200).DoModal();
+    MeasureFullRepaints(state, *screen);
+    screen->DestroyWindow();
+}
+
+void BM_DietaryReadBySize(benchmark::State& state)
+{
+    Setup(RowsAt(state, GUESTS_AT_USUAL_SIZE));
+    auto screen = OpenScreen();
+    for (auto _ : state) {
+        // A load adds to the rows there are, as on the screen's first load.
+        screen->m_Categories.RemoveAll();
+        screen->m_CategoryCount = 0;
+        screen->LoadCategories();
+    }
+    if (screen->m_CategoryCount != 10)
+        state.SkipWithError("the dietary screen did not read its categories");
+    screen->DestroyWindow();
+}
+
 BENCHMARK(BM_SwitchToDietaryRequirements)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DietarySwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_DietaryRepaintBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_DietaryReadBySize)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto it = medians.find("BM_SwitchToDietaryRequirements");
-    if (it != medians.end())
-        std::printf("switching to the dietary requirements (10 categories, 300 filed guests, 500 guests): median "
-                    "%.2f ms; bar 50 ms: %s\n",
-                    it->second, it->second <= 50.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to the dietary requirements (10 categories, 300 filed guests, 500 guests)",
+                "BM_SwitchToDietaryRequirements", 50.0);
+    ReportBothSizes(report, {"dietary requirements (1,000 / 4,000 guests)", "BM_DietarySwitchBySize",
+                             "BM_DietaryRepaintBySize", "BM_DietaryReadBySize"});
+    return report.Status();
 }

@@ -1,9 +1,15 @@
 // The supplier directory: a full repaint with 200 result cards whose
 // banners are loaded, against one plain full-frame copy measured in the
-// same run (bar: a median of at most 2 ms and 40 plain copies); and a
+// same run (bar: a median of at most 2 ms and 20 plain copies); and a
 // search over 5,000 adverts up to its first paint (bar: a median of 50 ms).
+// Opening the screen (create, first paint, destroy), the repaint of the
+// search's results and the search measured on 5,000 and 20,000 adverts,
+// against the bars on growth.
 
+#include "CFullRepaint.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "CMedianReporter.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/BannerImages.h"
@@ -23,6 +29,7 @@
 
 namespace {
 
+constexpr int ADVERTS_AT_USUAL_SIZE = 5000;
 constexpr int SCREEN_WIDTH = 780;
 constexpr int SCREEN_HEIGHT = 560;
 
@@ -53,6 +60,7 @@ std::string BannerBmp(int width, int height)
 struct CDirectoryBench {
     CTestInstall m_Install;
     std::unique_ptr<frmSupplierSearch> m_Screen;
+    int m_Caterers = 0;
 
     CDirectoryBench()
     {
@@ -64,16 +72,27 @@ struct CDirectoryBench {
         std::filesystem::create_directories(BannerFolder().ToUtf8());
         std::ofstream(paths::Join(BannerFolder(), "AC1ADNAMEbanner.bmp").ToUtf8(), std::ios::binary)
             << BannerBmp(468, 60);
+        FillAdverts(ADVERTS_AT_USUAL_SIZE);
+    }
+
+    // 200 florists and so many caterers, all shown in Britain; filled again
+    // when the number changes.
+    void FillAdverts(int caterers)
+    {
+        if (m_Caterers == caterers)
+            return;
+        m_Caterers = caterers;
         CDbTransaction transaction(g_AccountsConnection);
+        ExecuteSql(g_AccountsConnection, "DELETE FROM FernleafAds");
         const char* insert =
             "INSERT INTO FernleafAds (AccountNumber, AdNumber, CompanyDisplayName, ServiceType, AdAppearsInCountry, "
             "AdAppearsInRegions, ChosenAdvertising, Active, BannerName, Email, WebsiteLanding, WebsiteDisplay, "
             "Address1, City, ShowCompanyAddress, ShowTelephone, Telephone, DescriptionBox) VALUES (1, ?, ?, ?, "
             "'Britain', 'All', 'Email Website Text Banner', 'Y', 'banner.bmp', 'shop@x.test', 'www.x.test', "
             "'www.x.test', '1 Road', 'Town', 'Y', 'Y', '555', ?)";
-        for (int i = 0; i < 5200; ++i)
+        for (int i = 0; i < 200 + caterers; ++i)
             ExecuteSql(g_AccountsConnection, insert,
-                       {i, CString::Formatted("Supplier %04i", i), i < 200 ? "Florist" : "Caterer",
+                       {i, CString::Formatted("Supplier %05i", i), i < 200 ? "Florist" : "Caterer",
                         CString::Formatted("Flowers for every table and the bouquets, order %i.<BR>Delivered on the "
                                            "day, anywhere in the county.",
                                            i)});
@@ -104,6 +123,7 @@ CDirectoryBench& Bench()
 
 void BM_DirectoryRepaint(benchmark::State& state)
 {
+    Bench().FillAdverts(ADVERTS_AT_USUAL_SIZE);
     frmSupplierSearch& screen = Bench().Open("FLOWERS");
     screen.OnSearch();
     screen.UpdateWindow();
@@ -111,44 +131,63 @@ void BM_DirectoryRepaint(benchmark::State& state)
         state.SkipWithError("the 200 results with their banners did not load");
         return;
     }
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
 }
 
 void BM_SearchToFirstPaint(benchmark::State& state)
 {
+    Bench().FillAdverts(RowsAt(state, ADVERTS_AT_USUAL_SIZE));
     frmSupplierSearch& screen = Bench().Open("CATERERS");
     for (auto _ : state) {
         screen.OnSearch();
         screen.UpdateWindow();
     }
-    if (screen.ResultCount() != 5000)
-        state.SkipWithError("the search did not find the 5,000 adverts");
+    if (screen.ResultCount() != RowsAt(state, ADVERTS_AT_USUAL_SIZE))
+        state.SkipWithError("the search did not find every advert");
+}
+
+void BM_DirectorySwitchBySize(benchmark::State& state)
+{
+    Bench().FillAdverts(RowsAt(state, ADVERTS_AT_USUAL_SIZE));
+    if (Bench().m_Screen) {
+        Bench().m_Screen->DestroyWindow();
+        Bench().m_Screen.reset();
+    }
+    for (auto _ : state) {
+        frmSupplierSearch screen(nullptr);
+        screen.m_MenuGroup = "CATERERS";
+        screen.Create(IDD_FORM);
+        screen.ShowWindow(SW_SHOW);
+        screen.UpdateWindow();
+        screen.DestroyWindow();
+    }
+}
+
+void BM_DirectoryRepaintBySize(benchmark::State& state)
+{
+    Bench().FillAdverts(RowsAt(state, ADVERTS_AT_USUAL_SIZE));
+    frmSupplierSearch& screen = Bench().Open("CATERERS");
+    screen.OnSearch();
+    screen.UpdateWindow();
+    MeasureFullRepaints(state, screen);
+    if (screen.ResultCount() != RowsAt(state, ADVERTS_AT_USUAL_SIZE))
+        state.SkipWithError("the search did not find every advert");
 }
 
 BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SearchToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SearchToFirstPaint)->Apply(AtBothSizes);
+BENCHMARK(BM_DirectorySwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_DirectoryRepaintBySize)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto repaint = medians.find("BM_DirectoryRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint != medians.end() && copy != medians.end()) {
-        const double ratio = repaint->second / copy->second;
-        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-        std::printf("directory repaint, 200 cards with banners: median %.0f us = %.1f x one plain copy (%.1f us); "
-                    "bar 2000 us and 40 x: %s\n",
-                    repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    }
-    auto search = medians.find("BM_SearchToFirstPaint");
-    if (search != medians.end())
-        std::printf("search over 5,000 adverts to its first paint: median %.1f ms; bar 50 ms: %s\n", search->second,
-                    search->second <= 50.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("directory repaint, 200 cards with banners", "BM_DirectoryRepaint");
+    report.Time("search over 5,000 adverts to its first paint", "BM_SearchToFirstPaint/1", 50.0);
+    ReportBothSizes(report, {"supplier search (5,000 / 20,000 adverts)", "BM_DirectorySwitchBySize",
+                             "BM_DirectoryRepaintBySize", "BM_SearchToFirstPaint"});
+    return report.Status();
 }

@@ -1,7 +1,7 @@
 // The first download of 2,000 supplier adverts from the local fake site,
 // read and stored. Bar: 3 s.
 
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "online/CSplashDownloads.h"
 #include "shell/frmSplash.h"
 #include "data/DatabaseRoutines.h"
@@ -62,10 +62,7 @@ BENCHMARK(BM_FirstSupplierAdvertDownload)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto found = medians.find("BM_FirstSupplierAdvertDownload");
-    if (found != medians.end())
-        std::printf("first download of 2,000 supplier adverts: median %.0f ms; bar %.0f ms: %s\n", found->second,
-                    DOWNLOAD_BAR_MS, found->second <= DOWNLOAD_BAR_MS ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("first download of 2,000 supplier adverts", "BM_FirstSupplierAdvertDownload", DOWNLOAD_BAR_MS);
+    return report.Status();
 }

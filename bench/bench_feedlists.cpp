@@ -1,10 +1,16 @@
 // The articles list at its large size: a repaint with 500 entries, 20 of
 // them open, scrolled halfway, against one plain full-frame copy (bar: a
-// median of at most 2 ms and at most 40 copies), and loading 1,000 rows
-// (bar: a median of at most 20 ms).
+// median of at most 2 ms and at most 20 copies), and loading 1,000 rows
+// (bars: a median of at most 20 ms, and at most 3 x the bare SQLite read of
+// the same rows). Opening the list (create, load, first paint, destroy), the
+// repaint and the load measured again on 1,000 and 4,000 entries, 20 open,
+// against the bars on growth.
 
+#include "CFullRepaint.h"
 #include "CEventPause.h"
-#include "CMedianReporter.h"
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
+#include "CTwoSizes.h"
 #include "CPlainFrameCopy.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
@@ -18,6 +24,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -81,22 +88,98 @@ frmArticles& Screen()
     return *screen;
 }
 
+// The plan with so many articles, filled again when the number changes;
+// for the sized benchmarks, which make screens of their own.
+void UseArticles(int count)
+{
+    Screen();
+    static int filled = 0;
+    if (filled == count)
+        return;
+    ExecuteSql(g_MainConnection, "DELETE FROM Articles");
+    AddArticles(0, count);
+    filled = count;
+}
+
+// Made, loaded and painted once, as the switcher opens it.
+std::unique_ptr<frmArticles> OpenScreen()
+{
+    auto screen = std::make_unique<frmArticles>();
+    screen->Create(IDD_FORM);
+    screen->LoadArticles();
+    screen->ShowWindow(SW_SHOW);
+    screen->UpdateWindow();
+    return screen;
+}
+
+void BM_ArticlesSwitchBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    int entries = 0;
+    for (auto _ : state) {
+        auto screen = OpenScreen();
+        entries = screen->m_List.m_EntryCount;
+        screen->DestroyWindow();
+    }
+    if (entries != RowsAt(state, LOADED_ROWS))
+        state.SkipWithError("the list did not load its entries");
+}
+
+// Scrolled halfway, OPEN_ENTRIES open across the list.
+void BM_ArticlesRepaintBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    auto screen = OpenScreen();
+    CEventPause(200).DoModal();
+    const int count = screen->m_List.m_EntryCount;
+    for (int i = 0; i < OPEN_ENTRIES; ++i)
+        screen->ExpandEntry(i * (count / OPEN_ENTRIES));
+    screen->m_ScrollOffset = screen->m_ScrollTotal / 2;
+    screen->UpdateScrollRange();
+    screen->Invalidate(FALSE);
+    screen->UpdateWindow();
+    MeasureFullRepaints(state, *screen);
+    screen->DestroyWindow();
+}
+
+void BM_ArticlesReadBySize(benchmark::State& state)
+{
+    UseArticles(RowsAt(state, LOADED_ROWS));
+    auto screen = OpenScreen();
+    for (auto _ : state)
+        screen->LoadArticles();
+    if (screen->m_List.m_EntryCount != RowsAt(state, LOADED_ROWS))
+        state.SkipWithError("the list did not read its entries");
+    screen->DestroyWindow();
+}
+
 void BM_ArticlesRepaint(benchmark::State& state)
 {
     frmArticles& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_List.m_EntryCount != SHOWN_ENTRIES)
         state.SkipWithError("the list did not load its entries");
 }
 
-void BM_ArticlesLoad(benchmark::State& state)
+// The list at its loaded size: the first screen's entries and as many more.
+frmArticles& GrownScreen()
 {
     frmArticles& screen = Screen();
     static bool grown = (AddArticles(SHOWN_ENTRIES, LOADED_ROWS - SHOWN_ENTRIES), true);
     (void)grown;
+    return screen;
+}
+
+// The rows the list reads: every article, most viewed first.
+void BM_BareArticlesRead(benchmark::State& state)
+{
+    GrownScreen();
+    MeasureBareSqliteRead(state, {"SELECT * FROM Articles ORDER BY Views DESC, ID"});
+}
+
+void BM_ArticlesLoad(benchmark::State& state)
+{
+    frmArticles& screen = GrownScreen();
     for (auto _ : state)
         screen.LoadArticles();
     if (screen.m_List.m_EntryCount != LOADED_ROWS)
@@ -105,25 +188,20 @@ void BM_ArticlesLoad(benchmark::State& state)
 
 BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ArticlesLoad)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArticlesSwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_ArticlesRepaintBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_ArticlesReadBySize)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto repaint = medians.find("BM_ArticlesRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint != medians.end() && copy != medians.end()) {
-        const double ratio = repaint->second / copy->second;
-        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-        std::printf("articles list of %d entries, %d open, scrolled halfway, full repaint: median %.0f us = %.1f x one "
-                    "plain copy (%.1f us); bar 2000 us and 40 x: %s\n",
-                    SHOWN_ENTRIES, OPEN_ENTRIES, repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    }
-    auto load = medians.find("BM_ArticlesLoad");
-    if (load != medians.end())
-        std::printf("articles list, loading %d rows: median %.1f ms; bar 20 ms: %s\n", LOADED_ROWS, load->second,
-                    load->second <= 20.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("articles list of 500 entries, 20 open, scrolled halfway, full repaint", "BM_ArticlesRepaint");
+    report.Read("articles list, loading 1,000 rows", "BM_ArticlesLoad", "BM_BareArticlesRead", 20.0);
+    ReportBothSizes(report, {"articles (1,000 / 4,000 entries, 20 open)", "BM_ArticlesSwitchBySize",
+                             "BM_ArticlesRepaintBySize", "BM_ArticlesReadBySize"});
+    return report.Status();
 }

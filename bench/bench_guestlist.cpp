@@ -1,12 +1,20 @@
 // The guest list at its large size: 1,000 guests in 100 families. Bars
-// (medians): reading the families with their guests into records 12 ms;
-// making the screen, loading it and its first paint 20 ms; a repaint with
-// every family expanded and the list scrolled to its end 2 ms.
+// (medians): reading the families with their guests into records (the
+// plan model's read of the list) at most 3 x the bare SQLite read of the
+// same rows; making the screen, loading it
+// and its first paint 20 ms; a repaint with every family expanded and the
+// list scrolled to its end 2 ms and 20 plain frame copies. Each of the
+// three is measured again at 4 x the rows (4,000 guests in 400 families)
+// against the bars on growth.
 
-#include "CMedianReporter.h"
+#include "CFullRepaint.h"
+#include "CBareSqliteRead.h"
+#include "CBarReport.h"
+#include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "app/RegisterSubsystems.h"
 #include "data/DatabaseRoutines.h"
-#include "plan/guests/CFamilyRecord.h"
+#include "plan/guests/CFamilyListRead.h"
 #include "guests/frmGuestList.h"
 #include "framework/CSharedFonts.h"
 #include "tests/support/CTestInstall.h"
@@ -20,49 +28,47 @@
 
 namespace {
 
-constexpr double LOAD_RECORDS_BAR_MS = 12.0;
 constexpr double FIRST_PAINT_BAR_MS = 20.0;
-constexpr double REPAINT_BAR_MS = 2.0;
 
-void FillGuests()
+// 100 families of 10 guests for each time the usual size.
+void FillGuests(int size = USUAL_SIZE)
 {
     CDbTransaction transaction(g_MainConnection);
     ExecuteSql(g_MainConnection, "DELETE FROM Guests");
     ExecuteSql(g_MainConnection, "DELETE FROM Families");
-    for (int family = 1; family <= 100; ++family) {
+    for (int family = 1; family <= 100 * size; ++family) {
         std::int64_t id = InsertAndGetId(
             g_MainConnection, CString::Formatted("INSERT INTO Families (FamilyName, Address1, County) "
-                                                 "VALUES ('Family %03i', '%i Long Street', 'Shire')",
+                                                 "VALUES ('Family %04i', '%i Long Street', 'Shire')",
                                                  family, family));
         for (int guest = 1; guest <= 10; ++guest)
             ExecuteSql(g_MainConnection,
                        CString::Formatted("INSERT INTO Guests (FamilyID, Title, FirstName, LastName, Child, "
                                           "InvitationStatus, Service, Reception, EveningReception, "
                                           "SeatingRequired, Vegetarian) VALUES (%i, 'Mr', 'Guest %i', "
-                                          "'Family %03i', 'No', 'Sent', 'Yes', 'Yes', 'No', 'Yes', 'No')",
+                                          "'Family %04i', 'No', 'Sent', 'Yes', 'Yes', 'No', 'Yes', 'No')",
                                           static_cast<int>(id), guest, family));
     }
     transaction.Commit();
 }
 
-void BM_LoadGuestRecords(benchmark::State& state)
+// The rows the guest list reads: every family and every guest.
+void BM_BareGuestRead(benchmark::State& state)
 {
     CTestInstall install;
     FillGuests();
+    MeasureBareSqliteRead(state, {"SELECT * FROM Families ORDER BY FamilyName",
+                                  "SELECT * FROM Guests ORDER BY FamilyID, ID"});
+}
+
+void BM_LoadGuestRecords(benchmark::State& state)
+{
+    CTestInstall install;
+    FillGuests(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CArray<CFamilyRecord> families;
-        CDbRecordsetPtr recordset = CreateRecordset();
-        OpenRecordset(recordset, "SELECT * FROM Families ORDER BY FamilyName");
         int count = 0;
-        for (; !recordset->IsEOF(); recordset->MoveNext()) {
-            SetCurrentRecordset(recordset);
-            families.SetAtGrow(count, CFamilyRecord());
-            families[count].SetFieldsAndLoadGuests(
-                ReadFieldInt("ID"), ReadFieldString("FamilyName"), ReadFieldString("Address1"),
-                ReadFieldString("Address2"), ReadFieldString("Address3"), ReadFieldString("County"),
-                ReadFieldString("Postcode"), ReadFieldString("Phone"), ReadFieldString("MyNotes"));
-            ++count;
-        }
+        CFamilyListRead::ReadInto(families, count);
         benchmark::DoNotOptimize(count);
     }
 }
@@ -72,7 +78,7 @@ void BM_GuestListFirstPaint(benchmark::State& state)
 {
     CreateSharedFonts();
     CTestInstall install;
-    FillGuests();
+    FillGuests(static_cast<int>(state.range(0)));
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
     for (auto _ : state) {
         frmGuestList list;
@@ -93,7 +99,7 @@ void BM_GuestListRepaint(benchmark::State& state)
 {
     CreateSharedFonts();
     CTestInstall install;
-    FillGuests();
+    FillGuests(static_cast<int>(state.range(0)));
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='GuestList'");
     frmGuestList list;
     list.Create(IDD_FORM, nullptr);
@@ -105,16 +111,15 @@ void BM_GuestListRepaint(benchmark::State& state)
     list.m_ScrollOffset = list.m_ScrollTotal;
     list.LayoutRows();
     list.UpdateWindow();
-    for (auto _ : state) {
-        list.Invalidate(FALSE);
-        list.UpdateWindow();
-    }
+    MeasureFullRepaints(state, list);
     list.DestroyWindow();
 }
 
-BENCHMARK(BM_GuestListFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GuestListRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadGuestRecords)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GuestListFirstPaint)->Apply(AtBothSizes);
+BENCHMARK(BM_GuestListRepaint)->Apply(AtBothSizes);
+BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareGuestRead)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadGuestRecords)->Apply(AtBothSizes);
 
 } // namespace
 
@@ -122,16 +127,12 @@ int main(int argc, char** argv)
 {
     CWndDriver::EnsureApp();
     RegisterSubsystems();
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto report = [&](const char* name, const char* what, double bar) {
-        auto found = medians.find(name);
-        if (found == medians.end())
-            return;
-        std::printf("%s: median %.2f ms; bar %.0f ms: %s\n", what, found->second, bar,
-                    found->second <= bar ? "met" : "MISSED");
-    };
-    report("BM_LoadGuestRecords", "reading 1,000 guests in 100 families", LOAD_RECORDS_BAR_MS);
-    report("BM_GuestListFirstPaint", "guest list of 1,000 guests: create, load, first paint", FIRST_PAINT_BAR_MS);
-    report("BM_GuestListRepaint", "guest list all expanded, scrolled to its end: repaint", REPAINT_BAR_MS);
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Read("reading 1,000 guests in 100 families", "BM_LoadGuestRecords/1", "BM_BareGuestRead");
+    report.Time("guest list of 1,000 guests: create, load, first paint", "BM_GuestListFirstPaint/1",
+                FIRST_PAINT_BAR_MS);
+    report.Repaint("guest list all expanded, scrolled to its end: repaint", "BM_GuestListRepaint/1");
+    ReportBothSizes(report, {"guest list (1,000 / 4,000 guests)", "BM_GuestListFirstPaint", "BM_GuestListRepaint",
+                             "BM_LoadGuestRecords"});
+    return report.Status();
 }

@@ -1,10 +1,12 @@
 // The honeymoon itinerary: a full repaint with 300 events over 30 days
 // against one plain full-frame copy (bar: a median of at most 2 ms and at
-// most 40 copies), and opening the add popup for a 10,227-day honeymoon
+// most 20 copies), and opening the add popup for a 10,227-day honeymoon
 // (bar: a median of at most 30 ms).
 
+#include "CFullRepaint.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "ceremony/frmAddHoneymoonItineraryItem.h"
 #include "ceremony/frmHoneymoonItinerary.h"
@@ -73,10 +75,7 @@ frmHoneymoonItinerary& Screen()
 void BM_HoneymoonRepaint(benchmark::State& state)
 {
     frmHoneymoonItinerary& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_ItemCount != EVENTS)
         state.SkipWithError("the itinerary did not load its events");
 }
@@ -105,19 +104,8 @@ BENCHMARK(BM_AddPopupForTheLongestHoneymoon)->Unit(benchmark::kMillisecond)->Rep
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto repaint = medians.find("BM_HoneymoonRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint != medians.end() && copy != medians.end()) {
-        const double ratio = repaint->second / copy->second;
-        const bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-        std::printf("honeymoon itinerary of %d events over %d days, full repaint: median %.0f us = %.1f x one plain "
-                    "copy (%.1f us); bar 2000 us and 40 x: %s\n",
-                    EVENTS, DAYS, repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    }
-    auto popup = medians.find("BM_AddPopupForTheLongestHoneymoon");
-    if (popup != medians.end())
-        std::printf("add popup for a %d-day honeymoon: median %.1f ms; bar 30 ms: %s\n", LONGEST_HONEYMOON,
-                    popup->second, popup->second <= 30.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("honeymoon itinerary of 300 events over 30 days, full repaint", "BM_HoneymoonRepaint");
+    report.Time("add popup for a 10227-day honeymoon", "BM_AddPopupForTheLongestHoneymoon", 30.0);
+    return report.Status();
 }

@@ -3,6 +3,7 @@
 // list open. Bar: at most 120 MB resident.
 
 #include "CBenchPlans.h"
+#include "CMedianReporter.h"
 #include "CProcessUsage.h"
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CDesktop.h"
@@ -70,11 +71,13 @@ BENCHMARK(BM_PlannerMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_RssMb >= 0)
-        std::printf("planner resident memory with 500 guests, guest list open: %.1f MB; bar %.0f MB: %s\n", g_RssMb,
-                    RSS_BAR_MB, g_RssMb <= RSS_BAR_MB ? "met" : "MISSED");
-    return 0;
+    RunBenchmarks(argc, argv);
+    if (g_RssMb < 0) {
+        std::printf("planner resident memory with 500 guests: not measured; bar %.0f MB: MISSED\n", RSS_BAR_MB);
+        return BenchmarksFiltered() ? 0 : 1;
+    }
+    const bool met = g_RssMb <= RSS_BAR_MB;
+    std::printf("planner resident memory with 500 guests, guest list open: %.1f MB; bar %.0f MB: %s\n", g_RssMb,
+                RSS_BAR_MB, met ? "met" : "MISSED");
+    return met ? 0 : 1;
 }

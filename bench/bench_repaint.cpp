@@ -1,7 +1,9 @@
 // The full repaint of a busy 780 x 560 screen (paint into the memory DC and
 // copy to the window), against one plain full-frame copy measured in the
-// same run. The bar: a median of at most 2 ms and at most 40 plain copies.
+// same run. The bar: a median of at most 2 ms and at most 20 plain copies.
 
+#include "CFullRepaint.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CEventPause.h"
 #include "CMedianReporter.h"
@@ -124,10 +126,7 @@ frmBusyScreen& Screen()
 void BM_FullRepaint(benchmark::State& state)
 {
     frmBusyScreen& screen = Screen();
-    for (auto _ : state) {
-        screen.Invalidate(FALSE);
-        screen.UpdateWindow();
-    }
+    MeasureFullRepaints(state, screen);
     if (screen.m_Paints == 0)
         state.SkipWithError("the screen did not paint");
 }
@@ -139,15 +138,7 @@ BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-
-    auto repaint = medians.find("BM_FullRepaint");
-    auto copy = medians.find("BM_PlainFullFrameCopy");
-    if (repaint == medians.end() || copy == medians.end())
-        return 0; // a filter left one of them out: no ratio to give
-    double ratio = repaint->second / copy->second;
-    bool met = repaint->second <= 2000.0 && ratio <= 40.0;
-    std::printf("full repaint: median %.0f us = %.1f x one plain 780x560 copy (%.1f us); bar 2000 us and 40 x: %s\n",
-                repaint->second, ratio, copy->second, met ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Repaint("busy screen full repaint", "BM_FullRepaint");
+    return report.Status();
 }

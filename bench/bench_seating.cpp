@@ -1,15 +1,19 @@
 // The seating plan on a plan of 40 tables and 300 guests in 30 families,
 // 270 of them seated, one table highlighted so that its name tags show and
 // the guest panel full. Its full repaint (paint into the memory DC and copy
-// to the window): median at most 2 ms and at most 40 plain full-frame
+// to the window): median at most 2 ms and at most 20 plain full-frame
 // copies measured in the same run. Switching to it (create, load, first
 // paint, destroy): median at most 50 ms. A step of a table drag (a mouse
 // move with the table held: tracking, cell tests and repaint) within the
-// same repaint bars.
+// same repaint bars. The switch, the repaint and the read of the panel and
+// the tables measured again on plans of 40 and 160 tables with 10 guests
+// seated at each, against the bars on growth.
 
+#include "CFullRepaint.h"
 #include "CEventPause.h"
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "CPlainFrameCopy.h"
+#include "CTwoSizes.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
@@ -21,6 +25,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,6 +33,8 @@ constexpr int kTables = 40;
 constexpr int kFamilies = 30;
 constexpr int kGuestsPerFamily = 10;
 constexpr int kSeated = 270;
+constexpr int kTablesAtUsualSize = 40;
+constexpr int kGuestsPerTable = 10;
 
 void EnsureApp()
 {
@@ -39,15 +46,18 @@ void EnsureApp()
     new CWinApp(argc, argv);
 }
 
-void PreparePlan()
+// The tables, families of kGuestsPerFamily guests, the first `seated` of
+// them seated in turn round the tables, and four meals choosing a quarter
+// of the guests each.
+void PreparePlan(int tables, int families, int seated)
 {
     ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
     CDbTransaction transaction(g_MainConnection);
-    ExecuteSql(g_MainConnection, "DELETE FROM Guests");
-    ExecuteSql(g_MainConnection, "DELETE FROM Families");
+    for (const char* table : {"Guests", "Families", "SeatingPlanSeats", "SeatingPlanTables", "CateringItems"})
+        ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
     int guest = 0;
     CString chosen[4];
-    for (int f = 0; f < kFamilies; ++f) {
+    for (int f = 0; f < families; ++f) {
         int family = static_cast<int>(InsertAndGetId(
             g_MainConnection, CString::Formatted("INSERT INTO Families (FamilyName) VALUES ('Family %02i')", f)));
         for (int g = 0; g < kGuestsPerFamily; ++g, ++guest) {
@@ -57,11 +67,11 @@ void PreparePlan()
                                    "InvitationStatus) VALUES ('Guest', 'Number %i', %i, 'Yes', 'Accepted')",
                                    guest, family)));
             chosen[guest % 4] += CString::Formatted("|%i|", id);
-            if (guest >= kSeated)
+            if (guest >= seated)
                 continue;
             // Tables of 4 x 2 in rows of eight: 12 seats each, filled in turn.
-            int table = guest % kTables + 1;
-            int slot = guest / kTables;
+            int table = guest % tables + 1;
+            int slot = guest / tables;
             int side = slot < 4 ? 1 : slot < 8 ? 3 : slot < 10 ? 2 : 4;
             int number = slot < 8 ? slot % 4 : slot % 2;
             ExecuteSql(g_MainConnection,
@@ -70,7 +80,7 @@ void PreparePlan()
                                           table, side, number, id, guest));
         }
     }
-    for (int t = 0; t < kTables; ++t)
+    for (int t = 0; t < tables; ++t)
         ExecuteSql(g_MainConnection,
                    CString::Formatted("INSERT INTO SeatingPlanTables (ID, TableName, X, Y, Width, Height) VALUES "
                                       "(%i, 'Table %i', %i, %i, 4, 2)",
@@ -83,15 +93,23 @@ void PreparePlan()
     transaction.Commit();
 }
 
-void Setup()
+// The plan: the usual bench plan, or (sized) 10 guests in families of 10
+// seated at each table. Filled again when it changes.
+void Setup(int tables = kTables, bool sized = false)
 {
     EnsureApp();
     // A question or notice never holds a measurement open.
     SetNoticeHook([](const CNoticeRequest&) { return 0; });
     CreateSharedFonts();
     static CTestInstall install;
-    static bool prepared = (PreparePlan(), true);
-    (void)prepared;
+    static std::pair<int, bool> filled{0, false};
+    if (filled == std::make_pair(tables, sized))
+        return;
+    if (sized)
+        PreparePlan(tables, tables, tables * kGuestsPerTable);
+    else
+        PreparePlan(kTables, kFamilies, kSeated);
+    filled = {tables, sized};
 }
 
 frmSeatingPlan* OpenScreen()
@@ -103,34 +121,65 @@ frmSeatingPlan* OpenScreen()
     return screen;
 }
 
-void BM_SwitchToSeatingPlan(benchmark::State& state)
+void MeasureSwitch(benchmark::State& state, int count, bool sized)
 {
-    Setup();
+    Setup(count, sized);
     int tables = 0;
     for (auto _ : state) {
         std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
         tables = screen->m_Plan.m_TableCount;
         screen->DestroyWindow();
     }
-    if (tables != kTables)
+    if (tables != count)
         state.SkipWithError("the seating plan did not load its tables");
 }
 
-void BM_SeatingPlanRepaint(benchmark::State& state)
+void BM_SwitchToSeatingPlan(benchmark::State& state)
 {
-    Setup();
+    MeasureSwitch(state, kTables, false);
+}
+
+void BM_SeatingSwitchBySize(benchmark::State& state)
+{
+    MeasureSwitch(state, RowsAt(state, kTablesAtUsualSize), true);
+}
+
+void MeasureRepaint(benchmark::State& state, int tables, int seated, bool sized)
+{
+    Setup(tables, sized);
     std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
     // The middle table of the view, highlighted: its name tags draw.
     screen->m_Plan.m_Tables[19].m_Highlighted = true;
     screen->m_ScrollX = (screen->m_Plan.m_Tables[19].m_X + 2 - 13) * 20;
     screen->m_ScrollY = (screen->m_Plan.m_Tables[19].m_Y + 1 - 10) * 20;
     CEventPause(200).DoModal();
-    for (auto _ : state) {
-        screen->Invalidate(FALSE);
-        screen->UpdateWindow();
-    }
-    if (screen->CountSeatedGuests() != kSeated)
+    MeasureFullRepaints(state, *screen);
+    if (screen->CountSeatedGuests() != seated)
         state.SkipWithError("the guests were not seated");
+    screen->DestroyWindow();
+}
+
+void BM_SeatingPlanRepaint(benchmark::State& state)
+{
+    MeasureRepaint(state, kTables, kSeated, false);
+}
+
+void BM_SeatingRepaintBySize(benchmark::State& state)
+{
+    const int tables = RowsAt(state, kTablesAtUsualSize);
+    MeasureRepaint(state, tables, tables * kGuestsPerTable, true);
+}
+
+void BM_SeatingReadBySize(benchmark::State& state)
+{
+    Setup(RowsAt(state, kTablesAtUsualSize), true);
+    std::unique_ptr<frmSeatingPlan> screen(OpenScreen());
+    for (auto _ : state) {
+        screen->LoadGuestPanel();
+        screen->LoadTables();
+    }
+    if (screen->m_Plan.m_TableCount != RowsAt(state, kTablesAtUsualSize))
+        state.SkipWithError("the seating plan did not read its tables");
     screen->DestroyWindow();
 }
 
@@ -166,25 +215,19 @@ BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetitions(9)
 BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SeatingPlanDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SeatingSwitchBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_SeatingRepaintBySize)->Apply(AtBothSizes);
+BENCHMARK(BM_SeatingReadBySize)->Apply(AtBothSizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    double open = MedianOf(medians, "BM_SwitchToSeatingPlan");
-    double repaint = MedianOf(medians, "BM_SeatingPlanRepaint");
-    double copy = MedianOf(medians, "BM_PlainFullFrameCopy");
-    if (open >= 0)
-        std::printf("switching to the seating plan (40 tables, 300 guests): median %.2f ms; bar 50 ms: %s\n", open,
-                    open <= 50.0 ? "met" : "MISSED");
-    if (repaint >= 0 && copy > 0)
-        std::printf("seating plan full repaint: median %.0f us = %.1f x one plain copy (%.1f us); bars 2000 us and "
-                    "40 x: %s\n",
-                    repaint, repaint / copy, copy, repaint <= 2000.0 && repaint / copy <= 40.0 ? "met" : "MISSED");
-    double drag = MedianOf(medians, "BM_SeatingPlanDragStep");
-    if (drag >= 0 && copy > 0)
-        std::printf("seating plan drag step: median %.0f us = %.1f x one plain copy; bars 2000 us and 40 x: %s\n",
-                    drag, drag / copy, drag <= 2000.0 && drag / copy <= 40.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("switching to the seating plan (40 tables, 300 guests)", "BM_SwitchToSeatingPlan", 50.0);
+    report.Repaint("seating plan full repaint", "BM_SeatingPlanRepaint");
+    report.Repaint("seating plan drag step", "BM_SeatingPlanDragStep");
+    ReportBothSizes(report, {"seating plan (40 / 160 tables, 10 guests at each)", "BM_SeatingSwitchBySize",
+                             "BM_SeatingRepaintBySize", "BM_SeatingReadBySize"});
+    return report.Status();
 }

@@ -1,10 +1,13 @@
 // What users feel of the shell: the start of a fresh install up to the
-// title screen (offline, the country question answered at once), and
-// switching between two screens on a plan of 500 guests (create, load,
-// first paint, destroy the old one). Bars: 1.0 s and a median of 50 ms.
+// title screen (offline, the country question answered at once), timed as
+// a whole process from its start until the title screen shows, beside a
+// minimal Qt program that opens one 780 x 560 window timed the same way;
+// and switching between two screens on a plan of 500 guests (create, load,
+// first paint, destroy the old one). Bars: the start at most 1.0 s and at
+// most 3 x the minimal program's; the switch a median of 50 ms.
 
 #include "CBenchPlans.h"
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "app/RegisterSubsystems.h"
 #include "framework/CNavigationState.h"
 #include "framework/CNotice.h"
@@ -21,22 +24,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr double START_BAR_SECONDS = 1.0;
+constexpr double START_BAR_MS = 1000.0;
+constexpr double START_BAR_RATIO = 3.0;
 constexpr double SWITCH_BAR_MS = 50.0;
+constexpr const char* START_ONCE = "--start-once";
 
 class CNoLauncher : public IProgramLauncher {
 public:
     bool Start(const CString&) override { return false; }
 };
 
-// One start on fresh user folders; the seconds until the title screen shows.
-double TimeOneStart()
+// One start on fresh user folders, in a process of its own: says "shown" on
+// the standard output once the title screen shows, then quits. False when
+// the title screen did not show.
+bool StartOnce()
 {
+    CWndDriver::EnsureApp();
+    RegisterSubsystems();
     CTempFolder home;
     // Offline: the temporary folder points the site at a closed port.
     // The first start's tip of the day is answered at once: a notice that
@@ -44,43 +55,69 @@ double TimeOneStart()
     SetNoticeHook([](const CNoticeRequest&) { return 0; });
     g_QuitRequested = false;
     CNoLauncher launcher;
+    bool shown = false;
+    frmSplash splash;
+    splash.m_Launcher = &launcher;
+    CWndDriver::WhenModalShown([&](CDialog&) {
+        CWndDriver::WhenModalShown([](CDialog& chooser) { chooser.EndDialog(0); });
+        shown = CWndDriver::RunUntil(
+            [&] {
+                frmBase* title = splash.m_Switcher.ScreenOf("TITLESCREEN");
+                return title && title->IsWindowVisible();
+            },
+            10000);
+        if (shown) {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        }
+        g_QuitRequested = true;
+    });
+    splash.DoModal();
+    return shown;
+}
+
+// The seconds from starting the program until it says "shown"; -1 when it
+// ends without.
+double SecondsToShown(const std::string& command)
+{
     auto begin = std::chrono::steady_clock::now();
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        return -1;
     double seconds = -1;
-    {
-        frmSplash splash;
-        splash.m_Launcher = &launcher;
-        CWndDriver::WhenModalShown([&](CDialog&) {
-            CWndDriver::WhenModalShown([](CDialog& chooser) { chooser.EndDialog(0); });
-            bool shown = CWndDriver::RunUntil(
-                [&] {
-                    frmBase* title = splash.m_Switcher.ScreenOf("TITLESCREEN");
-                    return title && title->IsWindowVisible();
-                },
-                10000);
-            if (shown)
-                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-            g_QuitRequested = true;
-        });
-        splash.DoModal();
-    }
-    g_CurrentRecordset.reset();
-    g_MainConnection.Close();
-    g_AccountsConnection.Close();
-    SetNoticeHook({});
+    char line[512];
+    while (std::fgets(line, sizeof line, output))
+        if (std::strncmp(line, "shown", 5) == 0) {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            break;
+        }
+    pclose(output); // waits for the program to quit
     return seconds;
 }
 
-void BM_StartToTitleScreen(benchmark::State& state)
+void MeasureStarts(benchmark::State& state, const std::string& command)
 {
-    CWndDriver::EnsureApp();
     for (auto _ : state) {
-        double seconds = TimeOneStart();
+        double seconds = SecondsToShown(command);
         if (seconds < 0) {
-            state.SkipWithError("the title screen did not show");
+            state.SkipWithError("the window did not show");
             return;
         }
         state.SetIterationTime(seconds);
     }
+}
+
+void BM_MinimalQtStart(benchmark::State& state)
+{
+    MeasureStarts(state, ORVANTA_MINIMAL_QT_WINDOW);
+}
+
+void BM_StartToTitleScreen(benchmark::State& state)
+{
+    // This very program, started again to make one start.
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    MeasureStarts(state, "'" + self + "' " + START_ONCE);
 }
 
 void BM_SwitchScreens(benchmark::State& state)
@@ -114,7 +151,9 @@ void BM_SwitchScreens(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_StartToTitleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
+BENCHMARK(BM_MinimalQtStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToTitleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -122,17 +161,14 @@ BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->Repo
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], START_ONCE) == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return StartOnce() ? 0 : 1;
+    }
     RegisterSubsystems(); // the real screens, as the planner has them
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-
-    auto report = [&](const char* name, const char* what, double bar) {
-        auto found = medians.find(name);
-        if (found == medians.end())
-            return;
-        std::printf("%s: median %.1f ms; bar %.0f ms: %s\n", what, found->second, bar,
-                    found->second <= bar ? "met" : "MISSED");
-    };
-    report("BM_StartToTitleScreen", "start to the title screen", START_BAR_SECONDS * 1000);
-    report("BM_SwitchScreens", "switching screens on 500 guests", SWITCH_BAR_MS);
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Against("start to the title screen", "BM_StartToTitleScreen", "BM_MinimalQtStart",
+                   "a minimal Qt program's start", START_BAR_MS, START_BAR_RATIO);
+    report.Time("switching screens on 500 guests", "BM_SwitchScreens", SWITCH_BAR_MS);
+    return report.Status();
 }

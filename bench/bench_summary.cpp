@@ -2,7 +2,7 @@
 // the screen, load it, paint it once and destroy it, as the switcher does.
 // The bar: a median of at most 50 ms.
 
-#include "CMedianReporter.h"
+#include "CBarReport.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CSharedFonts.h"
 #include "platform/ui/CWinApp.h"
@@ -74,12 +74,8 @@ BENCHMARK(BM_SummarySwitch)->Unit(benchmark::kMillisecond)->Repetitions(10)->Rep
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, double> medians = RunBenchmarks(argc, argv);
-    auto open = medians.find("BM_SummarySwitch");
-    if (open == medians.end())
-        return 0;
-    std::printf("summary of %i guests and %i costs, create, load, first paint and destroy: median %.1f ms; "
-                "bar 50 ms: %s\n",
-                GUESTS, COSTS, open->second, open->second <= 50.0 ? "met" : "MISSED");
-    return 0;
+    CBarReport report(RunBenchmarks(argc, argv));
+    report.Time("summary of 500 guests and 54 costs, create, load, first paint and destroy", "BM_SummarySwitch",
+                50.0);
+    return report.Status();
 }

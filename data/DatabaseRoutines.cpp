@@ -60,7 +60,12 @@ double FloatOf(const CDbValue* v)
 
 CString StringOf(const CDbValue* v)
 {
-    return v ? CString(v->AsText()) : CString();
+    if (!v)
+        return CString();
+    // Text, the common case, converts straight from the value it is kept in.
+    if (v->type == CDbValue::Text)
+        return v->text.empty() ? CString() : CString(v->text);
+    return CString(v->AsText());
 }
 
 bool BoolOf(const CDbValue* v)

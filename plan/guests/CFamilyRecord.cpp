@@ -25,6 +25,26 @@ void CFamilyRecord::SetFieldsAndLoadGuests(int id, const CString& familyName, co
                                            const CString& county, const CString& postcode, const CString& phone,
                                            const CString& myNotes)
 {
+    SetFields(id, familyName, address1, address2, address3, county, postcode, phone, myNotes);
+
+    // In the order they were added.
+    CDbRecordsetPtr recordset = CreateRecordset();
+    OpenRecordset(recordset, CString::Formatted("SELECT * FROM Guests WHERE FamilyID=%d ORDER BY ID", id));
+    try {
+        for (; !recordset->IsEOF(); recordset->MoveNext()) {
+            SetCurrentRecordset(recordset);
+            AddGuestFromCurrentRow();
+        }
+    } catch (const CDbError&) {
+        // The guests read so far stay; the rest come with the next load.
+    }
+    recordset->Close();
+}
+
+void CFamilyRecord::SetFields(int id, const CString& familyName, const CString& address1, const CString& address2,
+                              const CString& address3, const CString& county, const CString& postcode,
+                              const CString& phone, const CString& myNotes)
+{
     m_ID = id;
     m_FamilyName = familyName;
     m_Address1 = address1;
@@ -36,20 +56,12 @@ void CFamilyRecord::SetFieldsAndLoadGuests(int id, const CString& familyName, co
     m_MyNotes = myNotes;
     m_Expanded = false;
     m_Selected = false;
+}
 
-    // In the order they were added.
-    CDbRecordsetPtr recordset = CreateRecordset();
-    OpenRecordset(recordset, CString::Formatted("SELECT * FROM Guests WHERE FamilyID=%d ORDER BY ID", id));
-    try {
-        for (; !recordset->IsEOF(); recordset->MoveNext()) {
-            SetCurrentRecordset(recordset);
-            NextGuestEntry().ReadFromCurrentRow();
-            ++m_GuestCount;
-        }
-    } catch (const CDbError&) {
-        // The guests read so far stay; the rest come with the next load.
-    }
-    recordset->Close();
+void CFamilyRecord::AddGuestFromCurrentRow()
+{
+    NextGuestEntry().ReadFromCurrentRow();
+    ++m_GuestCount;
 }
 
 void CFamilyRecord::AddGuest(int id, const CString& title, const CString& firstName, const CString& middleNames,

@@ -18,6 +18,12 @@ public:
     void SetFieldsAndLoadGuests(int id, const CString& familyName, const CString& address1,
                                 const CString& address2, const CString& address3, const CString& county,
                                 const CString& postcode, const CString& phone, const CString& myNotes);
+    // The family's fields only: collapsed, not selected, its guests as they are.
+    void SetFields(int id, const CString& familyName, const CString& address1, const CString& address2,
+                   const CString& address3, const CString& county, const CString& postcode, const CString& phone,
+                   const CString& myNotes);
+    // Appends the guest of the current row of the current recordset.
+    void AddGuestFromCurrentRow();
     // Appends a guest just inserted for this family. The address, phone,
     // bride and groom come from the family's row as stored (empty when it
     // cannot be read); no table, no seat, no notes.

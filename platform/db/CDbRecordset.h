@@ -5,8 +5,11 @@
 
 #include "platform/db/CDbValue.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CDbConnection;
@@ -19,12 +22,19 @@ public:
     // order; text with more than one statement is refused.
     void Open(CDbConnection& connection, const std::string& sql, const CDbParams& params = {});
     void Close();
+    CDbRecordset() = default;
+    // The set's room is kept for the next set opened.
+    ~CDbRecordset() { Close(); }
+    CDbRecordset(const CDbRecordset&) = default;
+    CDbRecordset(CDbRecordset&&) = default;
+    CDbRecordset& operator=(const CDbRecordset&) = default;
+    CDbRecordset& operator=(CDbRecordset&&) = default;
     bool IsOpen() const { return m_open; }
 
     // True past the last row, and for a closed set.
-    bool IsEOF() const { return !m_open || m_row >= m_rows.size(); }
+    bool IsEOF() const { return !m_open || m_row >= RowCount(); }
     void MoveNext();
-    int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+    int GetRecordCount() const { return static_cast<int>(RowCount()); }
 
     // The named field (any case) of the current row; CDbError when the set
     // is closed, past its end, or has no such column.
@@ -33,17 +43,28 @@ public:
     const std::vector<std::string>& FieldNames() const { return m_names; }
 
 private:
+    // Finds lower-cased names given as a view, without making a string.
+    struct CNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
     int FieldIndex(const std::string& name) const;
+    size_t RowCount() const { return m_names.empty() ? 0 : m_values.size() / m_names.size(); }
 
     bool m_open = false;
     size_t m_row = 0;
     std::vector<std::string> m_names;
     // Rows are mostly read field by field in the order of the SELECT (or
-    // its reverse): the fields beside the one found last are tried first.
-    // A name that stands twice is always found at its first place.
+    // its reverse): the fields beside the one found last are tried first,
+    // then the name's place is looked up. A name that stands twice is
+    // always found at its first place.
     mutable size_t m_lastField = 0;
     std::vector<bool> m_firstOfName;
-    std::vector<std::vector<CDbValue>> m_rows;
+    std::unordered_map<std::string, int, CNameHash, std::equal_to<>> m_placeOfName; // lower-cased names
+    // The rows one after the other, m_names.size() values each: one block
+    // for the whole set, however many rows it holds.
+    std::vector<CDbValue> m_values;
 };
 
 using CDbRecordsetPtr = std::shared_ptr<CDbRecordset>;

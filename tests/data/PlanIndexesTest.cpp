@@ -25,8 +25,13 @@ TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAn
     CTestInstall install;
     const char* costs = "SELECT * FROM Costs WHERE CategoryID=1";
     const char* seats = "SELECT * FROM SeatingPlanSeats WHERE SeatTableID=1";
+    const char* family = "SELECT * FROM Guests WHERE FamilyID=1 ORDER BY ID";
     EXPECT_NE(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos) << QueryPlan(costs);
     EXPECT_NE(QueryPlan(seats).find("IX_SeatingPlanSeats_SeatTableID"), std::string::npos) << QueryPlan(seats);
+    // A family's guests in the order they were added, through the shipped
+    // index and without a sort.
+    EXPECT_NE(QueryPlan(family).find("USING INDEX"), std::string::npos) << QueryPlan(family);
+    EXPECT_EQ(QueryPlan(family).find("TEMP B-TREE"), std::string::npos) << QueryPlan(family);
 
     // A plan of an earlier version has none; bringing it up to the
     // definition files makes them.

@@ -1,8 +1,10 @@
 // The guest and family records: the setter's order, copies, loading a
-// family's guests and adding a guest to a family in memory.
+// family's guests, reading every family with its guests at once and adding
+// a guest to a family in memory.
 
 #include "CGuestsFixture.h"
 
+#include "plan/guests/CFamilyListRead.h"
 #include "plan/guests/CFamilyRecord.h"
 
 namespace {
@@ -83,6 +85,77 @@ TEST_F(GuestRecordTest, AFamilyLoadsItsGuestsInTheOrderAddedWhateverTheirStatus)
     EXPECT_EQ(family.m_Guests[1].m_FirstName, "Bob");
     EXPECT_EQ(family.m_Guests[1].m_InvitationStatus, "Declined");
     EXPECT_EQ(family.m_Guests[2].m_FirstName, "Cat");
+}
+
+TEST_F(GuestRecordTest, ReadingAllFamiliesAtOnceGivesWhatEachFamilysOwnLoadGives)
+{
+    Execute("DELETE FROM Guests");
+    Execute("DELETE FROM Families");
+    int zed = AddFamily("Zed", "9 Row");
+    int abel = AddFamily("Abel");
+    int empty = AddFamily("Middle");
+    // Added out of their families' order, so that only the read's grouping
+    // puts them together; a guest of no family and one of a family that is
+    // gone belong to no entry.
+    AddGuest(zed, "Ann", "Zed");
+    AddGuest(abel, "Bob", "Abel", "Declined", "b@x");
+    AddGuest(0, "Lone", "Guest");
+    AddGuest(zed, "Cat", "Zed");
+    AddGuest(9999, "Stray", "Gone");
+    AddGuest(abel, "Dan", "Abel");
+    Execute(CString::Formatted("UPDATE Guests SET TableNumber=4, MyNotes='near the band' WHERE FirstName='Cat'"));
+
+    CArray<CFamilyRecord> families;
+    families.SetSize(1);
+    families[0].m_FamilyName = "kept"; // entries before the count stay
+    int count = 1;
+    families.SetSize(6); // spare entries past the families stay spare
+    families[2].m_Expanded = families[2].m_Selected = true;
+    CFamilyListRead::ReadInto(families, count);
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(families[0].m_FamilyName, "kept");
+
+    struct {
+        int id;
+        const char* name;
+        const char* address1;
+    } expected[] = {{abel, "Abel", "1 Lane"}, {empty, "Middle", "1 Lane"}, {zed, "Zed", "9 Row"}};
+    for (int i = 0; i < 3; ++i) {
+        const CFamilyRecord& read = families[1 + i];
+        CFamilyRecord own;
+        own.SetFieldsAndLoadGuests(expected[i].id, expected[i].name, expected[i].address1, "", "", "", "", "", "");
+        EXPECT_EQ(read.m_ID, own.m_ID) << expected[i].name;
+        EXPECT_EQ(read.m_FamilyName, own.m_FamilyName);
+        EXPECT_EQ(read.m_Address1, own.m_Address1);
+        EXPECT_FALSE(read.m_Expanded || read.m_Selected) << expected[i].name;
+        ASSERT_EQ(read.m_GuestCount, own.m_GuestCount) << expected[i].name;
+        for (int g = 0; g < own.m_GuestCount; ++g) {
+            const CGuestRecord& a = read.m_Guests[g];
+            const CGuestRecord& b = own.m_Guests[g];
+            EXPECT_EQ(a.m_ID, b.m_ID);
+            EXPECT_EQ(a.m_FirstName, b.m_FirstName);
+            EXPECT_EQ(a.m_InvitationStatus, b.m_InvitationStatus);
+            EXPECT_EQ(a.m_Email, b.m_Email);
+            EXPECT_EQ(a.m_TableNumber, b.m_TableNumber);
+            EXPECT_EQ(a.m_MyNotes, b.m_MyNotes);
+        }
+    }
+    EXPECT_EQ(families[3].m_Guests[1].m_FirstName, "Cat");
+    EXPECT_EQ(families[3].m_Guests[1].m_MyNotes, "near the band");
+}
+
+TEST_F(GuestRecordTest, ReadingAllFamiliesOnAClosedConnectionReadsNoneAndKeepsTheEntries)
+{
+    AddGuest(AddFamily("Gone"), "Ann", "Gone");
+    g_MainConnection.Close();
+    CArray<CFamilyRecord> families;
+    families.SetSize(1);
+    families[0].m_FamilyName = "kept";
+    int count = 1;
+    CFamilyListRead::ReadInto(families, count);
+    g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(families[0].m_FamilyName, "kept");
 }
 
 TEST_F(GuestRecordTest, AClosedConnectionKeepsTheFamilysFields)

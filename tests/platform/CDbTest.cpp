@@ -120,6 +120,26 @@ TEST_F(DbTest, RecordsetFieldsInAnyOrderAndRepeatedNames)
     }
 }
 
+// Every row keeps its own values, however many the set holds, and a name
+// longer than any column's usual one is found in any case.
+TEST_F(DbTest, RecordsetRowsKeepTheirOwnValues)
+{
+    for (int i = 0; i < 300; ++i)
+        m_db.Execute("INSERT INTO Guests (FirstName, Age) VALUES (?, ?)", {"Guest " + std::to_string(i), i});
+    const std::string longName(70, 'L');
+    CDbRecordset rs;
+    rs.Open(m_db, "SELECT FirstName, Age, Age * 2 AS " + longName + " FROM Guests ORDER BY Age");
+    EXPECT_EQ(rs.GetRecordCount(), 300);
+    int row = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        ASSERT_EQ(rs.GetField("age").AsInteger(), row);
+        ASSERT_EQ(rs.GetField("FIRSTNAME").text, "Guest " + std::to_string(row));
+        ASSERT_EQ(rs.GetField(std::string(70, 'l')).AsInteger(), 2 * row);
+    }
+    EXPECT_EQ(row, 300);
+    EXPECT_THROW(rs.GetField("Age"), CDbError);
+}
+
 TEST_F(DbTest, TwoConnectionsShareTheFile)
 {
     CDbConnection other;
