@@ -1,5 +1,7 @@
 #include "guests/frmGuestList.h"
 
+#include "plan/guests/CFamilyListRead.h"
+
 #include "guests/frmAddFamily.h"
 #include "guests/frmAddFamilyMember.h"
 
@@ -90,30 +92,8 @@ BOOL frmGuestList::OnInitDialog()
 
 void frmGuestList::LoadFamilies()
 {
-    CDbRecordsetPtr recordset = CreateRecordset();
-    OpenRecordset(recordset, "SELECT * FROM Families ORDER BY FamilyName");
-    try {
-        for (; !recordset->IsEOF(); recordset->MoveNext()) {
-            SetCurrentRecordset(recordset);
-            int id = ReadFieldInt("ID");
-            CString name = ReadFieldString("FamilyName");
-            CString address1 = ReadFieldString("Address1");
-            CString address2 = ReadFieldString("Address2");
-            CString address3 = ReadFieldString("Address3");
-            CString county = ReadFieldString("County");
-            CString postcode = ReadFieldString("Postcode");
-            CString phone = ReadFieldString("Phone");
-            CString notes = ReadFieldString("MyNotes");
-            int i = m_FamilyCount;
-            m_Families.SetAtGrow(i, CFamilyRecord());
-            ++m_FamilyCount;
-            m_Families[i].SetFieldsAndLoadGuests(id, name, address1, address2, address3, county, postcode, phone,
-                                                 notes);
-        }
-    } catch (const CDbError&) {
-        // The families read so far stay.
-    }
-    recordset->Close();
+    // The families read before a failed read stay.
+    CFamilyListRead::ReadInto(m_Families, m_FamilyCount);
     LayoutRows();
 }
 
