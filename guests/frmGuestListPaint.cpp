@@ -192,15 +192,17 @@ void frmGuestList::DrawExpandBox(CDC* dc, int y, bool expanded)
 
 void frmGuestList::OnPaintContent(CDC* dc)
 {
+    // Compared with one made string: a literal would make a string per guest.
+    static const CString yes("Yes");
     int children = 0;
     int total = m_UngroupedCount;
     for (int i = 0; i < m_FamilyCount; ++i) {
         total += m_Families[i].m_GuestCount;
         for (int j = 0; j < m_Families[i].m_GuestCount; ++j)
-            children += m_Families[i].m_Guests[j].m_Child == "Yes" ? 1 : 0;
+            children += m_Families[i].m_Guests[j].m_Child == yes ? 1 : 0;
     }
     for (int k = 0; k < m_UngroupedCount; ++k)
-        children += m_UngroupedGuests[k].m_Child == "Yes" ? 1 : 0;
+        children += m_UngroupedGuests[k].m_Child == yes ? 1 : 0;
 
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(255, 255, 255));

@@ -99,6 +99,19 @@ const char* const kZoomText =
     "diamonds take its color.\r\n\r\n"
     "For fuller details, click the yellow 'Help' icon at the top of the screen.";
 
+// Whether anything of the table's cells, seats or frames falls on the floor:
+// its box one cell wider on every side for the seats, and a pixel or two
+// more for the frames round it.
+bool TouchesFloor(const SeatingGeometry::CView& view, const CSeatingTable& table)
+{
+    const int size = view.CellSize();
+    const CPoint corner = SeatingGeometry::CellToPixel(view, table.m_X - 1, table.m_Y - 1);
+    const int right = corner.x + size * (table.m_Width + 2) + 3;
+    const int bottom = corner.y + size * (table.m_Height + 2) + 3;
+    const CRect floor = SeatingGeometry::FloorRect();
+    return corner.x - 3 < floor.right && right > floor.left && corner.y - 3 < floor.bottom && bottom > floor.top;
+}
+
 // A closed 1-pixel line around (l, t)-(r, b), corners included.
 void DrawFrame(CDC* dc, COLORREF colour, int l, int t, int r, int b)
 {
@@ -124,20 +137,29 @@ void frmSeatingPlan::OnPaintContent(CDC* dc)
         const CSeatingTable& table = m_Plan.m_Tables[t];
         return table.m_Dragged ? m_ActiveTable : table;
     };
+    // Tables whose seats and frames lie wholly outside the floor are passed
+    // over: the clip would hide every pixel of them. Name tags reach further
+    // and are drawn for every table that shows them.
     const int tables = m_Plan.m_TableCount;
+    const SeatingGeometry::CView view = View();
+    std::vector<int> shown;
+    shown.reserve(tables);
     for (int t = 0; t < tables; ++t)
+        if (TouchesFloor(view, picture(t)))
+            shown.push_back(t);
+    for (int t : shown)
         DrawTableOutline(dc, picture(t));
-    for (int t = 0; t < tables; ++t)
+    for (int t : shown)
         DrawEmptySeats(dc, picture(t));
-    for (int t = 0; t < tables; ++t)
+    for (int t : shown)
         DrawSeatedGuests(dc, picture(t));
-    for (int t = 0; t < tables; ++t)
+    for (int t : shown)
         DrawTableCells(dc, picture(t));
     if (m_PlacingTable)
         DrawPlacingTable(dc, m_MouseCellX, m_MouseCellY, m_NewTableWidth, m_NewTableHeight);
-    for (int t = 0; t < tables; ++t)
+    for (int t : shown)
         DrawTableBorder(dc, picture(t));
-    for (int t = 0; t < tables; ++t)
+    for (int t : shown)
         if (m_Plan.m_Tables[t].m_Highlighted)
             DrawHighlightFrame(dc, picture(t));
     DrawScrollArrows(dc);

@@ -211,3 +211,25 @@ TEST_F(frmSeatingPlanTest, ANameTagAtTheTopOfTheFloorShowsWholeBelowItsSeat)
     EXPECT_EQ(image.CountColour(CRect(seat.x, 118, seat.x + 20, seat.y), tagFill), 0);
     EXPECT_GT(image.CountColour(CRect(seat.x, seat.y + 24, seat.x + 20, seat.y + 90), tagFill), 40);
 }
+
+// Tables wholly off the floor are passed over by the paint; one whose cells
+// have scrolled off but whose seat still stands on the floor keeps it.
+TEST_F(frmSeatingPlanTest, ASeatOnTheFloorShowsWhenItsTableHasScrolledOff)
+{
+    int family = Insert("INSERT INTO Families (FamilyName) VALUES ('Sample')");
+    int amy = AddGuest("Amy", family);
+    AddMeal(1, amy);
+    int table = AddTable("Left", 2, 2, 2, 1);
+    Seat(table, CSeatingTable::Right, 0, amy);
+    AddTable("Far", 200, 200, 2, 1);
+    Open();
+    ASSERT_EQ(m_screen.m_Plan.m_TableCount, 2);
+    m_screen.m_ScrollY = 0;
+    for (int scrollX : {70, 0}) {
+        m_screen.m_ScrollX = scrollX;
+        CWndImage image = Repaint();
+        const CPoint seat = Cell(4, 2);
+        ASSERT_GE(seat.x + 3, SeatingGeometry::FloorRect().left) << scrollX;
+        EXPECT_EQ(image.Pixel(seat.x + 3 + 7, seat.y + 3 + 7), RGB(255, 0, 0)) << "Amy's seat at " << scrollX;
+    }
+}
