@@ -222,9 +222,9 @@ void frmBudget::OnPaintContent(CDC* dc)
                 cost.m_PositionY = i == 0 ? top + HEADER : category.m_Costs[static_cast<size_t>(i - 1)].m_BottomY;
                 cost.m_BottomY = cost.m_PositionY + ROW_HEIGHT;
             }
-        if (top >= m_ListRect.bottom)
-            continue;
         const int bottom = category.m_BottomY;
+        if (top >= m_ListRect.bottom || bottom < m_ListRect.top)
+            continue; // wholly outside the list: the clip would hide all of it
         if (category.m_Hover)
             DrawSkinStrip7(dc, BAND_X, top, BAND_WIDTH, height);
         else

@@ -117,6 +117,51 @@ TEST_F(SheetTest, PayerTagsShowOnlyWhileAskedFor)
     EXPECT_EQ(Pixels(m_Driver, CRect(60, 129, 478, 146), tag), 0);
 }
 
+// A category scrolled wholly above the list is left out of the paint; one
+// that still reaches into it is drawn as before. Scrolled on by a few
+// pixels, the list shows the same picture moved up.
+TEST_F(SheetTest, AScrolledListShowsTheSamePictureMovedUp)
+{
+    Execute("UPDATE Settings SET Value1='1' WHERE Type='COSTS' AND Name='ViewMode'");
+    for (int i = 0; i < 6; ++i) {
+        AddCategory(CString::Formatted("C%i", i), i);
+        AddCost(CString::Formatted("C%i", i), "x", "10", "12");
+        AddCost(CString::Formatted("C%i", i), "y", "20", "18");
+    }
+    OpenBudget();
+    auto listAt = [this](int offset) {
+        m_Budget.m_ScrollOffset = offset;
+        m_Budget.LayoutRows();
+        m_Budget.Invalidate(FALSE);
+        return m_Driver.Grab();
+    };
+    constexpr int STEP = 10;
+    // At 80 the first category reaches 3 pixels into the list; at 90 it lies
+    // wholly above and the second one reaches in.
+    const CWndImage before = listAt(80);
+    ASSERT_GE(m_Budget.m_Categories[0].m_BottomY, m_Budget.m_ListRect.top);
+    const CWndImage after = listAt(80 + STEP);
+    ASSERT_LT(m_Budget.m_Categories[0].m_BottomY, m_Budget.m_ListRect.top);
+    EXPECT_EQ(m_Budget.m_Categories[0].m_PositionY, 84 - 90) << "rows above keep their place";
+    // The gaps between categories show the still backdrop: only the bands
+    // themselves move with the list.
+    auto inBand = [this](int y) {
+        for (const CCostCategoryRow& category : m_Budget.m_Categories)
+            if (y >= category.m_PositionY && y <= category.m_BottomY)
+                return true;
+        return false;
+    };
+    const CRect list = m_Budget.m_ListRect;
+    int differing = 0;
+    int compared = 0;
+    for (int y = list.top; y < list.bottom - STEP; ++y)
+        if (inBand(y))
+            for (int x = 41; x < 41 + 442; ++x, ++compared)
+                differing += after.Pixel(x, y) != before.Pixel(x, y + STEP);
+    EXPECT_GT(compared, 0);
+    EXPECT_EQ(differing, 0);
+}
+
 class HitTest : public CBudgetFixture {
 protected:
     void SetUp() override

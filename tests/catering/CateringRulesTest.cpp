@@ -159,6 +159,22 @@ TEST_F(CateringPlanTest, LoadingDropsDeclinedAndDeletedGuestsInMemoryAndNamesOnl
     EXPECT_EQ(rs.GetField("ChosenGuests").text, stored) << "the row keeps every entry";
 }
 
+TEST_F(CateringPlanTest, AGuestWithoutANameIsStillNamedByWhatThereIs)
+{
+    const int kerr = static_cast<int>(InsertAndGetId(
+        g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES (NULL, 'Kerr', 'Yes')"));
+    const int blank = AddGuest({"", ""});
+    AddItem({"Buffet", "PerHead", 0, 12.5, 0, Entries({kerr, blank})});
+
+    CCateringPlan plan(g_MainConnection);
+    plan.LoadItems();
+    ASSERT_EQ(plan.m_ItemCount, 1);
+    const CCateringItem& item = plan.m_Items[0];
+    ASSERT_EQ(item.m_GuestNames.GetSize(), 2);
+    EXPECT_EQ(item.m_GuestNames[0], CString("Kerr, "));
+    EXPECT_EQ(item.m_GuestNames[1], CString(", "));
+}
+
 TEST_F(CateringPlanTest, QuantitiesLinesAndTotalsByChargeType)
 {
     int a = AddGuest({"Anna", "Brook"});
