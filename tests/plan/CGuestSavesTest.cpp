@@ -158,8 +158,8 @@ TEST_F(GuestSavesTest, ARefusedWriteKeepsEveryTableAsItWas)
                  return saved || !ids.empty();
              },
              "NEW.FirstName='Bo'"},
-            {"INSERT", "Families", "add family", [&] { return CFamilySaves::AddFamily({"Gone"}) > 0; }},
-            {"UPDATE", "Families", "edit family", [&] { return CFamilySaves::EditFamily(m_Family, {"Gone"}); }},
+            {"INSERT", "Families", "add family", [&] { return CFamilySaves::AddFamily({"Gone", "", "", "", "", "", ""}) > 0; }},
+            {"UPDATE", "Families", "edit family", [&] { return CFamilySaves::EditFamily(m_Family, {"Gone", "", "", "", "", "", ""}); }},
         },
         [&] {
             return AnnEverywhere() + "|" + std::to_string(Count("Guests")) + "|" +
