@@ -63,6 +63,7 @@ void frmSupplierSearch::OnSearch()
 void frmSupplierSearch::LoadResults()
 {
     m_Results.clear();
+    m_CardsLaidOut = false;
     const CString country = DropDownText("Country");
     const CString county = CountryNamed(country) ? DropDownText("CountyState") : CString();
     CDbRecordsetPtr rows = CreateRecordset();
