@@ -74,6 +74,7 @@ void frmSupplierSearch::LoadResults()
                           "ShowTelephone FROM FernleafAds WHERE Active='Y' AND ServiceType=? AND AdAppearsInCountry=? AND "
                           "(instr(lower(AdAppearsInRegions), lower(?)) > 0 OR AdAppearsInRegions='All')",
                           {m_ServiceType, country, "|" + county + "|"});
+    m_Results.reserve(static_cast<size_t>(rows->GetRecordCount()));
     try {
         for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
             const CDbRecordset& r = *rows;
