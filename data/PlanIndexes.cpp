@@ -13,11 +13,13 @@ struct CPlanIndex {
 };
 
 // Read by a column other than the row's ID, once per row of another list
-// (or, for the adverts, once per advert a download stores).
+// (or, for the adverts, once per advert a download stores; and by their
+// service, each supplier search reading one of the directory's categories).
 constexpr CPlanIndex kIndexes[] = {
     {kMainDatabaseTag, "Costs", "CategoryID"},
     {kMainDatabaseTag, "SeatingPlanSeats", "SeatTableID"},
     {kAccountsDatabaseTag, "FernleafAds", "AccountNumber"},
+    {kAccountsDatabaseTag, "FernleafAds", "ServiceType"},
 };
 
 } // namespace

@@ -53,6 +53,9 @@ public:
     // the rest are measured a batch at a time by timer 44, after which the
     // scroll range is exact too.
     void LayoutCards(int measureThrough = -1);
+    // The paint's layout: the places of the last one stay while no card's
+    // height changed and every card down to the view's bottom is measured.
+    void LayoutCardsForView();
     // One batch; true when every description is measured.
     bool MeasureMoreCards();
     void UpdateScrollRange();
@@ -93,6 +96,11 @@ public:
     int m_HitIndex = 0;
     CRgn m_CardRegion;
     CRgn m_WindowRegion;
+    bool m_CardsLaidOut = false; // cleared when a card's height may change
+    int m_LaidOutCount = 0;
+    int m_FirstUnmeasured = 0; // the first card the last layout gave an estimate
+    int m_PaintedFrom = 0;     // the cards the last paint drew
+    int m_PaintedTo = 0;
 
 private:
     const CCountryEntry* CountryNamed(const CString& name) const;

@@ -30,6 +30,7 @@ bool frmSupplierSearch::CheckBannerFiles()
             advert.m_BannerHeight = same->second->m_BannerHeight;
             advert.m_BannerLoaded = true;
             advert.m_BannerPending = false;
+            m_CardsLaidOut = false;
             continue;
         }
         LoadBannerImage(i);
@@ -52,6 +53,7 @@ void frmSupplierSearch::StartMissingBannerDownloads()
 void frmSupplierSearch::LoadBannerImage(int index)
 {
     CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    m_CardsLaidOut = false;
     advert.m_BannerLoaded = false;
     advert.m_BannerPending = false;
     const CString name = advert.BannerFileName();

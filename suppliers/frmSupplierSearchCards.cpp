@@ -16,6 +16,8 @@
 #include "suppliers/SiblingScreens.h"
 #include "suppliers/SupplierLinks.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* SCREEN_KEY = "ADVERTISERS";
@@ -80,6 +82,7 @@ int frmSupplierSearch::MeasureDescription(int index)
         dc->DrawText(advert.DescriptionBox, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         dc->SelectObject(old);
         advert.m_DescriptionHeight = r.Height();
+        m_CardsLaidOut = false;
     }
     return advert.m_DescriptionHeight;
 }
@@ -129,16 +132,29 @@ void frmSupplierSearch::LayoutCards(int measureThrough)
     const int viewBottom = 532 + m_ScrollOffset;
     bool unmeasured = false;
     int y = 130;
+    m_FirstUnmeasured = 0;
     for (int i = 0; i < ResultCount(); ++i) {
         CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
         const bool measure = !unmeasured && (y <= viewBottom || i <= measureThrough);
         advert.m_CardTop = y;
         advert.m_CardBottom = y + CardHeight(i, measure) + 3;
         unmeasured |= advert.Has(ADVERT_TEXT) && advert.m_DescriptionHeight < 0;
+        if (!unmeasured)
+            m_FirstUnmeasured = i + 1;
         y = advert.m_CardBottom + 11;
     }
+    m_CardsLaidOut = true;
+    m_LaidOutCount = ResultCount();
     if (unmeasured)
         SetTimer(IDT_MEASURECARDS, 0);
+}
+
+void frmSupplierSearch::LayoutCardsForView()
+{
+    const bool viewMeasured = m_FirstUnmeasured >= ResultCount()
+                              || m_Results[static_cast<size_t>(m_FirstUnmeasured)].m_CardTop > 532 + m_ScrollOffset;
+    if (!m_CardsLaidOut || m_LaidOutCount != ResultCount() || !viewMeasured)
+        LayoutCards();
 }
 
 bool frmSupplierSearch::MeasureMoreCards()
@@ -177,15 +193,24 @@ void frmSupplierSearch::OnPaintContent(CDC* dc)
         DrawLine(dc, 22, 119, 539, 119, RGB(82, 121, 174));
     }
     dc->SelectObject(old);
-    LayoutCards();
+    LayoutCardsForView();
     dc->SelectClipRgn(&m_CardRegion);
-    for (int i = 0; i < ResultCount(); ++i) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        if (advert.m_CardBottom - m_ScrollOffset < 130 || advert.m_CardTop - m_ScrollOffset > 532) {
-            advert.m_BannerRect = CRect();
-            continue; // off the list: nothing to see, and its links take no press
-        }
-        PaintCard(dc, advert, i);
+    // The cards painted last time lose their banner's hot spot first: a card
+    // off the list has nothing to see, and its links take no press.
+    for (int i = m_PaintedFrom; i < std::min(m_PaintedTo, ResultCount()); ++i)
+        m_Results[static_cast<size_t>(i)].m_BannerRect = CRect();
+    // The cards lie in order down the list: only those in view are painted.
+    const int s = m_ScrollOffset;
+    const auto first = std::partition_point(m_Results.begin(), m_Results.end(), [s](const CSupplierAdvert& advert) {
+        return advert.m_CardBottom - s < 130;
+    });
+    m_PaintedFrom = static_cast<int>(first - m_Results.begin());
+    m_PaintedTo = m_PaintedFrom;
+    for (; m_PaintedTo < ResultCount(); ++m_PaintedTo) {
+        CSupplierAdvert& advert = m_Results[static_cast<size_t>(m_PaintedTo)];
+        if (advert.m_CardTop - s > 532)
+            break;
+        PaintCard(dc, advert, m_PaintedTo);
     }
     dc->SelectClipRgn(&m_WindowRegion);
 }

@@ -63,6 +63,7 @@ void frmSupplierSearch::OnSearch()
 void frmSupplierSearch::LoadResults()
 {
     m_Results.clear();
+    m_CardsLaidOut = false;
     const CString country = DropDownText("Country");
     const CString county = CountryNamed(country) ? DropDownText("CountyState") : CString();
     CDbRecordsetPtr rows = CreateRecordset();
@@ -73,6 +74,7 @@ void frmSupplierSearch::LoadResults()
                           "ShowTelephone FROM FernleafAds WHERE Active='Y' AND ServiceType=? AND AdAppearsInCountry=? AND "
                           "(instr(lower(AdAppearsInRegions), lower(?)) > 0 OR AdAppearsInRegions='All')",
                           {m_ServiceType, country, "|" + county + "|"});
+    m_Results.reserve(static_cast<size_t>(rows->GetRecordCount()));
     try {
         for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
             const CDbRecordset& r = *rows;

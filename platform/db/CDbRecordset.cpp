@@ -24,32 +24,36 @@ std::string_view LowerCase(const std::string& name, char* buffer, size_t size, s
     return std::string_view(out, name.size());
 }
 
-// The room of the largest set closed lately, kept empty for the next set
-// opened: a list read again and again (each reload of a screen) neither
-// asks the system for its memory nor touches it in page by page again.
-// Never freed, so that a set closed as the program ends still finds it; a
-// room larger than a big plan's largest list (about 7 MB) is not kept.
-constexpr size_t MOST_VALUES_KEPT = 131072;
+// Rows are kept in chunks of a fixed size: a large set grows without
+// moving what it read so far. The chunks of sets closed lately are kept
+// empty for the next set opened, so that a list read again and again (each
+// reload of a screen) neither asks the system for its memory nor touches it
+// in page by page again. Never freed, so that a set closed as the program
+// ends still finds them; no more room than a big plan's largest list
+// (about 7 MB) is kept.
+constexpr size_t MOST_CHUNKS_KEPT = 131072 / CDbRecordset::VALUES_PER_CHUNK;
 std::mutex g_SpareLock;
-std::vector<CDbValue>* const g_SpareRoom = new std::vector<CDbValue>;
+std::vector<CDbRecordset::CChunk>* const g_SpareChunks = new std::vector<CDbRecordset::CChunk>;
 
-std::vector<CDbValue> TakeSpareRoom()
+std::vector<CDbRecordset::CChunk> TakeSpareChunks()
 {
-    std::vector<CDbValue> room;
+    std::vector<CDbRecordset::CChunk> spare;
     std::lock_guard<std::mutex> lock(g_SpareLock);
-    room.swap(*g_SpareRoom);
-    return room;
+    spare.swap(*g_SpareChunks);
+    return spare;
 }
 
-// Leaves `values` empty and without room; keeps their room when it is the
-// larger and not too large.
-void KeepSpareRoom(std::vector<CDbValue>& values)
+// Leaves `chunks` empty; keeps their room up to the limit, frees the rest.
+void KeepSpareChunks(std::vector<CDbRecordset::CChunk>& chunks)
 {
-    values.clear();
-    std::lock_guard<std::mutex> lock(g_SpareLock);
-    if (values.capacity() > g_SpareRoom->capacity() && values.capacity() <= MOST_VALUES_KEPT)
-        values.swap(*g_SpareRoom);
-    std::vector<CDbValue>().swap(values); // any other room goes back at once
+    for (CDbRecordset::CChunk& chunk : chunks)
+        chunk.clear();
+    {
+        std::lock_guard<std::mutex> lock(g_SpareLock);
+        for (; !chunks.empty() && g_SpareChunks->size() < MOST_CHUNKS_KEPT; chunks.pop_back())
+            g_SpareChunks->push_back(std::move(chunks.back()));
+    }
+    std::vector<CDbRecordset::CChunk>().swap(chunks);
 }
 
 } // namespace
@@ -64,10 +68,22 @@ void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const
     int columns = statement.ColumnCount();
     for (int c = 0; c < columns; ++c)
         names.push_back(statement.ColumnName(c));
-    std::vector<CDbValue> values = TakeSpareRoom();
+    std::vector<CChunk> spare = TakeSpareChunks();
+    std::vector<CChunk> chunks;
+    size_t valueCount = 0;
     while (statement.Step())
-        for (int c = 0; c < columns; ++c)
-            values.push_back(statement.Column(c));
+        for (int c = 0; c < columns; ++c, ++valueCount) {
+            if (chunks.empty() || chunks.back().size() == VALUES_PER_CHUNK) {
+                if (spare.empty()) {
+                    chunks.emplace_back().reserve(VALUES_PER_CHUNK);
+                } else {
+                    chunks.push_back(std::move(spare.back()));
+                    spare.pop_back();
+                }
+            }
+            chunks.back().push_back(statement.Column(c));
+        }
+    KeepSpareChunks(spare);
     std::vector<bool> firstOfName(names.size(), true);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t earlier = 0; earlier < i && firstOfName[i]; ++earlier)
@@ -81,7 +97,9 @@ void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const
     m_names = std::move(names);
     m_firstOfName = std::move(firstOfName);
     m_lastField = 0;
-    m_values = std::move(values);
+    KeepSpareChunks(m_chunks);
+    m_chunks = std::move(chunks);
+    m_valueCount = valueCount;
     m_row = 0;
     m_open = true;
 }
@@ -93,7 +111,8 @@ void CDbRecordset::Close()
     m_names.clear();
     m_firstOfName.clear();
     m_placeOfName.clear();
-    KeepSpareRoom(m_values);
+    m_valueCount = 0;
+    KeepSpareChunks(m_chunks);
 }
 
 void CDbRecordset::MoveNext()
@@ -131,5 +150,6 @@ const CDbValue& CDbRecordset::GetField(const std::string& name) const
     int i = FieldIndex(name);
     if (i < 0)
         throw CDbError("no column " + name);
-    return m_values[m_row * m_names.size() + static_cast<size_t>(i)];
+    const size_t at = m_row * m_names.size() + static_cast<size_t>(i);
+    return m_chunks[at / VALUES_PER_CHUNK][at % VALUES_PER_CHUNK];
 }

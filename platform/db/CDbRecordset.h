@@ -42,6 +42,9 @@ public:
     bool HasField(const std::string& name) const { return FieldIndex(name) >= 0; }
     const std::vector<std::string>& FieldNames() const { return m_names; }
 
+    static constexpr size_t VALUES_PER_CHUNK = 4096;
+    using CChunk = std::vector<CDbValue>;
+
 private:
     // Finds lower-cased names given as a view, without making a string.
     struct CNameHash {
@@ -50,7 +53,7 @@ private:
     };
 
     int FieldIndex(const std::string& name) const;
-    size_t RowCount() const { return m_names.empty() ? 0 : m_values.size() / m_names.size(); }
+    size_t RowCount() const { return m_names.empty() ? 0 : m_valueCount / m_names.size(); }
 
     bool m_open = false;
     size_t m_row = 0;
@@ -62,9 +65,10 @@ private:
     mutable size_t m_lastField = 0;
     std::vector<bool> m_firstOfName;
     std::unordered_map<std::string, int, CNameHash, std::equal_to<>> m_placeOfName; // lower-cased names
-    // The rows one after the other, m_names.size() values each: one block
-    // for the whole set, however many rows it holds.
-    std::vector<CDbValue> m_values;
+    // The rows one after the other, m_names.size() values each, in chunks
+    // of VALUES_PER_CHUNK values (a row may span two).
+    std::vector<CChunk> m_chunks;
+    size_t m_valueCount = 0;
 };
 
 using CDbRecordsetPtr = std::shared_ptr<CDbRecordset>;

@@ -10,10 +10,10 @@
 namespace {
 
 // SQLite's plan for a query, its lines joined.
-std::string QueryPlan(const std::string& sql)
+std::string QueryPlan(const std::string& sql, CDbConnection& database = g_MainConnection)
 {
     CDbRecordset rows;
-    rows.Open(g_MainConnection, "EXPLAIN QUERY PLAN " + sql);
+    rows.Open(database, "EXPLAIN QUERY PLAN " + sql);
     std::string plan;
     for (; !rows.IsEOF(); rows.MoveNext())
         plan += rows.GetField("detail").AsText() + "; ";
@@ -32,6 +32,11 @@ TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAn
     // index and without a sort.
     EXPECT_NE(QueryPlan(family).find("USING INDEX"), std::string::npos) << QueryPlan(family);
     EXPECT_EQ(QueryPlan(family).find("TEMP B-TREE"), std::string::npos) << QueryPlan(family);
+    // A supplier search reads one service's adverts, not every advert.
+    const char* adverts = "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType='Florist' AND "
+                          "AdAppearsInCountry='Britain'";
+    EXPECT_NE(QueryPlan(adverts, g_AccountsConnection).find("IX_FernleafAds_ServiceType"), std::string::npos)
+        << QueryPlan(adverts, g_AccountsConnection);
 
     // A plan of an earlier version has none; bringing it up to the
     // definition files makes them.

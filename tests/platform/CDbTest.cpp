@@ -140,6 +140,27 @@ TEST_F(DbTest, RecordsetRowsKeepTheirOwnValues)
     EXPECT_THROW(rs.GetField("Age"), CDbError);
 }
 
+// A set larger than the room kept between reads, with rows that straddle
+// the storage's chunks, read twice: the second read takes the kept room.
+TEST_F(DbTest, LargeRecordsetsReadEveryRowAgain)
+{
+    constexpr int ROWS = 50000;
+    const std::string sql = "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                            std::to_string(ROWS - 1) + ") SELECT x, x * 2 AS twice, 'G' || x AS name FROM n";
+    for (int pass = 0; pass < 2; ++pass) {
+        CDbRecordset rs;
+        rs.Open(m_db, sql);
+        ASSERT_EQ(rs.GetRecordCount(), ROWS);
+        int row = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++row) {
+            ASSERT_EQ(rs.GetField("x").AsInteger(), row) << pass;
+            ASSERT_EQ(rs.GetField("twice").AsInteger(), 2 * row) << pass;
+            ASSERT_EQ(rs.GetField("name").text, "G" + std::to_string(row)) << pass;
+        }
+        EXPECT_EQ(row, ROWS);
+    }
+}
+
 TEST_F(DbTest, TwoConnectionsShareTheFile)
 {
     CDbConnection other;
