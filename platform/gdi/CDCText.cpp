@@ -40,7 +40,7 @@ QString StripPrefixes(const QString& text, int& underline)
 
 // Breaks a paragraph between words where a word would pass maxWidth. A word
 // wider than the line stays whole; the spaces at a break are dropped.
-void WrapParagraph(const QString& para, int underline, int maxWidth, const QFontMetrics& fm,
+void WrapParagraph(const QString& para, int underline, int maxWidth, const CFontData& font,
                    std::vector<TextLine>& lines)
 {
     const qsizetype n = para.size();
@@ -57,7 +57,7 @@ void WrapParagraph(const QString& para, int underline, int maxWidth, const QFont
                 ++wordEnd;
             if (wordEnd == wordStart)
                 break;
-            const int width = fm.horizontalAdvance(para.mid(start, wordEnd - start));
+            const int width = font.Advance(para.mid(start, wordEnd - start));
             if (width > maxWidth && end != start)
                 break;
             end = wordEnd;
@@ -85,7 +85,7 @@ void WrapParagraph(const QString& para, int underline, int maxWidth, const QFont
 // cut falls between whole characters as the reader sees them (never inside a
 // surrogate pair or before an accent), and spaces before the dots go. When
 // not even the dots fit, the dots alone stand (clipped like any text).
-void EndWithEllipsis(TextLine& line, int maxWidth, const QFontMetrics& fm)
+void EndWithEllipsis(TextLine& line, int maxWidth, const CFontData& font)
 {
     const QString dots = QStringLiteral("...");
     std::vector<qsizetype> cuts; // character boundaries, shortest first
@@ -102,7 +102,7 @@ void EndWithEllipsis(TextLine& line, int maxWidth, const QFontMetrics& fm)
     size_t low = 0, high = cuts.size();
     while (low < high) {
         const size_t mid = (low + high + 1) / 2;
-        if (fm.horizontalAdvance(fitting(cuts[mid - 1])) <= maxWidth)
+        if (font.Advance(fitting(cuts[mid - 1])) <= maxWidth)
             low = mid;
         else
             high = mid - 1;
@@ -111,10 +111,10 @@ void EndWithEllipsis(TextLine& line, int maxWidth, const QFontMetrics& fm)
     line.text = fitting(kept);
     if (line.underline >= kept)
         line.underline = -1;
-    line.width = fm.horizontalAdvance(line.text);
+    line.width = font.Advance(line.text);
 }
 
-std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, const QFontMetrics& fm)
+std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, const CFontData& font)
 {
     const bool single = format & DT_SINGLELINE;
     QStringList paragraphs;
@@ -148,7 +148,7 @@ std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, con
         if (!(format & DT_NOPREFIX))
             para = StripPrefixes(para, underline);
         if ((format & DT_WORDBREAK) && !single) {
-            WrapParagraph(para, underline, maxWidth, fm, lines);
+            WrapParagraph(para, underline, maxWidth, font, lines);
         } else {
             TextLine line;
             line.text = para;
@@ -157,9 +157,9 @@ std::vector<TextLine> LayOut(const QString& text, UINT format, int maxWidth, con
         }
     }
     for (TextLine& line : lines) {
-        line.width = fm.horizontalAdvance(line.text);
+        line.width = font.Advance(line.text);
         if ((format & DT_END_ELLIPSIS) && line.width > maxWidth)
-            EndWithEllipsis(line, maxWidth, fm);
+            EndWithEllipsis(line, maxWidth, font);
     }
     return lines;
 }
@@ -239,7 +239,7 @@ int CDC::DrawText(const CString& text, int count, LPRECT rect, UINT format)
     const CFontData& font = d->Font();
     const int lineHeight =
         font.textMetric.tmHeight + ((format & DT_EXTERNALLEADING) ? font.textMetric.tmExternalLeading : 0);
-    const std::vector<TextLine> lines = LayOut(s, format, rect->right - rect->left, font.metrics);
+    const std::vector<TextLine> lines = LayOut(s, format, rect->right - rect->left, font);
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
 
     if (format & DT_CALCRECT) {
@@ -309,7 +309,7 @@ int CDC::DrawText(const CString& text, int count, LPRECT rect, UINT format)
 std::vector<CDC::TextLineOut> CDC::WordBreakLines(const CString& text, int width) const
 {
     std::vector<TextLineOut> out;
-    for (const TextLine& line : LayOut(text.q(), DT_WORDBREAK | DT_NOPREFIX, width, d->Font().metrics))
+    for (const TextLine& line : LayOut(text.q(), DT_WORDBREAK | DT_NOPREFIX, width, d->Font()))
         out.push_back({CString(line.text), line.width});
     return out;
 }
@@ -325,7 +325,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     line.text = text.q();
     // Only an opaque background needs the width (the box behind the text).
     if (d->backMode == OPAQUE)
-        line.width = font.metrics.horizontalAdvance(line.text);
+        line.width = font.Advance(line.text);
     const bool rotated = font.logFont.lfEscapement % 3600 != 0;
     if (rotated) {
         p->save();
@@ -343,7 +343,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 CSize CDC::GetTextExtent(const CString& text) const
 {
     const CFontData& font = d->Font();
-    return CSize(font.metrics.horizontalAdvance(text.q()), font.textMetric.tmHeight);
+    return CSize(font.Advance(text.q()), font.textMetric.tmHeight);
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const

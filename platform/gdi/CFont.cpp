@@ -77,6 +77,21 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
     return TRUE;
 }
 
+int CFontData::Advance(const QString& text) const
+{
+    if (text.size() > LONGEST_KEPT)
+        return metrics.horizontalAdvance(text);
+    std::lock_guard<std::mutex> lock(m_WidthsLock);
+    auto kept = m_Widths.constFind(text);
+    if (kept != m_Widths.constEnd())
+        return *kept;
+    if (m_Widths.size() >= MOST_KEPT)
+        m_Widths.clear();
+    const int width = metrics.horizontalAdvance(text);
+    m_Widths.insert(text, width);
+    return width;
+}
+
 int CFont::GetLogFont(LOGFONT* logFont) const
 {
     if (!m_data || !logFont)

@@ -5,12 +5,28 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QString>
+
+#include <mutex>
 
 struct CFontData {
     CFontData(const LOGFONT& logFont, const QFont& font);
+
+    // The advance of a text in this font, as `metrics` gives it. Screens draw
+    // the same texts on every repaint, so the widths of short texts are kept:
+    // shaping a text to measure it costs far more than finding it again.
+    int Advance(const QString& text) const;
 
     LOGFONT logFont;
     QFont font; // sized in pixels
     QFontMetrics metrics;
     TEXTMETRIC textMetric;
+
+private:
+    static constexpr qsizetype LONGEST_KEPT = 200; // characters; longer texts are measured each time
+    static constexpr qsizetype MOST_KEPT = 4096;   // widths; the store starts again when full
+
+    mutable std::mutex m_WidthsLock;
+    mutable QHash<QString, int> m_Widths;
 };

@@ -97,3 +97,24 @@ TEST(CFontTest, SizesFollowGdi)
     EXPECT_NEAR(tm.tmHeight, 16, 1);
     EXPECT_LT(tm.tmHeight - tm.tmInternalLeading, 16);
 }
+
+// Kept widths are the widths: again, in another font of the same text, past
+// the longest kept text, and after the store has filled and started again.
+TEST(CFontTest, KeptWidthsMatchTheMeasuredOnes)
+{
+    CFont small, large;
+    ASSERT_TRUE(small.CreatePointFont(90, "Tahoma"));
+    ASSERT_TRUE(large.CreatePointFont(240, "Tahoma Bold"));
+    const CFontData& a = *small.Data();
+    const CFontData& b = *large.Data();
+    const QString texts[] = {"", "Table 12", "Mr & Mrs Lockwood-Fairbairn", QString(300, 'w'), "Table 12"};
+    for (const QString& text : texts) {
+        EXPECT_EQ(a.Advance(text), a.metrics.horizontalAdvance(text)) << text.size();
+        EXPECT_EQ(b.Advance(text), b.metrics.horizontalAdvance(text)) << text.size();
+    }
+    EXPECT_LT(a.Advance("Table 12"), b.Advance("Table 12"));
+    for (int i = 0; i < 5000; ++i)
+        a.Advance(QString::number(i));
+    EXPECT_EQ(a.Advance("4999"), a.metrics.horizontalAdvance("4999"));
+    EXPECT_EQ(a.Advance("Table 12"), a.metrics.horizontalAdvance("Table 12"));
+}
