@@ -170,7 +170,7 @@ void DrawLine(QPainter& p, const TextLine& line, int x, int y, int lineHeight, c
     if (dc.backMode == OPAQUE && line.width > 0)
         p.fillRect(QRect(x, y, line.width, lineHeight), ToQColor(dc.backColour));
     p.setPen(ToQColor(dc.textColour));
-    p.drawText(QPoint(x, y + font.textMetric.tmAscent), line.text);
+    font.Draw(p, QPoint(x, y + font.textMetric.tmAscent), line.text);
     if (line.underline >= 0 && line.underline < line.text.size()) {
         const int ux = x + font.metrics.horizontalAdvance(line.text.left(line.underline));
         const int uw = font.metrics.horizontalAdvance(line.text.at(line.underline));

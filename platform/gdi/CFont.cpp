@@ -4,6 +4,10 @@
 #include "platform/gdi/CFontData.h"
 #include "platform/gdi/CFontFaces.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextLayout>
+
 #include <cmath>
 #include <cstring>
 
@@ -90,6 +94,42 @@ int CFontData::Advance(const QString& text) const
     const int width = metrics.horizontalAdvance(text);
     m_Widths.insert(text, width);
     return width;
+}
+
+void CFontData::Draw(QPainter& painter, const QPoint& baseline, const QString& text) const
+{
+    if (text.isEmpty())
+        return;
+    // Lines under or through the text are drawn by the painter itself: a
+    // laid-out line places them otherwise where a fallback font takes over.
+    // Pages for a printer are laid out by the printer's own engine.
+    const bool onScreenImage = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (text.size() > LONGEST_KEPT || font.underline() || font.strikeOut() || !onScreenImage) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    std::shared_ptr<const QTextLayout> layout;
+    {
+        std::lock_guard<std::mutex> lock(m_LayoutsLock);
+        auto kept = m_Layouts.constFind(text);
+        if (kept != m_Layouts.constEnd()) {
+            layout = *kept;
+        } else {
+            auto made = std::make_shared<QTextLayout>(text, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            made->setTextOption(option);
+            made->beginLayout();
+            made->createLine();
+            made->endLayout();
+            if (m_Layouts.size() >= MOST_LAID_OUT)
+                m_Layouts.clear();
+            m_Layouts.insert(text, made);
+            layout = made;
+        }
+    }
+    const QTextLine line = layout->lineAt(0);
+    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
 }
 
 int CFont::GetLogFont(LOGFONT* logFont) const

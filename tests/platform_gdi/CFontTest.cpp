@@ -4,6 +4,9 @@
 #include "tests/platform_gdi/GdiTestSupport.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +120,46 @@ TEST(CFontTest, KeptWidthsMatchTheMeasuredOnes)
         a.Advance(QString::number(i));
     EXPECT_EQ(a.Advance("4999"), a.metrics.horizontalAdvance("4999"));
     EXPECT_EQ(a.Advance("Table 12"), a.metrics.horizontalAdvance("Table 12"));
+}
+
+// Kept layouts draw exactly what the painter draws from the text, in every
+// kind of font, over a turned painter, and again once kept.
+TEST(CFontTest, KeptLayoutsDrawWhatThePainterDraws)
+{
+    struct Face {
+        const char* name;
+        int height;
+        BYTE italic, underline, strikeOut;
+    };
+    const Face faces[] = {{"Tahoma", -11, 0, 0, 0},  {"Tahoma Bold", -16, 0, 1, 0}, {"Arial", 14, 1, 0, 1},
+                          {"Arial Bold", -9, 0, 0, 0}, {"Times New Roman", -20, 1, 0, 0}, {"Tahoma", -20, 0, 1, 0}};
+    const QString texts[] = {"Table 12", "Mr & Mrs Lockwood-Fairbairn", QString::fromUtf8("Zoë, Renée — café"),
+                             QString::fromUtf8("日本 שלום mixed"),
+                             "   spaced   out   ", QString(260, 'x')};
+    for (const Face& face : faces) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(face.height, 0, 0, 0, FW_NORMAL, face.italic, face.underline, face.strikeOut,
+                                    ANSI_CHARSET, 0, 0, 0, 0, face.name));
+        const CFontData& data = *font.Data();
+        for (const QString& text : texts)
+            for (int turn : {0, 270})
+                for (int pass = 0; pass < 2; ++pass) {
+                    QImage expected(400, 60, QImage::Format_RGB32), drawn(400, 60, QImage::Format_RGB32);
+                    for (QImage* image : {&expected, &drawn}) {
+                        image->fill(Qt::white);
+                        QPainter painter(image);
+                        painter.setFont(data.font);
+                        painter.setPen(QColor(20, 40, 160));
+                        if (turn) {
+                            painter.translate(200, 55);
+                            painter.rotate(turn);
+                        }
+                        if (image == &expected)
+                            painter.drawText(QPoint(3, 30), text);
+                        else
+                            data.Draw(painter, QPoint(3, 30), text);
+                    }
+                    EXPECT_TRUE(expected == drawn) << face.name << " " << text.toStdString() << " turned " << turn;
+                }
+    }
 }

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kChosen = 2;
 
-int CategoryId(const std::string& title)
-{
-    CDbRecordset row;
-    row.Open(g_MainConnection, "SELECT ID FROM DietaryCategories WHERE Title=?", {title});
-    return row.IsEOF() ? -1 : static_cast<int>(row.GetField("ID").AsInteger());
-}
-
 // Every category in its stored order, as the screen shows them.
 std::vector<int> StoredCategories()
 {
