@@ -2,6 +2,7 @@
 
 #include "data/SchemaUpgrade.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -9,27 +10,44 @@ namespace {
 struct CPlanIndex {
     const char* tag; // the database it belongs to
     const char* table;
-    const char* column;
+    std::initializer_list<const char*> columns;
 };
 
 // Read by a column other than the row's ID, once per row of another list
 // (or, for the adverts, once per advert a download stores; and by their
 // service, each supplier search reading one of the directory's categories).
-constexpr CPlanIndex kIndexes[] = {
-    {kMainDatabaseTag, "Costs", "CategoryID"},
-    {kMainDatabaseTag, "SeatingPlanSeats", "SeatTableID"},
-    {kAccountsDatabaseTag, "FernleafAds", "AccountNumber"},
-    {kAccountsDatabaseTag, "FernleafAds", "ServiceType"},
+// The diet guests are read in their categories' order, and one category's
+// again after a change: the index gives that order without a sort (the row's
+// ID, last in the order, is part of every index).
+const CPlanIndex kIndexes[] = {
+    {kMainDatabaseTag, "Costs", {"CategoryID"}},
+    {kMainDatabaseTag, "SeatingPlanSeats", {"SeatTableID"}},
+    {kMainDatabaseTag, "DietGuests", {"CategoryID", "MyIndex"}},
+    {kAccountsDatabaseTag, "FernleafAds", {"AccountNumber"}},
+    {kAccountsDatabaseTag, "FernleafAds", {"ServiceType"}},
 };
+
+bool ColumnsExist(CDbConnection& database, const CPlanIndex& index)
+{
+    for (const char* column : index.columns)
+        if (!database.ColumnExists(index.table, column))
+            return false;
+    return true;
+}
 
 } // namespace
 
 void CreatePlanIndexes(CDbConnection& database, const CString& tag)
 {
     for (const CPlanIndex& index : kIndexes) {
-        if (tag != index.tag || !database.ColumnExists(index.table, index.column))
+        if (tag != index.tag || !ColumnsExist(database, index))
             continue;
-        database.Execute(std::string("CREATE INDEX IF NOT EXISTS IX_") + index.table + "_" + index.column + " ON " +
-                         index.table + " (" + index.column + ")");
+        std::string name = std::string("IX_") + index.table;
+        std::string columns;
+        for (const char* column : index.columns) {
+            name += std::string("_") + column;
+            columns += (columns.empty() ? "" : ", ") + std::string(column);
+        }
+        database.Execute("CREATE INDEX IF NOT EXISTS " + name + " ON " + index.table + " (" + columns + ")");
     }
 }

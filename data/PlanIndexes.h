@@ -9,6 +9,6 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/text/CString.h"
 
-// Makes every index of the database with this tag whose table and column
+// Makes every index of the database with this tag whose table and columns
 // exist and that is not there yet; raises CDbError when a statement fails.
 void CreatePlanIndexes(CDbConnection& database, const CString& tag);

@@ -32,6 +32,14 @@ TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAn
     // index and without a sort.
     EXPECT_NE(QueryPlan(family).find("USING INDEX"), std::string::npos) << QueryPlan(family);
     EXPECT_EQ(QueryPlan(family).find("TEMP B-TREE"), std::string::npos) << QueryPlan(family);
+    // The diet guests in their categories' order, and one category's, through
+    // an index and without a sort.
+    for (const char* diets : {"SELECT d.* FROM DietGuests d JOIN Guests g ON g.ID = d.GuestID "
+                              "ORDER BY d.CategoryID, d.MyIndex, d.ID",
+                              "SELECT * FROM DietGuests WHERE CategoryID=1 ORDER BY MyIndex"}) {
+        EXPECT_NE(QueryPlan(diets).find("IX_DietGuests_CategoryID_MyIndex"), std::string::npos) << QueryPlan(diets);
+        EXPECT_EQ(QueryPlan(diets).find("TEMP B-TREE"), std::string::npos) << QueryPlan(diets);
+    }
     // A supplier search reads one service's adverts, not every advert.
     const char* adverts = "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType='Florist' AND "
                           "AdAppearsInCountry='Britain'";
