@@ -9,6 +9,7 @@
 #include "framework/SharedClipboard.h"
 #include "framework/frmBase.h"
 #include "platform/files/CPaths.h"
+#include "platform/net/CInternetSession.h"
 #include "platform/registry/CRegistryStore.h"
 #include "shell/CCompanionStarter.h"
 #include "shell/CStartupState.h"
@@ -39,6 +40,10 @@ frmSplash::~frmSplash() = default;
 BOOL frmSplash::OnInitDialog()
 {
     try {
+        // Beside the steps: the pictures the first windows draw, and the
+        // network library the online update opens.
+        PreloadBitmaps();
+        CInternetSession::Prepare();
         OpenDatabases();
         if (m_PlanUnavailable || !g_MainConnection.IsOpen() || !g_AccountsConnection.IsOpen()) {
             m_PlanUnavailable = true;

@@ -131,6 +131,9 @@ protected:
 
 private:
     void RunGuarded(void (frmSplash::*step)());
+    // The splash picture and the frame strips of the first window after it
+    // are decoded beside the start-up steps.
+    void PreloadBitmaps();
     void PaintSplash(CDC& target);
     void RunCountryStep();
     void RunCountryChooser();
