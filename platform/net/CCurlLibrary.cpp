@@ -1,6 +1,6 @@
 #include "platform/net/CCurlLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/types/SystemLibrary.h"
 
 #include <future>
 #include <mutex>
@@ -10,18 +10,12 @@ namespace {
 
 constexpr const char* kLibrary = "libcurl.so.4";
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 bool Open(CCurlLibrary& lib)
 {
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = systemlib::Open(kLibrary);
     if (!library)
         return false;
+    using systemlib::Resolve;
     decltype(&curl_global_init) globalInit = nullptr;
     const bool resolved = Resolve(library, "curl_global_init", globalInit) &&
                           Resolve(library, "curl_easy_init", lib.easy_init) &&
@@ -32,7 +26,6 @@ bool Open(CCurlLibrary& lib)
                           Resolve(library, "curl_easy_strerror", lib.easy_strerror) &&
                           Resolve(library, "curl_slist_append", lib.slist_append) &&
                           Resolve(library, "curl_slist_free_all", lib.slist_free_all);
-    // The library stays open for the rest of the run.
     return resolved && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
