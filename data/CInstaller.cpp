@@ -4,6 +4,8 @@
 #include "platform/files/CResourceFile.h"
 #include "data/RegistryRoutines.h"
 
+#include <iterator>
+
 const char* const CInstaller::kShippedFiles[4] = {"Corvelle.mdb", "Accounts.mdb", "CurrentDB.txt",
                                                   "CurrentAccountsDB.txt"};
 
@@ -12,17 +14,22 @@ CString CInstaller::DefaultInstallFolder()
     return paths::Join(paths::UserDataFolder(), "Orvanta");
 }
 
-bool CInstaller::InstallInto(const CString& folder)
+bool CInstaller::InstallInto(const CString& folder, int* copiedDatabases)
 {
+    if (copiedDatabases)
+        *copiedDatabases = 0;
     CString database = paths::Join(folder, "Database");
     if (!paths::MakeFolders(database) || !paths::MakeFolders(paths::Join(folder, "BannerImages")))
         return false;
-    for (const char* name : kShippedFiles) {
+    for (std::size_t i = 0; i < std::size(kShippedFiles); ++i) {
+        const char* name = kShippedFiles[i];
         CString target = paths::Join(database, name);
         if (paths::FileExists(target))
             continue;
         if (!resources::CopyTo(name, target))
             return false;
+        if (copiedDatabases && i < 2) // the plan and the accounts file
+            ++*copiedDatabases;
     }
     return true;
 }
@@ -34,8 +41,10 @@ CString CInstaller::InstallFolder()
     return folder.IsEmpty() ? DefaultInstallFolder() : folder;
 }
 
-CString CInstaller::EnsureInstalled(bool* planReinstalled)
+CString CInstaller::EnsureInstalled(bool* planReinstalled, bool* databasesShipped)
 {
+    if (databasesShipped)
+        *databasesShipped = false;
     CString folder;
     RegReadString(kProgramKey, "InstallPath", &folder);
     bool known = !folder.IsEmpty();
@@ -43,11 +52,14 @@ CString CInstaller::EnsureInstalled(bool* planReinstalled)
         folder = DefaultInstallFolder();
     CString plan = paths::Join(paths::Join(folder, "Database"), kShippedFiles[0]);
     bool planMissing = known && !paths::FileExists(plan);
-    if (!InstallInto(folder))
+    int copiedDatabases = 0;
+    if (!InstallInto(folder, &copiedDatabases))
         return CString();
     if (planReinstalled)
         *planReinstalled = planMissing;
     if (!known && RegWriteString(kProgramKey, "InstallPath", folder) != kRegOk)
         return CString();
+    if (databasesShipped)
+        *databasesShipped = copiedDatabases == 2;
     return folder;
 }

@@ -17,8 +17,11 @@ public:
     // Returns the install folder, installing first when "InstallPath" is
     // missing or its folder lacks shipped files. Empty when it failed.
     // planReinstalled, when given, tells whether the plan of a known install
-    // was missing and has been installed again from the shipped plan.
-    static CString EnsureInstalled(bool* planReinstalled = nullptr);
+    // was missing and has been installed again from the shipped plan;
+    // databasesShipped whether this call put both databases in place as
+    // they were shipped (neither was there before).
+    static CString EnsureInstalled(bool* planReinstalled = nullptr, bool* databasesShipped = nullptr);
     // Installs into a given folder; copies only files that are missing.
-    static bool InstallInto(const CString& folder);
+    // copiedDatabases, when given, counts the databases among the copies.
+    static bool InstallInto(const CString& folder, int* copiedDatabases = nullptr);
 };

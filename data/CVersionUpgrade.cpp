@@ -45,19 +45,28 @@ CVersionUpgrade::Result CVersionUpgrade::Run(const CString& installFolder)
     for (CDefinition& d : definitions) {
         d.installed = paths::Join(database, d.file);
         d.staged = d.installed + ".new";
+        if (!resources::Read(d.file, d.text)) {
+            WriteDebugLog(CString("upgrade: cannot read ") + d.file);
+            return Result::Failed;
+        }
+        changed = changed || d.text != WholeFile(d.installed);
+    }
+    // Most starts find nothing new and write nothing (a file left by a
+    // start that was cut short goes).
+    if (!changed) {
+        for (CDefinition& d : definitions)
+            Remove(d.staged);
+        return Result::NothingNew;
+    }
+    // The program's files are written beside the installed ones; each takes
+    // its place once its database holds what it defines.
+    for (CDefinition& d : definitions) {
         if (!resources::CopyTo(d.file, d.staged)) {
             WriteDebugLog(CString("upgrade: cannot write ") + d.staged);
             for (CDefinition& other : definitions)
                 Remove(other.staged);
             return Result::Failed;
         }
-        d.text = WholeFile(d.staged);
-        changed = changed || d.text != WholeFile(d.installed);
-    }
-    if (!changed) {
-        for (CDefinition& d : definitions)
-            Remove(d.staged);
-        return Result::NothingNew;
     }
 
     bool upgraded = true;

@@ -3,6 +3,8 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
+#include <optional>
+
 bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
 {
     CDateTime now = CDateUtil::NowUtc();
@@ -12,6 +14,15 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
     int stored[3] = {0, 0, 0};
     bool inserted = false;
 
+    // The three parts of the date are written together, in one commit: a
+    // start cut short never leaves half a date.
+    std::optional<CDbTransaction> transaction;
+    try {
+        transaction.emplace(connection);
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
+    }
     for (int i = 0; i < 3; ++i) {
         bool seen = false;
         CDbRecordsetPtr rs = CreateRecordset();
@@ -32,12 +43,15 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
             inserted = true;
         }
     }
-    if (inserted)
+    if (inserted) {
+        (void)transaction->TryCommit();
         return false;
+    }
     if (stored[0] == today[0] && stored[1] == today[1] && stored[2] == today[2])
         return true;
     for (int i = 2; i >= 0; --i)
         ExecuteSql(connection,
                    CString::Formatted("UPDATE Settings Set Value1=%i WHERE Name='%s'", today[i], keys[i]));
+    (void)transaction->TryCommit();
     return false;
 }

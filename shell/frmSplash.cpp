@@ -9,6 +9,7 @@
 #include "framework/SharedClipboard.h"
 #include "framework/frmBase.h"
 #include "platform/files/CPaths.h"
+#include "platform/net/CInternetSession.h"
 #include "platform/registry/CRegistryStore.h"
 #include "shell/CCompanionStarter.h"
 #include "shell/CStartupState.h"
@@ -39,6 +40,10 @@ frmSplash::~frmSplash() = default;
 BOOL frmSplash::OnInitDialog()
 {
     try {
+        // Beside the steps: the pictures the first windows draw, and the
+        // network library the online update opens.
+        PreloadBitmaps();
+        CInternetSession::Prepare();
         OpenDatabases();
         if (m_PlanUnavailable || !g_MainConnection.IsOpen() || !g_AccountsConnection.IsOpen()) {
             m_PlanUnavailable = true;
@@ -95,6 +100,7 @@ void frmSplash::OpenDatabases()
     m_ChooserOpen = false;
     m_PlanUnavailable = false;
     m_PlanRestored = false;
+    m_DatabasesShipped = false;
     m_UpgradeFailed = false;
     g_MainConnection.Close();
     g_AccountsConnection.Close();
@@ -103,7 +109,7 @@ void frmSplash::OpenDatabases()
         return;
     }
     bool planReinstalled = false;
-    m_InstallPath = CInstaller::EnsureInstalled(&planReinstalled);
+    m_InstallPath = CInstaller::EnsureInstalled(&planReinstalled, &m_DatabasesShipped);
     if (m_InstallPath.IsEmpty()) {
         CString folder = paths::Join(CInstaller::InstallFolder(), "Database");
         ShowStartNotice(CString::Formatted(kFolderNotWritable, folder,
@@ -278,11 +284,15 @@ void frmSplash::ReadUpdatedValue()
 
 // After an update, and on the first run, both databases are brought up to
 // their definition files, and the online update runs whatever the day.
+// Databases this start installed were built by this version's own upgrade
+// from the same files, so they are current already.
 void frmSplash::UpgradeDatabases()
 {
     if (m_Updated != "1" && m_TitleScreenEntered != FIRST_RUN)
         return;
     m_OnlineUpdate = true;
+    if (m_DatabasesShipped)
+        return;
     bool main = UpgradeMainDatabase();
     bool accounts = UpgradeAccountsDatabase();
     if (g_MainConnection.IsOpen() && g_AccountsConnection.IsOpen() && !(main && accounts))

@@ -96,6 +96,8 @@ public:
     // program ends at once and leaves the files as they are.
     bool m_PlanUnavailable = false;
     bool m_PlanRestored = false; // a back up took the damaged plan's place
+    // This start installed both databases as this version ships them.
+    bool m_DatabasesShipped = false;
     CScreenSwitcher m_Switcher;
     // Starts the companion; tests put a fake here.
     IProgramLauncher* m_Launcher = &m_ProgramLauncher;
@@ -129,6 +131,9 @@ protected:
 
 private:
     void RunGuarded(void (frmSplash::*step)());
+    // The splash picture and the frame strips of the first window after it
+    // are decoded beside the start-up steps.
+    void PreloadBitmaps();
     void PaintSplash(CDC& target);
     void RunCountryStep();
     void RunCountryChooser();

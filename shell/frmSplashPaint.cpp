@@ -6,12 +6,16 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNavigationState.h"
 #include "framework/CSharedFonts.h"
+#include "framework/CSkinStrips.h"
 #include "platform/ui/CPaintDC.h"
 #include "shell/CStartupState.h"
 #include "data/DatabaseRoutines.h"
 #include "shell/CPopupTable.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,13 @@ struct CTimedProgress {
 constexpr CTimedProgress TIMED_PROGRESS[] = {{1, 4}, {8, 5}, {12, 6}, {18, 7}, {25, 8}, {33, 9}};
 
 } // namespace
+
+void frmSplash::PreloadBitmaps()
+{
+    std::vector<UINT> ids = {SPLASH_BITMAP, PROGRESS_DOT_BITMAP};
+    ids.insert(ids.end(), std::begin(CSkinStrips::SlotBitmaps), std::end(CSkinStrips::SlotBitmaps));
+    CBitmap::Preload(std::move(ids));
+}
 
 void frmSplash::OnPaint()
 {

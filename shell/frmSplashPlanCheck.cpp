@@ -101,6 +101,7 @@ bool frmSplash::RestoreInPlace(const CString& planPath)
         return false;
     }
     m_PlanRestored = true;
+    m_DatabasesShipped = false; // the back up may come from an older version
     ShowStartNotice(CPlanBackup::kRestoreSuccessful);
     return true;
 }

@@ -20,6 +20,16 @@ bool Exists(const CString& name)
     return QFile::exists(ResourcePath(name));
 }
 
+bool Read(const CString& name, std::string& bytes)
+{
+    QFile in(ResourcePath(name));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray all = in.readAll();
+    bytes.assign(all.constData(), static_cast<size_t>(all.size()));
+    return true;
+}
+
 bool CopyTo(const CString& name, const CString& path)
 {
     QFile in(ResourcePath(name));

@@ -4,6 +4,7 @@
 #include "platform/gdi/CBitmapData.h"
 
 #include <cstring>
+#include <utility>
 
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
@@ -12,6 +13,11 @@ BOOL CBitmap::LoadBitmap(UINT resourceId)
         return FALSE;
     m_data = std::make_shared<CBitmapData>(std::move(image));
     return TRUE;
+}
+
+void CBitmap::Preload(std::vector<UINT> resourceIds)
+{
+    CBitmapCache::Preload(std::move(resourceIds));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)

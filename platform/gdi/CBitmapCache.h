@@ -7,8 +7,15 @@
 
 #include <QImage>
 
+#include <vector>
+
 class CBitmapCache {
 public:
     // The bitmap ":/bitmaps/<id>.png" in 32 bits a pixel; null when missing.
+    // A bitmap another thread is decoding is waited for, not decoded twice.
     static QImage Load(UINT resourceId);
+    // Decodes these bitmaps, in this order, on a thread of their own, so
+    // that a window about to appear finds them ready. The process waits for
+    // the thread before it ends.
+    static void Preload(std::vector<UINT> resourceIds);
 };

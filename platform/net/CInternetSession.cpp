@@ -1,5 +1,6 @@
 #include "platform/net/CInternetSession.h"
 
+#include "platform/net/CCurlLibrary.h"
 #include "platform/net/CTransfer.h"
 #include "platform/net/Windows1252.h"
 
@@ -98,4 +99,9 @@ EFetchResult CInternetSession::DownloadToFile(const CString& url, const CString&
     if (!complete && status == 0)
         return EFetchResult::NotFetched;
     return status == 200 ? EFetchResult::Failed : EFetchResult::NotFetched;
+}
+
+void CInternetSession::Prepare()
+{
+    CCurlLibrary::Prepare();
 }

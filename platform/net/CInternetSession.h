@@ -34,6 +34,10 @@ public:
                                        const std::atomic<bool>* cancel = nullptr, Progress progress = {});
 
     void Close() {}
+
+    // Opens the network library on a thread of its own, so that the first
+    // request made later does not wait for it.
+    static void Prepare();
 };
 
 namespace net {

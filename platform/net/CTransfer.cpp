@@ -1,12 +1,12 @@
 #include "platform/net/CTransfer.h"
 
+#include "platform/net/CCurlLibrary.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CNetLimits.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -80,16 +80,9 @@ int ErrorNumber(CURLcode result)
     return net::ErrorNumberOf(static_cast<int>(result));
 }
 
-struct CCurlGlobal {
-    CCurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-
 } // namespace
 
-CTransfer::CTransfer(std::string url) : m_Url(std::move(url))
-{
-    static CCurlGlobal global;
-}
+CTransfer::CTransfer(std::string url) : m_Url(std::move(url)) {}
 
 CTransfer::~CTransfer()
 {
@@ -126,44 +119,45 @@ void CTransfer::Start()
 void CTransfer::Run()
 {
     const CNetLimits& limits = m_Limits;
-    CURL* curl = curl_easy_init();
+    const CCurlLibrary* lib = CCurlLibrary::Get();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     CURLcode result = CURLE_FAILED_INIT;
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
     long status = 0;
     if (curl) {
-        headers = curl_slist_append(headers, "Cache-Control: no-cache");
-        headers = curl_slist_append(headers, "Pragma: no-cache");
+        headers = lib->slist_append(headers, "Cache-Control: no-cache");
+        headers = lib->slist_append(headers, "Pragma: no-cache");
         std::string contentType;
         if (m_Post) {
             contentType = "Content-Type: " + m_ContentType;
-            headers = curl_slist_append(headers, contentType.c_str());
+            headers = lib->slist_append(headers, contentType.c_str());
         }
         const std::string noProxy = NoProxyList();
         const std::string userAgent = UserAgent();
-        curl_easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, m_FollowRedirects ? 1L : 0L);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.m_MaxRedirects));
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.m_ConnectMs));
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TickCallback);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib->easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
+        lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, m_FollowRedirects ? 1L : 0L);
+        lib->easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+        lib->easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(limits.m_MaxRedirects));
+        lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.m_ConnectMs));
+        lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        lib->easy_setopt(curl, CURLOPT_NOPROXY, noProxy.c_str());
+        lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteCallback);
+        lib->easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TickCallback);
+        lib->easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         if (m_Post) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, m_PostBody.data());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_PostBody.size()));
+            lib->easy_setopt(curl, CURLOPT_POSTFIELDS, m_PostBody.data());
+            lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_PostBody.size()));
         }
         m_Curl = curl;
-        result = curl_easy_perform(curl);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result = lib->easy_perform(curl);
+        lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     }
     {
         std::lock_guard<std::mutex> guard(m_Lock);
@@ -172,12 +166,15 @@ void CTransfer::Run()
         if (result != CURLE_OK && !m_Failed) {
             m_Failed = true;
             m_Error = ErrorNumber(result);
-            m_ErrorText = errorText[0] ? errorText : curl_easy_strerror(result);
+            m_ErrorText = errorText[0] ? errorText
+                          : lib         ? lib->easy_strerror(result)
+                                        : "the network library could not be opened";
         }
     }
-    curl_slist_free_all(headers);
-    if (curl)
-        curl_easy_cleanup(curl);
+    if (curl) {
+        lib->slist_free_all(headers);
+        lib->easy_cleanup(curl);
+    }
     m_Changed.notify_all();
     Wake();
 }
@@ -189,7 +186,7 @@ std::size_t CTransfer::OnBody(const char* data, std::size_t size)
     m_Received += static_cast<std::int64_t>(size);
     if (!m_BodyStarted) {
         long status = 0;
-        curl_easy_getinfo(static_cast<CURL*>(m_Curl), CURLINFO_RESPONSE_CODE, &status);
+        CCurlLibrary::Get()->easy_getinfo(static_cast<CURL*>(m_Curl), CURLINFO_RESPONSE_CODE, &status);
         m_Status = static_cast<int>(status);
     }
     if (m_File) {

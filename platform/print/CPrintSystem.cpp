@@ -2,8 +2,7 @@
 
 #include "platform/print/CPrintWait.h"
 
-#include <cups/cups.h>
-#include <cups/pwg.h>
+#include "platform/print/CCupsLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +18,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The library, once CSchedulerLink has found it open.
+const CCupsLibrary& Cups()
+{
+    return *CCupsLibrary::Get();
+}
+
 constexpr std::chrono::milliseconds kUsualBound{5000};
 std::atomic<long long> g_boundMs{0};
 
@@ -27,17 +32,20 @@ class CSchedulerLink {
 public:
     explicit CSchedulerLink(std::chrono::milliseconds bound) : m_end(Clock::now() + bound)
     {
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+        // Without the library there is no print system to ask.
+        if (!CCupsLibrary::Get())
+            return;
+        m_http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1,
                               static_cast<int>(bound.count()), nullptr);
         if (m_http)
-            httpSetTimeout(m_http, 0.1, KeepWaiting, this);
+            Cups().httpSetTimeout(m_http, 0.1, KeepWaiting, this);
         else
             m_late = Clock::now() >= m_end;
     }
     ~CSchedulerLink()
     {
         if (m_http)
-            httpClose(m_http);
+            Cups().httpClose(m_http);
     }
     CSchedulerLink(const CSchedulerLink&) = delete;
     CSchedulerLink& operator=(const CSchedulerLink&) = delete;
@@ -71,7 +79,7 @@ struct CIppResponse {
     ~CIppResponse()
     {
         if (response)
-            ippDelete(response);
+            Cups().ippDelete(response);
     }
     CIppResponse(const CIppResponse&) = delete;
     CIppResponse& operator=(const CIppResponse&) = delete;
@@ -81,7 +89,7 @@ struct CIppResponse {
 std::string PrinterUri(const std::string& queue)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+    Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", Cups().ippPort(), "/printers/%s",
                      queue.c_str());
     return uri;
 }
@@ -89,34 +97,34 @@ std::string PrinterUri(const std::string& queue)
 // The names of the queues; nothing when the scheduler did not answer.
 std::optional<std::vector<std::string>> QueueNames(const CSchedulerLink& link)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    CIppResponse answer(cupsDoRequest(link.Http(), request, "/"));
+    ipp_t* request = Cups().ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/"));
     if (!answer.response)
         return std::nullopt;
     // With no queue at all the scheduler answers "not found".
     std::vector<std::string> names;
-    for (ipp_attribute_t* a = ippFindAttribute(answer.response, "printer-name", IPP_TAG_NAME); a;
-         a = ippFindNextAttribute(answer.response, "printer-name", IPP_TAG_NAME))
-        names.emplace_back(ippGetString(a, 0, nullptr));
+    for (ipp_attribute_t* a = Cups().ippFindAttribute(answer.response, "printer-name", IPP_TAG_NAME); a;
+         a = Cups().ippFindNextAttribute(answer.response, "printer-name", IPP_TAG_NAME))
+        names.emplace_back(Cups().ippGetString(a, 0, nullptr));
     return names;
 }
 
 int IntegerIn(ipp_t* collection, const char* name)
 {
-    ipp_attribute_t* a = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-    return a ? ippGetInteger(a, 0) : 0;
+    ipp_attribute_t* a = Cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return a ? Cups().ippGetInteger(a, 0) : 0;
 }
 
 bool PaperFromName(const char* name, CPrintQueue& queue)
 {
     if (!name || !*name)
         return false;
-    pwg_media_t* media = pwgMediaForPWG(name);
+    pwg_media_t* media = Cups().pwgMediaForPWG(name);
     if (!media)
-        media = pwgMediaForLegacy(name);
+        media = Cups().pwgMediaForLegacy(name);
     if (!media)
-        media = pwgMediaForPPD(name);
+        media = Cups().pwgMediaForPPD(name);
     if (!media)
         return false;
     queue.paperWidth = media->width;
@@ -128,27 +136,27 @@ bool PaperFromName(const char* name, CPrintQueue& queue)
 // media with its margins.
 void ReadPaper(const CSchedulerLink& link, const char* userMedia, CPrintQueue& queue)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = Cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     const std::string name = queue.name.ToUtf8();
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
     static const char* const wanted[] = {"media-col-default", "media-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    CIppResponse answer(cupsDoRequest(link.Http(), request, "/"));
+    Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/"));
     if (answer.response) {
-        if (ipp_attribute_t* col = ippFindAttribute(answer.response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
-            ipp_t* media = ippGetCollection(col, 0);
+        if (ipp_attribute_t* col = Cups().ippFindAttribute(answer.response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+            ipp_t* media = Cups().ippGetCollection(col, 0);
             queue.marginLeft = IntegerIn(media, "media-left-margin");
             queue.marginTop = IntegerIn(media, "media-top-margin");
             queue.marginRight = IntegerIn(media, "media-right-margin");
             queue.marginBottom = IntegerIn(media, "media-bottom-margin");
-            if (ipp_attribute_t* size = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
-                queue.paperWidth = IntegerIn(ippGetCollection(size, 0), "x-dimension");
-                queue.paperLength = IntegerIn(ippGetCollection(size, 0), "y-dimension");
+            if (ipp_attribute_t* size = Cups().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION)) {
+                queue.paperWidth = IntegerIn(Cups().ippGetCollection(size, 0), "x-dimension");
+                queue.paperLength = IntegerIn(Cups().ippGetCollection(size, 0), "y-dimension");
             }
         }
         if (queue.paperWidth <= 0 || queue.paperLength <= 0) {
-            ipp_attribute_t* media = ippFindAttribute(answer.response, "media-default", IPP_TAG_ZERO);
-            if (!media || !PaperFromName(ippGetString(media, 0, nullptr), queue))
+            ipp_attribute_t* media = Cups().ippFindAttribute(answer.response, "media-default", IPP_TAG_ZERO);
+            if (!media || !PaperFromName(Cups().ippGetString(media, 0, nullptr), queue))
                 queue.paperWidth = queue.paperLength = 0;
         }
     }
@@ -201,14 +209,14 @@ CQueueLookup LookUp(std::chrono::milliseconds bound)
     }
     std::string userMedia;
     // The user's default as the print system gives it, with their options.
-    if (cups_dest_t* dest = cupsGetNamedDest(link.Http(), nullptr, nullptr)) {
+    if (cups_dest_t* dest = Cups().cupsGetNamedDest(link.Http(), nullptr, nullptr)) {
         if (std::find(names->begin(), names->end(), dest->name) != names->end()) {
             found.queue.name = CString(dest->name);
             found.queue.options = UserJobOptions(dest);
-            if (const char* media = cupsGetOption("media", dest->num_options, dest->options))
+            if (const char* media = Cups().cupsGetOption("media", dest->num_options, dest->options))
                 userMedia = media;
         }
-        cupsFreeDests(1, dest);
+        Cups().cupsFreeDests(1, dest);
     }
     if (found.queue.name.IsEmpty()) {
         if (names->size() > 1) {
@@ -254,47 +262,47 @@ CPrintOutcome HandOver(std::chrono::milliseconds bound, const std::string& queue
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : userOptions)
         options.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
-    cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_JOB);
+    ipp_t* request = Cups().ippNewRequest(IPP_OP_CREATE_JOB);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, Cups().cupsUser());
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    Cups().cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_OPERATION);
+    Cups().cupsEncodeOptions2(request, static_cast<int>(options.size()), options.data(), IPP_TAG_JOB);
     int jobId = 0;
     {
-        CIppResponse answer(cupsDoRequest(link.Http(), request, "/printers/"));
+        CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/printers/"));
         if (!answer.response) {
             outcome.result = link.Silence();
             return outcome;
         }
-        if (ippGetStatusCode(answer.response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            ipp_attribute_t* message = ippFindAttribute(answer.response, "status-message", IPP_TAG_TEXT);
-            return Refusal(message ? ippGetString(message, 0, nullptr) : cupsLastErrorString());
+        if (Cups().ippGetStatusCode(answer.response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            ipp_attribute_t* message = Cups().ippFindAttribute(answer.response, "status-message", IPP_TAG_TEXT);
+            return Refusal(message ? Cups().ippGetString(message, 0, nullptr) : Cups().cupsLastErrorString());
         }
-        ipp_attribute_t* id = ippFindAttribute(answer.response, "job-id", IPP_TAG_INTEGER);
-        jobId = id ? ippGetInteger(id, 0) : 0;
+        ipp_attribute_t* id = Cups().ippFindAttribute(answer.response, "job-id", IPP_TAG_INTEGER);
+        jobId = id ? Cups().ippGetInteger(id, 0) : 0;
     }
     if (jobId <= 0)
-        return Refusal(cupsLastErrorString());
+        return Refusal(Cups().cupsLastErrorString());
 
-    bool sent = cupsStartDocument(link.Http(), queue.c_str(), jobId, title.c_str(), CUPS_FORMAT_PDF, 1) ==
+    bool sent = Cups().cupsStartDocument(link.Http(), queue.c_str(), jobId, title.c_str(), CUPS_FORMAT_PDF, 1) ==
                 HTTP_STATUS_CONTINUE;
     std::vector<char> buffer(65536);
     while (sent && pdf) {
         pdf.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize n = pdf.gcount();
         if (n > 0)
-            sent = cupsWriteRequestData(link.Http(), buffer.data(), static_cast<size_t>(n)) == HTTP_STATUS_CONTINUE;
+            sent = Cups().cupsWriteRequestData(link.Http(), buffer.data(), static_cast<size_t>(n)) == HTTP_STATUS_CONTINUE;
     }
-    const ipp_status_t status = cupsFinishDocument(link.Http(), queue.c_str());
+    const ipp_status_t status = Cups().cupsFinishDocument(link.Http(), queue.c_str());
     if (sent && status <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return outcome;
     if (link.WentSilent(status)) {
         outcome.result = link.Silence();
         return outcome;
     }
-    CPrintOutcome refused = Refusal(cupsLastErrorString());
-    cupsCancelJob2(link.Http(), queue.c_str(), jobId, 0); // the job holds no document: take it back
+    CPrintOutcome refused = Refusal(Cups().cupsLastErrorString());
+    Cups().cupsCancelJob2(link.Http(), queue.c_str(), jobId, 0); // the job holds no document: take it back
     return refused;
 }
 

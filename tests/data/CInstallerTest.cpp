@@ -11,7 +11,9 @@
 TEST(Installer, FirstStartInstallsAndASecondChangesNothing)
 {
     CTempFolder temp;
-    CString folder = CInstaller::EnsureInstalled();
+    bool shipped = false;
+    CString folder = CInstaller::EnsureInstalled(nullptr, &shipped);
+    EXPECT_TRUE(shipped);
     ASSERT_EQ(folder, CString((temp.Path() + "/data/Orvanta").c_str()));
     CString recorded;
     EXPECT_EQ(RegReadString(kProgramKey, "InstallPath", &recorded), kRegOk);
@@ -24,8 +26,16 @@ TEST(Installer, FirstStartInstallsAndASecondChangesNothing)
     // The user's plan is never overwritten by a later start.
     std::ofstream(db + "Corvelle.mdb", std::ios::app) << "user data";
     auto size = std::filesystem::file_size(db + "Corvelle.mdb");
-    EXPECT_EQ(CInstaller::EnsureInstalled(), folder);
+    EXPECT_EQ(CInstaller::EnsureInstalled(nullptr, &shipped), folder);
+    EXPECT_FALSE(shipped);
     EXPECT_EQ(std::filesystem::file_size(db + "Corvelle.mdb"), size);
+
+    // A plan put back beside the user's accounts file is no fresh install.
+    std::filesystem::remove(db + "Corvelle.mdb");
+    bool reinstalled = false;
+    EXPECT_EQ(CInstaller::EnsureInstalled(&reinstalled, &shipped), folder);
+    EXPECT_TRUE(reinstalled);
+    EXPECT_FALSE(shipped);
 }
 
 TEST(Installer, AnInstallPathAlreadySetIsUsed)

@@ -239,3 +239,18 @@ TEST(ShippedDatabases, OmittedValuesReadAsTheDefaultsTheCodeReliesOn)
     // Text keys compare ignoring case, as the budget's categories rely on.
     EXPECT_EQ(Rows(g_MainConnection, "SELECT * FROM Costs WHERE CategoryID='RINGS'"), 1);
 }
+
+// A first start that installed both databases skips their upgrade: the
+// upgrade must find nothing to change in them.
+TEST(ShippedDatabases, AreAlreadyWhatTheUpgradeMakesThem)
+{
+    CTestInstall install;
+    const std::string plan = install.DatabaseFile("Corvelle.mdb");
+    const std::string accounts = install.DatabaseFile("Accounts.mdb");
+    const std::string planBefore = ReadFile(plan);
+    const std::string accountsBefore = ReadFile(accounts);
+    ASSERT_TRUE(UpgradeMainDatabase());
+    ASSERT_TRUE(UpgradeAccountsDatabase());
+    EXPECT_TRUE(ReadFile(plan) == planBefore);
+    EXPECT_TRUE(ReadFile(accounts) == accountsBefore);
+}

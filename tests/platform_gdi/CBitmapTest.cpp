@@ -1,12 +1,17 @@
 // Resource bitmaps and the recipes they are drawn from.
 
 #include "resources/bitmaps/BitmapRecipe.h"
+#include "platform/gdi/CBitmapCache.h"
 #include "tests/platform_gdi/GdiTestSupport.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 TEST(CBitmapTest, LoadedBitmapsHaveTheirRecipesSize)
 {
@@ -25,6 +30,31 @@ TEST(CBitmapTest, LoadedBitmapsHaveTheirRecipesSize)
     CBitmap missing;
     EXPECT_FALSE(missing.LoadBitmap(99999));
     EXPECT_EQ(missing.GetSafeHandle(), nullptr);
+}
+
+// Bitmaps decoded beside the caller's work, and asked for by several
+// threads at once, are decoded once and shared; a missing one stays missing.
+TEST(CBitmapTest, PreloadedAndConcurrentLoadsShareOneDecodedImage)
+{
+    CBitmap::Preload({804, 767, 99998});
+    std::vector<const uchar*> bits(6);
+    std::vector<char> missing(6); // not vector<bool>: each thread writes its own element
+    std::vector<std::thread> loaders;
+    for (size_t i = 0; i < bits.size(); ++i)
+        loaders.emplace_back([&, i] {
+            const QImage image = CBitmapCache::Load(i % 2 ? 804 : 767);
+            bits[i] = image.constBits();
+            CBitmap absent;
+            missing[i] = !absent.LoadBitmap(99998);
+        });
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (size_t i = 0; i < bits.size(); ++i) {
+        ASSERT_NE(bits[i], nullptr) << i;
+        EXPECT_EQ(bits[i], bits[i % 2]) << i;
+        EXPECT_TRUE(missing[i]) << i;
+    }
+    EXPECT_NE(bits[0], bits[1]);
 }
 
 TEST(CBitmapTest, DrawingOnALoadedBitmapLeavesTheResourceAlone)
