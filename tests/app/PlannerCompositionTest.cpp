@@ -91,8 +91,9 @@ TEST_F(PlannerCompositionTest, EveryKeyOfTheTableShowsARealScreenWithItsTitle)
         frmBase* screen = m_Switcher.ScreenOf(key);
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->GetSafeHwnd() && screen->IsWindowVisible());
-        if (entry.m_Title)
+        if (entry.m_Title) {
             EXPECT_EQ(screen->GetWindowText(), CString(entry.m_Title));
+        }
         subsystemKeys += CScreenTable::IsRegistered(key) ? 1 : 0;
         previous = key;
     }
