@@ -15,11 +15,13 @@
 constexpr int USUAL_SIZE = 1;
 constexpr int LARGE_SIZE = 4;
 
-// Both sizes, a few short repetitions: the whole `make bench` stays short
-// even while a screen is slow at 4 x.
+// Both sizes, five repetitions of a quarter second each: long enough that
+// one slow moment of a shared machine does not decide a ratio (a tenth of a
+// second held only two or three iterations of the slower screens), short
+// enough that the whole `make bench` stays well within its ten minutes.
 inline void AtBothSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(USUAL_SIZE)->Arg(LARGE_SIZE)->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(5)
+    benchmark->Arg(USUAL_SIZE)->Arg(LARGE_SIZE)->Unit(benchmark::kMillisecond)->MinTime(0.25)->Repetitions(5)
         ->ReportAggregatesOnly(true);
 }
 
