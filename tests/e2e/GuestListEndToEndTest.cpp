@@ -144,6 +144,9 @@ TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
     ASSERT_FALSE(edit.empty()) << "the edit popup did not open";
     Desktop().Click(edit, 153 + 185, 104 + 9); // the end of the first name
     Desktop().Focus(edit);
+    // On a loaded machine the click can come before the popup has shown the
+    // name, leaving the caret at its start: End puts it after the name.
+    Desktop().Key("End");
     for (int i = 0; i < 4; ++i)
         Desktop().Key("BackSpace");
     Desktop().Type("Zoë");
@@ -151,7 +154,8 @@ TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
     ASSERT_TRUE(Desktop().WaitForWindowGone(edit)) << "the edit popup stayed open";
     // Read while the planner runs; the connection goes again at once.
     g_MainConnection.Open(m_Install.DatabaseFile("Corvelle.mdb"));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests WHERE FirstName='Zoë' AND LastName='Sample'"), "1");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests WHERE FirstName='Zoë' AND LastName='Sample'"), "1")
+        << Value("SELECT group_concat(FirstName || ' ' || LastName, ', ') FROM Guests").ToUtf8();
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
