@@ -85,15 +85,7 @@ int CFontData::Advance(const QString& text) const
 {
     if (text.size() > LONGEST_KEPT)
         return metrics.horizontalAdvance(text);
-    std::lock_guard<std::mutex> lock(m_WidthsLock);
-    auto kept = m_Widths.constFind(text);
-    if (kept != m_Widths.constEnd())
-        return *kept;
-    if (m_Widths.size() >= MOST_KEPT)
-        m_Widths.clear();
-    const int width = metrics.horizontalAdvance(text);
-    m_Widths.insert(text, width);
-    return width;
+    return m_Widths.Find(text, [&] { return metrics.horizontalAdvance(text); });
 }
 
 void CFontData::Draw(QPainter& painter, const QPoint& baseline, const QString& text) const
@@ -108,26 +100,16 @@ void CFontData::Draw(QPainter& painter, const QPoint& baseline, const QString& t
         painter.drawText(baseline, text);
         return;
     }
-    std::shared_ptr<const QTextLayout> layout;
-    {
-        std::lock_guard<std::mutex> lock(m_LayoutsLock);
-        auto kept = m_Layouts.constFind(text);
-        if (kept != m_Layouts.constEnd()) {
-            layout = *kept;
-        } else {
-            auto made = std::make_shared<QTextLayout>(text, font);
-            QTextOption option;
-            option.setWrapMode(QTextOption::NoWrap);
-            made->setTextOption(option);
-            made->beginLayout();
-            made->createLine();
-            made->endLayout();
-            if (m_Layouts.size() >= MOST_LAID_OUT)
-                m_Layouts.clear();
-            m_Layouts.insert(text, made);
-            layout = made;
-        }
-    }
+    const std::shared_ptr<const QTextLayout> layout = m_Layouts.Find(text, [&] {
+        auto made = std::make_shared<QTextLayout>(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        made->setTextOption(option);
+        made->beginLayout();
+        made->createLine();
+        made->endLayout();
+        return std::shared_ptr<const QTextLayout>(std::move(made));
+    });
     const QTextLine line = layout->lineAt(0);
     line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
 }

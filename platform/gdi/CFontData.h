@@ -15,6 +15,34 @@ class QPainter;
 class QPoint;
 class QTextLayout;
 
+// What a font keeps of the texts it has measured or laid out: at most
+// `most` values, the store starting again when full; safe from any thread.
+template <typename Value>
+class CKeptByText {
+public:
+    explicit CKeptByText(qsizetype most) : m_Most(most) {}
+
+    // The value kept for the text, made by `make` when there is none.
+    template <typename Make>
+    Value Find(const QString& text, Make make)
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        auto kept = m_Values.constFind(text);
+        if (kept != m_Values.constEnd())
+            return *kept;
+        if (m_Values.size() >= m_Most)
+            m_Values.clear();
+        Value value = make();
+        m_Values.insert(text, value);
+        return value;
+    }
+
+private:
+    const qsizetype m_Most;
+    std::mutex m_Lock;
+    QHash<QString, Value> m_Values;
+};
+
 struct CFontData {
     CFontData(const LOGFONT& logFont, const QFont& font);
 
@@ -36,11 +64,7 @@ struct CFontData {
 
 private:
     static constexpr qsizetype LONGEST_KEPT = 200; // characters; longer texts are measured each time
-    static constexpr qsizetype MOST_KEPT = 4096;   // widths; the store starts again when full
-    static constexpr qsizetype MOST_LAID_OUT = 1024; // layouts, larger than widths; likewise
 
-    mutable std::mutex m_WidthsLock;
-    mutable QHash<QString, int> m_Widths;
-    mutable std::mutex m_LayoutsLock;
-    mutable QHash<QString, std::shared_ptr<const QTextLayout>> m_Layouts;
+    mutable CKeptByText<int> m_Widths{4096};
+    mutable CKeptByText<std::shared_ptr<const QTextLayout>> m_Layouts{1024}; // larger than widths
 };
