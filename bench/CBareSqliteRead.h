@@ -2,7 +2,7 @@
 // The yardstick of the read bars: the rows a list reads, read by bare SQLite
 // prepared statements stepped over every column through the C API on the
 // plan's own connection, no project code in the loop. Measured in the same
-// run as the read, just before it.
+// run as the read, its repetitions shuffled among the read's.
 
 #include "data/DatabaseRoutines.h"
 

@@ -47,15 +47,25 @@ inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
     // says otherwise: medians of many short repetitions, and `make bench`
     // within its minutes.
     static char shortRepetitions[] = "--benchmark_min_time=0.2";
+    // The repetitions of all the benchmarks run in a shuffled order: a
+    // figure and its yardstick (a read and its bare read, a screen at both
+    // its sizes, a start and the minimal program's) are then measured over
+    // the same seconds, and a slow or fast moment of the machine falls on
+    // both alike instead of on whichever ran then.
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments(argv, argv + argc);
     bool minTimeGiven = false;
+    bool orderGiven = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark_filter", 18) == 0)
             BenchmarksFiltered() = true;
         minTimeGiven = minTimeGiven || std::strncmp(argv[i], "--benchmark_min_time", 20) == 0;
+        orderGiven = orderGiven || std::strncmp(argv[i], "--benchmark_enable_random_interleaving", 38) == 0;
     }
     if (!minTimeGiven)
         arguments.insert(arguments.begin() + 1, shortRepetitions);
+    if (!orderGiven)
+        arguments.insert(arguments.begin() + 1, interleaved);
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());

@@ -161,35 +161,16 @@ void BM_ArticlesRepaint(benchmark::State& state)
         state.SkipWithError("the list did not load its entries");
 }
 
-// The list at its loaded size: the first screen's entries and as many more.
-frmArticles& GrownScreen()
-{
-    frmArticles& screen = Screen();
-    static bool grown = (AddArticles(SHOWN_ENTRIES, LOADED_ROWS - SHOWN_ENTRIES), true);
-    (void)grown;
-    return screen;
-}
-
 // The rows the list reads: every article, most viewed first.
 void BM_BareArticlesRead(benchmark::State& state)
 {
-    GrownScreen();
+    UseArticles(LOADED_ROWS);
     MeasureBareSqliteRead(state, {"SELECT * FROM Articles ORDER BY Views DESC, ID"});
-}
-
-void BM_ArticlesLoad(benchmark::State& state)
-{
-    frmArticles& screen = GrownScreen();
-    for (auto _ : state)
-        screen.LoadArticles();
-    if (screen.m_List.m_EntryCount != LOADED_ROWS)
-        state.SkipWithError("the list did not load every row");
 }
 
 BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ArticlesLoad)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ArticlesSwitchBySize)->Apply(AtBothSizes);
 BENCHMARK(BM_ArticlesRepaintBySize)->Apply(AtBothSizes);
 BENCHMARK(BM_ArticlesReadBySize)->Apply(AtBothSizes);
@@ -200,7 +181,8 @@ int main(int argc, char** argv)
 {
     CBarReport report(RunBenchmarks(argc, argv));
     report.Repaint("articles list of 500 entries, 20 open, scrolled halfway, full repaint", "BM_ArticlesRepaint");
-    report.Read("articles list, loading 1,000 rows", "BM_ArticlesLoad", "BM_BareArticlesRead", 20.0);
+    report.Read("articles list, loading 1,000 rows", AtSize("BM_ArticlesReadBySize", USUAL_SIZE),
+                "BM_BareArticlesRead", 20.0);
     ReportBothSizes(report, {"articles (1,000 / 4,000 entries, 20 open)", "BM_ArticlesSwitchBySize",
                              "BM_ArticlesRepaintBySize", "BM_ArticlesReadBySize"});
     return report.Status();

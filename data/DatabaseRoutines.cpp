@@ -93,19 +93,36 @@ void ReportDatabaseError(const CDbError& error)
     WriteDebugLog("database: " + g_LastDatabaseError);
 }
 
-bool OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql,
-                     const CDbParams& params)
+namespace {
+
+using OpenWay = void (CDbRecordset::*)(CDbConnection&, const std::string&, const CDbParams&);
+
+bool OpenReportingFailure(OpenWay open, CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql,
+                          const CDbParams& params)
 {
     if (!recordset)
         recordset = CreateRecordset();
     try {
-        recordset->Open(connection, sql.ToUtf8(), params);
+        ((*recordset).*open)(connection, sql.ToUtf8(), params);
         return true;
     } catch (const CDbError& e) {
         recordset->Close();
         ReportDatabaseError(e);
         return false;
     }
+}
+
+} // namespace
+
+bool OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, const CString& sql,
+                     const CDbParams& params)
+{
+    return OpenReportingFailure(&CDbRecordset::Open, connection, recordset, sql, params);
+}
+
+bool OpenForwardOnlyRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params)
+{
+    return OpenReportingFailure(&CDbRecordset::OpenForwardOnly, g_MainConnection, recordset, sql, params);
 }
 
 bool OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params)

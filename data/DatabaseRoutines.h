@@ -24,6 +24,10 @@ bool OpenRecordsetOn(CDbConnection& connection, CDbRecordsetPtr& recordset, cons
                      const CDbParams& params = {});
 bool OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params = {});
 bool OpenAccountsRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params = {});
+// The same on the plan, forward-only (see CDbRecordset::OpenForwardOnly): a
+// failure later in the walk raises CDbError from MoveNext, which the caller
+// catches.
+bool OpenForwardOnlyRecordset(CDbRecordsetPtr& recordset, const CString& sql, const CDbParams& params = {});
 void SetCurrentRecordset(CDbRecordsetPtr recordset);
 
 // Fields of the current row; 0, 0.0, false or "" when the read fails. A

@@ -31,7 +31,8 @@ void CFamilyListRead::ReadInto(CArray<CFamilyRecord>& families, int& count)
     if (entryOfFamily.empty())
         return;
 
-    OpenRecordset(rows, "SELECT * FROM Guests WHERE FamilyID<>0 ORDER BY FamilyID, ID");
+    // Thousands of guests go straight from the file into their records.
+    OpenForwardOnlyRecordset(rows, "SELECT * FROM Guests WHERE FamilyID<>0 ORDER BY FamilyID, ID");
     try {
         for (; !rows->IsEOF(); rows->MoveNext()) {
             SetCurrentRecordset(rows);
@@ -39,8 +40,9 @@ void CFamilyListRead::ReadInto(CArray<CFamilyRecord>& families, int& count)
             if (entry != entryOfFamily.end())
                 families[entry->second].AddGuestFromCurrentRow();
         }
-    } catch (const CDbError&) {
+    } catch (const CDbError& e) {
         // The guests read so far stay; the rest come with the next load.
+        ReportDatabaseError(e);
     }
     rows->Close();
 }

@@ -58,16 +58,34 @@ void KeepSpareChunks(std::vector<CDbRecordset::CChunk>& chunks)
 
 } // namespace
 
+void CDbRecordset::TakeColumnNames(const CDbStatement& statement)
+{
+    std::vector<std::string> names;
+    const int columns = statement.ColumnCount();
+    for (int c = 0; c < columns; ++c)
+        names.push_back(statement.ColumnName(c));
+    std::vector<bool> firstOfName(names.size(), true);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t earlier = 0; earlier < i && firstOfName[i]; ++earlier)
+            firstOfName[i] = strcasecmp(names[earlier].c_str(), names[i].c_str()) != 0;
+    m_placeOfName.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        char buffer[64];
+        std::string spill;
+        m_placeOfName.emplace(std::string(LowerCase(names[i], buffer, sizeof buffer, spill)), static_cast<int>(i));
+    }
+    m_names = std::move(names);
+    m_firstOfName = std::move(firstOfName);
+    m_lastField = 0;
+}
+
 void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const CDbParams& params)
 {
     Close();
     if (!connection.IsOpen())
         throw CDbError("the connection is closed");
     CDbStatement statement(connection.Handle(), jet::Translate(sql).sql, params);
-    std::vector<std::string> names;
-    int columns = statement.ColumnCount();
-    for (int c = 0; c < columns; ++c)
-        names.push_back(statement.ColumnName(c));
+    const int columns = statement.ColumnCount();
     std::vector<CChunk> spare = TakeSpareChunks();
     std::vector<CChunk> chunks;
     size_t valueCount = 0;
@@ -84,24 +102,54 @@ void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const
             chunks.back().push_back(statement.Column(c));
         }
     KeepSpareChunks(spare);
-    std::vector<bool> firstOfName(names.size(), true);
-    for (size_t i = 0; i < names.size(); ++i)
-        for (size_t earlier = 0; earlier < i && firstOfName[i]; ++earlier)
-            firstOfName[i] = strcasecmp(names[earlier].c_str(), names[i].c_str()) != 0;
-    m_placeOfName.clear();
-    for (size_t i = 0; i < names.size(); ++i) {
-        char buffer[64];
-        std::string spill;
-        m_placeOfName.emplace(std::string(LowerCase(names[i], buffer, sizeof buffer, spill)), static_cast<int>(i));
-    }
-    m_names = std::move(names);
-    m_firstOfName = std::move(firstOfName);
-    m_lastField = 0;
+    TakeColumnNames(statement);
     KeepSpareChunks(m_chunks);
     m_chunks = std::move(chunks);
     m_valueCount = valueCount;
     m_row = 0;
     m_open = true;
+}
+
+void CDbRecordset::OpenForwardOnly(CDbConnection& connection, const std::string& sql, const CDbParams& params)
+{
+    Close();
+    if (!connection.IsOpen())
+        throw CDbError("the connection is closed");
+    m_stream = std::make_shared<CDbStatement>(connection.Handle(), jet::Translate(sql).sql, params);
+    TakeColumnNames(*m_stream);
+    m_chunks.assign(1, CChunk(m_names.size()));
+    m_forwardOnly = true;
+    m_open = true;
+    try {
+        ReadStreamedRow();
+    } catch (const CDbError&) {
+        Close();
+        throw;
+    }
+}
+
+// The statement's next row in place of the current one; past the end, the
+// statement is let go and with it the file's lock.
+void CDbRecordset::ReadStreamedRow()
+{
+    m_valueCount = 0;
+    if (!m_stream)
+        return;
+    bool row = false;
+    try {
+        row = m_stream->Step();
+    } catch (const CDbError&) {
+        m_stream.reset();
+        throw;
+    }
+    if (!row) {
+        m_stream.reset();
+        return;
+    }
+    CChunk& values = m_chunks.front();
+    for (size_t c = 0; c < values.size(); ++c)
+        m_stream->ReadColumn(static_cast<int>(c), values[c]);
+    m_valueCount = values.size();
 }
 
 void CDbRecordset::Close()
@@ -112,14 +160,21 @@ void CDbRecordset::Close()
     m_firstOfName.clear();
     m_placeOfName.clear();
     m_valueCount = 0;
-    KeepSpareChunks(m_chunks);
+    m_stream.reset();
+    if (m_forwardOnly)
+        m_chunks.clear(); // one row's values: no room worth keeping
+    else
+        KeepSpareChunks(m_chunks);
+    m_forwardOnly = false;
 }
 
 void CDbRecordset::MoveNext()
 {
     if (!m_open)
         throw CDbError("the recordset is closed");
-    if (m_row < RowCount())
+    if (m_forwardOnly)
+        ReadStreamedRow();
+    else if (m_row < RowCount())
         ++m_row;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A result set read row by row with its fields found by name: the ADO
 // recordset of the original design. Rows are read in full when it opens,
-// so no lock is held on the file while a caller walks them.
+// so no lock is held on the file while a caller walks them; or, opened
+// forward-only, each row as the walk reaches it.
 
 #include "platform/db/CDbValue.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CDbConnection;
+class CDbStatement;
 
 class CDbRecordset {
 public:
@@ -21,6 +23,15 @@ public:
     // is not the same as an open set without rows. "?" take the values in
     // order; text with more than one statement is refused.
     void Open(CDbConnection& connection, const std::string& sql, const CDbParams& params = {});
+    // Opens the set to be walked once, front to back, each row read from the
+    // file when MoveNext reaches it and held alone: for a long list read
+    // straight into records, whose values are then taken while they are
+    // fresh instead of after all the rest. The file stays locked for reading
+    // until the walk is past the last row or the set is closed, so nothing
+    // may write on the connection meanwhile; a failure on the way raises
+    // CDbError from MoveNext. GetRecordCount is -1, as for ADO's
+    // forward-only cursor. A copy walks the same rows.
+    void OpenForwardOnly(CDbConnection& connection, const std::string& sql, const CDbParams& params = {});
     void Close();
     CDbRecordset() = default;
     // The set's room is kept for the next set opened.
@@ -34,7 +45,7 @@ public:
     // True past the last row, and for a closed set.
     bool IsEOF() const { return !m_open || m_row >= RowCount(); }
     void MoveNext();
-    int GetRecordCount() const { return static_cast<int>(RowCount()); }
+    int GetRecordCount() const { return m_forwardOnly ? -1 : static_cast<int>(RowCount()); }
 
     // The named field (any case) of the current row; CDbError when the set
     // is closed, past its end, or has no such column.
@@ -53,6 +64,8 @@ private:
     };
 
     int FieldIndex(const std::string& name) const;
+    void TakeColumnNames(const CDbStatement& statement);
+    void ReadStreamedRow();
     size_t RowCount() const { return m_names.empty() ? 0 : m_valueCount / m_names.size(); }
 
     bool m_open = false;
@@ -69,6 +82,10 @@ private:
     // of VALUES_PER_CHUNK values (a row may span two).
     std::vector<CChunk> m_chunks;
     size_t m_valueCount = 0;
+    // Forward-only: the statement still to be stepped (none once past the
+    // end), its current row alone in the first chunk.
+    bool m_forwardOnly = false;
+    std::shared_ptr<CDbStatement> m_stream;
 };
 
 using CDbRecordsetPtr = std::shared_ptr<CDbRecordset>;

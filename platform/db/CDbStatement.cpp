@@ -94,22 +94,35 @@ std::string CDbStatement::ColumnName(int column) const
 CDbValue CDbStatement::Column(int column) const
 {
     CDbValue v;
+    ReadColumn(column, v);
+    return v;
+}
+
+void CDbStatement::ReadColumn(int column, CDbValue& into) const
+{
+    into.integer = 0;
+    into.real = 0;
     switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
-        v.type = CDbValue::Integer;
-        v.integer = sqlite3_column_int64(m_stmt, column);
+        into.type = CDbValue::Integer;
+        into.integer = sqlite3_column_int64(m_stmt, column);
+        into.text.clear();
         break;
     case SQLITE_FLOAT:
-        v.type = CDbValue::Real;
-        v.real = sqlite3_column_double(m_stmt, column);
+        into.type = CDbValue::Real;
+        into.real = sqlite3_column_double(m_stmt, column);
+        into.text.clear();
         break;
-    case SQLITE_NULL: break;
+    case SQLITE_NULL:
+        into.type = CDbValue::Null;
+        into.text.clear();
+        break;
     default: {
-        v.type = CDbValue::Text;
+        into.type = CDbValue::Text;
         const unsigned char* t = sqlite3_column_text(m_stmt, column);
-        v.text.assign(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)));
+        into.text.assign(t ? reinterpret_cast<const char*>(t) : "",
+                         static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)));
         break;
     }
     }
-    return v;
 }

@@ -28,6 +28,8 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     CDbValue Column(int column) const;
+    // The same into a value already there, whose text keeps its room.
+    void ReadColumn(int column, CDbValue& into) const;
 
 private:
     [[noreturn]] void Fail(const std::string& message, int code);

@@ -178,6 +178,50 @@ TEST_F(DbTest, TwoConnectionsShareTheFile)
               (std::vector<std::string>{"A", "B"}));
 }
 
+// Forward-only, each row is read as the walk reaches it: the same rows and
+// values as the set read whole, the file locked for reading only until the
+// walk is past its end or the set is closed.
+TEST_F(DbTest, ForwardOnlySetsReadRowsAsTheyGo)
+{
+    for (int i = 0; i < 300; ++i)
+        m_db.Execute("INSERT INTO Guests (FirstName, Age) VALUES (?, ?)",
+                     {i % 7 ? CDbParam("Guest " + std::to_string(i)) : CDbParam(nullptr), i});
+    const std::string sql = "SELECT FirstName, Age, Age / 2.0 AS Half FROM Guests ORDER BY Age";
+    CDbRecordset whole;
+    whole.Open(m_db, sql);
+    CDbRecordset streamed;
+    streamed.OpenForwardOnly(m_db, sql);
+    EXPECT_EQ(streamed.GetRecordCount(), -1);
+    int row = 0;
+    for (; !streamed.IsEOF(); streamed.MoveNext(), whole.MoveNext(), ++row)
+        for (const char* name : {"FirstName", "age", "HALF"}) {
+            const CDbValue& value = streamed.GetField(name);
+            const CDbValue& expected = whole.GetField(name);
+            ASSERT_EQ(value.type, expected.type) << row << name;
+            ASSERT_EQ(value.AsText(), expected.AsText()) << row << name;
+        }
+    EXPECT_EQ(row, 300);
+    EXPECT_TRUE(whole.IsEOF());
+    EXPECT_THROW(streamed.GetField("Age"), CDbError);
+
+    // Past the end and once closed mid-walk, another connection may write.
+    CDbConnection other;
+    other.Open(m_path);
+    other.SetBusyTimeout(0);
+    EXPECT_NO_THROW(other.Execute("INSERT INTO Guests (FirstName) VALUES ('After the walk')"));
+    streamed.OpenForwardOnly(m_db, sql);
+    EXPECT_THROW(other.Execute("INSERT INTO Guests (FirstName) VALUES ('During the walk')"), CDbError);
+    streamed.Close();
+    EXPECT_NO_THROW(other.Execute("INSERT INTO Guests (FirstName) VALUES ('After closing')"));
+
+    // No rows, and a statement that fails, as for a set read whole.
+    streamed.OpenForwardOnly(m_db, "SELECT * FROM Guests WHERE Age < 0");
+    EXPECT_TRUE(streamed.IsOpen());
+    EXPECT_TRUE(streamed.IsEOF());
+    EXPECT_THROW(streamed.OpenForwardOnly(m_db, "SELECT * FROM NoSuchTable"), CDbError);
+    EXPECT_FALSE(streamed.IsOpen());
+}
+
 TEST_F(DbTest, TransactionRollsBackUnlessCommitted)
 {
     {
