@@ -84,13 +84,15 @@ void CFeedList::Load(const CFeedChoices& choices)
 
     try {
         CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex));
+        OpenForwardOnlyRecordset(rs, ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex));
         for (; !rs->IsEOF(); rs->MoveNext()) {
             m_Entries.emplace_back();
             ++m_EntryCount;
             m_Entries.back().Fill(*rs, m_Kind);
         }
         rs->Close();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the rows read so far are listed
     } catch (...) {
         // The rows read so far are listed.
     }

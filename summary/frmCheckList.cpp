@@ -144,7 +144,7 @@ void frmCheckList::LoadItems()
     if (m_Filter >= 0 && m_Filter <= 2) {
         CDate today = CDateUtil::TodayUtc();
         // A failed read keeps the tasks read so far.
-        ForEachPlanRow(LOAD_STATEMENTS[m_Filter], [&] {
+        ForEachPlanRowAsItComes(LOAD_STATEMENTS[m_Filter], [&] {
             int year = ReadFieldInt("DateDueYear");
             int month = ReadFieldInt("DateDueMonth");
             int day = ReadFieldInt("DateDueDay");

@@ -96,7 +96,7 @@ void frmAddressBook::LoadAddresses()
     const int wantedID = g_RequestedSubKey == "0" ? 0 : g_RequestedSubKey.ToInt();
     bool wanted = false;
     CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT * FROM ServicesAddresses ORDER BY ServiceType");
+    OpenForwardOnlyRecordset(rows, "SELECT * FROM ServicesAddresses ORDER BY ServiceType");
     try {
         for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
             const CDbRecordset& r = *rows;
@@ -111,9 +111,10 @@ void frmAddressBook::LoadAddresses()
                 wanted = true;
             }
         }
-    } catch (const CDbError&) {
-        // the entries read so far stay listed
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the entries read so far stay listed
     }
+    rows->Close();
     m_ScrollOffset = 0;
     LayoutEntries();
     UpdateScrollRange();
