@@ -1,6 +1,6 @@
 #pragma once
-// Prints the benchmarks as usual and keeps each one's median, so a bench
-// can compare figures measured in the same run against its bars.
+// Prints the benchmarks' aggregates and keeps each one's figures, so a
+// bench can compare figures measured in the same run against its bars.
 
 #include <benchmark/benchmark.h>
 
@@ -10,23 +10,42 @@
 #include <string>
 #include <vector>
 
+// A bench's figures: each benchmark's median, and its repetitions in the
+// order they ran, in milliseconds by benchmark name ("BM_Read", or
+// "BM_Read/4" for a benchmark run with an argument).
+struct CBenchFigures {
+    std::map<std::string, double> m_Medians;
+    std::map<std::string, std::vector<double>> m_Repetitions;
+};
+
+// Prints each benchmark's aggregates (or its one run) and keeps the figures.
 class CMedianReporter : public benchmark::ConsoleReporter {
 public:
-    // In milliseconds, by benchmark name ("BM_Read", or "BM_Read/4" for a
-    // benchmark run with an argument).
-    std::map<std::string, double> m_Medians;
+    CBenchFigures m_Figures;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        // A benchmark's repetitions come in one call and their aggregates
+        // in the next: a repetition is shown only when it failed.
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred)
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate || run.repetitions <= 1 || run.error_occurred)
+                shown.push_back(run);
+            if (run.error_occurred)
                 continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
-            m_Medians[name] = run.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double ms =
+                run.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (!aggregate)
+                m_Figures.m_Repetitions[name].push_back(ms);
+            else if (run.aggregate_name == "median")
+                m_Figures.m_Medians[name] = ms;
         }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 };
 
@@ -39,8 +58,8 @@ inline bool& BenchmarksFiltered()
 }
 
 // Runs the benchmarks the command line asks for on the offscreen window
-// system and gives their medians (ms) by name.
-inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
+// system and gives their figures.
+inline CBenchFigures RunBenchmarks(int& argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Each repetition runs 0.2 s unless the benchmark or the command line
@@ -72,7 +91,7 @@ inline std::map<std::string, double> RunBenchmarks(int& argc, char** argv)
     CMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.m_Medians;
+    return reporter.m_Figures;
 }
 
 // A benchmark's median (ms) from RunBenchmarks; -1 when it did not run.

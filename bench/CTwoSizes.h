@@ -15,14 +15,16 @@
 constexpr int USUAL_SIZE = 1;
 constexpr int LARGE_SIZE = 4;
 
-// Both sizes, five repetitions of a quarter second each: long enough that
-// one slow moment of a shared machine does not decide a ratio (a tenth of a
-// second held only two or three iterations of the slower screens), short
-// enough that the whole `make bench` stays well within its ten minutes.
+// Both sizes, seven repetitions of a fifth of a second each, shuffled among
+// the other benchmarks' (see RunBenchmarks): long enough that one slow
+// moment of a shared machine does not decide a ratio (a tenth of a second
+// held only two or three iterations of the slower screens), and enough of
+// them that each repetition at 4 x finds one at the usual size run beside
+// it (see CBarReport::Ratio); short enough that the whole `make bench`
+// stays well within its ten minutes.
 inline void AtBothSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(USUAL_SIZE)->Arg(LARGE_SIZE)->Unit(benchmark::kMillisecond)->MinTime(0.25)->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    benchmark->Arg(USUAL_SIZE)->Arg(LARGE_SIZE)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(7);
 }
 
 // The name RunBenchmarks gives a benchmark's median at a size.

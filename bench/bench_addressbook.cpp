@@ -133,10 +133,10 @@ void BM_AddressBookReadBySize(benchmark::State& state)
     screen->DestroyWindow();
 }
 
-BENCHMARK(BM_SwitchToAddressBook)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AddressBookSwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_AddressBookRepaintBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_AddressBookReadBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_SwitchToAddressBook)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK_BY_SIZE(BM_AddressBookSwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_AddressBookRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_AddressBookReadBySize);
 
 } // namespace
 

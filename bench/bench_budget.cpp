@@ -131,11 +131,11 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OpenBudget)->Apply(AtBothSizes);
-BENCHMARK(BM_RepaintAfterWheel)->Apply(AtBothSizes);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReloadBudget)->Apply(AtBothSizes);
+TIMED_BENCHMARK_BY_SIZE(BM_OpenBudget);
+TIMED_BENCHMARK_BY_SIZE(BM_RepaintAfterWheel);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK_BY_SIZE(BM_ReloadBudget);
 
 } // namespace
 

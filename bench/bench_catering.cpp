@@ -145,12 +145,12 @@ void BM_CateringReadBySize(benchmark::State& state)
 }
 
 // One plain copy of a full frame, the unit the repaint is measured in.
-BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CateringSwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_CateringRepaintBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_CateringReadBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK_BY_SIZE(BM_CateringSwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_CateringRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_CateringReadBySize);
 
 } // namespace
 

@@ -121,11 +121,11 @@ void BM_CheckListRepaint(benchmark::State& state)
     screen->DestroyWindow();
 }
 
-BENCHMARK(BM_BareCheckListRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckListRead)->Apply(AtBothSizes);
-BENCHMARK(BM_CheckListOpen)->Apply(AtBothSizes);
-BENCHMARK(BM_CheckListRepaint)->Apply(AtBothSizes);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_BareCheckListRead)->Unit(benchmark::kMillisecond)->Repetitions(10);
+TIMED_BENCHMARK_BY_SIZE(BM_CheckListRead);
+TIMED_BENCHMARK_BY_SIZE(BM_CheckListOpen);
+TIMED_BENCHMARK_BY_SIZE(BM_CheckListRepaint);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
 

@@ -127,10 +127,10 @@ void BM_DietaryReadBySize(benchmark::State& state)
     screen->DestroyWindow();
 }
 
-BENCHMARK(BM_SwitchToDietaryRequirements)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DietarySwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_DietaryRepaintBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_DietaryReadBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_SwitchToDietaryRequirements)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK_BY_SIZE(BM_DietarySwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_DietaryRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_DietaryReadBySize);
 
 } // namespace
 

@@ -174,11 +174,11 @@ void BM_DirectoryRepaintBySize(benchmark::State& state)
         state.SkipWithError("the search did not find every advert");
 }
 
-BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SearchToFirstPaint)->Apply(AtBothSizes);
-BENCHMARK(BM_DirectorySwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_DirectoryRepaintBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK_BY_SIZE(BM_SearchToFirstPaint);
+TIMED_BENCHMARK_BY_SIZE(BM_DirectorySwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_DirectoryRepaintBySize);
 
 } // namespace
 

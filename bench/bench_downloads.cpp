@@ -55,8 +55,7 @@ void BM_FirstSupplierAdvertDownload(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FirstSupplierAdvertDownload)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_FirstSupplierAdvertDownload)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -168,12 +168,12 @@ void BM_BareArticlesRead(benchmark::State& state)
     MeasureBareSqliteRead(state, {"SELECT * FROM Articles ORDER BY Views DESC, ID"});
 }
 
-BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ArticlesSwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_ArticlesRepaintBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_ArticlesReadBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10);
+TIMED_BENCHMARK_BY_SIZE(BM_ArticlesSwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_ArticlesRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_ArticlesReadBySize);
 
 } // namespace
 

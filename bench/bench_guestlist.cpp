@@ -115,11 +115,11 @@ void BM_GuestListRepaint(benchmark::State& state)
     list.DestroyWindow();
 }
 
-BENCHMARK(BM_GuestListFirstPaint)->Apply(AtBothSizes);
-BENCHMARK(BM_GuestListRepaint)->Apply(AtBothSizes);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareGuestRead)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadGuestRecords)->Apply(AtBothSizes);
+TIMED_BENCHMARK_BY_SIZE(BM_GuestListFirstPaint);
+TIMED_BENCHMARK_BY_SIZE(BM_GuestListRepaint);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+TIMED_BENCHMARK(BM_BareGuestRead)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK_BY_SIZE(BM_LoadGuestRecords);
 
 } // namespace
 

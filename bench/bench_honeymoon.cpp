@@ -96,9 +96,9 @@ void BM_AddPopupForTheLongestHoneymoon(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_HoneymoonRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_AddPopupForTheLongestHoneymoon)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_HoneymoonRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_AddPopupForTheLongestHoneymoon)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
 

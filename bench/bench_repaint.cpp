@@ -131,8 +131,8 @@ void BM_FullRepaint(benchmark::State& state)
         state.SkipWithError("the screen did not paint");
 }
 
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 
 } // namespace
 

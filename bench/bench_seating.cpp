@@ -211,13 +211,13 @@ void BM_SeatingPlanDragStep(benchmark::State& state)
     screen->DestroyWindow();
 }
 
-BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SeatingPlanDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SeatingSwitchBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_SeatingRepaintBySize)->Apply(AtBothSizes);
-BENCHMARK(BM_SeatingReadBySize)->Apply(AtBothSizes);
+TIMED_BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetitions(9);
+TIMED_BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_SeatingPlanDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK_BY_SIZE(BM_SeatingSwitchBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_SeatingRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_SeatingReadBySize);
 
 } // namespace
 

@@ -174,13 +174,10 @@ void BM_SwitchScreens(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_MinimalQtStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToTitleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToSplashReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_MinimalQtStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+TIMED_BENCHMARK(BM_StartToTitleScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+TIMED_BENCHMARK(BM_StartToSplashReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+TIMED_BENCHMARK(BM_SwitchScreens)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 } // namespace
 

@@ -68,7 +68,7 @@ void BM_SummarySwitch(benchmark::State& state)
         state.SkipWithError("the summary did not load its guests");
 }
 
-BENCHMARK(BM_SummarySwitch)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_SummarySwitch)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
 

@@ -41,8 +41,8 @@ void BM_TitleRepaint(benchmark::State& state)
     SetNoticeHook({});
 }
 
-BENCHMARK(BM_TitleRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+TIMED_BENCHMARK(BM_TitleRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 
 } // namespace
 
