@@ -101,12 +101,11 @@ void UseArticles(int count)
     filled = count;
 }
 
-// Made, loaded and painted once, as the switcher opens it.
+// Made (which loads it) and painted once, as the switcher opens it.
 std::unique_ptr<frmArticles> OpenScreen()
 {
     auto screen = std::make_unique<frmArticles>();
     screen->Create(IDD_FORM);
-    screen->LoadArticles();
     screen->ShowWindow(SW_SHOW);
     screen->UpdateWindow();
     return screen;
