@@ -9,6 +9,7 @@
 #include "framework/SharedClipboard.h"
 #include "framework/frmBase.h"
 #include "platform/files/CPaths.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/net/CInternetSession.h"
 #include "platform/registry/CRegistryStore.h"
 #include "shell/CCompanionStarter.h"
@@ -35,7 +36,15 @@ frmSplash::frmSplash(CWnd* parent) : CDialog(IDD_FORM, parent), m_Switcher(*this
     CScreenHistory::ResetHistory();
 }
 
-frmSplash::~frmSplash() = default;
+// What the splash began beside its steps ends with it, even when the start
+// is cut short: the bitmaps' decoding reads the application's resources,
+// and the network library's loading reads the environment, which nothing
+// may change meanwhile (a test's tear-down, for one).
+frmSplash::~frmSplash()
+{
+    CBitmap::FinishPreloads();
+    CInternetSession::FinishPreparing();
+}
 
 BOOL frmSplash::OnInitDialog()
 {

@@ -20,6 +20,11 @@ void CBitmap::Preload(std::vector<UINT> resourceIds)
     CBitmapCache::Preload(std::move(resourceIds));
 }
 
+void CBitmap::FinishPreloads()
+{
+    CBitmapCache::FinishPreloads();
+}
+
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 {
     if (width <= 0 || height <= 0)

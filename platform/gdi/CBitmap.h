@@ -21,6 +21,8 @@ public:
     // Starts decoding numbered bitmaps a window is about to draw, in this
     // order, beside the caller's own work; a later LoadBitmap finds them.
     static void Preload(std::vector<UINT> resourceIds);
+    // Waits until those decodings have ended.
+    static void FinishPreloads();
     // Black, width x height, 32 bits a pixel.
     BOOL CreateCompatibleBitmap(CDC* pDC, int width, int height);
     // bitsPerPixel 1 (rows padded to 16 bits, 1 = white) or 32 (0x00RRGGBB); bits may be null (black).

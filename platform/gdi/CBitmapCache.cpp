@@ -81,3 +81,16 @@ void CBitmapCache::Preload(std::vector<UINT> resourceIds)
         // No thread to spare: each bitmap is decoded when it is first drawn.
     }
 }
+
+void CBitmapCache::FinishPreloads()
+{
+    CStore& store = Store();
+    std::vector<std::future<void>> preloads;
+    {
+        const std::lock_guard<std::mutex> guard(store.lock);
+        preloads.swap(store.preloads);
+    }
+    // Waited for outside the lock, which their loads take.
+    for (std::future<void>& preload : preloads)
+        preload.wait();
+}

@@ -18,4 +18,7 @@ public:
     // that a window about to appear finds them ready. The process waits for
     // the thread before it ends.
     static void Preload(std::vector<UINT> resourceIds);
+    // Waits for every such thread: one must not outlive the application
+    // whose resources it reads.
+    static void FinishPreloads();
 };

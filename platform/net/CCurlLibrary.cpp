@@ -69,3 +69,10 @@ void CCurlLibrary::Prepare()
         }
     });
 }
+
+void CCurlLibrary::FinishPreparing()
+{
+    CLoaded& loaded = Loaded();
+    if (loaded.preparation.valid())
+        loaded.preparation.wait();
+}

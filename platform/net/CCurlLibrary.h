@@ -22,4 +22,8 @@ struct CCurlLibrary {
     // Starts opening the library on a thread of its own; the process waits
     // for that thread before it ends.
     static void Prepare();
+    // Waits for the thread Prepare started, if any. Loading the library
+    // reads the environment, which must not meet a change to the
+    // environment on another thread (glibc's getenv and setenv do not mix).
+    static void FinishPreparing();
 };

@@ -105,3 +105,8 @@ void CInternetSession::Prepare()
 {
     CCurlLibrary::Prepare();
 }
+
+void CInternetSession::FinishPreparing()
+{
+    CCurlLibrary::FinishPreparing();
+}

@@ -36,8 +36,10 @@ public:
     void Close() {}
 
     // Opens the network library on a thread of its own, so that the first
-    // request made later does not wait for it.
+    // request made later does not wait for it; FinishPreparing waits for
+    // that thread (see CCurlLibrary).
     static void Prepare();
+    static void FinishPreparing();
 };
 
 namespace net {
