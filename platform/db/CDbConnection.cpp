@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+CDbWriteHook g_writeHook = nullptr;
+
 std::string Upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -141,6 +143,17 @@ void CDbConnection::Require() const
         throw CDbError("the connection is closed");
 }
 
+void CDbConnection::SetWriteHook(CDbWriteHook hook)
+{
+    g_writeHook = hook;
+}
+
+void CDbConnection::Notify(CDbWritePoint point)
+{
+    if (g_writeHook)
+        g_writeHook(*this, point);
+}
+
 int CDbConnection::Run(const std::string& sql, const CDbParams& params)
 {
     CDbStatement statement(m_db, sql, params);
@@ -157,6 +170,14 @@ void CDbConnection::SetBusyTimeout(int milliseconds)
 int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 {
     Require();
+    Notify(CDbWritePoint::BeforeStatement);
+    const int changed = Translated(sql, params);
+    Notify(CDbWritePoint::AfterStatement);
+    return changed;
+}
+
+int CDbConnection::Translated(const std::string& sql, const CDbParams& params)
+{
     jet::Translation t = jet::Translate(sql);
     if (!t.deferredTable.empty()) {
         std::string name = Unbracket(t.deferredTable);
@@ -179,10 +200,13 @@ int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 std::int64_t CDbConnection::ExecuteInsert(const std::string& sql, const CDbParams& params)
 {
     Require();
+    Notify(CDbWritePoint::BeforeStatement);
     jet::Translation t = jet::Translate(sql);
     if (Run(t.sql, params) < 1)
         throw CDbError("the insert made no row [" + sql + "]");
-    return sqlite3_last_insert_rowid(m_db);
+    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    Notify(CDbWritePoint::AfterStatement);
+    return id;
 }
 
 namespace {
@@ -221,11 +245,15 @@ void CDbConnection::CommitTrans()
         // SQLite has already undone the work, or nothing was begun.
         throw CDbError("no transaction to commit");
     }
-    if (m_depth == 1)
-        Run("COMMIT");
-    else
+    if (m_depth > 1) {
         Run("RELEASE " + SavepointName(m_depth - 1));
-    --m_depth;
+        --m_depth;
+        return;
+    }
+    Notify(CDbWritePoint::BeforeCommit);
+    Run("COMMIT");
+    m_depth = 0;
+    Notify(CDbWritePoint::AfterCommit);
 }
 
 void CDbConnection::RollbackTrans()

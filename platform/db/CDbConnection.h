@@ -10,6 +10,14 @@
 
 struct sqlite3;
 
+class CDbConnection;
+
+// The moments of a write that a test may stop a process at: around each
+// statement Execute or ExecuteInsert runs, and around the commit of each
+// outermost transaction (a savepoint's release is no commit).
+enum class CDbWritePoint { BeforeStatement, AfterStatement, BeforeCommit, AfterCommit };
+using CDbWriteHook = void (*)(CDbConnection& connection, CDbWritePoint point);
+
 class CDbConnection {
 public:
     CDbConnection() = default;
@@ -61,9 +69,17 @@ public:
 
     sqlite3* Handle() const { return m_db; }
 
+    // For the crash tests only: the hook sees every write point of every
+    // connection of the process; null (the default) turns it off.
+    static void SetWriteHook(CDbWriteHook hook);
+
 private:
+    void Notify(CDbWritePoint point);
+
     void Require() const;
     int Run(const std::string& sql, const CDbParams& params = {});
+    // Execute's work once the hook has seen the statement.
+    int Translated(const std::string& sql, const CDbParams& params);
     // Forgets the transactions SQLite has already ended by itself (it rolls
     // back on some I/O and memory failures).
     void SyncDepth();

@@ -236,6 +236,43 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"kept"});
 }
 
+namespace {
+
+std::vector<std::string> g_points;
+
+void RecordPoint(CDbConnection& connection, CDbWritePoint point)
+{
+    const char* names[] = {"statement", "done", "commit", "committed"};
+    g_points.push_back(std::string(names[static_cast<int>(point)]) + "@" +
+                       std::to_string(connection.TransactionDepth()));
+}
+
+} // namespace
+
+TEST_F(DbTest, TheWriteHookSeesEachStatementAndEachOutermostCommit)
+{
+    g_points.clear();
+    CDbConnection::SetWriteHook(RecordPoint);
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('alone')");
+    {
+        CDbTransaction outer(m_db);
+        m_db.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('first')");
+        {
+            CDbTransaction inner(m_db); // a savepoint: its release is no commit
+            m_db.Execute("UPDATE Guests SET Age=1");
+            inner.Commit();
+        }
+        EXPECT_THROW(m_db.Execute("INSERT INTO NoSuchTable VALUES (1)"), CDbError);
+        outer.Commit();
+    }
+    CDbRecordset read;
+    read.Open(m_db, "SELECT * FROM Guests");
+    CDbConnection::SetWriteHook(nullptr);
+    m_db.Execute("UPDATE Guests SET Age=2");
+    EXPECT_EQ(g_points, (std::vector<std::string>{"statement@0", "done@0", "statement@1", "done@1", "statement@2",
+                                                  "done@2", "statement@1", "commit@1", "committed@0"}));
+}
+
 TEST_F(DbTest, AProcessKilledMidTransactionLeavesTheFileWhole)
 {
     m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('before')");
