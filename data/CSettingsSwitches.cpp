@@ -41,9 +41,13 @@ void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
     try {
         if (RowExists(connection, kReminders))
             return;
+        // Both rows in one commit: a Reminders row alone would keep the
+        // missing Birthdays row from ever being made, and read as off.
+        CDbTransaction transaction(connection);
         connection.Execute(InsertStatement(kReminders, "Yes").ToUtf8());
         if (!RowExists(connection, kBirthdays))
             connection.Execute(InsertStatement(kBirthdays, "Yes").ToUtf8());
+        transaction.Commit();
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }
