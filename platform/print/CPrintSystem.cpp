@@ -296,7 +296,8 @@ CQueueLookup LookUp(std::chrono::milliseconds bound)
             return found;
         }
         // Else the computer's default, else the only queue.
-        std::string queue = ComputerDefault(link);
+        const std::string chosen = ChosenDefault();
+        std::string queue = exists(chosen) ? chosen : ComputerDefault(link);
         if (!exists(queue))
             queue = names->size() == 1 ? names->front() : std::string();
         if (queue.empty()) {
@@ -304,7 +305,6 @@ CQueueLookup LookUp(std::chrono::milliseconds bound)
                 found.outcome = link.Silence();
                 return found;
             }
-            const std::string chosen = ChosenDefault();
             found.outcome.result = chosen.empty() ? CPrintResult::NoDefault : CPrintResult::MissingDefault;
             found.outcome.missingDefault = CString(chosen);
             return found;
