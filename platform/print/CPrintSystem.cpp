@@ -295,7 +295,8 @@ CQueueLookup LookUp(std::chrono::milliseconds bound)
             found.outcome = link.Silence();
             return found;
         }
-        // Else the computer's default, else the only queue.
+        // A default chosen that names no queue gives way to the computer's
+        // default, else the only queue; with neither it is named.
         const std::string chosen = ChosenDefault();
         std::string queue = exists(chosen) ? chosen : ComputerDefault(link);
         if (!exists(queue))
