@@ -1,6 +1,7 @@
-// The guest list's saves under the kill loop: families and their members,
-// a guest added with a birthday, a guest edited out of the seating plan and
-// the wedding party, and a guest removed with everything that hangs on it.
+// The guest list's saves under the kill loop: a family, a quick-added
+// family with its members, a guest added with a birthday, a guest edited out
+// of the seating plan and the wedding party, and a guest removed with
+// everything that hangs on it.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kGuestsPerFamily = 2;
 constexpr int kQuickMembers = 3;
 
 CGuestRecord Guest(const std::string& first, const std::string& last)
@@ -63,22 +63,27 @@ const char* const kPlacesOf = "SELECT (SELECT count(*) FROM SeatingPlanSeats WHE
 
 CSaveScenarios::Add added(
     {
-        {"add a family with its guests",
-         [](int n) { return AddFamilyWithGuests(KillName(n, "Family"), kGuestsPerFamily); },
+        {"add a family",
+         [](int n) {
+             CFamilyFields family;
+             family.m_FamilyName = KillName(n, "Family");
+             family.m_County = "Shire";
+             return CFamilySaves::AddFamily(family) > 0;
+         },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=?",
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=? AND County='Shire'",
                                 {KillName(n, "Family")}, 1);
          }},
-        {"quick-add a family's members",
+        {"quick-add a family with its members",
          [](int n) {
              CFamilyFields family;
              family.m_FamilyName = KillName(n, "Quick");
-             const int id = CFamilySaves::AddFamily(family);
              std::vector<CQuickMember> members;
              for (int m = 0; m < kQuickMembers; ++m)
                  members.push_back({"Member " + std::to_string(m), KillName(n, "Quick"), m == 0 ? "Yes" : "No"});
              std::vector<int> ids;
-             return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids);
+             return CFamilySaves::AddQuickFamily(family, members, ids) > 0 &&
+                    ids.size() == static_cast<size_t>(kQuickMembers);
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -140,18 +145,14 @@ CSaveScenarios::Add added(
          }},
     },
     {
-        [](CDbConnection& plan) -> std::string {
-            long long families =
-                CountOf(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName LIKE 'Kill Family %'");
-            long long guests = CountOf(plan, "SELECT count(*) AS n FROM Guests WHERE LastName LIKE 'Kill Family %'");
-            if (guests == families * kGuestsPerFamily)
-                return "";
-            return std::to_string(families) + " families with " + std::to_string(guests) + " guests; ";
-        },
-        // A quick-added family has all its members or none.
+        // A quick-added family has every member typed with it, never fewer
+        // (and no member stands without its family).
         [](CDbConnection& plan) {
             return Faults(CountOf(plan, "SELECT count(*) AS n FROM Families f WHERE f.FamilyName LIKE 'Kill Quick %' "
-                                        "AND (SELECT count(*) FROM Guests WHERE FamilyID=f.ID) NOT IN (0, 3)"),
+                                        "AND (SELECT count(*) FROM Guests WHERE FamilyID=f.ID) <> " +
+                                            std::to_string(kQuickMembers)) +
+                              CountOf(plan, "SELECT count(*) AS n FROM Guests g WHERE g.LastName LIKE 'Kill Quick %' "
+                                            "AND NOT EXISTS (SELECT 1 FROM Families WHERE ID=g.FamilyID)"),
                           "quick-added families by halves");
         },
         // A guest added with a birthday comes with its item, and only with it.
