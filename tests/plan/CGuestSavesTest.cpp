@@ -131,6 +131,45 @@ TEST_F(GuestSavesTest, AnEditRemovesTheAgreedPlacesAndRenamesTheCopies)
     EXPECT_EQ(Value("SELECT InvitationStatus FROM Guests WHERE ID=?", {m_AnnID}), "Accepted");
 }
 
+TEST_F(GuestSavesTest, TheNameCopiesFollowAChangeOfFirstOrLastName)
+{
+    g_MainConnection.Execute(
+        "INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, ?, 'Ann Adams')",
+        {m_AnnID});
+    const auto copies = [this] {
+        std::string text;
+        for (const char* copy : {"GuestName FROM SeatingPlanSeats", "GuestName FROM DietGuests",
+                                 "WeddingPartyGuestTitle FROM WeddingPartyBrideGuests",
+                                 "WeddingPartyGuestTitle FROM WeddingPartyGroomGuests"})
+            text += (text.empty() ? "" : "|") + Value(std::string("SELECT ") + copy + " WHERE GuestID=?", {m_AnnID});
+        return text;
+    };
+    struct {
+        const char* first;
+        const char* last;
+        const char* copies;
+    } cases[] = {
+        {"Ann", "Adams", "Ann Adams|Ann Adams|Ann Adams|Ann Adams"}, // unchanged
+        {"ann", "Adams", "ann Adams|ann Adams|ann Adams|ann Adams"}, // case counts
+        {"Zoë", "O'Brien", "Zoë O'Brien|Zoë O'Brien|Zoë O'Brien|Zoë O'Brien"},
+        {"", "O'Brien", " O'Brien| O'Brien| O'Brien| O'Brien"},
+    };
+    CGuestRecord edited = m_Ann;
+    for (const auto& c : cases) {
+        const CString oldFirst = edited.m_FirstName, oldLast = edited.m_LastName;
+        edited.m_FirstName = c.first;
+        edited.m_LastName = c.last;
+        ASSERT_TRUE(CGuestEditing::EditFamilyGuest(m_Family, edited, {}, oldFirst, oldLast, {}));
+        EXPECT_EQ(copies(), c.copies);
+    }
+    // Only the first and last names are compared: with them unchanged the
+    // copies stay, even where they differ from the guest's name.
+    g_MainConnection.Execute("UPDATE DietGuests SET GuestName='other' WHERE GuestID=?", {m_AnnID});
+    edited.m_MiddleNames = "May";
+    ASSERT_TRUE(CGuestEditing::EditUngroupedGuest(edited, {}, "", "O'Brien", {}));
+    EXPECT_EQ(copies(), " O'Brien|other| O'Brien| O'Brien");
+}
+
 TEST_F(GuestSavesTest, ARefusedWriteKeepsEveryTableAsItWas)
 {
     CGuestRecord edited = m_Ann;
