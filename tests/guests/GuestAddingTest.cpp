@@ -393,6 +393,7 @@ TEST_F(GuestAddingTest, AQuickFamilyComesWithItsMembersInRowOrder)
     EXPECT_TRUE(record.m_Selected);
     EXPECT_EQ(Guest("LastName", "FirstName='Zoë'"), "O'Brien");
     EXPECT_EQ(Guest("FamilyID", "FirstName='Al'"), CString::Formatted("%i", record.m_ID));
+    EXPECT_EQ(Guest("ID", "FirstName='Al'"), CString::Formatted("%i", record.m_Guests[1].m_ID));
     EXPECT_EQ(list.m_HelpStage, 999); // the quick way moves no tutorial stage
 
     Command("QuickAddFamily", [](CDialog& d) {
