@@ -188,11 +188,13 @@ CSaveScenarios::Add added(
          {"CBudgetCategories::Remove"},
          [](int n) {
              std::vector<int> ids = PrepareCosts(n, 2);
-             return !ids.empty() && CallRoutine([&] { return CBudgetCategories::Remove(Category(n), ids, {}, 0); });
+             return !ids.empty() &&
+                    CallRoutine([&] { return CBudgetCategories::Remove(Category(n), ids, {}, TotalOf(n)); });
          },
          [](CDbConnection& plan, int n) {
              return Costs(plan, "CategoryID=?", {Category(n)}, 0) +
-                    ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0);
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0) +
+                    OverallOf(plan, n);
          }},
         {"add a category",
          {"CBudgetCategories::Add"},

@@ -128,18 +128,19 @@ CSaveScenarios::Add added(
          }},
         {"remember the supplier search's location",
          {"CSupplierSearchChoices::RememberLocation"},
-         // The directory's default country is the same column: each notes
-         // that it writes over the other's.
+         // The country chooser writes the directory's default too: each
+         // notes that it writes over the other's. A location's country is
+         // below every chooser's, so the chooser's checks tell them apart.
          [](int n) {
              return MarkWiped("directory country", n) &&
-                    CallRoutine([&] { return CSupplierSearchChoices::RememberLocation(IdOf(n), n, n); });
+                    CallRoutine([&] { return CSupplierSearchChoices::RememberLocation(-1 - n, n, n); });
          },
          [](CDbConnection& plan, int n) {
              return UnlessWiped(plan, "directory country", n,
                                 AccountsCount(plan,
                                               "SELECT count(*) AS n FROM Settings WHERE DefaultCountrySelection=?1 AND "
                                               "DefaultInnerCountrySelection=?2",
-                                              {IdOf(n), n}, 1));
+                                              {-1 - n, n}, 1));
          }},
         {"store the installation's name",
          {"CInstallationNameStore::Store"},

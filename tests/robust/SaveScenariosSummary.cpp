@@ -1,18 +1,58 @@
-// The summary's saves under the crash tests: the bride's and groom's names,
-// a setting's value or date, the summary's help shown once, and the
-// supplier directory's default country.
+// The summary's and the welcome's saves under the crash tests: the
+// first-run details, the country chooser's country with the supplier
+// directory's default (which lives in the accounts database beside the
+// plan), the bride's and groom's names, a setting's value or date, and the
+// summary's help shown once. The details, the country and the names are
+// rows that every later change of theirs writes again, so a change's check
+// asks for its own number or a later one.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
 
 #include "plan/summary/CBrideAndGroom.h"
 #include "plan/summary/CPlanSettings.h"
+#include "plan/summary/CWelcomeDetails.h"
 
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CDbRecordset.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
+
+std::string AccountsBeside(const std::string& plan)
+{
+    return (std::filesystem::path(plan).parent_path() / "Accounts.mdb").string();
+}
+
+std::string SettingOf(CDbConnection& plan, const char* name)
+{
+    CDbRecordset row;
+    row.Open(plan, "SELECT Value1 FROM Settings WHERE Name=?", {name});
+    return row.IsEOF() ? "" : row.GetField("Value1").AsText();
+}
+
+// The number of the change that wrote text "Kill <word> n"; -1 for any other text.
+long long ChangeIn(const std::string& text, const std::string& word)
+{
+    const std::string prefix = "Kill " + word + " ";
+    return text.rfind(prefix, 0) == 0 ? std::stoll(text.substr(prefix.size())) : -1;
+}
+
+// The directory's default country as the accounts database beside the plan holds it.
+long long DirectorySelection(CDbConnection& plan)
+{
+    plan.Execute("ATTACH DATABASE ? AS Accounts", {AccountsBeside(plan.Path())});
+    long long selection = CountOf(plan, "SELECT DefaultCountrySelection AS n FROM Accounts.Settings");
+    plan.Execute("DETACH DATABASE Accounts");
+    return selection;
+}
+
+std::string AtLeast(long long stored, int n, const std::string& what)
+{
+    return stored >= n ? "" : what + " holds change " + std::to_string(stored) + ", not " + std::to_string(n) + "; ";
+}
 
 // A Settings row of change n's own for a value or date to be stored in; its
 // name, empty when it could not be written.
@@ -27,10 +67,35 @@ std::string OwnSetting(int n, const std::string& word)
 const char* const kBride = "SELECT WeddingPartyGuestTitle AS v FROM WeddingPartyBrideGuests WHERE CategoryID=1";
 const char* const kGroom = "SELECT WeddingPartyGuestTitle AS v FROM WeddingPartyGroomGuests WHERE CategoryID=1";
 
+// The directory's default is written by the supplier search's location
+// too: each notes that it writes over the other's.
 constexpr const char* kDirectoryCountry = "directory country";
 
 CSaveScenarios::Add added(
     {
+        {"store the welcome's details",
+         {"CWelcomeDetails::Store"},
+         [](int n) {
+             const std::string text = KillName(n, "Welcome");
+             return CallRoutine([&] { return CWelcomeDetails::Store(text, "Bride", text, text); });
+         },
+         [](CDbConnection& plan, int n) {
+             return AtLeast(ChangeIn(SettingOf(plan, "Name"), "Welcome"), n, "the user's name") +
+                    AtLeast(ChangeIn(SettingOf(plan, "Bride"), "Welcome"), n, "the bride's name");
+         }},
+        {"choose the wedding's country",
+         {"CWelcomeDetails::StoreCountry"},
+         [](int n) {
+             // Any positive selection is stored as given: the change's number tells it apart.
+             return MarkWiped(kDirectoryCountry, n) &&
+                    CallRoutine([&] { return CWelcomeDetails::StoreCountry(KillName(n, "Country"), n + 1); });
+         },
+         [](CDbConnection& plan, int n) {
+             const std::string country = SettingOf(plan, "Country");
+             return AtLeast(std::max(ChangeIn(country, "Country"), ChangeIn(country, "Welcome")), n, "the country") +
+                    UnlessWiped(plan, kDirectoryCountry, n,
+                                AtLeast(DirectorySelection(plan) - 1, n, "the directory's default"));
+         }},
         {"store the bride's and groom's names",
          {"CBrideAndGroom::Store"},
          [](int n) { return CallRoutine([&] { return CBrideAndGroom::Store(KillName(n, "Bride"), KillName(n, "Groom")); }); },
@@ -73,21 +138,41 @@ CSaveScenarios::Add added(
                                                   "HelpName='SummaryHelp' AND ShowHelp='2'",
                                             {}, 1));
          }},
-        {"choose the directory's default country",
-         {"CPlanSettings::StoreDirectoryCountry"},
-         [](int n) {
-             return MarkWiped(kDirectoryCountry, n) &&
-                    CallRoutine([&] { return CPlanSettings::StoreDirectoryCountry(1 + n % 5); });
-         },
-         [](CDbConnection& plan, int n) {
-             CDbConnection accounts;
-             accounts.Open((std::filesystem::path(plan.Path()).parent_path() / "Accounts.mdb").string());
-             return UnlessWiped(plan, kDirectoryCountry, n,
-                                ExpectCount(accounts, "SELECT count(*) AS n FROM Settings WHERE DefaultCountrySelection=?",
-                                            {1 + n % 5}, 1));
-         }},
     },
     {
+        // The details are stored together.
+        [](CDbConnection& plan) -> std::string {
+            const std::string name = SettingOf(plan, "Name");
+            const long long welcome = ChangeIn(name, "Welcome");
+            if (welcome < 0)
+                return "";
+            // A later change may have set the title screen's mark back.
+            const std::string entered =
+                WipedBy(plan, "TitleScreenEntered") > welcome ? "1" : SettingOf(plan, "TitleScreenEntered");
+            const std::string together = SettingOf(plan, "Currency") + "|" + SettingOf(plan, "Bride") + "|" + entered;
+            if (together == name + "|" + name + "|1")
+                return "";
+            return "welcome details by halves: " + name + "|" + together + "; ";
+        },
+        // The chooser's country and the directory's default are there
+        // together: the default is the country's own change when the
+        // chooser wrote the country last, one before the details' change
+        // when they did, and the shipped one before any chooser's change.
+        [](CDbConnection& plan) -> std::string {
+            const std::string country = SettingOf(plan, "Country");
+            const long long chosen = DirectorySelection(plan) - 1;
+            const long long byChooser = ChangeIn(country, "Country");
+            const long long byDetails = ChangeIn(country, "Welcome");
+            // A later change that writes the default (or began to) leaves nothing to hold together.
+            if (WipedBy(plan, kDirectoryCountry) > std::max(byChooser, byDetails))
+                return "";
+            const bool together = byChooser >= 0   ? chosen == byChooser
+                                  : byDetails >= 0 ? chosen < byDetails
+                                                   : chosen == -1;
+            if (together)
+                return "";
+            return "country " + country + " with the directory's default of change " + std::to_string(chosen) + "; ";
+        },
         // The bride's and groom's names are of one save.
         [](CDbConnection& plan) -> std::string {
             CDbRecordset bride;
