@@ -134,13 +134,13 @@ void CCrashPoints::Restore(const std::string& tag)
 std::string CCrashPoints::PlanFaults(bool checkEarlier)
 {
     try {
-        return Faults(checkEarlier);
+        return ReadPlanFaults(checkEarlier);
     } catch (const CDbError& e) {
         return std::string("a check could not read the plan: ") + e.what() + "; ";
     }
 }
 
-std::string CCrashPoints::Faults(bool checkEarlier)
+std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
 {
     if (CPlanFile::CheckPlan(m_Plan.c_str()) != CPlanFile::State::Sound)
         return "start-up would call the plan damaged; ";

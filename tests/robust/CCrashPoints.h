@@ -43,7 +43,7 @@ private:
     // What is wrong with the plan as it stands (integrity, start-up's
     // check, invariants, changes acknowledged before); "" when nothing.
     std::string PlanFaults(bool checkEarlier);
-    std::string Faults(bool checkEarlier);
+    std::string ReadPlanFaults(bool checkEarlier); // the same, raising CDbError
     void Fault(const CSaveScenario& scenario, const std::string& what);
     void Copy(const std::string& from, const std::string& to);
     void Keep(const std::string& tag);

@@ -27,7 +27,7 @@ const char* const kShellWriters[] = {
     "data/UsageCounters.cpp",    "framework/CHelpStages.cpp",
 };
 
-// Files of those layers that write, but make no change of their own: each
+// Files of the data layer that write, but make no change of their own: each
 // with the reason.
 const std::map<std::string, std::string> kNoChangeOfTheirOwn = {
     {"data/DatabaseRoutines.cpp", "the statement runners every routine writes through"},
@@ -95,11 +95,29 @@ TEST(WritingRoutines, EveryWritingRoutineHasAScenarioAndEveryScenarioNamesOne)
                 CSaveScenarios::All().size());
 }
 
-TEST(WritingRoutines, NoOtherFileOfTheDataLayerOrItsCallersWrites)
+// The program's code folders that are not read for writing routines as a
+// whole: every other folder's files must not write but through the plan
+// model (a form holds no statement that writes the plan).
+std::vector<std::string> CodeFolders()
+{
+    namespace fs = std::filesystem;
+    const std::set<std::string> notCode = {"plan", "platform", "tests", "bench", "tools", "resources", "deps", "docs",
+                                           "cmake"};
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(kSources)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0 && !notCode.count(name) &&
+            fs::exists(entry.path() / "CMakeLists.txt"))
+            folders.push_back(name);
+    }
+    return folders;
+}
+
+TEST(WritingRoutines, NoOtherFileOfTheProgramWrites)
 {
     const std::vector<std::string> walked = WalkedFiles();
     std::string unwalked;
-    for (const char* folder : {"data", "framework", "shell", "companion"})
+    for (const std::string& folder : CodeFolders())
         for (const std::string& file : FilesUnder(folder)) {
             if (std::find(walked.begin(), walked.end(), file) != walked.end() || kNoChangeOfTheirOwn.count(file))
                 continue;
