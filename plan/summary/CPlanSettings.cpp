@@ -29,8 +29,3 @@ bool CPlanSettings::MarkSummaryHelpShown()
     return RunOne(g_MainConnection,
                   "UPDATE Help SET ShowHelp='2' WHERE FormName='Summary' AND HelpName='SummaryHelp'");
 }
-
-bool CPlanSettings::StoreDirectoryCountry(int selection)
-{
-    return RunOne(g_AccountsConnection, "UPDATE Settings SET DefaultCountrySelection=?", {selection});
-}
