@@ -15,6 +15,7 @@
 #include "plan/checklist/CCheckListTasks.h"
 #include "plan/diets/CDietSaves.h"
 #include "plan/documents/CDocumentChanges.h"
+#include "plan/guests/CBirthdayItem.h"
 #include "plan/guests/CFamilySaves.h"
 #include "plan/guests/CGuestAdding.h"
 #include "plan/guests/CGuestPlaceRows.h"
@@ -24,6 +25,7 @@
 #include "plan/seating/CSeatingChange.h"
 #include "plan/summary/CBrideAndGroom.h"
 #include "plan/summary/CPlanSettings.h"
+#include "plan/summary/CWelcomeDetails.h"
 #include "plan/weddingparty/CWeddingPartySaves.h"
 
 #include "data/DatabaseRoutines.h"
@@ -88,6 +90,18 @@ TEST(BoundValues, EveryFamilyStoresTheValueExactly)
              return CGuestAdding::AddUngroupedGuest(guest, "", CBirthdayDate{}) > 0;
          },
          "SELECT FirstName FROM Guests ORDER BY ID DESC"},
+        {"guests: birthday item, written again under the same name",
+         [] {
+             CGuestRecord guest;
+             guest.m_FirstName = VALUE;
+             guest.m_LastName = "Last";
+             return CGuestAdding::AddUngroupedGuest(guest, "", CBirthdayDate{3, 4}) > 0 &&
+                    RunPlanChange([](CDbConnection& plan) {
+                        CBirthdayItem::Write(plan, VALUE, "Last", CBirthdayDate{5, 6});
+                    });
+         },
+         "SELECT ItemName || '|' || DateDueMonth || '|' || COUNT(*) FROM CheckListItems WHERE IsBirthday='Yes'",
+         "Birthday of " + RAW + " Last|6|1"},
         {"guests: the name beside a seat",
          [] {
              return RunPlanChange([](CDbConnection& plan) {
@@ -110,6 +124,8 @@ TEST(BoundValues, EveryFamilyStoresTheValueExactly)
          "SELECT Description FROM CheckListItems ORDER BY ID DESC"},
         {"summary: bride", [] { return CBrideAndGroom::Store(VALUE, "Al"); },
          "SELECT WeddingPartyGuestTitle FROM WeddingPartyBrideGuests WHERE CategoryID=1"},
+        {"summary: welcome details", [] { return CWelcomeDetails::Store(VALUE, "Bride", "Peru", VALUE); },
+         "SELECT Value1 FROM Settings WHERE Name='Bride'"},
         {"summary: setting", [] { return CPlanSettings::StoreValue("Country", VALUE); },
          "SELECT Value1 FROM Settings WHERE Name='Country'"},
         {"budget: category renamed by its name",
