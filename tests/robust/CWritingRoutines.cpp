@@ -1,5 +1,6 @@
 #include "CWritingRoutines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,11 @@ std::vector<CDefinition> Definitions(const std::string& code)
             start = i + 1;
         } else if (c == '{') {
             const std::string header = Trimmed(code.substr(start, i - start));
+            if (std::count(header.begin(), header.end(), '(') > std::count(header.begin(), header.end(), ')')) {
+                // A brace inside the parameters (a default "= {}") belongs to the header.
+                i = BlockEnd(code, i) - 1;
+                continue;
+            }
             if (header.rfind("namespace", 0) == 0 || header.rfind("extern \"", 0) == 0) {
                 unnamed.push_back(Trimmed(header.substr(9)).empty());
                 start = i + 1;

@@ -88,6 +88,18 @@ TEST(WritingRoutines, EveryWritingRoutineHasAScenarioAndEveryScenarioNamesOne)
         if (!known.count(routine))
             unknown.insert(routine);
 
+    // A file that writes but where the reading found no writer is one the
+    // reading lost its way in.
+    std::set<std::string> unread;
+    for (const std::string& file : WalkedFiles()) {
+        std::ifstream in(kSources + "/" + file);
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto& writers = found.Writers();
+        if (CWritingRoutines::WritesDirectly(code) &&
+            std::none_of(writers.begin(), writers.end(), [&](const CWritingRoutine& w) { return w.m_File == file; }))
+            unread.insert(file);
+    }
+    EXPECT_EQ(Listed(unread), "") << "files that write where no writing routine was found";
     EXPECT_EQ(Listed(withoutScenario), "") << "writing routines that no scenario drives";
     EXPECT_EQ(Listed(unknown), "") << "scenarios naming a routine that does not exist or does not write";
     EXPECT_EQ(nameless, "") << "scenarios that name no routine";
@@ -140,7 +152,7 @@ TEST(WritingRoutines, TheReadingFindsWritersThroughHelpersAndTellsStepsApart)
                                            "    static void Step(CDbConnection& plan);\n    static int Read();\n"
                                            "private:\n    static bool Hidden();\n};\n";
     std::ofstream(folder / "CSample.cpp")
-        << "namespace {\n\nvoid Helper(CDbConnection& plan)\n{\n    plan.Execute(\"INSERT {x} (\");\n}\n\n} // namespace\n\n"
+        << "namespace {\n\nvoid Helper(CDbConnection& plan, const CDbParams& params = {})\n{\n    plan.Execute(\"INSERT {x} (\", params);\n}\n\n} // namespace\n\n"
            "// RunPlanChange( in a comment\nbool CSample::Add()\n{\n    return RunPlanChange(Helper);\n}\n\n"
            "bool CSample::Wrap()\n{\n    return Add();\n}\n\n"
            "void CSample::Step(CDbConnection& plan)\n{\n    Helper(plan);\n}\n\n"
