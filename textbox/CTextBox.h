@@ -30,6 +30,9 @@ public:
     void SetY(int y);
     void ShowFormattingBar(BYTE show) { m_ShowFormattingBar = show; }
     CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
+    // A text the form gives the box: the caret at its start, and nothing of
+    // the text before (styles, caret styles, a pending tag, undo steps).
+    void SetText(const CString& text);
     void SkipOpeningTags();
     void SaveUndoSnapshot();
 
