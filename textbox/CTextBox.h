@@ -113,8 +113,8 @@ public:
     void SetMeasurer(ITextMeasurer* measurer) { m_Measurer = measurer; }
     ITextMeasurer& Measurer();
 
-    // The notice for the last key when it was a decimal separator the box
-    // refused (CNumberEntry); empty otherwise. Taking it clears it.
+    // The notice for the last key when it was a separator the box refused
+    // (CNumberEntry); empty otherwise. Taking it clears it.
     CString TakeEntryRefusal();
     // Digits held back after a refused separator are taken again (the
     // focus moves on).
@@ -126,6 +126,9 @@ public:
     int m_PressX = 0;
     BYTE m_DecimalOnly = 0;
     BYTE m_DigitsOnly = 0;
+    // A digits-only box for an amount of money: it also takes the desktop's
+    // grouping separator ("20,000"); read it with CNumberEntry.
+    BYTE m_WholeAmount = 0;
     CString m_Text;
     int m_Width = 0;
     int m_Height = 0;
