@@ -14,6 +14,7 @@ void frmMessageBox::SetSize(int width, int height)
     m_BoxHeight = height;
 }
 
+// Shifted as asked, and still wholly on the screen.
 CPoint frmMessageBox::PlaceOnScreen() const
 {
     CPoint place(g_WindowOriginX + SCREEN_AREA_WIDTH / 2 - m_BoxWidth / 2,
@@ -22,7 +23,7 @@ CPoint frmMessageBox::PlaceOnScreen() const
         place.x += m_OffsetX;
     if (m_OffsetY != NOTICE_NO_OFFSET)
         place.y += m_OffsetY;
-    return place;
+    return CScreenArea::KeepOnScreen(place, CSize(m_BoxWidth, m_BoxHeight));
 }
 
 BOOL frmMessageBox::OnInitDialog()

@@ -137,9 +137,9 @@ TEST_F(PopupTest, NoticeIsCentredOnTheScreenAreaAndShiftedByItsOffsets)
     // 400 x 280 centred on the area at (100, 50): (290, 190).
     const Case cases[] = {
         {NOTICE_NO_OFFSET, NOTICE_NO_OFFSET, {290, 190}},
-        {280, NOTICE_NO_OFFSET, {570, 190}},
+        {100, NOTICE_NO_OFFSET, {390, 190}},
         {NOTICE_NO_OFFSET, -40, {290, 150}},
-        {280, 20, {570, 210}},
+        {100, 20, {390, 210}},
     };
     for (const Case& c : cases) {
         frmMessageBox box;
@@ -153,6 +153,18 @@ TEST_F(PopupTest, NoticeIsCentredOnTheScreenAreaAndShiftedByItsOffsets)
         EXPECT_EQ(CPoint(window.left, window.top), c.want) << c.offsetX << "," << c.offsetY;
         EXPECT_EQ(window.Width(), 400);
     }
+    // A shift past the screen's edge stops at it: the notice stays whole on the screen.
+    CRect area;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    frmMessageBox box;
+    box.m_OffsetX = area.Width() + 500;
+    box.m_OffsetY = -area.Height();
+    CRect window;
+    Run(box, [&](CFormDriver& d) {
+        box.GetWindowRect(&window);
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(CPoint(window.left, window.top), CPoint(area.right - 400, area.top));
 }
 
 TEST_F(PopupTest, NextButtonClosesOnlyWhenAskedTo)
