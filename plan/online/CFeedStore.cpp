@@ -3,6 +3,7 @@
 #include "plan/PlanChange.h"
 #include "plan/online/StoredRows.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/ReplyReader.h"
 
@@ -58,9 +59,7 @@ const char* const CHOICE_DEFAULTS[][2] = {{"LastCategory", "All Categories"},
 
 void RememberChoice(CDbConnection& plan, const CFeedTable& feed, const char* name, const CString& value)
 {
-    plan.Execute((CString("UPDATE Settings SET Value1='") + EscapeQuotes(value) + "' WHERE Type='" +
-                  feed.m_SettingsType + "' AND Name='" + name + "'")
-                     .ToUtf8());
+    CSettingsTable::SetValues(plan, name, {value}, feed.m_SettingsType);
 }
 
 } // namespace
@@ -85,12 +84,10 @@ bool CFeedStore::PrepareRememberedChoices(const CFeedTable& feed)
 {
     const CString type(feed.m_SettingsType);
     return RunPlanChange([&](CDbConnection& plan) {
-        if (RowExists(plan, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type='" + type + "'"))
+        if (!CSettingsTable::Rows(plan, "LastCategory", type).empty())
             return;
         for (const auto& row : CHOICE_DEFAULTS)
-            plan.Execute(("INSERT INTO Settings (Type, Name, Value1) VALUES ('" + type + "', '" + row[0] + "', '" +
-                          row[1] + "')")
-                             .ToUtf8());
+            CSettingsTable::AddRow(plan, type, row[0], {row[1]});
     });
 }
 
