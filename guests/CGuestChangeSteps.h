@@ -4,9 +4,10 @@
 // wedding party, a guest no longer to be seated leaves the plan, a renamed
 // guest is renamed in the seats, the diets and the party places.
 //
-// Each removal is two steps: Ask* looks the places up and asks the user
-// (nothing is written), Remove* deletes what the answer agreed to. So an
-// edit can ask everything first and then write inside one transaction; the
+// Each removal is two steps: Ask* looks the places up (CGuestPlaceFinder)
+// and asks the user (nothing is written), Remove* deletes what the answer
+// agreed to. So an edit can ask everything first and then write inside one
+// transaction; the
 // writes (the plan's CGuestPlaceRows, each as one change of its own or a
 // step of the transaction open around it) return false when a statement
 // failed.
@@ -17,8 +18,6 @@
 
 class CGuestChangeSteps {
 public:
-    // A failed look-up counts as nothing found.
-    static CGuestPlaces FindPlaces(int guestId);
     // The question for declining a guest with these places; empty when the
     // guest holds none.
     static CString DeclineQuestion(const CGuestPlaces& places);
