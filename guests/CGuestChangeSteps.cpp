@@ -1,10 +1,7 @@
 #include "guests/CGuestChangeSteps.h"
 
-#include "plan/PlanChange.h"
-#include "plan/guests/CGuestPlaceFinder.h"
-#include "plan/guests/CGuestPlaceRows.h"
-
 #include "framework/frmConfirm.h"
+#include "plan/guests/CGuestPlaceFinder.h"
 
 CString CGuestChangeSteps::DeclineQuestion(const CGuestPlaces& places)
 {
@@ -54,19 +51,6 @@ bool CGuestChangeSteps::AskUnseating(int guestId, CGuestPlaces& places)
         return false;
     }
     return true;
-}
-
-bool CGuestChangeSteps::RemovePlaces(int guestId, const CGuestPlaces& places)
-{
-    return RunPlanChange([&](CDbConnection& plan) { CGuestPlaceRows::Remove(plan, guestId, places); });
-}
-
-bool CGuestChangeSteps::UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
-                                         const CString& firstName, const CString& lastName)
-{
-    return RunPlanChange([&](CDbConnection& plan) {
-        CGuestPlaceRows::Rename(plan, guestId, oldFirstName, oldLastName, firstName, lastName);
-    });
 }
 
 bool CGuestEditRemovals::AskDecline(int guestId)

@@ -5,16 +5,38 @@
 #include "platform/db/CDbRecordset.h"
 
 namespace {
+
 const char* const BIRTHDAY_DESCRIPTION =
     "Have you bought a card and present? Don''t forget to post the card at least two days ahead of time";
+
+// The program's own items of this name, compared as writing the item finds it.
+const char* const OWN_ITEM = "ItemName=? AND IsBirthday='Yes'";
+
+bool Exists(CDbConnection& plan, const std::string& sql, const CDbParams& params)
+{
+    CDbRecordset row;
+    row.Open(plan, sql, params);
+    return !row.IsEOF();
 }
+
+// Whether a guest other than the one given goes by the item's name, in any
+// case, as writing the item finds it.
+bool Claimed(CDbConnection& plan, const CString& itemName, int exceptGuestId)
+{
+    return Exists(plan,
+                  "SELECT ID FROM Guests WHERE ID<>? AND "
+                  "'Birthday of ' || ifnull(FirstName, '') || ' ' || ifnull(LastName, '') = ? COLLATE NOCASE",
+                  {exceptGuestId, itemName});
+}
+
+} // namespace
 
 void CBirthdayItem::Write(CDbConnection& plan, const CString& firstName, const CString& lastName,
                           const CBirthdayDate& birthday)
 {
     if (!birthday.IsDate())
         return;
-    CString itemName = EscapeQuotes(CString::Formatted("Birthday of %s %s", firstName, lastName));
+    CString itemName = EscapeQuotes(ItemName(firstName, lastName));
     bool exists = false;
     {
         CDbRecordset row;
@@ -37,4 +59,44 @@ void CBirthdayItem::Write(CDbConnection& plan, const CString& firstName, const C
                                     "VALUES('%s', '%s', %i, %i, %i, 0, 7, 'No', 2, 'No', 0, 'No', 'Yes')",
                                     itemName, BIRTHDAY_DESCRIPTION, year, birthday.m_Month, birthday.m_Day)
                      .ToUtf8());
+}
+
+CString CBirthdayItem::ItemName(const CString& firstName, const CString& lastName)
+{
+    return CString::Formatted("Birthday of %s %s", firstName, lastName);
+}
+
+CString CBirthdayItem::ItemNameOfGuest(CDbConnection& plan, int guestId)
+{
+    CDbRecordset row;
+    row.Open(plan, "SELECT FirstName, LastName FROM Guests WHERE ID=?", {guestId});
+    if (row.IsEOF())
+        return CString();
+    return ItemName(row.GetField("FirstName").AsText(), row.GetField("LastName").AsText());
+}
+
+void CBirthdayItem::FollowRename(CDbConnection& plan, int guestId, const CString& oldItemName)
+{
+    const CString itemName = ItemNameOfGuest(plan, guestId);
+    // Case counts, as in the other copies of the guest's name.
+    if (oldItemName.IsEmpty() || itemName.IsEmpty() || itemName == oldItemName)
+        return;
+    const std::string own = std::string("FROM CheckListItems WHERE ") + OWN_ITEM;
+    if (!Exists(plan, "SELECT ID " + own, {oldItemName}) || Claimed(plan, oldItemName, guestId))
+        return;
+    // An item of the new name, the couple's or another guest's, is the one
+    // writing the birthday will find.
+    if (Exists(plan, "SELECT ID FROM CheckListItems WHERE ItemName=? AND NOT (" + std::string(OWN_ITEM) + ")",
+               {itemName, oldItemName})) {
+        plan.Execute("DELETE " + own, {oldItemName});
+        return;
+    }
+    plan.Execute("UPDATE CheckListItems SET ItemName=? WHERE " + std::string(OWN_ITEM), {itemName, oldItemName});
+}
+
+void CBirthdayItem::RemoveUnclaimed(CDbConnection& plan, const CString& itemName)
+{
+    if (itemName.IsEmpty() || Claimed(plan, itemName, 0))
+        return;
+    plan.Execute(std::string("DELETE FROM CheckListItems WHERE ") + OWN_ITEM, {itemName});
 }

@@ -31,9 +31,3 @@ bool CPlanSettings::MarkSummaryHelpShown()
     return RunOne(g_MainConnection,
                   "UPDATE Help SET ShowHelp='2' WHERE FormName='Summary' AND HelpName='SummaryHelp'");
 }
-
-bool CPlanSettings::StoreDirectoryCountry(int selection)
-{
-    return RunOne(g_AccountsConnection,
-                  CString::Formatted("UPDATE Settings SET DefaultCountrySelection=%i", selection));
-}
