@@ -38,13 +38,12 @@ void frmReminder::BuildReminderList()
     if (CSettingsTable::LastValue(m_Connection, "Reminders") != "Yes")
         return;
 
-    CCheckListRows::ForEach(m_Connection, CCheckListRows::Filter::All, [this](const CCheckListRow& row) {
+    CCheckListRows::ForEach(m_Connection, CCheckListRows::Filter::All, [this](CCheckListRow& row) {
         if (row.m_CompletedStatus != 0)
             return;
         for (int n = 0; n < kReminderCount; ++n) {
             const int offset = row.m_Reminder[n];
-            // Only exactly 'No' is unshown: an empty or unreadable flag counts as shown.
-            if (offset == kUnset || row.m_ReminderShown[n] != "No")
+            if (offset == kUnset || row.m_ReminderShown[n])
                 continue;
             int daysLeft = DaysUntilDue(offset, row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear);
             if (daysLeft == kUnset)

@@ -4,12 +4,14 @@
 #include "summary/frmCheckList.h"
 
 #include "data/CDateUtil.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
-#include "data/CSettingsTable.h"
 #include "plan/checklist/CCheckListRows.h"
+
+#include <utility>
 
 namespace {
 
@@ -142,14 +144,14 @@ void frmCheckList::LoadItems()
         CDate today = CDateUtil::TodayUtc();
         // A failed read keeps the tasks read so far.
         CCheckListRows::ForEach(g_MainConnection, static_cast<CCheckListRows::Filter>(m_Filter),
-                                [&](const CCheckListRow& row) {
+                                [&](CCheckListRow& row) {
                                     const int daysLeft = CDateUtil::DaysUntil(
                                         today, CDate{row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear});
                                     CCheckListItem& item = m_Items.emplace_back();
-                                    item.SetFields(row.m_ID, row.m_ItemName, row.m_Description, row.m_DateDueYear,
-                                                   row.m_DateDueMonth, row.m_DateDueDay, daysLeft,
-                                                   row.m_CompletedStatus, row.m_MyNotes, row.m_Reminder[1],
-                                                   row.m_Reminder[2]);
+                                    item.SetFields(row.m_ID, std::move(row.m_ItemName), std::move(row.m_Description),
+                                                   row.m_DateDueYear, row.m_DateDueMonth, row.m_DateDueDay, daysLeft,
+                                                   row.m_CompletedStatus, std::move(row.m_MyNotes),
+                                                   row.m_Reminder[1], row.m_Reminder[2]);
                                     item.m_DaysLeftTip.m_Owner = this;
                                 });
     }

@@ -2,6 +2,8 @@
 
 #include "data/DatabaseRoutines.h"
 
+#include <string>
+
 namespace {
 
 const char* const kViews[] = {
@@ -11,28 +13,39 @@ const char* const kViews[] = {
 };
 
 const char* const kReminderColumns[3] = {"Reminder1", "Reminder2", "Reminder3"};
-const char* const kShownColumns[3] = {"Reminder1Reminded", "Reminder2Reminded", "Reminder3Reminded"};
+// Kept as names made once: a long list reads them on every row.
+const std::string kShownColumns[3] = {"Reminder1Reminded", "Reminder2Reminded", "Reminder3Reminded"};
 
+bool IsShown(const CDbRecordset& rs, const std::string& column)
+{
+    try {
+        const CDbValue& flag = rs.GetField(column);
+        return !(flag.type == CDbValue::Text && flag.text == "No");
+    } catch (const CDbError&) {
+        return true; // no such column
+    }
+}
+
+// In the table's column order, so that each field is found beside the last.
 void ReadRow(const CDbRecordset& rs, CCheckListRow& row)
 {
     row.m_ID = ReadFieldInt(rs, "ID");
     row.m_ItemName = ReadFieldString(rs, "ItemName");
     row.m_Description = ReadFieldString(rs, "Description");
-    row.m_DateDueDay = ReadFieldInt(rs, "DateDueDay");
-    row.m_DateDueMonth = ReadFieldInt(rs, "DateDueMonth");
     row.m_DateDueYear = ReadFieldInt(rs, "DateDueYear");
+    row.m_DateDueMonth = ReadFieldInt(rs, "DateDueMonth");
+    row.m_DateDueDay = ReadFieldInt(rs, "DateDueDay");
     row.m_CompletedStatus = ReadFieldInt(rs, "CompletedStatus");
-    row.m_MyNotes = ReadFieldString(rs, "MyNotes");
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < 3; ++n)
         row.m_Reminder[n] = ReadFieldInt(rs, kReminderColumns[n]);
-        row.m_ReminderShown[n] = ReadFieldString(rs, kShownColumns[n]);
-    }
+    for (int n = 0; n < 3; ++n)
+        row.m_ReminderShown[n] = IsShown(rs, kShownColumns[n]);
+    row.m_MyNotes = ReadFieldString(rs, "MyNotes");
 }
 
 } // namespace
 
-void CCheckListRows::ForEach(CDbConnection& plan, Filter filter,
-                             const std::function<void(const CCheckListRow&)>& reader)
+void CCheckListRows::ForEach(CDbConnection& plan, Filter filter, const std::function<void(CCheckListRow&)>& reader)
 {
     CDbRecordset rs;
     try {

@@ -18,9 +18,10 @@ struct CCheckListRow {
     int m_CompletedStatus = 0;
     CString m_MyNotes;
     // Days before the due date each reminder comes, and whether it has
-    // been shown ("Yes", "No").
+    // been shown: only a flag of exactly "No" is unshown, so an empty or
+    // unreadable one never shows a reminder twice.
     int m_Reminder[3] = {0, 0, 0};
-    CString m_ReminderShown[3];
+    bool m_ReminderShown[3] = {true, true, true};
 };
 
 class CCheckListRows {
@@ -30,9 +31,10 @@ public:
 
     // Each task of the view in the order they fall due (the ID orders a
     // day's tasks), read forward-only: the reader takes each row as the walk
-    // reaches it and must write nothing meanwhile. A failed read ends the
+    // reaches it (it may move the texts out: the record is filled afresh for
+    // the next) and must write nothing meanwhile. A failed read ends the
     // walk (logged); the rows read before it were given.
-    static void ForEach(CDbConnection& plan, Filter filter, const std::function<void(const CCheckListRow&)>& reader);
+    static void ForEach(CDbConnection& plan, Filter filter, const std::function<void(CCheckListRow&)>& reader);
     // The task with the ID as it is stored now; false when there is none
     // or the read failed (logged).
     static bool ReadOne(CDbConnection& plan, int id, CCheckListRow& row);

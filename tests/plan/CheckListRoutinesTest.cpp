@@ -142,7 +142,7 @@ std::string Names(CCheckListRows::Filter filter)
 {
     std::string names;
     CCheckListRows::ForEach(g_MainConnection, filter,
-                            [&](const CCheckListRow& row) { names += row.m_ItemName.ToUtf8() + ","; });
+                            [&](CCheckListRow& row) { names += row.m_ItemName.ToUtf8() + ","; });
     return names;
 }
 
@@ -179,7 +179,8 @@ TEST_F(CheckListRoutinesTest, OneTaskIsReadAsStoredNow)
     EXPECT_EQ(CString::Formatted("%i/%i/%i %i %i %i", row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear,
                                  row.m_Reminder[0], row.m_Reminder[1], row.m_Reminder[2]),
               CString("2/3/2031 14 7 9999"));
-    EXPECT_EQ(row.m_ReminderShown[1], CString("Yes"));
+    EXPECT_EQ(CString::Formatted("%i%i%i", row.m_ReminderShown[0], row.m_ReminderShown[1], row.m_ReminderShown[2]),
+              CString("010"));
     ASSERT_TRUE(CCheckListTasks::Remove(id));
     EXPECT_FALSE(CCheckListRows::ReadOne(g_MainConnection, id, row));
 }
