@@ -15,18 +15,13 @@ void WriteSetting(CDbConnection& plan, const char* name, const std::vector<CStri
         CSettingsTable::SetValues(plan, name, values);
 }
 
-CString AsText(int value)
-{
-    return CString::Formatted("%i", value);
-}
-
 } // namespace
 
 bool CHoneymoonDetails::Save(int startDay, int startMonth, int startYear, int duration, const CString& location)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        WriteSetting(plan, "HoneymoonStartDate", {AsText(startDay), AsText(startMonth), AsText(startYear)});
-        WriteSetting(plan, "HoneymoonDuration", {AsText(duration)});
+        WriteSetting(plan, "HoneymoonStartDate", CSettingsTable::DateValues(startDay, startMonth, startYear));
+        WriteSetting(plan, "HoneymoonDuration", {CString::Formatted("%i", duration)});
         WriteSetting(plan, "HoneymoonLocation", {location});
     });
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-bool RunOne(CDbConnection& connection, const CString& sql)
+bool RunOne(CDbConnection& connection, const char* sql, const CDbParams& params = {})
 {
-    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql.ToUtf8()); });
+    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql, params); });
 }
 
 } // namespace
