@@ -4,8 +4,8 @@
 #include "budget/CCostRow.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
-#include "data/CMoney.h"
-#include "data/DatabaseRoutines.h"
+#include "textbox/CNumberEntry.h"
+#include "plan/guests/CGuestReads.h"
 
 namespace {
 
@@ -14,19 +14,6 @@ constexpr int MARK = 12;
 constexpr int MARK_X = 30;
 constexpr int GUEST_MARK_Y = 369;
 constexpr int TYPED_MARK_Y = 418;
-
-// Each walk runs alone: a failure ends that walk and the next one runs.
-void AddGuests(CDropDownPopup& list, const CString& sql)
-{
-    try {
-        CDbRecordset guests;
-        guests.Open(g_MainConnection, sql.ToUtf8());
-        for (; !guests.IsEOF(); guests.MoveNext())
-            list.AddItem(CString(guests.GetField("FirstName").text) + " " + CString(guests.GetField("LastName").text),
-                         static_cast<int>(guests.GetField("ID").AsInteger()));
-    } catch (const CDbError&) {
-    }
-}
 
 } // namespace
 
@@ -76,8 +63,10 @@ void frmCostPopup::InitLayout(const char* windowText, const char* heading)
     AddLabel("The payer is not a guest (type their name below):", 52, 416, 0);
     AddTextBox("PayerName", 29, 437, 392, 19);
     AddAcceptCancelRow();
-    for (const char* key : {"Budget", "Cost", "AmountPaid"})
+    for (const char* key : {"Budget", "Cost", "AmountPaid"}) {
         Box(key)->m_DigitsOnly = 1;
+        Box(key)->m_WholeAmount = 1;
+    }
     m_ElementsCreated = true;
 }
 
@@ -86,15 +75,8 @@ void frmCostPopup::BuildPayerList()
     CDropDownPopup& list = *Payer()->m_List;
     list.ResetContent();
     list.AddItem("Main Payer", PAYER_MAIN);
-    try {
-        CDbRecordset families;
-        families.Open(g_MainConnection, "SELECT * FROM Families ORDER BY FamilyName");
-        for (; !families.IsEOF(); families.MoveNext())
-            AddGuests(list, CString::Formatted("SELECT * FROM Guests WHERE FamilyID=%lld",
-                                               static_cast<long long>(families.GetField("ID").AsInteger())));
-    } catch (const CDbError&) {
-    }
-    AddGuests(list, "SELECT * FROM Guests WHERE FamilyID=0");
+    for (const CGuestName& guest : CGuestReads::NamesByFamily())
+        list.AddItem(guest.m_FirstName + " " + guest.m_LastName, guest.m_ID);
 }
 
 bool frmCostPopup::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -138,8 +120,8 @@ bool frmCostPopup::TakePayerAndAmounts()
         m_PayerName = Box("PayerName")->m_Text;
         m_PayerID = PAYER_TYPED;
     }
-    m_ActualCost = static_cast<int>(CMoney::ParseWhole(Box("Cost")->m_Text));
-    m_AmountPaid = static_cast<int>(CMoney::ParseWhole(Box("AmountPaid")->m_Text));
-    m_Budget = static_cast<int>(CMoney::ParseWhole(Box("Budget")->m_Text));
+    m_ActualCost = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("Cost")->m_Text));
+    m_AmountPaid = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("AmountPaid")->m_Text));
+    m_Budget = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("Budget")->m_Text));
     return true;
 }

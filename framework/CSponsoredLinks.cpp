@@ -8,6 +8,7 @@
 #include "platform/files/CPaths.h"
 #include "platform/gdi/CDC.h"
 #include "platform/shell/ShellRoutines.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 
@@ -50,13 +51,7 @@ bool CSponsoredLinks::Load(const CString& featureKey, int x, int y, int height)
         return false;
 
     const CString bannerFolder = BannerFolder();
-    CString country;
-    CDbRecordsetPtr settings = CreateRecordset();
-    OpenRecordset(settings, "SELECT * FROM Settings WHERE Name='Country'");
-    for (; !settings->IsEOF(); settings->MoveNext()) {
-        SetCurrentRecordset(settings);
-        country = ReadFieldString("Value1");
-    }
+    const CString country = CSettingsTable::LastValue("Country");
 
     CDbRecordsetPtr adverts = CreateRecordset();
     OpenAccountsRecordset(adverts, CString::Formatted("SELECT * FROM FeatureFormAds WHERE Active='Y' AND "

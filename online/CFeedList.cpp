@@ -1,5 +1,6 @@
 #include "online/CFeedList.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "plan/online/CFeedStore.h"
 
@@ -42,23 +43,16 @@ void CFeedList::PrepareRememberedChoices() const
 CFeedChoices CFeedList::RestoreRememberedChoices(CFeedChoices choices) const
 {
     try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, CString("SELECT * FROM Settings WHERE (Name='LastCategory' OR Name='LastSortBy' OR "
-                                  "Name='LastFilter') AND Type='") +
-                              m_Kind.m_SettingsType + "'");
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            const CString name = ReadFieldString(*rs, "Name");
-            const CString value = ReadFieldString(*rs, "Value1");
-            if (name == "LastCategory")
-                choices.m_Category = value;
-            else if (name == "LastSortBy")
-                choices.m_SortBy = value;
-            else if (name == "LastFilter")
-                choices.m_Filter = value;
+        for (const CSettingRow& row : CSettingsTable::RowsOfType(g_MainConnection, m_Kind.m_SettingsType)) {
+            if (row.m_Name == "LastCategory")
+                choices.m_Category = row.m_Value1;
+            else if (row.m_Name == "LastSortBy")
+                choices.m_SortBy = row.m_Value1;
+            else if (row.m_Name == "LastFilter")
+                choices.m_Filter = row.m_Value1;
         }
-        rs->Close();
-    } catch (...) {
-        // The drop-downs keep their own texts.
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the drop-downs keep their own texts
     }
     return choices;
 }

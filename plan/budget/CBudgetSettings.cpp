@@ -3,24 +3,21 @@
 #include "plan/PlanChange.h"
 
 #include "data/CMoney.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {
 
-// Value1 of the last row the query returns. Throws CDbError.
-bool LastValue(const CString& sql, CString& value)
+constexpr const char* kType = "COSTS";
+
+// Value1 of the last row; false when there is none. Raises CDbError.
+bool LastValue(const CString& name, const CString& type, CString& value)
 {
-    CDbRecordset recordset;
-    recordset.Open(g_MainConnection, sql.ToUtf8());
-    bool found = false;
-    for (; !recordset.IsEOF(); recordset.MoveNext()) {
-        const CDbValue& field = recordset.GetField("Value1");
-        value = field.type == CDbValue::Text ? CString(field.text)
-                : field.IsNull()             ? CString()
-                                             : CString::Formatted("%lld", static_cast<long long>(field.AsInteger()));
-        found = true;
-    }
-    return found;
+    const std::vector<CSettingRow> rows = CSettingsTable::Rows(g_MainConnection, name, type);
+    if (rows.empty())
+        return false;
+    value = rows.back().m_Value1;
+    return true;
 }
 
 } // namespace
@@ -29,7 +26,7 @@ bool CBudgetSettings::ReadWhole(const CString& name, std::int64_t& value)
 {
     CString text;
     try {
-        if (!LastValue("SELECT * FROM Settings WHERE Name='" + name + "'", text))
+        if (!LastValue(name, CString(), text))
             return false;
     } catch (const CDbError&) {
         return false;
@@ -42,23 +39,23 @@ CString CBudgetSettings::ReadViewMode()
 {
     CString text;
     try {
-        LastValue("SELECT * FROM Settings WHERE Type='COSTS' AND Name='ViewMode'", text);
+        LastValue("ViewMode", kType, text);
     } catch (const CDbError&) {
         return "1";
     }
     return text;
 }
 
-bool CBudgetSettings::Store(const CString& name, const CString& literal)
+bool CBudgetSettings::Store(const CString& name, const CString& value)
 {
-    return RunPlanChange([&](CDbConnection& plan) { StoreIn(plan, name, literal); });
+    return RunPlanChange([&](CDbConnection& plan) { StoreIn(plan, name, value); });
 }
 
-void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CString& literal)
+void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CString& value)
 {
-    if (plan.Execute(("UPDATE Settings SET Value1=" + literal + " WHERE Name='" + name + "'").ToUtf8()) > 0)
+    if (CSettingsTable::SetValues(plan, name, {value}) > 0)
         return;
-    plan.Execute(("INSERT INTO Settings (Type, Name, Value1) VALUES ('COSTS', '" + name + "', " + literal + ")").ToUtf8());
+    CSettingsTable::AddRow(plan, kType, name, {value});
 }
 
 bool CBudgetSettings::StoreOverall(std::int64_t total)
@@ -68,14 +65,14 @@ bool CBudgetSettings::StoreOverall(std::int64_t total)
 
 void CBudgetSettings::StoreOverallIn(CDbConnection& plan, std::int64_t total)
 {
-    StoreIn(plan, "OverallBudget", "'" + CMoney::Format(total) + "'");
+    StoreIn(plan, "OverallBudget", CMoney::Format(total));
 }
 
 bool CBudgetSettings::SetOverallBudget(const CString& typed)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(("UPDATE Settings SET Value1='" + EscapeQuotes(typed) + "' WHERE Name='OverallBudget'").ToUtf8());
-        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
+        CSettingsTable::SetValues(plan, "OverallBudget", {typed});
+        CSettingsTable::SetValues(plan, "BudgetScreenEntered", {"1"});
     });
 }
 
@@ -83,9 +80,7 @@ int CBudgetSettings::StoreViewMode(int mode)
 {
     int changed = 0;
     if (!RunPlanChange([&](CDbConnection& plan) {
-            changed = plan.Execute(
-                CString::Formatted("UPDATE Settings SET Value1='%i' WHERE Type='COSTS' AND Name='ViewMode'", mode)
-                    .ToUtf8());
+            changed = CSettingsTable::SetValues(plan, "ViewMode", {CString::Formatted("%i", mode)}, kType);
         }))
         return -1;
     return changed;

@@ -4,6 +4,7 @@
 #include "plan/budget/CBudgetSettings.h"
 
 #include "data/CMoney.h"
+#include "data/CSettingsTable.h"
 
 #include <climits>
 #include <cmath>
@@ -117,6 +118,9 @@ std::vector<int> ItemBudgets(int total, bool estimate)
 
 } // namespace
 
+// The generators' fixed statement texts, sent as text as they stand: every
+// name in them is the program's own, written with its quotes doubled, and
+// the only other values are the list's places and whole numbers.
 std::vector<CString> CDefaultBudget::Statements(int total, bool estimate)
 {
     std::vector<CString> statements;
@@ -167,7 +171,7 @@ bool CDefaultBudget::Clear()
     return RunPlanChange([](CDbConnection& plan) {
         plan.Execute("DELETE FROM Costs");
         plan.Execute("DELETE FROM CostCategories");
-        plan.Execute("UPDATE Settings SET Value1='0' WHERE Name='OverallBudget'");
+        CSettingsTable::SetValues(plan, "OverallBudget", {"0"});
     });
 }
 

@@ -2,28 +2,28 @@
 
 #include "plan/PlanChange.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {
 
-bool RunOne(CDbConnection& connection, const CString& sql)
+bool RunOne(CDbConnection& connection, const char* sql, const CDbParams& params = {})
 {
-    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql.ToUtf8()); });
+    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql, params); });
 }
 
 } // namespace
 
 bool CPlanSettings::StoreValue(const char* name, const CString& value)
 {
-    return RunOne(g_MainConnection,
-                  CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", EscapeQuotes(value), name));
+    return RunPlanChange([&](CDbConnection& plan) { CSettingsTable::SetValues(plan, name, {value}); });
 }
 
 bool CPlanSettings::StoreDate(const char* name, const CDate& date)
 {
-    return RunOne(g_MainConnection,
-                  CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE Name='%s'",
-                                     date.day, date.month, date.year, name));
+    return RunPlanChange([&](CDbConnection& plan) {
+        CSettingsTable::SetValues(plan, name, CSettingsTable::DateValues(date.day, date.month, date.year));
+    });
 }
 
 bool CPlanSettings::MarkSummaryHelpShown()
