@@ -123,7 +123,7 @@ void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, i
     std::vector<CCostRow> costs;
     CDbRecordsetPtr rows;
     try {
-        OpenRecordset(rows, "SELECT * FROM Costs WHERE CategoryID='" + EscapeQuotes(name) + "' ORDER BY Name, ID");
+        OpenRecordset(rows, "SELECT * FROM Costs WHERE CategoryID=? ORDER BY Name, ID", {name});
         for (; !rows->IsEOF(); rows->MoveNext()) {
             SetCurrentRecordset(rows);
             costs.push_back(ReadCost());

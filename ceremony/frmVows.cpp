@@ -98,7 +98,7 @@ void frmVows::LoadVowText()
     box->m_Text.Empty();
     m_VowText.Empty();
     CDbRecordsetPtr vows;
-    OpenRecordset(vows, "SELECT * FROM Vows WHERE WhoseVow='" + EscapeQuotes(m_WhoseVow) + "'");
+    OpenRecordset(vows, "SELECT * FROM Vows WHERE WhoseVow=?", {m_WhoseVow});
     SetCurrentRecordset(vows);
     for (; vows && !vows->IsEOF(); vows->MoveNext()) {
         m_VowText = ReadFieldString("Vow");

@@ -37,9 +37,8 @@ int CHelpStages::ReadNamed(const CString& helpName, int current)
 
 bool CHelpStages::Store(const CString& formName, int stage)
 {
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE Help SET ShowHelp='%i' WHERE FormName='%s' AND HelpName='HelpStage'",
-                                         stage, EscapeQuotes(formName)));
+    return ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp=? WHERE FormName=? AND HelpName='HelpStage'",
+                      {QuotedNumber(stage), formName});
 }
 
 void CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,

@@ -54,9 +54,10 @@ bool CSponsoredLinks::Load(const CString& featureKey, int x, int y, int height)
     const CString country = CSettingsTable::LastValue("Country");
 
     CDbRecordsetPtr adverts = CreateRecordset();
-    OpenAccountsRecordset(adverts, CString::Formatted("SELECT * FROM FeatureFormAds WHERE Active='Y' AND "
-                                                      "FeatureForm='%s' AND Country='%s' ORDER BY MyPosition",
-                                                      EscapeQuotes(featureKey), EscapeQuotes(country)));
+    OpenAccountsRecordset(adverts,
+                          "SELECT * FROM FeatureFormAds WHERE Active='Y' AND FeatureForm=? AND Country=? "
+                          "ORDER BY MyPosition",
+                          {featureKey, country});
     int previousPosition = 0;
     for (; !adverts->IsEOF(); adverts->MoveNext()) {
         SetCurrentRecordset(adverts);

@@ -15,12 +15,15 @@ const char* const FILTER_CONDITIONS[] = {"", "ReadYet='Y'", "ReadYet='N'", "Favo
 
 } // namespace
 
-CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
-                                int filterIndex)
+CFeedList::CQuery CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
+                                          int filterIndex)
 {
     std::vector<CString> conditions;
-    if (!(category == "All Categories"))
-        conditions.push_back("Category='" + EscapeQuotes(category) + "'");
+    CDbParams params;
+    if (!(category == "All Categories")) {
+        conditions.push_back("Category=?");
+        params.push_back(category);
+    }
     if (filterIndex > 0 && filterIndex < static_cast<int>(std::size(FILTER_CONDITIONS)))
         conditions.push_back(FILTER_CONDITIONS[filterIndex]);
     CString sql = CString("SELECT * FROM ") + kind.m_Table;
@@ -32,7 +35,7 @@ CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, 
         sql += " ORDER BY Views DESC, ID";
     else
         sql += " ORDER BY Views DESC";
-    return sql;
+    return {sql, params};
 }
 
 void CFeedList::PrepareRememberedChoices() const
@@ -78,7 +81,8 @@ void CFeedList::Load(const CFeedChoices& choices)
 
     try {
         CDbRecordsetPtr rs = CreateRecordset();
-        OpenForwardOnlyRecordset(rs, ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex));
+        const CQuery query = ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex);
+        OpenForwardOnlyRecordset(rs, query.m_Sql, query.m_Params);
         for (; !rs->IsEOF(); rs->MoveNext()) {
             m_Entries.emplace_back();
             ++m_EntryCount;
