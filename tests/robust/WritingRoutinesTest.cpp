@@ -22,7 +22,7 @@ const std::string kSources = ORVANTA_SOURCE_DIR;
 // The data layer's files whose routines the shell and the companion call to
 // write the plan (and the accounts database).
 const char* const kShellWriters[] = {
-    "data/BirthdayRollOver.cpp", "data/CSettingsSwitches.cpp", "data/CStartupSettings.cpp",
+    "data/BirthdayRollOver.cpp", "data/CSettingsSwitches.cpp", "data/CSettingsTable.cpp", "data/CStartupSettings.cpp",
     "data/CrashLog.cpp",         "data/OnceADay.cpp",          "data/SchemaUpgrade.cpp",
     "data/UsageCounters.cpp",    "framework/CHelpStages.cpp",
 };
