@@ -232,7 +232,7 @@ CSaveScenarios::Add added(
         {"store a budget setting the plan lacks",
          {"CBudgetSettings::Store"},
          [](int n) {
-             return CallRoutine([&] { return CBudgetSettings::Store(KillName(n, "Setting"), "'Kill value'"); });
+             return CallRoutine([&] { return CBudgetSettings::Store(KillName(n, "Setting"), "Kill value"); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name=? AND Type='COSTS' AND "
