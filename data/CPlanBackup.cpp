@@ -7,17 +7,58 @@
 #include "data/DebugLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/SchemaUpgrade.h"
+#include "platform/registry/CRegistryStore.h"
 
 #include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // True when both paths name one existing file (links and relative paths
 // included).
 bool SameFile(const CString& a, const CString& b)
 {
     std::error_code ec;
-    return std::filesystem::equivalent(a.ToUtf8(), b.ToUtf8(), ec) && !ec;
+    return fs::equivalent(a.ToUtf8(), b.ToUtf8(), ec) && !ec;
+}
+
+// Where a path leads, as the system would write there: absolute, each
+// symbolic link on the way followed, a dangling one too (to where its file
+// would be), "." and ".." taken away. Empty when it cannot be told (a loop
+// of links, a link that cannot be read).
+fs::path WhereItLeads(const CString& path)
+{
+    std::error_code ec;
+    fs::path rest = fs::absolute(path.ToUtf8(), ec).relative_path();
+    if (ec)
+        return {};
+    fs::path reached = "/";
+    for (int links = 0; !rest.empty();) {
+        auto part = rest.begin();
+        const fs::path name = *part;
+        fs::path after;
+        for (++part; part != rest.end(); ++part)
+            after /= *part;
+        rest = after;
+        if (name.empty() || name == ".")
+            continue;
+        if (name == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / name;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            reached = next;
+            continue;
+        }
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec || ++links > 40)
+            return {};
+        rest = (target.is_absolute() ? target.relative_path() : (reached / target).relative_path()) / rest;
+        reached = "/";
+    }
+    return reached;
 }
 
 } // namespace
@@ -65,14 +106,12 @@ bool CPlanBackup::IsProtectedTarget(const CString& path)
 {
     if (IsWorkingPlan(path))
         return true;
-    std::error_code ec;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path.ToUtf8(), ec);
-    if (ec)
+    const fs::path target = WhereItLeads(path);
+    if (target.empty())
         return true;
-    auto owns = [&](const CString& own) {
-        std::filesystem::path ownPath = std::filesystem::weakly_canonical(own.ToUtf8(), ec);
-        return SameFile(path, own) || (!ec && ownPath == target);
-    };
+    auto owns = [&](const CString& own) { return SameFile(path, own) || WhereItLeads(own) == target; };
+    if (owns(registry::StoreFile()))
+        return true; // the settings, which name the install
     for (const char* name : CInstaller::kShippedFiles) {
         if (owns(paths::Join(DatabaseFolder(), name)))
             return true;
@@ -99,7 +138,7 @@ CPlanBackup::BackUpResult CPlanBackup::BackUpTo(const CString& path)
     if (IsWorkingPlan(path))
         return BackUpResult::OntoWorkingPlan;
     if (IsProtectedTarget(path))
-        return BackUpResult::Failed;
+        return BackUpResult::OntoOwnFile;
     try {
         g_MainConnection.BackupTo(path.ToUtf8());
         return BackUpResult::Copied;

@@ -41,6 +41,9 @@ public:
     static constexpr const char* kBackUpFailed = "Back up failed.";
     static constexpr const char* kBackUpOntoPlan =
         "The plan in use cannot be its own back up. Please choose another name or folder for the back up.";
+    static constexpr const char* kBackUpOntoOwnFile =
+        "Orvanta keeps its own files under that name, so the back up cannot be saved there. Please choose another "
+        "name or folder for the back up.";
     static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
     static constexpr const char* kRestoreFailed = "Restore failed.";
     static constexpr const char* kNotUpgraded =
@@ -64,16 +67,18 @@ public:
     static bool IsPlanFile(const CString& path);
     static PlanCheck CheckPlanFile(const CString& path);
     // The working plan and the install's own files in the database folder
-    // (the shipped databases and definition files), and the journal, "-wal"
-    // and "-shm" names SQLite keeps beside either database, are never a
-    // target; the user's own files there are.
+    // (the shipped databases and definition files), the journal, "-wal" and
+    // "-shm" names SQLite keeps beside either database, and the settings
+    // file are never a target, nor is a symbolic link that leads to where
+    // one of them is or would be; the user's own files there are.
     static bool IsProtectedTarget(const CString& path);
     static bool IsWorkingPlan(const CString& path);
 
     enum class BackUpResult {
         Copied,
         OntoWorkingPlan, // the plan in use cannot be its own back up
-        Failed,          // a protected name, or the copy failed
+        OntoOwnFile,     // another of the program's own files (IsProtectedTarget)
+        Failed,          // the copy failed
     };
     // Writes a copy of the working plan to path, replacing a file there.
     BackUpResult BackUpTo(const CString& path);

@@ -62,6 +62,9 @@ void frmLoadSave::OnBackUp()
     case CPlanBackup::BackUpResult::OntoWorkingPlan:
         ShowNotice(this, CPlanBackup::kBackUpOntoPlan);
         break;
+    case CPlanBackup::BackUpResult::OntoOwnFile:
+        ShowNotice(this, CPlanBackup::kBackUpOntoOwnFile);
+        break;
     case CPlanBackup::BackUpResult::Failed:
         ShowNotice(this, CPlanBackup::kBackUpFailed);
         break;

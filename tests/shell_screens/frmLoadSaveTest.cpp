@@ -7,6 +7,7 @@
 #include "framework/frmConfirm.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "data/CPlanBackup.h"
+#include "platform/registry/CRegistryStore.h"
 #include "shell/frmLoadSave.h"
 
 #include <filesystem>
@@ -15,6 +16,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class LoadSaveTest : public CScreenFixture {
 protected:
@@ -150,9 +157,17 @@ TEST_F(LoadSaveTest, FailuresAreToldAndTheWorkingPlanStays)
     CFileDialog::QueueTestAnswer(IDOK, m_Install.DatabaseFile("Corvelle.mdb").c_str());
     Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
     Restore(m_Install.DatabaseFile("Corvelle.mdb"), 'Y');
+    // Nor is the settings file, here through a link.
+    const std::string settings = registry::StoreFile().ToUtf8();
+    const std::string before = ReadWhole(settings);
+    fs::create_symlink(settings, m_Folder / "settings.mdb");
+    CFileDialog::QueueTestAnswer(IDOK, (m_Folder / "settings.mdb").c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
 
     EXPECT_EQ(m_Notices, (std::vector<CString>{CPlanBackup::kNotAPlan, "Back up failed.",
-                                               CPlanBackup::kBackUpOntoPlan, "Restore failed."}));
+                                               CPlanBackup::kBackUpOntoPlan, "Restore failed.",
+                                               CPlanBackup::kBackUpOntoOwnFile}));
+    EXPECT_EQ(ReadWhole(settings), before);
     EXPECT_EQ(FirstFamily(), CString("Kept"));
     EXPECT_EQ(SideCopies(), 0);
     EXPECT_TRUE(g_MainConnection.IsOpen());
