@@ -61,6 +61,55 @@ fs::path WhereItLeads(const CString& path)
     return reached;
 }
 
+std::function<void(double)>& StepHook()
+{
+    static std::function<void(double)> hook;
+    return hook;
+}
+
+// The working plan's file, taken on the window's thread for a copy that
+// may run on another; the copy fails when no plan is open.
+std::string WorkingPlanFile()
+{
+    if (!g_MainConnection.IsOpen())
+        throw CDbError("the connection is closed");
+    return g_MainConnection.Path();
+}
+
+// A step's progress as the part [from, to] of the whole job, then the
+// test hook.
+CDbConnection::CCopyProgress Part(const CPlanBackup::CProgress& progress, double from, double to)
+{
+    return [&progress, from, to](int copied, int total) {
+        const double done = from + (to - from) * (total > 0 ? static_cast<double>(copied) / total : 1.0);
+        if (progress)
+            progress(done);
+        if (StepHook())
+            StepHook()(done);
+    };
+}
+
+// Each copy opens the files on connections of its own, never the program's
+// plan connection, so that it may run off the window's thread.
+void CopyPlan(const std::string& plan, const std::string& to, const CDbConnection::CCopyProgress& progress)
+{
+    CDbConnection source;
+    source.Open(plan);
+    source.BackupTo(to, progress);
+}
+
+void CopyIntoPlan(const std::string& from, const std::string& plan, const CDbConnection::CCopyProgress& progress)
+{
+    CDbConnection working;
+    working.Open(plan);
+    working.RestoreFrom(from, progress);
+}
+
+void RunHere(const CPlanBackup::CCopyJob& job)
+{
+    job({});
+}
+
 } // namespace
 
 CPlanBackup::CPlanBackup()
@@ -71,8 +120,13 @@ CPlanBackup::CPlanBackup()
 {
 }
 
-CPlanBackup::CPlanBackup(std::function<void()> upgrade) : m_upgrade(std::move(upgrade))
+CPlanBackup::CPlanBackup(std::function<void()> upgrade) : m_upgrade(std::move(upgrade)), m_runCopy(RunHere)
 {
+}
+
+void CPlanBackup::SetCopyRunner(CCopyRunner runner)
+{
+    m_runCopy = runner ? std::move(runner) : CCopyRunner(RunHere);
 }
 
 CString CPlanBackup::DatabaseFolder()
@@ -140,7 +194,8 @@ CPlanBackup::BackUpResult CPlanBackup::BackUpTo(const CString& path)
     if (IsProtectedTarget(path))
         return BackUpResult::OntoOwnFile;
     try {
-        g_MainConnection.BackupTo(path.ToUtf8());
+        const std::string plan = WorkingPlanFile(), target = path.ToUtf8();
+        m_runCopy([&](const CProgress& progress) { CopyPlan(plan, target, Part(progress, 0.0, 1.0)); });
         return BackUpResult::Copied;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
@@ -163,18 +218,26 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     case PlanCheck::NotAPlan: return RestoreResult::NotAPlan;
     case PlanCheck::Unreadable: return RestoreResult::Failed;
     }
-    CString sideCopy = NewSideCopyPath();
-    if (sideCopy.IsEmpty() || !BackUp(sideCopy))
+    const CString sideCopy = NewSideCopyPath();
+    if (sideCopy.IsEmpty())
         return RestoreResult::Failed;
-    m_sideCopyPath = sideCopy;
+    const std::string plan = WorkingPlanFile(), kept = sideCopy.ToUtf8(), chosen = path.ToUtf8();
+    bool keptCopy = false;
     try {
-        // The copy runs in one write transaction: a failure leaves the
-        // working plan as it was.
-        g_MainConnection.RestoreFrom(path.ToUtf8());
+        // The plan is kept first; the copy over it runs in one write
+        // transaction, so a failure leaves the working plan as it was.
+        m_runCopy([&](const CProgress& progress) {
+            CopyPlan(plan, kept, Part(progress, 0.0, 0.5));
+            keptCopy = true;
+            CopyIntoPlan(chosen, plan, Part(progress, 0.5, 1.0));
+        });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
+        if (keptCopy)
+            m_sideCopyPath = sideCopy;
         return RestoreResult::Failed;
     }
+    m_sideCopyPath = sideCopy;
     try {
         m_upgrade();
         return RestoreResult::Restored;
@@ -185,10 +248,15 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     // A plan this version cannot bring up to date would fail on every
     // screen: the plan it replaced goes back.
     try {
-        g_MainConnection.RestoreFrom(sideCopy.ToUtf8());
+        m_runCopy([&](const CProgress& progress) { CopyIntoPlan(kept, plan, Part(progress, 0.0, 1.0)); });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return RestoreResult::Failed;
     }
     return RestoreResult::NotUpgraded;
+}
+
+void CPlanBackup::SetStepHookForTests(std::function<void(double done)> hook)
+{
+    StepHook() = std::move(hook);
 }
