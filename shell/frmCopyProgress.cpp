@@ -3,6 +3,7 @@
 #include "framework/CSharedFonts.h"
 #include "framework/frmMessageBox.h"
 #include "platform/gdi/CPen.h"
+#include "platform/ui/COutsideWait.h"
 
 #include <atomic>
 #include <exception>
@@ -57,7 +58,10 @@ void frmCopyProgress::Run(const CPlanBackup::CCopyJob& job)
         }
         state->m_Ended = true;
     });
-    DoModal();
+    {
+        COutsideWait wait; // what the couple does meanwhile is dropped, and the wait cursor shows
+        DoModal();
+    }
     copying.join();
     if (state->m_Error)
         std::rethrow_exception(state->m_Error);

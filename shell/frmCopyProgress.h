@@ -1,10 +1,10 @@
 #pragma once
 // The wait of a Back Up or Restore. The copy runs on a thread of its own
 // while this popup is open over the Load and Save popup: every window keeps
-// painting, and nothing but this popup takes a click or a key (input to the
-// windows beneath is dropped, as they are disabled while it runs). It
-// cannot be closed, and ends itself when the copy has ended; a copy that
-// has run for half a second shows how far it has got.
+// painting, the clicks and keys that come meanwhile are dropped (as in any
+// wait on something outside the program, COutsideWait), and the wait cursor
+// shows. It cannot be closed, and ends itself when the copy has ended; a
+// copy that has run for half a second shows how far it has got.
 
 #include "data/CPlanBackup.h"
 #include "framework/frmBase.h"
