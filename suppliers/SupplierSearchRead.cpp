@@ -42,6 +42,8 @@ std::int64_t RowIDOf(const CDbRecordset& row)
 
 } // namespace
 
+// "All" is tried first: most adverts show everywhere, and the test costs
+// nothing beside the search of the county in the list.
 void ReadSupplierResults(const CString& serviceType, const CString& country, const CString& countyItem,
                          std::vector<CSupplierResult>& results)
 {
@@ -50,7 +52,7 @@ void ReadSupplierResults(const CString& serviceType, const CString& country, con
         rows.OpenForwardOnly(g_AccountsConnection,
                              "SELECT rowid AS RowID, CompanyDisplayName FROM FernleafAds WHERE Active='Y' AND "
                              "ServiceType=? AND AdAppearsInCountry=? AND "
-                             "(instr(lower(AdAppearsInRegions), lower(?)) > 0 OR AdAppearsInRegions='All')",
+                             "(AdAppearsInRegions='All' OR instr(lower(AdAppearsInRegions), lower(?)) > 0)",
                              {serviceType, country, countyItem});
         for (; !rows.IsEOF(); rows.MoveNext()) {
             CSupplierResult& result = results.emplace_back();
