@@ -3,7 +3,7 @@
 #include "framework/CSharedFonts.h"
 #include "framework/frmMessageBox.h"
 #include "platform/gdi/CPen.h"
-#include "platform/ui/COutsideWait.h"
+#include "platform/wait/COutsideWait.h"
 
 #include <atomic>
 #include <exception>
