@@ -38,8 +38,12 @@ std::string Unbracket(const std::string& name)
     throw CDbError(msg, code);
 }
 
-// Copies every page of one open database into another.
-void CopyDatabase(sqlite3* from, sqlite3* to)
+// Pages a step of a copy takes: 64 pages of 4 KB make a step a small
+// fraction of a second, so its progress moves smoothly.
+constexpr int kPagesPerStep = 64;
+
+// Copies every page of one open database into another, a step at a time.
+void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress& progress)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
@@ -48,15 +52,23 @@ void CopyDatabase(sqlite3* from, sqlite3* to)
     // for it as long as the busy timeout, never for ever.
     int rc;
     int waitedMs = 0;
-    do {
-        rc = sqlite3_backup_step(backup, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (waitedMs >= kBusyTimeoutMs)
-                break;
-            sqlite3_sleep(50);
-            waitedMs += 50;
-        }
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    try {
+        do {
+            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                if (waitedMs >= kBusyTimeoutMs)
+                    break;
+                sqlite3_sleep(50);
+                waitedMs += 50;
+            } else if ((rc == SQLITE_OK || rc == SQLITE_DONE) && progress) {
+                const int total = sqlite3_backup_pagecount(backup);
+                progress(total - sqlite3_backup_remaining(backup), total);
+            }
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    } catch (...) {
+        sqlite3_backup_finish(backup); // the copy unfinished rolls back
+        throw;
+    }
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         throw CDbError(std::string("backup: ") + sqlite3_errstr(rc), rc);
@@ -311,7 +323,7 @@ bool CDbConnection::ColumnExists(const std::string& table, const std::string& co
     return lookup.Step();
 }
 
-void CDbConnection::BackupTo(const std::string& path) const
+void CDbConnection::BackupTo(const std::string& path, const CCopyProgress& progress) const
 {
     Require();
     namespace fs = std::filesystem;
@@ -326,7 +338,7 @@ void CDbConnection::BackupTo(const std::string& path) const
         throw CDbError("cannot write " + path, rc);
     }
     try {
-        CopyDatabase(m_db, dest);
+        CopyDatabase(m_db, dest, progress);
     } catch (...) {
         sqlite3_close(dest);
         fs::remove(temp, ec);
@@ -340,7 +352,7 @@ void CDbConnection::BackupTo(const std::string& path) const
     }
 }
 
-void CDbConnection::RestoreFrom(const std::string& path)
+void CDbConnection::RestoreFrom(const std::string& path, const CCopyProgress& progress)
 {
     Require();
     sqlite3* source = nullptr;
@@ -350,7 +362,7 @@ void CDbConnection::RestoreFrom(const std::string& path)
         throw CDbError("cannot open " + path, rc);
     }
     try {
-        CopyDatabase(source, m_db);
+        CopyDatabase(source, m_db, progress);
     } catch (...) {
         sqlite3_close(source);
         throw;

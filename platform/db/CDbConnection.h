@@ -5,6 +5,7 @@
 #include "platform/db/CDbValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -62,10 +63,14 @@ public:
     // How long a statement waits for another connection's lock.
     void SetBusyTimeout(int milliseconds);
 
+    // How far a copy has got: the pages copied and the pages there are,
+    // told after each step of a few hundred kilobytes. What it raises ends
+    // the copy, which then leaves nothing changed, and goes on to the caller.
+    using CCopyProgress = std::function<void(int copied, int total)>;
     // Consistent copies through SQLite's online backup, safe while another
     // process holds the file.
-    void BackupTo(const std::string& path) const;
-    void RestoreFrom(const std::string& path);
+    void BackupTo(const std::string& path, const CCopyProgress& progress = {}) const;
+    void RestoreFrom(const std::string& path, const CCopyProgress& progress = {});
 
     sqlite3* Handle() const { return m_db; }
 

@@ -312,6 +312,37 @@ TEST_F(DbTest, BackupAndRestoreThroughTheOnlineCopy)
     EXPECT_FALSE(std::filesystem::exists(m_temp.File("no/such/folder/x.mdb.partial")));
 }
 
+// A copy told step by step: the pages grow to all of them; a step whose
+// progress raises ends the copy with nothing changed.
+TEST_F(DbTest, ACopyTellsItsStepsAndOneStoppedPartWayChangesNothing)
+{
+    m_db.Execute("CREATE TABLE Ballast (Data TEXT)");
+    m_db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                 "INSERT INTO Ballast (Data) SELECT hex(randomblob(500)) FROM n");
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('original')");
+    const std::string copy = m_temp.File("copy.mdb");
+    std::vector<std::pair<int, int>> steps;
+    m_db.BackupTo(copy, [&](int copied, int total) { steps.emplace_back(copied, total); });
+    ASSERT_GT(steps.size(), 2u);
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_GT(steps[i].first, steps[i - 1].first);
+    EXPECT_EQ(steps.back().first, steps.back().second);
+
+    auto stopAtSecond = [count = 0](int, int) mutable {
+        if (++count == 2)
+            throw CDbError("stopped");
+    };
+    const std::string stopped = m_temp.File("stopped.mdb");
+    EXPECT_THROW(m_db.BackupTo(stopped, stopAtSecond), CDbError);
+    EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_FALSE(std::filesystem::exists(stopped + ".partial"));
+    m_db.Execute("UPDATE Guests SET FirstName='changed'");
+    EXPECT_THROW(m_db.RestoreFrom(copy, stopAtSecond), CDbError);
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"changed"});
+    m_db.RestoreFrom(copy, [](int, int) {});
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"original"});
+}
+
 TEST_F(DbTest, RestoreGivesUpWhenAnotherConnectionKeepsTheFileBusy)
 {
     std::string copy = m_temp.File("copy.mdb");
