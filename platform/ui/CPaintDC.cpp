@@ -1,5 +1,6 @@
 #include "platform/ui/CPaintDC.h"
 
+#include "platform/gdi/CKeptByText.h"
 #include "platform/ui/CWndWidget.h"
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
@@ -9,6 +10,7 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     // no device and draws nothing.
     if (!widget || !widget->InPaint())
         return;
+    CPaintRounds::Next();
     BeginOnDevice(widget);
     QRect r = widget->PaintRect();
     m_ps.hdc = m_hDC;
