@@ -18,11 +18,14 @@ struct CPlanIndex {
 // service, each supplier search reading one of the directory's categories).
 // The diet guests are read in their categories' order, and one category's
 // again after a change: the index gives that order without a sort (the row's
-// ID, last in the order, is part of every index).
+// ID, last in the order, is part of every index). So are the documents, in
+// their categories' order, and the address book, by its service.
 const CPlanIndex kIndexes[] = {
     {kMainDatabaseTag, "Costs", {"CategoryID"}},
     {kMainDatabaseTag, "SeatingPlanSeats", {"SeatTableID"}},
     {kMainDatabaseTag, "DietGuests", {"CategoryID", "MyIndex"}},
+    {kMainDatabaseTag, "Documents", {"CatID", "MyIndex"}},
+    {kMainDatabaseTag, "ServicesAddresses", {"ServiceType"}},
     {kAccountsDatabaseTag, "FernleafAds", {"AccountNumber"}},
     {kAccountsDatabaseTag, "FernleafAds", {"ServiceType"}},
 };

@@ -20,7 +20,7 @@ std::string QueryPlan(const std::string& sql, CDbConnection& database = g_MainCo
     return plan;
 }
 
-TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAndAnUpgradeMakesAMissingOne)
+TEST(PlanIndexes, TheListsAreReadThroughAnIndexWithoutASortAndAnUpgradeMakesAMissingOne)
 {
     CTestInstall install;
     const char* costs = "SELECT * FROM Costs WHERE CategoryID=1";
@@ -39,6 +39,14 @@ TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAn
                               "SELECT * FROM DietGuests WHERE CategoryID=1 ORDER BY MyIndex"}) {
         EXPECT_NE(QueryPlan(diets).find("IX_DietGuests_CategoryID_MyIndex"), std::string::npos) << QueryPlan(diets);
         EXPECT_EQ(QueryPlan(diets).find("TEMP B-TREE"), std::string::npos) << QueryPlan(diets);
+    }
+    // Every category's documents, and the address book by its service, in
+    // one read each through an index, without a sort.
+    for (const char* ordered : {"SELECT * FROM Documents ORDER BY CatID, MyIndex, ID",
+                                "SELECT * FROM Documents WHERE CatID=1 ORDER BY MyIndex",
+                                "SELECT * FROM ServicesAddresses ORDER BY ServiceType, ID"}) {
+        EXPECT_NE(QueryPlan(ordered).find("USING INDEX IX_"), std::string::npos) << QueryPlan(ordered);
+        EXPECT_EQ(QueryPlan(ordered).find("TEMP B-TREE"), std::string::npos) << QueryPlan(ordered);
     }
     // A supplier search reads one service's adverts, not every advert.
     const char* adverts = "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType='Florist' AND "

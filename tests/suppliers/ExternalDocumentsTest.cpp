@@ -111,6 +111,22 @@ TEST_F(ExternalDocumentsTest, CategoriesLoadCollapsedAndBlocksFollowTheirDocumen
     EXPECT_FALSE(Category(3).m_HasDocuments);
 }
 
+// Every category's documents come from one read of the table, each in its
+// MyIndex order, a tie in the order the two were added; a document of no
+// category is not listed.
+TEST_F(ExternalDocumentsTest, EachCategoryTakesItsOwnDocumentsInTheirOrder)
+{
+    WriteSample();
+    const char* insert = "INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)";
+    Insert(insert, {"/b/band.mp3", "/band.mp3", m_Music, 3});
+    Insert(insert, {"/b/tie.pdf", "/tie.pdf", m_Venue, 0});
+    Insert(insert, {"/b/lost.txt", "/lost.txt", m_Cake + 100, 0});
+    Insert(insert, {"/b/first.png", "/first.png", m_Cake, -2});
+    Open();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Venue", "  quote.pdf", "  tie.pdf", "  Menu.doc", "  map.png",
+                                                 "Music", "  band.mp3", "Cake", "  first.png", "  cake.jpg"}));
+}
+
 TEST_F(ExternalDocumentsTest, PressesSetTheSelectionAndTheToolButtons)
 {
     WriteSample();
