@@ -131,11 +131,11 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-TIMED_BENCHMARK_BY_SIZE(BM_OpenBudget);
-TIMED_BENCHMARK_BY_SIZE(BM_RepaintAfterWheel);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_OpenBudget);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_RepaintAfterWheel);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-TIMED_BENCHMARK_BY_SIZE(BM_ReloadBudget);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_ReloadBudget);
 
 } // namespace
 
@@ -145,6 +145,7 @@ int main(int argc, char** argv)
     report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget/1", "BM_BareBudgetRead");
     report.Time("budget load and first paint", "BM_OpenBudget/1", 20.0);
     report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel/1");
-    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget"});
+    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget",
+                             "budget (800 / 2,000 costs)"});
     return report.Status();
 }

@@ -148,9 +148,9 @@ void BM_CateringReadBySize(benchmark::State& state)
 TIMED_BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9);
 TIMED_BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringSwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringSwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringReadBySize);
 
 } // namespace
 
@@ -160,6 +160,7 @@ int main(int argc, char** argv)
     report.Time("switching to catering (12 items, 40 tables, 500 guests)", "BM_SwitchToCatering", 50.0);
     report.Repaint("catering full repaint", "BM_CateringRepaint");
     ReportBothSizes(report, {"catering (1,000 / 4,000 guests)", "BM_CateringSwitchBySize", "BM_CateringRepaintBySize",
-                             "BM_CateringReadBySize"});
+                             "BM_CateringReadBySize",
+                             "catering (4,000 / 10,000 guests)"});
     return report.Status();
 }
