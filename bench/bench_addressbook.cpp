@@ -2,7 +2,7 @@
 // back to the external documents (create, load, first paint, destroy the
 // old one). Bar: a median of 50 ms. Opening the address book (create,
 // load, first paint, destroy), a full repaint and its read measured again
-// on plans of 1,000 and 4,000 addresses, against the bars on growth.
+// on plans of 1,000, 4,000 and 10,000 addresses, against the bars on growth.
 
 #include "CFullRepaint.h"
 #include "CBarReport.h"

@@ -2,8 +2,8 @@
 // paid by guests. The bars: reloading the sheet at most 3 x the bare SQLite
 // read of the same rows; opening it (create, load, first paint) at most
 // 20 ms; a full repaint after a wheel step at most 2 ms and at most 20 plain
-// full-frame copies measured in the same run. The three again at 4 x the
-// rows (800 costs in 80 categories), against the bars on growth.
+// full-frame copies measured in the same run. The three again at 4 x and
+// 10 x the rows (800 and 2,000 costs), against the bars on growth.
 
 #include "CBareSqliteRead.h"
 #include "CBarReport.h"

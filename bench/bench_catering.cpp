@@ -3,7 +3,7 @@
 // Switching to it (create, load, first paint, destroy): median at most
 // 50 ms. Its full repaint: median at most 2 ms and at most 20 plain
 // full-frame copies measured in the same run. The switch, the repaint and
-// the read of its items measured again on plans of 1,000 and 4,000 guests
+// the read of its items measured again on plans of 1,000, 4,000 and 10,000 guests
 // (four per-head items choosing 60 % of them), against the bars on growth.
 
 #include "CFullRepaint.h"

@@ -1,7 +1,7 @@
 // The dietary requirements screen on a plan of 500 guests, 300 of them
 // filed in 10 categories. Switching to it (create, load, first paint,
 // destroy): median at most 50 ms. The switch, a full repaint and the read
-// of its categories measured again on plans of 1,000 and 4,000 guests (60 %
+// of its categories measured again on plans of 1,000, 4,000 and 10,000 guests (60 %
 // filed), against the bars on growth.
 
 #include "CFullRepaint.h"

@@ -3,7 +3,7 @@
 // median of at most 2 ms and at most 20 copies), and loading 1,000 rows
 // (bars: a median of at most 20 ms, and at most 3 x the bare SQLite read of
 // the same rows). Opening the list (create, load, first paint, destroy), the
-// repaint and the load measured again on 1,000 and 4,000 entries, 20 open,
+// repaint and the load measured again on 1,000, 4,000 and 10,000 entries, 20 open,
 // against the bars on growth.
 
 #include "CFullRepaint.h"

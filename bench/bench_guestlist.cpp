@@ -4,7 +4,7 @@
 // same rows; making the screen, loading it
 // and its first paint 20 ms; a repaint with every family expanded and the
 // list scrolled to its end 2 ms and 20 plain frame copies. Each of the
-// three is measured again at 4 x the rows (4,000 guests in 400 families)
+// three is measured again at 4 x and 10 x the rows (4,000 and 10,000 guests)
 // against the bars on growth.
 
 #include "CFullRepaint.h"

@@ -6,7 +6,7 @@
 // paint, destroy): median at most 50 ms. A step of a table drag (a mouse
 // move with the table held: tracking, cell tests and repaint) within the
 // same repaint bars. The switch, the repaint and the read of the panel and
-// the tables measured again on plans of 40 and 160 tables with 10 guests
+// the tables measured again on plans of 40, 160 and 400 tables with 10 guests
 // seated at each, against the bars on growth.
 
 #include "CFullRepaint.h"
