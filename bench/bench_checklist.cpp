@@ -2,8 +2,8 @@
 // some with two-line descriptions. Creating the screen, loading it and
 // painting it once, then destroying it: a median of at most 20 ms. Reading
 // its tasks: at most 3 x the bare SQLite read of the same rows. The open,
-// a full repaint and the read again at 4 x and 10 x the tasks (1,200 and 3,000), against the
-// bars on growth.
+// a full repaint and the read again at 4 x and 10 x the tasks (1,200 and
+// 3,000), against the bars on growth.
 
 #include "CFullRepaint.h"
 #include "CBareSqliteRead.h"
