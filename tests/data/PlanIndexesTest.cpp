@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,11 +43,17 @@ TEST(PlanIndexes, TheListsAreReadThroughAnIndexWithoutASortAndAnUpgradeMakesAMis
     }
     // Every category's documents, and the address book by its service, in
     // one read each through an index, without a sort.
-    for (const char* ordered : {"SELECT * FROM Documents ORDER BY CatID, MyIndex, ID",
-                                "SELECT * FROM Documents WHERE CatID=1 ORDER BY MyIndex",
-                                "SELECT * FROM ServicesAddresses ORDER BY ServiceType, ID"}) {
-        EXPECT_NE(QueryPlan(ordered).find("USING INDEX IX_"), std::string::npos) << QueryPlan(ordered);
-        EXPECT_EQ(QueryPlan(ordered).find("TEMP B-TREE"), std::string::npos) << QueryPlan(ordered);
+    // So do the feed lists in both their orders, filtered or not.
+    std::vector<std::string> ordered = {"SELECT * FROM Documents ORDER BY CatID, MyIndex, ID",
+                                        "SELECT * FROM Documents WHERE CatID=1 ORDER BY MyIndex",
+                                        "SELECT * FROM ServicesAddresses ORDER BY ServiceType, ID"};
+    for (const std::string feed : {"Articles", "AllSeeingEyeEntries"})
+        for (const std::string order : {" ORDER BY Views DESC, ID", " WHERE ReadYet='N' ORDER BY Views DESC",
+                                        " ORDER BY DateAddedYear DESC, DateAddedMonth DESC, DateAddedDay DESC, ID"})
+            ordered.push_back("SELECT * FROM " + feed + order);
+    for (const std::string& sql : ordered) {
+        EXPECT_NE(QueryPlan(sql).find("USING INDEX IX_"), std::string::npos) << sql << ": " << QueryPlan(sql);
+        EXPECT_EQ(QueryPlan(sql).find("TEMP B-TREE"), std::string::npos) << sql << ": " << QueryPlan(sql);
     }
     // A supplier search reads one service's adverts, not every advert.
     const char* adverts = "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType='Florist' AND "
