@@ -18,6 +18,21 @@ bool IsDamaged(const CString& record)
     return record.Find(wchar_t(0)) >= 0;
 }
 
+// The end byte of the record that begins at from: the first 0xAC straight
+// after its "#~", or straight after a NUL, which damages the record just
+// before its end, so that it ends there and the next is read as usual. -1
+// while the record is still open.
+int RecordEndByte(const CString& text, int from)
+{
+    for (int at = text.Find(RECORD_END_BYTE, from); at >= 0; at = text.Find(RECORD_END_BYTE, at + 1)) {
+        if (at - from >= 2 && text[at - 2] == '#' && text[at - 1] == '~')
+            return at;
+        if (at - from >= 1 && text[at - 1] == 0)
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 const CString& FieldEnd()
@@ -101,9 +116,9 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
         }
         CString working = pending + chunk;
         int scan = 0;
-        for (int end = working.Find(RecordEnd()); end >= 0; end = working.Find(RecordEnd(), scan)) {
-            const CString record = working.Mid(scan, end + 2 - scan);
-            scan = end + 3;
+        for (int end = RecordEndByte(working, 0); end >= 0; end = RecordEndByte(working, scan)) {
+            const CString record = working.Mid(scan, end - scan);
+            scan = end + 1;
             if (!headerRead) {
                 headerRead = true;
                 if (IsDamaged(record) || !onHeader(record)) {
@@ -148,22 +163,22 @@ bool ReadWhole(CReplyStream& stream, CString& text)
 
 int TakeCount(const CString& text, CString& remainder)
 {
-    const int end = text.Find(RecordEnd());
+    const int end = RecordEndByte(text, 0);
     if (end < 0) {
         remainder.Empty();
         return 0;
     }
-    remainder = text.Mid(end + 3);
+    remainder = text.Mid(end + 1);
     return ReadNumber(text.Left(end));
 }
 
 bool TakeRecord(CString& remainder, CString& record)
 {
-    const int end = remainder.Find(RecordEnd());
+    const int end = RecordEndByte(remainder, 0);
     if (end < 0)
         return false;
-    record = remainder.Left(end + 3);
-    remainder = remainder.Mid(end + 3);
+    record = remainder.Left(end + 1);
+    remainder = remainder.Mid(end + 1);
     if (IsDamaged(record))
         record.Empty();
     return true;

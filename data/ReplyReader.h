@@ -4,7 +4,8 @@
 // A reply may begin with a header record. Bytes after the last record end
 // belong to no record. The format holds no NUL byte: a record with one is
 // damaged and refused on its own, and the records after it are read as
-// usual.
+// usual; a NUL straight before a record's end byte (where its "#~" should
+// stand) ends that damaged record there.
 
 #include "platform/net/CHttpFile.h"
 #include "platform/text/CString.h"

@@ -1,8 +1,5 @@
 #include "guests/CGuestChangeSteps.h"
 
-#include "plan/PlanChange.h"
-#include "plan/guests/CGuestPlaceRows.h"
-
 #include "data/DatabaseRoutines.h"
 #include "framework/frmConfirm.h"
 
@@ -76,19 +73,6 @@ bool CGuestChangeSteps::AskUnseating(int guestId, CGuestPlaces& places)
         return false;
     }
     return true;
-}
-
-bool CGuestChangeSteps::RemovePlaces(int guestId, const CGuestPlaces& places)
-{
-    return RunPlanChange([&](CDbConnection& plan) { CGuestPlaceRows::Remove(plan, guestId, places); });
-}
-
-bool CGuestChangeSteps::UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
-                                         const CString& firstName, const CString& lastName)
-{
-    return RunPlanChange([&](CDbConnection& plan) {
-        CGuestPlaceRows::Rename(plan, guestId, oldFirstName, oldLastName, firstName, lastName);
-    });
 }
 
 bool CGuestEditRemovals::AskDecline(int guestId)

@@ -4,12 +4,10 @@
 // wedding party, a guest no longer to be seated leaves the plan, a renamed
 // guest is renamed in the seats, the diets and the party places.
 //
-// Each removal is two steps: Ask* looks the places up and asks the user
-// (nothing is written), Remove* deletes what the answer agreed to. So an
-// edit can ask everything first and then write inside one transaction; the
-// writes (the plan's CGuestPlaceRows, each as one change of its own or a
-// step of the transaction open around it) return false when a statement
-// failed.
+// Ask* looks the places up and asks the user; nothing is written. So an
+// edit asks everything first, and the plan's guest editing routines then
+// remove what the answers agreed to and rename the copies, with the guest's
+// row, in one change.
 
 #include "plan/guests/CGuestPlaces.h"
 
@@ -28,12 +26,6 @@ public:
     // when nothing was found). False when the user answered anything but Yes.
     static bool AskDeclinedRemovals(int guestId, CGuestPlaces& places);
     static bool AskUnseating(int guestId, CGuestPlaces& places);
-
-    static bool RemovePlaces(int guestId, const CGuestPlaces& places);
-    // Rewrites the copies of "First Last" when the first or last name
-    // changed (case counts; middle names are no part of the copies).
-    static bool UpdateNameCopies(int guestId, const CString& oldFirstName, const CString& oldLastName,
-                                 const CString& firstName, const CString& lastName);
 
 private:
     static bool Confirm(const CString& question);

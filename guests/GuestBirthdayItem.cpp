@@ -1,7 +1,5 @@
 #include "guests/GuestBirthdayItem.h"
 
-#include "plan/PlanChange.h"
-
 #include "framework/frmBase.h"
 
 #include <string>
@@ -27,12 +25,4 @@ CBirthdayDate BirthdayDateOf(const CString& day, const CString& month)
         return {};
     CBirthdayDate date{BirthdayDayNumber(day), BirthdayMonthNumber(month)};
     return date.IsDate() ? date : CBirthdayDate();
-}
-
-bool WriteBirthdayItem(const CString& firstName, const CString& lastName, const CString& day,
-                       const CString& month)
-{
-    const CBirthdayDate birthday = BirthdayDateOf(day, month);
-    return RunPlanChange(
-        [&](CDbConnection& plan) { CBirthdayItem::Write(plan, firstName, lastName, birthday); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A guest's birthday as the popups take it: day and month texts, turned
-// into the date the plan's birthday item is written for.
+// into the date the plan's birthday item is written for (CGuestAdding and
+// CGuestEditing write it with the guest).
 
 #include "plan/guests/CBirthdayItem.h"
 
@@ -15,9 +16,3 @@ int BirthdayDayNumber(const CString& day);
 // none.
 CBirthdayDate BirthdayDateOf(const CString& day, const CString& month);
 
-// Creates the item or rewrites it (open again, reminders re-armed) as one
-// change of its own, or as a step of the transaction open around it. Names
-// are passed as typed. A day or month that names no date writes nothing.
-// False only when the item's write failed.
-bool WriteBirthdayItem(const CString& firstName, const CString& lastName, const CString& day,
-                       const CString& month);

@@ -13,7 +13,6 @@
 #include "guests/frmAddGuestContact.h"
 #include "guests/frmQuickAddFamily.h"
 
-#include "plan/guests/CFamilySaves.h"
 #include "plan/guests/CGuestAdding.h"
 
 #include "framework/CNotice.h"
@@ -181,8 +180,8 @@ int frmGuestList::InsertNewFamily(int id, const CString& name, const CString& ad
         m_Families.SetSize(m_FamilyCount);
     m_Families.InsertAt(index, CFamilyRecord());
     ++m_FamilyCount;
-    m_Families[index].SetFieldsAndLoadGuests(id, name, address1, address2, address3, county, postcode, phone,
-                                             CString());
+    // A new family's guests, if any, come from the popup that stored them.
+    m_Families[index].SetFields(id, name, address1, address2, address3, county, postcode, phone, CString());
     SelectFamily(index);
     return index;
 }
@@ -206,17 +205,11 @@ void frmGuestList::OnQuickFamilyAdded()
     int index = InsertNewFamily(popup.m_NewFamilyID, popup.m_FamilyName, popup.m_Address1, popup.m_Address2,
                                 popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
 
-    // The members are written together: all of them, or none and a notice.
-    std::vector<CQuickMember> members;
-    for (int n = 0; n < popup.m_MemberCount; ++n)
-        members.push_back({popup.m_FirstNames[n], popup.m_LastNames[n], popup.m_ChildFlags[n]});
-    std::vector<int> ids;
-    if (!CFamilySaves::AddQuickMembers(popup.m_NewFamilyID, members, ids))
-        ShowNotice(this, GUEST_NOT_SAVED);
+    // The popup stored the members with the family.
     CFamilyRecord& family = m_Families[index];
-    for (size_t n = 0; n < ids.size(); ++n)
-        family.AddGuest(ids[n], "", popup.m_FirstNames[n], "", popup.m_LastNames[n], popup.m_ChildFlags[n], "Unsent",
-                        "Yes", "Yes", "Yes", "Yes", "", "No", "", "", "");
+    for (int n = 0; n < popup.m_MemberCount; ++n)
+        family.AddGuest(popup.m_MemberIDs[n], "", popup.m_FirstNames[n], "", popup.m_LastNames[n],
+                        popup.m_ChildFlags[n], "Unsent", "Yes", "Yes", "Yes", "Yes", "", "No", "", "", "");
     family.m_Expanded = true;
     m_ScrollToSelection = true;
     ClearSelection();

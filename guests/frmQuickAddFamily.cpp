@@ -6,6 +6,8 @@
 #include "framework/ElementLookup.h"
 #include "plan/guests/CFamilySaves.h"
 
+#include <vector>
+
 namespace {
 
 const char* const FAMILY_KEYS[] = {"FamilyName", "Address1", "Address2", "Address3", "County", "Postcode", "Phone"};
@@ -93,15 +95,21 @@ void frmQuickAddFamily::OnAccept()
         m_ChildFlags[m_MemberCount] = Ticked(RowKey("Check", n)) ? "Yes" : "No";
         ++m_MemberCount;
     }
-    CString* members[] = {&m_FamilyName, &m_Address1, &m_Address2, &m_Address3, &m_County, &m_Postcode, &m_Phone};
+    CString* fields[] = {&m_FamilyName, &m_Address1, &m_Address2, &m_Address3, &m_County, &m_Postcode, &m_Phone};
     for (int i = 0; i < 7; ++i)
-        *members[i] = Text(FAMILY_KEYS[i]);
-    int id = CFamilySaves::AddFamily(
-        {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone});
+        *fields[i] = Text(FAMILY_KEYS[i]);
+    std::vector<CQuickMember> members;
+    for (int n = 0; n < m_MemberCount; ++n)
+        members.push_back({m_FirstNames[n], m_LastNames[n], m_ChildFlags[n]});
+    std::vector<int> ids;
+    int id = CFamilySaves::AddQuickFamily(
+        {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone}, members, ids);
     if (id <= 0) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }
     m_NewFamilyID = id;
+    for (int n = 0; n < m_MemberCount; ++n)
+        m_MemberIDs[n] = ids[static_cast<size_t>(n)];
     EndDialog(IDOK);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A family and up to six of its members in one step. The popup writes the
-// Families row; the guest list writes the members from the hand-over.
+// A family and up to six of its members in one step. The popup stores the
+// family with its members as one change and stays open with what was typed
+// when that fails; the guest list takes them into its lists from the
+// hand-over.
 
 #include "guests/frmGuestPopup.h"
 
@@ -28,4 +30,5 @@ public:
     CString m_ChildFlags[QUICK_FAMILY_ROWS];
     int m_MemberCount = 0;
     int m_NewFamilyID = 0;
+    int m_MemberIDs[QUICK_FAMILY_ROWS] = {};
 };

@@ -1,7 +1,7 @@
 #include "summary/frmWelcome.h"
 
 #include "data/DatabaseRoutines.h"
-#include "plan/summary/CPlanSettings.h"
+#include "plan/summary/CWelcomeDetails.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "framework/SharedCountry.h"
@@ -65,8 +65,8 @@ int frmWelcome::DefaultCountrySelection(const CString& name)
     return 0;
 }
 
-// The plan's country must be stored; the supplier directory's default is a
-// convenience and stays best-effort.
+// The plan's country and the supplier directory's default are one change:
+// both are stored or neither, and the chooser stays open when they were not.
 void frmWelcome::OnAccept()
 {
     const CString country = m_DropDowns.FindDropDown("Country")->m_Text;
@@ -74,12 +74,10 @@ void frmWelcome::OnAccept()
         ShowNotice(this, NO_COUNTRY);
         return;
     }
-    if (!CPlanSettings::StoreValue("Country", country)) {
+    if (!CWelcomeDetails::StoreCountry(country, DefaultCountrySelection(country))) {
         ShowNotice(this, NOT_SAVED);
         return;
     }
     g_Country = country;
-    if (int selection = DefaultCountrySelection(country))
-        CPlanSettings::StoreDirectoryCountry(selection);
     EndDialog(IDOK);
 }

@@ -9,17 +9,41 @@ CDbParams FamilyParams(const CFamilyFields& f)
     return {f.m_FamilyName, f.m_Address1, f.m_Address2, f.m_Address3, f.m_County, f.m_Postcode, f.m_Phone};
 }
 
+std::int64_t InsertFamily(CDbConnection& plan, const CFamilyFields& family)
+{
+    return plan.ExecuteInsert("INSERT INTO Families (FamilyName,Address1,Address2,Address3,County,Postcode,Phone) "
+                              "VALUES (?,?,?,?,?,?,?)",
+                              FamilyParams(family));
+}
+
 } // namespace
 
 int CFamilySaves::AddFamily(const CFamilyFields& family)
 {
     std::int64_t id = -1;
-    bool saved = RunPlanChange([&](CDbConnection& plan) {
-        id = plan.ExecuteInsert("INSERT INTO Families (FamilyName,Address1,Address2,Address3,County,Postcode,Phone) "
-                                "VALUES (?,?,?,?,?,?,?)",
-                                FamilyParams(family));
-    });
+    bool saved = RunPlanChange([&](CDbConnection& plan) { id = InsertFamily(plan, family); });
     return saved && id > 0 ? static_cast<int>(id) : -1;
+}
+
+int CFamilySaves::AddQuickFamily(const CFamilyFields& family, const std::vector<CQuickMember>& members,
+                                 std::vector<int>& memberIds)
+{
+    std::int64_t id = -1;
+    memberIds.clear();
+    bool saved = RunPlanChange([&](CDbConnection& plan) {
+        id = InsertFamily(plan, family);
+        for (const CQuickMember& member : members)
+            memberIds.push_back(static_cast<int>(plan.ExecuteInsert(
+                "INSERT INTO Guests (FirstName, LastName, FamilyID, Child, InvitationStatus, Service, Reception, "
+                "EveningReception, SeatingRequired, Vegetarian) VALUES(?, ?, ?, ?, 'Unsent', 'Yes', 'Yes', 'Yes', "
+                "'Yes', 'No')",
+                {member.m_FirstName, member.m_LastName, id, member.m_Child})));
+    });
+    if (!saved || id <= 0) {
+        memberIds.clear();
+        return -1;
+    }
+    return static_cast<int>(id);
 }
 
 bool CFamilySaves::EditFamily(int familyId, const CFamilyFields& family)
@@ -31,22 +55,6 @@ bool CFamilySaves::EditFamily(int familyId, const CFamilyFields& family)
                      "WHERE ID = ?",
                      params);
     });
-}
-
-bool CFamilySaves::AddQuickMembers(int familyId, const std::vector<CQuickMember>& members, std::vector<int>& ids)
-{
-    ids.clear();
-    bool saved = RunPlanChange([&](CDbConnection& plan) {
-        for (const CQuickMember& member : members)
-            ids.push_back(static_cast<int>(plan.ExecuteInsert(
-                "INSERT INTO Guests (FirstName, LastName, FamilyID, Child, InvitationStatus, Service, Reception, "
-                "EveningReception, SeatingRequired, Vegetarian) VALUES(?, ?, ?, ?, 'Unsent', 'Yes', 'Yes', 'Yes', "
-                "'Yes', 'No')",
-                {member.m_FirstName, member.m_LastName, familyId, member.m_Child})));
-    });
-    if (!saved)
-        ids.clear();
-    return saved;
 }
 
 bool CFamilySaves::FirstAddFamilyHelpSeen()

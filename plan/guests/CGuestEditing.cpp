@@ -8,6 +8,7 @@ bool CGuestEditing::EditFamilyGuest(int familyId, const CGuestRecord& g, const C
                                     const CBirthdayDate& birthday)
 {
     return RunPlanChange([&](CDbConnection& plan) {
+        const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, g.m_ID);
         CGuestPlaceRows::Remove(plan, g.m_ID, removals);
         plan.Execute("UPDATE Guests SET Title=?, FirstName=?, MiddleNames=?, LastName=?, Child=?, "
                      "InvitationStatus=?, Service=?, Reception=?, EveningReception=?, SeatingRequired=?, "
@@ -18,6 +19,7 @@ bool CGuestEditing::EditFamilyGuest(int familyId, const CGuestRecord& g, const C
                       g.m_Vegetarian, g.m_SpecialDietaryRequirements, g.m_BirthdayDay, g.m_BirthdayMonth, familyId,
                       g.m_ID});
         CGuestPlaceRows::Rename(plan, g.m_ID, oldFirstName, oldLastName, g.m_FirstName, g.m_LastName);
+        CBirthdayItem::FollowRename(plan, g.m_ID, birthdayItem);
         CBirthdayItem::Write(plan, g.m_FirstName, g.m_LastName, birthday);
     });
 }
@@ -27,6 +29,7 @@ bool CGuestEditing::EditUngroupedGuest(const CGuestRecord& g, const CGuestPlaces
                                        const CBirthdayDate& birthday)
 {
     return RunPlanChange([&](CDbConnection& plan) {
+        const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, g.m_ID);
         // The copies are renamed before the row is written, as the wizard
         // always has.
         CGuestPlaceRows::Remove(plan, g.m_ID, removals);
@@ -39,6 +42,7 @@ bool CGuestEditing::EditUngroupedGuest(const CGuestRecord& g, const CGuestPlaces
                       g.m_Address3, g.m_County, g.m_Postcode, g.m_Phone, g.m_Child, "", "", g.m_InvitationStatus,
                       g.m_Service, g.m_Reception, g.m_EveningReception, g.m_SeatingRequired, g.m_Email,
                       g.m_Vegetarian, g.m_SpecialDietaryRequirements, g.m_BirthdayDay, g.m_BirthdayMonth, g.m_ID});
+        CBirthdayItem::FollowRename(plan, g.m_ID, birthdayItem);
         // A birthday reaches the check list from either way of editing a guest.
         CBirthdayItem::Write(plan, g.m_FirstName, g.m_LastName, birthday);
     });

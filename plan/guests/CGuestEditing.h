@@ -1,7 +1,7 @@
 #pragma once
 // Saving an edited guest: the places the user agreed to give up, the
 // guest's row, the copies of its name beside its id, and its birthday's
-// check-list item, as one change. Each returns true once committed; false
+// check-list item (renamed with the guest), as one change. Each returns true once committed; false
 // with the plan unchanged and the failure written to the debug log.
 
 #include "plan/guests/CBirthdayItem.h"

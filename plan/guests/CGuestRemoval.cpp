@@ -1,6 +1,7 @@
 #include "plan/guests/CGuestRemoval.h"
 
 #include "plan/PlanChange.h"
+#include "plan/guests/CBirthdayItem.h"
 
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
@@ -60,8 +61,10 @@ int CGuestRemoval::CountFamilyPaidCosts(int familyId)
 bool CGuestRemoval::RemoveGuest(int guestId)
 {
     return RunPlanChange([guestId](CDbConnection& plan) {
+        const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, guestId);
         plan.Execute("DELETE FROM Guests WHERE ID=?", {guestId});
         RemoveGuestRows(plan, guestId);
+        CBirthdayItem::RemoveUnclaimed(plan, birthdayItem);
     });
 }
 
@@ -70,13 +73,19 @@ bool CGuestRemoval::RemoveFamily(int familyId)
     return RunPlanChange([familyId](CDbConnection& plan) {
         std::vector<int> guests;
         CDbRecordset rows;
-        rows.Open(plan, "SELECT ID FROM Guests WHERE FamilyID=?", {familyId});
-        for (; !rows.IsEOF(); rows.MoveNext())
+        std::vector<CString> birthdayItems;
+        rows.Open(plan, "SELECT ID, FirstName, LastName FROM Guests WHERE FamilyID=?", {familyId});
+        for (; !rows.IsEOF(); rows.MoveNext()) {
             guests.push_back(static_cast<int>(rows.GetField("ID").AsInteger()));
+            birthdayItems.push_back(
+                CBirthdayItem::ItemName(rows.GetField("FirstName").AsText(), rows.GetField("LastName").AsText()));
+        }
         rows.Close();
         for (int id : guests)
             RemoveGuestRows(plan, id);
         plan.Execute("DELETE FROM Guests WHERE FamilyID=?", {familyId});
         plan.Execute("DELETE FROM Families WHERE ID=?", {familyId});
+        for (const CString& item : birthdayItems)
+            CBirthdayItem::RemoveUnclaimed(plan, item);
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Taking guests off the plan with what hangs on them: a removed guest's
-// seat, diets and wedding-party places go with the guest, and the costs the
-// guest paid for go back to the main payer, so no cost is left naming a
-// guest who is gone. Each removal is one change.
+// seat, diets, wedding-party places and birthday item go with the guest,
+// and the costs the guest paid for go back to the main payer, so no cost is
+// left naming a guest who is gone. Each removal is one change.
 
 class CGuestRemoval {
 public:

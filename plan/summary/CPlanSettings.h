@@ -1,8 +1,7 @@
 #pragma once
 // The plan's own settings rows that the summary and its set-up popups
-// change: a value or a date by its name, the summary's first-visit help,
-// and the supplier directory's default country. Each is one change; false
-// when the write failed.
+// change: a value or a date by its name and the summary's first-visit
+// help. Each is one change; false when the write failed.
 
 #include "data/CDateUtil.h"
 #include "platform/text/CString.h"
@@ -15,7 +14,4 @@ public:
     static bool StoreDate(const char* name, const CDate& date);
     // The summary's help is not shown again.
     static bool MarkSummaryHelpShown();
-    // The directory's default country (1 to 5), kept in the accounts
-    // database beside the plan.
-    static bool StoreDirectoryCountry(int selection);
 };

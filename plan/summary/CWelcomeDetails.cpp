@@ -4,26 +4,65 @@
 
 #include "data/DatabaseRoutines.h"
 
-#include <vector>
+#include <functional>
+
+namespace {
+
+// The accounts database joins the plan's connection for one change, so a
+// single commit writes both files (SQLite commits attached files together
+// with the rollback journal) and a failure or a crash keeps both as they
+// were.
+bool RunWithAccounts(const std::function<void(CDbConnection&)>& statements)
+{
+    bool attached = false;
+    bool stored = false;
+    try {
+        if (!g_AccountsConnection.IsOpen())
+            throw CDbError("the accounts database is not open");
+        g_MainConnection.Execute("ATTACH DATABASE ? AS Accounts", {g_AccountsConnection.Path()});
+        attached = true;
+        // An attached file keeps SQLite's defaults; it syncs as the plan does.
+        g_MainConnection.Execute("PRAGMA Accounts.synchronous=FULL");
+        stored = RunPlanChange(statements);
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
+    if (attached) {
+        try {
+            g_MainConnection.Execute("DETACH DATABASE Accounts");
+        } catch (const CDbError& e) {
+            ReportDatabaseError(e);
+        }
+    }
+    return stored;
+}
+
+} // namespace
 
 bool CWelcomeDetails::Store(const CString& name, const CString& role, const CString& country,
                             const CString& currency)
 {
-    std::vector<CString> statements = {
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Name'", EscapeQuotes(name)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Role'", EscapeQuotes(role)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Country'",
-                           EscapeQuotes(country)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Currency'",
-                           EscapeQuotes(currency)),
-        "UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'",
-    };
-    // The role is one of the program's own list, so it names its row.
-    if (role == "Bride" || role == "Groom")
-        statements.push_back(CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", EscapeQuotes(name),
-                                                EscapeQuotes(role)));
     return RunPlanChange([&](CDbConnection& plan) {
-        for (const CString& sql : statements)
-            plan.Execute(sql.ToUtf8());
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Name'", {name});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Role'", {role});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Country'", {country});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Currency'", {currency});
+        plan.Execute("UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'");
+        // The role is one of the program's own list, so it names its row.
+        if (role == "Bride" || role == "Groom")
+            plan.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {name, role});
+    });
+}
+
+bool CWelcomeDetails::StoreCountry(const CString& country, int directorySelection)
+{
+    const auto storeCountry = [&](CDbConnection& plan) {
+        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='Country'", {country});
+    };
+    if (directorySelection <= 0)
+        return RunPlanChange(storeCountry);
+    return RunWithAccounts([&](CDbConnection& plan) {
+        storeCountry(plan);
+        plan.Execute("UPDATE Accounts.Settings SET DefaultCountrySelection=?", {directorySelection});
     });
 }

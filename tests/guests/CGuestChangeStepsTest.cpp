@@ -1,11 +1,12 @@
 // What follows a guest's edit: the questions before seats and party places
-// are removed, the removals, and the renaming of the name copies.
+// are removed, and the removals the answers agree to, made by the edit.
 
 #include "CGuestsFixture.h"
 
 #include "guests/CGuestChangeSteps.h"
 #include "framework/frmConfirm.h"
-#include "platform/db/CDbConnection.h"
+#include "plan/guests/CGuestEditing.h"
+#include "tests/support/InvitedGuest.h"
 
 namespace {
 
@@ -22,7 +23,15 @@ protected:
         Execute(CString::Formatted("INSERT INTO WeddingParty%sGuests (GuestID, WeddingPartyGuestTitle) VALUES (%i, 'Ann Lee')",
                                    side, m_Guest));
     }
-    void Diet() { Execute(CString::Formatted("INSERT INTO DietGuests (GuestID, GuestName) VALUES (%i, 'Ann Lee')", m_Guest)); }
+    // The edit that follows the answers, the guest's values otherwise as they were.
+    bool EditRemoving(const CGuestPlaces& places)
+    {
+        CGuestRecord ann = InvitedGuest("Ann", "Lee");
+        ann.m_ID = m_Guest;
+        ann.m_Title = "Mr";
+        ann.m_Child = "No";
+        return CGuestEditing::EditUngroupedGuest(ann, places, "Ann", "Lee", {});
+    }
     int Rows(const char* table) { return Count(CString::Formatted("SELECT * FROM %s WHERE GuestID=%i", table, m_Guest)); }
     // Answers the next question with the key and keeps its text.
     void Answer(UINT key)
@@ -79,7 +88,7 @@ TEST_F(GuestChangeStepsTest, DecliningAsksOnceForWhatTheGuestHoldsAndRemovesItOn
             }
             EXPECT_EQ(goOn, !asks || key == 'Y');
             if (goOn) {
-                EXPECT_TRUE(CGuestChangeSteps::RemovePlaces(m_Guest, places));
+                EXPECT_TRUE(EditRemoving(places));
             }
             int after = Rows("SeatingPlanSeats") + Rows("WeddingPartyBrideGuests") + Rows("WeddingPartyGroomGuests");
             EXPECT_EQ(after, goOn ? 0 : before);
@@ -100,74 +109,9 @@ TEST_F(GuestChangeStepsTest, UnseatingAsksOnlyASeatedGuest)
     EXPECT_EQ(m_Question, CGuestChangeSteps::UnseatQuestion());
     Answer('Y');
     ASSERT_TRUE(CGuestChangeSteps::AskUnseating(m_Guest, places));
-    EXPECT_TRUE(CGuestChangeSteps::RemovePlaces(m_Guest, places));
+    EXPECT_TRUE(EditRemoving(places));
     EXPECT_EQ(Rows("SeatingPlanSeats"), 0);
     EXPECT_EQ(Rows("WeddingPartyBrideGuests"), 1); // the party place stays
-}
-
-TEST_F(GuestChangeStepsTest, NameCopiesFollowAChangeOfFirstOrLastName)
-{
-    Seat();
-    Diet();
-    Party("Bride");
-    Party("Groom");
-    auto copies = [this] {
-        return Value(CString::Formatted("SELECT GuestName FROM SeatingPlanSeats WHERE GuestID=%i", m_Guest)) + "|" +
-               Value(CString::Formatted("SELECT GuestName FROM DietGuests WHERE GuestID=%i", m_Guest)) + "|" +
-               Value(CString::Formatted("SELECT WeddingPartyGuestTitle FROM WeddingPartyBrideGuests WHERE GuestID=%i", m_Guest)) + "|" +
-               Value(CString::Formatted("SELECT WeddingPartyGuestTitle FROM WeddingPartyGroomGuests WHERE GuestID=%i", m_Guest));
-    };
-    struct {
-        const char* first;
-        const char* last;
-        const char* expected;
-    } cases[] = {
-        {"Ann", "Lee", "Ann Lee|Ann Lee|Ann Lee|Ann Lee"}, // unchanged: nothing written
-        {"ann", "Lee", "ann Lee|ann Lee|ann Lee|ann Lee"}, // case counts
-        {"Zoë", "O'Brien", "Zoë O'Brien|Zoë O'Brien|Zoë O'Brien|Zoë O'Brien"},
-        {"", "O'Brien", " O'Brien| O'Brien| O'Brien| O'Brien"},
-    };
-    CString oldFirst = "Ann", oldLast = "Lee";
-    for (const auto& c : cases) {
-        EXPECT_TRUE(CGuestChangeSteps::UpdateNameCopies(m_Guest, oldFirst, oldLast, c.first, c.last));
-        EXPECT_EQ(copies(), c.expected);
-        oldFirst = c.first;
-        oldLast = c.last;
-    }
-    // Only the first and last names are compared: the copies stay even when
-    // they differ from the guest's name.
-    Execute(CString::Formatted("UPDATE DietGuests SET GuestName='other' WHERE GuestID=%i", m_Guest));
-    EXPECT_TRUE(CGuestChangeSteps::UpdateNameCopies(m_Guest, "", "O'Brien", "", "O'Brien"));
-    EXPECT_EQ(Value(CString::Formatted("SELECT GuestName FROM DietGuests WHERE GuestID=%i", m_Guest)), "other");
-}
-
-TEST_F(GuestChangeStepsTest, ARolledBackTransactionLeavesEveryTableAsItWas)
-{
-    Seat();
-    Diet();
-    Party("Bride");
-    {
-        CDbTransaction transaction(g_MainConnection);
-        EXPECT_TRUE(CGuestChangeSteps::UpdateNameCopies(m_Guest, "Ann", "Lee", "Bo", "Lee"));
-        CGuestPlaces all;
-        all.m_Seated = all.m_InParty = true;
-        EXPECT_TRUE(CGuestChangeSteps::RemovePlaces(m_Guest, all));
-    }
-    EXPECT_EQ(Rows("SeatingPlanSeats"), 1);
-    EXPECT_EQ(Rows("WeddingPartyBrideGuests"), 1);
-    EXPECT_EQ(Value(CString::Formatted("SELECT GuestName FROM DietGuests WHERE GuestID=%i", m_Guest)), "Ann Lee");
-}
-
-TEST_F(GuestChangeStepsTest, AFailedWriteIsReported)
-{
-    Seat();
-    Execute("CREATE TRIGGER NoDeletes BEFORE DELETE ON SeatingPlanSeats BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    Execute("CREATE TRIGGER NoRenames BEFORE UPDATE ON DietGuests BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    Diet();
-    CGuestPlaces seated;
-    seated.m_Seated = true;
-    EXPECT_FALSE(CGuestChangeSteps::RemovePlaces(m_Guest, seated));
-    EXPECT_FALSE(CGuestChangeSteps::UpdateNameCopies(m_Guest, "Ann", "Lee", "Bo", "Lee"));
 }
 
 } // namespace

@@ -393,6 +393,7 @@ TEST_F(GuestAddingTest, AQuickFamilyComesWithItsMembersInRowOrder)
     EXPECT_TRUE(record.m_Selected);
     EXPECT_EQ(Guest("LastName", "FirstName='Zoë'"), "O'Brien");
     EXPECT_EQ(Guest("FamilyID", "FirstName='Al'"), CString::Formatted("%i", record.m_ID));
+    EXPECT_EQ(Guest("ID", "FirstName='Al'"), CString::Formatted("%i", record.m_Guests[1].m_ID));
     EXPECT_EQ(list.m_HelpStage, 999); // the quick way moves no tutorial stage
 
     Command("QuickAddFamily", [](CDialog& d) {
@@ -404,22 +405,30 @@ TEST_F(GuestAddingTest, AQuickFamilyComesWithItsMembersInRowOrder)
     EXPECT_EQ(list.m_Families[FamilyIndex("Alone")].m_GuestCount, 0);
 }
 
-TEST_F(GuestAddingTest, AFailedMemberWriteLeavesTheQuickFamilyWithoutMembers)
+// The family and its members are one change: a refused member keeps the
+// family out too, the popup open with what was typed, and the lists as they were.
+TEST_F(GuestAddingTest, AFailedMemberWriteKeepsTheQuickPopupOpenAndStoresNoFamily)
 {
     frmGuestList& list = Open();
+    const int families = list.m_FamilyCount;
     Failing("Guests");
     Command("QuickAddFamily", [](CDialog& d) {
-        CFormDriver driver(static_cast<frmBase*>(&d));
+        auto& popup = static_cast<frmQuickAddFamily&>(d);
+        CFormDriver driver(&popup);
         driver.TypeInto("FamilyName", "Lee");
         driver.TypeInto("County", "Shire");
         driver.TypeInto("FirstName1", "Ann");
+        driver.TypeInto("FirstName2", "Bo");
         driver.ClickElement("Accept");
+        EXPECT_TRUE(popup.IsWindowVisible());
+        EXPECT_EQ(popup.Text("FamilyName") + "|" + popup.Text("FirstName2"), "Lee|Bo");
+        driver.ClickElement("Cancel");
     });
-    int family = FamilyIndex("Lee");
-    ASSERT_GE(family, 0);
-    EXPECT_EQ(list.m_Families[family].m_GuestCount, 0);
+    EXPECT_EQ(m_Notices, std::vector<CString>{GUEST_NOT_SAVED});
+    EXPECT_EQ(list.m_FamilyCount, families);
+    EXPECT_LT(FamilyIndex("Lee"), 0);
+    EXPECT_EQ(Count("SELECT * FROM Families WHERE FamilyName='Lee'"), 0);
     EXPECT_EQ(list.m_Families[FamilyIndex("Sample")].m_GuestCount, 2); // nobody went to another family
-    EXPECT_EQ(m_Notices.size(), 1u);
 }
 
 TEST_F(GuestAddingTest, TheWizardAddsAGuestOfNoFamilyWithItsBirthday)

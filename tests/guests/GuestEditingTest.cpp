@@ -208,7 +208,7 @@ TEST_F(GuestEditingTest, ARefusedAcceptAsksNothingAndRemovesNothing)
     EXPECT_EQ(Places(m_Ann), 2);
 }
 
-TEST_F(GuestEditingTest, ARenameRewritesTheCopiesAndAddsABirthdayItemUnderTheNewName)
+TEST_F(GuestEditingTest, ARenameRewritesTheCopiesAndTakesTheBirthdayItemAlong)
 {
     CDateUtil::SetFixedNow(Utc(1, 1, 2026));
     Seat(m_Ann);
@@ -223,7 +223,8 @@ TEST_F(GuestEditingTest, ARenameRewritesTheCopiesAndAddsABirthdayItemUnderTheNew
     frmEditGuest rename;
     rename.m_BirthdayDay = "3";
     rename.m_BirthdayMonth = "May";
-    Execute("INSERT INTO CheckListItems (ItemName, IsBirthday) VALUES ('Birthday of Ann Lee', 'Yes')");
+    const int item = Insert("INSERT INTO CheckListItems (ItemName, IsBirthday, MyNotes) "
+                            "VALUES ('Birthday of Ann Lee', 'Yes', 'a scarf')");
     ASSERT_EQ(RunEditGuest(rename,
                            [&](CFormDriver& driver) {
                                rename.SetText("FirstName", "");
@@ -238,8 +239,9 @@ TEST_F(GuestEditingTest, ARenameRewritesTheCopiesAndAddsABirthdayItemUnderTheNew
     EXPECT_EQ(Value(CString::Formatted("SELECT GuestName FROM DietGuests WHERE GuestID=%i", m_Ann)), "Zoë O'Brien");
     EXPECT_EQ(Value(CString::Formatted("SELECT GuestName FROM SeatingPlanSeats WHERE GuestID=%i", m_Ann)),
               "Zoë O'Brien");
-    EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Zoë O''Brien'"), 1);
-    EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Ann Lee'"), 1); // kept
+    EXPECT_EQ(Value("SELECT ID || MyNotes || DateDueDay FROM CheckListItems WHERE ItemName='Birthday of Zoë O''Brien'"),
+              CString::Formatted("%ia scarf3", item));
+    EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Ann Lee'"), 0);
 }
 
 TEST_F(GuestEditingTest, AFailedGuestUpdateLeavesEveryTableAsItWas)
@@ -309,7 +311,7 @@ TEST_F(GuestEditingTest, TheWizardWritesEveryValueOfAGuestOfNoFamily)
     EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Zoë O''Brien'"), 1);
 }
 
-TEST_F(GuestEditingTest, AGuestIsDeletedWithItsPlacesAndTheBirthdayItemStays)
+TEST_F(GuestEditingTest, AGuestIsDeletedWithItsPlacesAndItsBirthdayItem)
 {
     Seat(m_Ann);
     Party(m_Ann, "Groom");
@@ -325,7 +327,7 @@ TEST_F(GuestEditingTest, AGuestIsDeletedWithItsPlacesAndTheBirthdayItemStays)
     EXPECT_EQ(list.m_Families[lee].m_GuestCount, 0);
     EXPECT_EQ(Count(CString::Formatted("SELECT * FROM Guests WHERE ID=%i", m_Ann)), 0);
     EXPECT_EQ(Places(m_Ann), 0);
-    EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Ann Lee'"), 1);
+    EXPECT_EQ(Count("SELECT * FROM CheckListItems WHERE ItemName='Birthday of Ann Lee'"), 0);
     EXPECT_FALSE(Enabled("Edit"));
     EXPECT_FALSE(Enabled("Delete"));
 }

@@ -135,34 +135,42 @@ TEST(ReplyReader, EmptyRepliesOtherStatusesAndOpenRecords)
     EXPECT_EQ(plain.records.size(), 4u);
 }
 
-// Three adverts with a NUL in the second: it is refused on its own and the
-// third arrives, in one piece or cut anywhere; a damaged header ends it.
+// Three adverts with a NUL in the second, within it, before its "#~" or
+// straight before its end byte: it is refused on its own and the third
+// arrives, in one piece or cut anywhere; a damaged header ends it.
 TEST(ReplyReader, ADamagedRecordIsRefusedAndNothingAfterItIsLost)
 {
-    std::string reply = CFakeSite::Records({{"3"}, {"1", "first"}, {"2", "sec"}, {"3", "third"}});
-    reply.insert(reply.find("sec") + 1, 1, '\0');
-    for (std::size_t cut = 0; cut <= reply.size(); cut += 3) {
-        CReadResult result = ReadPieces({reply.substr(0, cut), reply.substr(cut)});
-        EXPECT_TRUE(result.complete) << "cut at " << cut;
-        EXPECT_EQ(result.records, (std::vector<std::string>{"1#~first#~", "3#~third#~"})) << "cut at " << cut;
+    const std::string valid = CFakeSite::Records({{"3"}, {"1", "first"}, {"2", "sec"}, {"3", "third"}});
+    const std::size_t secondEnd = valid.find("sec#~") + 5; // its end byte
+    for (std::size_t at : {valid.find("sec") + 1, secondEnd - 2, secondEnd}) {
+        std::string reply = valid;
+        reply.insert(at, 1, '\0');
+        SCOPED_TRACE("NUL at " + std::to_string(at));
+        for (std::size_t cut = 0; cut <= reply.size(); cut += 3) {
+            CReadResult result = ReadPieces({reply.substr(0, cut), reply.substr(cut)});
+            EXPECT_TRUE(result.complete) << "cut at " << cut;
+            EXPECT_EQ(result.records, (std::vector<std::string>{"1#~first#~", "3#~third#~"})) << "cut at " << cut;
+        }
+
+        CPiecesStream whole({reply});
+        CString text;
+        ASSERT_TRUE(reply::ReadWhole(whole, text));
+        CString remainder;
+        ASSERT_EQ(reply::TakeCount(text, remainder), 3);
+        std::vector<std::string> records;
+        CString record;
+        while (reply::TakeRecord(remainder, record))
+            records.push_back(Utf8(record));
+        EXPECT_EQ(records, (std::vector<std::string>{"1#~first#~\xC2\xAC", "", "3#~third#~\xC2\xAC"}));
     }
 
-    CPiecesStream whole({reply});
-    CString text;
-    ASSERT_TRUE(reply::ReadWhole(whole, text));
-    CString remainder;
-    ASSERT_EQ(reply::TakeCount(text, remainder), 3);
-    std::vector<std::string> records;
-    CString record;
-    while (reply::TakeRecord(remainder, record))
-        records.push_back(Utf8(record));
-    EXPECT_EQ(records, (std::vector<std::string>{"1#~first#~\xC2\xAC", "", "3#~third#~\xC2\xAC"}));
-
-    std::string damagedHeader = reply;
-    damagedHeader.insert(1, 1, '\0');
-    CReadResult refused = ReadPieces({damagedHeader});
-    EXPECT_FALSE(refused.complete);
-    EXPECT_TRUE(refused.records.empty());
+    for (std::size_t at : {std::size_t(1), valid.find("\xAC")}) {
+        std::string damagedHeader = valid;
+        damagedHeader.insert(at, 1, '\0');
+        CReadResult refused = ReadPieces({damagedHeader});
+        EXPECT_FALSE(refused.complete) << at;
+        EXPECT_TRUE(refused.records.empty()) << at;
+    }
 }
 
 TEST(ReplyReader, ABreakPassesOnAfterTheRecordsBeforeIt)
@@ -261,15 +269,20 @@ TEST(ReplyReader, MutatedRepliesReadTheSameInAnyPieces)
         CReadResult split = ReadPieces(pieces);
         ASSERT_EQ(split.records, whole.records) << "round " << rounds;
         ASSERT_EQ(split.headers, whole.headers);
-        // Each record end hands on exactly one record (or the header),
-        // unless it holds a NUL; a header with one ends the reply.
+        // Each record end ("#~" and 0xAC, or a NUL and 0xAC) hands on
+        // exactly one record (or the header), unless it holds a NUL; a
+        // header with one ends the reply.
         std::size_t ends = 0;
-        for (std::size_t start = 0, at = mutated.find("#~\xAC"); at != std::string::npos;
-             start = at + 3, at = mutated.find("#~\xAC", start)) {
-            if (mutated.substr(start, at - start).find('\0') == std::string::npos)
+        for (std::size_t start = 0, at = mutated.find('\xAC'); at != std::string::npos; at = mutated.find('\xAC', at + 1)) {
+            const std::string record = mutated.substr(start, at - start);
+            const bool fieldEnd = record.size() >= 2 && record.compare(record.size() - 2, 2, "#~") == 0;
+            if (!fieldEnd && (record.empty() || record.back() != '\0'))
+                continue;
+            if (record.find('\0') == std::string::npos)
                 ++ends;
             else if (start == 0)
                 break;
+            start = at + 1;
         }
         ASSERT_EQ(whole.records.size() + whole.headers.size(), ends) << "round " << rounds;
     }

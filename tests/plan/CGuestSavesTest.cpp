@@ -77,12 +77,19 @@ TEST_F(GuestSavesTest, FamiliesAndTheirMembersAreStoredAsGiven)
     EXPECT_EQ(Value("SELECT FamilyName || Address1 || County FROM Families WHERE ID=?", {m_Family}), "O'Brien2 Road");
 
     std::vector<int> ids;
-    ASSERT_TRUE(CFamilySaves::AddQuickMembers(m_Family, {{"Al", "Adams", "Yes"}, {"Bo", "Adams", "No"}}, ids));
+    const int quick = CFamilySaves::AddQuickFamily({"Baker", "", "", "", "Shire", "", ""},
+                                                   {{"Al", "Baker", "Yes"}, {"Bo", "O'Neil", "No"}}, ids);
+    ASSERT_GT(quick, 0);
     ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(Value("SELECT FamilyName || County FROM Families WHERE ID=?", {quick}), "BakerShire");
     EXPECT_EQ(Value("SELECT FirstName || Child || InvitationStatus || Service || SeatingRequired || Vegetarian || "
                     "FamilyID FROM Guests WHERE ID=?",
                     {ids[0]}),
-              "AlYesUnsentYesYesNo" + std::to_string(m_Family));
+              "AlYesUnsentYesYesNo" + std::to_string(quick));
+    EXPECT_EQ(Value("SELECT LastName FROM Guests WHERE ID=?", {ids[1]}), "O'Neil");
+    // No member typed: the family alone.
+    EXPECT_GT(CFamilySaves::AddQuickFamily({"Clark", "1 Lane", "", "", "", "", ""}, {}, ids), 0);
+    EXPECT_TRUE(ids.empty());
 }
 
 TEST_F(GuestSavesTest, AGuestWithABirthdayComesWithItsItem)
@@ -124,6 +131,45 @@ TEST_F(GuestSavesTest, AnEditRemovesTheAgreedPlacesAndRenamesTheCopies)
     EXPECT_EQ(Value("SELECT InvitationStatus FROM Guests WHERE ID=?", {m_AnnID}), "Accepted");
 }
 
+TEST_F(GuestSavesTest, TheNameCopiesFollowAChangeOfFirstOrLastName)
+{
+    g_MainConnection.Execute(
+        "INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, ?, 'Ann Adams')",
+        {m_AnnID});
+    const auto copies = [this] {
+        std::string text;
+        for (const char* copy : {"GuestName FROM SeatingPlanSeats", "GuestName FROM DietGuests",
+                                 "WeddingPartyGuestTitle FROM WeddingPartyBrideGuests",
+                                 "WeddingPartyGuestTitle FROM WeddingPartyGroomGuests"})
+            text += (text.empty() ? "" : "|") + Value(std::string("SELECT ") + copy + " WHERE GuestID=?", {m_AnnID});
+        return text;
+    };
+    struct {
+        const char* first;
+        const char* last;
+        const char* copies;
+    } cases[] = {
+        {"Ann", "Adams", "Ann Adams|Ann Adams|Ann Adams|Ann Adams"}, // unchanged
+        {"ann", "Adams", "ann Adams|ann Adams|ann Adams|ann Adams"}, // case counts
+        {"Zoë", "O'Brien", "Zoë O'Brien|Zoë O'Brien|Zoë O'Brien|Zoë O'Brien"},
+        {"", "O'Brien", " O'Brien| O'Brien| O'Brien| O'Brien"},
+    };
+    CGuestRecord edited = m_Ann;
+    for (const auto& c : cases) {
+        const CString oldFirst = edited.m_FirstName, oldLast = edited.m_LastName;
+        edited.m_FirstName = c.first;
+        edited.m_LastName = c.last;
+        ASSERT_TRUE(CGuestEditing::EditFamilyGuest(m_Family, edited, {}, oldFirst, oldLast, {}));
+        EXPECT_EQ(copies(), c.copies);
+    }
+    // Only the first and last names are compared: with them unchanged the
+    // copies stay, even where they differ from the guest's name.
+    g_MainConnection.Execute("UPDATE DietGuests SET GuestName='other' WHERE GuestID=?", {m_AnnID});
+    edited.m_MiddleNames = "May";
+    ASSERT_TRUE(CGuestEditing::EditUngroupedGuest(edited, {}, "", "O'Brien", {}));
+    EXPECT_EQ(copies(), " O'Brien|other| O'Brien| O'Brien");
+}
+
 TEST_F(GuestSavesTest, ARefusedWriteKeepsEveryTableAsItWas)
 {
     CGuestRecord edited = m_Ann;
@@ -149,15 +195,19 @@ TEST_F(GuestSavesTest, ARefusedWriteKeepsEveryTableAsItWas)
              "add family member", [&] { return CGuestAdding::AddFamilyMember(m_Family, Guest("Al", "Adams"), may4) > 0; }},
             {"INSERT", "CheckListItems",
              "add ungrouped guest", [&] { return CGuestAdding::AddUngroupedGuest(Guest("Al", "Lee"), "", may4) > 0; }},
-            // The second member refused: the first goes too, and no id is handed back.
+            // The second member refused: the family and the first go too, and no id is handed back.
             {"INSERT", "Guests",
-             "add quick members", [&] {
+             "add quick family", [&] {
                  std::vector<int> ids{7};
-                 bool saved =
-                     CFamilySaves::AddQuickMembers(m_Family, {{"Al", "Adams", "No"}, {"Bo", "Adams", "No"}}, ids);
-                 return saved || !ids.empty();
+                 const int id = CFamilySaves::AddQuickFamily({"Gone", "", "", "", "", "", ""},
+                                                             {{"Al", "Gone", "No"}, {"Bo", "Gone", "No"}}, ids);
+                 return id > 0 || !ids.empty();
              },
              "NEW.FirstName='Bo'"},
+            {"INSERT", "Families", "add quick family", [&] {
+                 std::vector<int> ids;
+                 return CFamilySaves::AddQuickFamily({"Gone", "", "", "", "", "", ""}, {{"Al", "Gone", "No"}}, ids) > 0;
+             }},
             {"INSERT", "Families", "add family", [&] { return CFamilySaves::AddFamily({"Gone", "", "", "", "", "", ""}) > 0; }},
             {"UPDATE", "Families", "edit family", [&] { return CFamilySaves::EditFamily(m_Family, {"Gone", "", "", "", "", "", ""}); }},
         },

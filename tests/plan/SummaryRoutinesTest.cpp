@@ -56,6 +56,40 @@ TEST_F(SummaryRoutinesTest, TheWelcomeDetailsAreStoredTogetherAndNameTheBride)
     }
 }
 
+// The chooser's country and the directory's default live in two files and
+// are stored as one change: a refusal in either keeps both as they were.
+TEST_F(SummaryRoutinesTest, TheCountryAndTheDirectorysDefaultAreStoredTogether)
+{
+    const auto stored = [] {
+        CDbRecordset row;
+        row.Open(g_AccountsConnection, "SELECT DefaultCountrySelection AS n FROM Settings");
+        return SettingValue("Country").ToUtf8() + "|" + row.GetField("n").AsText();
+    };
+    g_AccountsConnection.Execute("UPDATE Settings SET DefaultCountrySelection=0");
+    ASSERT_TRUE(CWelcomeDetails::StoreCountry("Canada", 2));
+    EXPECT_EQ(stored(), "Canada|2");
+    ASSERT_TRUE(CWelcomeDetails::StoreCountry("Cote d'Ivoire", 0)); // no default of its own
+    EXPECT_EQ(stored(), "Cote d'Ivoire|2");
+
+    struct {
+        CDbConnection& file;
+        int selection;
+    } refusals[] = {{g_AccountsConnection, 5}, {g_MainConnection, 5}, {g_MainConnection, 0}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE((&r.file == &g_MainConnection ? "plan refused, selection " : "accounts refused, selection ") +
+                     std::to_string(r.selection));
+        CRefusedWrite refused(r.file, "UPDATE", "Settings", "", true);
+        EXPECT_FALSE(CWelcomeDetails::StoreCountry("United Kingdom", r.selection));
+        EXPECT_EQ(stored(), "Cote d'Ivoire|2");
+    }
+    // The accounts database joined the change only for its length.
+    ASSERT_TRUE(CWelcomeDetails::StoreCountry("Australia", 3));
+    EXPECT_EQ(stored(), "Australia|3");
+    g_AccountsConnection.Close();
+    EXPECT_FALSE(CWelcomeDetails::StoreCountry("New Zealand", 4));
+    EXPECT_EQ(SettingValue("Country"), "Australia");
+}
+
 TEST_F(SummaryRoutinesTest, BrideAndGroomAreInsertedThenUpdatedBothOrNeither)
 {
     g_MainConnection.Execute("DELETE FROM WeddingPartyBrideGuests WHERE CategoryID=1");

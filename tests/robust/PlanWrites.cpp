@@ -7,21 +7,13 @@
 
 bool AddFamilyWithGuests(const std::string& familyName, int guests)
 {
-    // The guest list's two saves (the family, then its members), held in
-    // one transaction here so that a family never stands without them.
     CFamilyFields family;
     family.m_FamilyName = familyName;
     std::vector<CQuickMember> members;
     for (int g = 0; g < guests; ++g)
         members.push_back({"Guest " + std::to_string(g), familyName, "No"});
-    try {
-        CDbTransaction transaction(g_MainConnection);
-        const int id = CFamilySaves::AddFamily(family);
-        std::vector<int> ids;
-        return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids) && transaction.TryCommit();
-    } catch (const CDbError&) {
-        return false; // the transaction could not begin
-    }
+    std::vector<int> ids;
+    return CFamilySaves::AddQuickFamily(family, members, ids) > 0;
 }
 
 long long CountOf(CDbConnection& plan, const std::string& sql, const CDbParams& params)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-// A family with its guests (the guest list's "add a family").
+// A family with its guests, as the quick-add popup stores them.
 bool AddFamilyWithGuests(const std::string& familyName, int guests);
 
 // What the plan must hold whatever moment a writer died at: empty when all

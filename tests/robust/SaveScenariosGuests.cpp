@@ -1,6 +1,8 @@
-// The guest list's saves under the kill loop: families and their members,
-// a guest added with a birthday, a guest edited out of the seating plan and
-// the wedding party, and a guest removed with everything that hangs on it.
+// The guest list's saves under the kill loop: a family, a quick-added
+// family with its members, a guest added with a birthday, guests edited out
+// of the seating plan and the wedding party with their birthday items
+// renamed, and a guest or a family removed with everything that hangs on
+// them.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -12,32 +14,33 @@
 #include "plan/guests/CGuestRemoval.h"
 
 #include "data/DatabaseRoutines.h"
+#include "tests/support/InvitedGuest.h"
 
 namespace {
 
-constexpr int kGuestsPerFamily = 2;
 constexpr int kQuickMembers = 3;
 
-CGuestRecord Guest(const std::string& first, const std::string& last)
+// A guest's row in the family (0 for none) with its birthday item.
+int BornGuest(int familyId, const std::string& first, const std::string& last)
 {
-    CGuestRecord guest;
-    guest.m_FirstName = first;
-    guest.m_LastName = last;
-    guest.m_InvitationStatus = "Unsent";
-    guest.m_Service = guest.m_Reception = guest.m_EveningReception = guest.m_SeatingRequired = "Yes";
-    return guest;
+    const int id = static_cast<int>(g_MainConnection.ExecuteInsert(
+        "INSERT INTO Guests (FirstName, LastName, FamilyID, BirthdayDay, BirthdayMonth) VALUES (?, ?, ?, '3', 'May')",
+        {first, last, familyId}));
+    g_MainConnection.Execute("INSERT INTO CheckListItems (ItemName, DateDueYear, DateDueMonth, DateDueDay, IsBirthday) "
+                             "VALUES (?, 2030, 5, 3, 'Yes')",
+                             {"Birthday of " + first + " " + last});
+    return id;
 }
 
-// A guest with a seat, a diet and a place in the bride's party, each naming
-// the guest, and a cost it pays when costName is given: the scenario's own
-// preparation (not acknowledged), in one transaction so that a kill leaves
-// all of it or none. -1 when it could not be written.
+// A guest with its birthday item, a seat, a diet and a place in the bride's
+// party, each naming the guest, and a cost it pays when costName is given:
+// the scenario's own preparation (not acknowledged), in one transaction so
+// that a kill leaves all of it or none. -1 when it could not be written.
 int PlacedGuest(const std::string& first, const std::string& costName = "")
 {
     try {
         CDbTransaction transaction(g_MainConnection);
-        const int id = static_cast<int>(g_MainConnection.ExecuteInsert(
-            "INSERT INTO Guests (FirstName, LastName, FamilyID) VALUES (?, 'Placed', 0)", {first}));
+        const int id = BornGuest(0, first, "Placed");
         const std::string name = first + " Placed";
         g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (0, ?, ?)",
                                  {id, name});
@@ -56,6 +59,33 @@ int PlacedGuest(const std::string& first, const std::string& costName = "")
     }
 }
 
+// A family of two guests, each with its birthday item, prepared as above.
+int ClanFamily(int n)
+{
+    try {
+        CDbTransaction transaction(g_MainConnection);
+        const int id = static_cast<int>(
+            g_MainConnection.ExecuteInsert("INSERT INTO Families (FamilyName) VALUES (?)", {KillName(n, "Clan")}));
+        for (const char* last : {"Elder", "Younger"})
+            BornGuest(id, KillName(n, "Clan"), last);
+        transaction.Commit();
+        return id;
+    } catch (const CDbError&) {
+        return -1;
+    }
+}
+
+// The families "Kill <word> n" that hold other than their members, and the
+// guests whose nameColumn names such a family that stand without it.
+long long FamiliesByHalves(CDbConnection& plan, const std::string& word, const std::string& nameColumn, int members)
+{
+    const std::string like = "'Kill " + word + " %'";
+    return CountOf(plan, "SELECT count(*) AS n FROM Families f WHERE f.FamilyName LIKE " + like +
+                             " AND (SELECT count(*) FROM Guests WHERE FamilyID=f.ID) <> " + std::to_string(members)) +
+           CountOf(plan, "SELECT count(*) AS n FROM Guests g WHERE g." + nameColumn + " LIKE " + like +
+                             " AND NOT EXISTS (SELECT 1 FROM Families WHERE ID=g.FamilyID)");
+}
+
 // How many of a guest's rows still name it by id, beside the guest's own.
 const char* const kPlacesOf = "SELECT (SELECT count(*) FROM SeatingPlanSeats WHERE GuestID=g.ID) + "
                               "(SELECT count(*) FROM DietGuests WHERE GuestID=g.ID) + "
@@ -63,22 +93,27 @@ const char* const kPlacesOf = "SELECT (SELECT count(*) FROM SeatingPlanSeats WHE
 
 CSaveScenarios::Add added(
     {
-        {"add a family with its guests",
-         [](int n) { return AddFamilyWithGuests(KillName(n, "Family"), kGuestsPerFamily); },
+        {"add a family",
+         [](int n) {
+             CFamilyFields family;
+             family.m_FamilyName = KillName(n, "Family");
+             family.m_County = "Shire";
+             return CFamilySaves::AddFamily(family) > 0;
+         },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=?",
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=? AND County='Shire'",
                                 {KillName(n, "Family")}, 1);
          }},
-        {"quick-add a family's members",
+        {"quick-add a family with its members",
          [](int n) {
              CFamilyFields family;
              family.m_FamilyName = KillName(n, "Quick");
-             const int id = CFamilySaves::AddFamily(family);
              std::vector<CQuickMember> members;
              for (int m = 0; m < kQuickMembers; ++m)
                  members.push_back({"Member " + std::to_string(m), KillName(n, "Quick"), m == 0 ? "Yes" : "No"});
              std::vector<int> ids;
-             return id > 0 && CFamilySaves::AddQuickMembers(id, members, ids);
+             return CFamilySaves::AddQuickFamily(family, members, ids) > 0 &&
+                    ids.size() == static_cast<size_t>(kQuickMembers);
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -88,7 +123,7 @@ CSaveScenarios::Add added(
          }},
         {"add a guest with a birthday",
          [](int n) {
-             CGuestRecord guest = Guest(KillName(n, "Born"), "Guest");
+             CGuestRecord guest = InvitedGuest(KillName(n, "Born"), "Guest");
              guest.m_BirthdayDay = "3";
              guest.m_BirthdayMonth = "May";
              return CGuestAdding::AddUngroupedGuest(guest, "", {3, 5}) > 0;
@@ -104,7 +139,7 @@ CSaveScenarios::Add added(
              const int id = PlacedGuest(KillName(n, "Old"));
              if (id <= 0)
                  return false;
-             CGuestRecord guest = Guest(KillName(n, "Edited"), "Placed");
+             CGuestRecord guest = InvitedGuest(KillName(n, "Edited"), "Placed");
              guest.m_ID = id;
              guest.m_InvitationStatus = "Declined";
              CGuestPlaces removals;
@@ -116,12 +151,46 @@ CSaveScenarios::Add added(
              return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND InvitationStatus='Declined'",
                                 {KillName(n, "Edited")}, 1) +
                     ExpectCount(plan, "SELECT count(*) AS n FROM DietGuests WHERE GuestName=?", {name}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=?",
+                                {"Birthday of " + name}, 1) +
                     ExpectCount(plan,
                                 "SELECT count(*) AS n FROM SeatingPlanSeats s JOIN Guests g ON s.GuestID=g.ID "
                                 "WHERE g.FirstName=?",
                                 {KillName(n, "Edited")}, 0);
          }},
-        {"remove a guest with its seat, diet, party place and paid cost",
+        {"edit a guest of no family: renamed with its birthday, out of the seating plan",
+         [](int n) {
+             const int id = PlacedGuest(KillName(n, "Lone"));
+             if (id <= 0)
+                 return false;
+             CGuestRecord guest = InvitedGuest(KillName(n, "Moved"), "Placed");
+             guest.m_ID = id;
+             guest.m_Address1 = "Moved";
+             guest.m_BirthdayDay = "4";
+             guest.m_BirthdayMonth = "June";
+             CGuestPlaces removals;
+             removals.m_Seated = true;
+             return CGuestEditing::EditUngroupedGuest(guest, removals, KillName(n, "Lone"), "Placed", {4, 6});
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND Address1='Moved'",
+                                {KillName(n, "Moved")}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=? AND DateDueMonth=6",
+                                {"Birthday of " + KillName(n, "Moved") + " Placed"}, 1);
+         }},
+        {"remove a family with its guests and their birthday items",
+         [](int n) {
+             const int id = ClanFamily(n);
+             return id > 0 && CGuestRemoval::RemoveFamily(id);
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=?", {KillName(n, "Clan")},
+                                0) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=?", {KillName(n, "Clan")}, 0) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName LIKE ?",
+                                {"Birthday of " + KillName(n, "Clan") + " %"}, 0);
+         }},
+        {"remove a guest with its seat, diet, party place, paid cost and birthday item",
          [](int n) {
              const int id = PlacedGuest(KillName(n, "Gone"), KillName(n, "Paid"));
              return id > 0 && CGuestRemoval::RemoveGuest(id);
@@ -134,25 +203,18 @@ CSaveScenarios::Add added(
                                 "(SELECT count(*) FROM DietGuests WHERE GuestName=?1) + "
                                 "(SELECT count(*) FROM WeddingPartyBrideGuests WHERE WeddingPartyGuestTitle=?1) AS n",
                                 {name}, 0) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=?",
+                                {"Birthday of " + name}, 0) +
                     // The generator may have replaced the cost since; one still there is the main payer's.
                     ExpectCount(plan, "SELECT count(*) AS n FROM Costs WHERE Name=? AND PayerID<>0",
                                 {KillName(n, "Paid")}, 0);
          }},
     },
     {
-        [](CDbConnection& plan) -> std::string {
-            long long families =
-                CountOf(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName LIKE 'Kill Family %'");
-            long long guests = CountOf(plan, "SELECT count(*) AS n FROM Guests WHERE LastName LIKE 'Kill Family %'");
-            if (guests == families * kGuestsPerFamily)
-                return "";
-            return std::to_string(families) + " families with " + std::to_string(guests) + " guests; ";
-        },
-        // A quick-added family has all its members or none.
+        // A quick-added family has every member typed with it, never fewer
+        // (and no member stands without its family).
         [](CDbConnection& plan) {
-            return Faults(CountOf(plan, "SELECT count(*) AS n FROM Families f WHERE f.FamilyName LIKE 'Kill Quick %' "
-                                        "AND (SELECT count(*) FROM Guests WHERE FamilyID=f.ID) NOT IN (0, 3)"),
-                          "quick-added families by halves");
+            return Faults(FamiliesByHalves(plan, "Quick", "LastName", kQuickMembers), "quick-added families by halves");
         },
         // A guest added with a birthday comes with its item, and only with it.
         [](CDbConnection& plan) {
@@ -160,6 +222,22 @@ CSaveScenarios::Add added(
                               CountOf(plan, "SELECT count(*) AS n FROM CheckListItems "
                                             "WHERE ItemName LIKE 'Birthday of Kill Born %'"),
                           "guests without their birthday item (or items without their guest)");
+        },
+        // A birthday item follows its guest: none is left naming a guest
+        // renamed or removed, and every guest prepared with one keeps it.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM CheckListItems c WHERE c.IsBirthday='Yes' AND "
+                                        "c.ItemName LIKE 'Birthday of Kill %' AND NOT EXISTS (SELECT 1 FROM Guests "
+                                        "WHERE 'Birthday of ' || FirstName || ' ' || LastName = c.ItemName)") +
+                              CountOf(plan, "SELECT count(*) AS n FROM Guests g WHERE (g.LastName='Placed' OR "
+                                            "g.FirstName LIKE 'Kill Clan %') AND NOT EXISTS (SELECT 1 FROM "
+                                            "CheckListItems WHERE ItemName='Birthday of ' || g.FirstName || ' ' || "
+                                            "g.LastName)"),
+                          "birthday items apart from their guests");
+        },
+        // A family is removed with all its guests or none of them.
+        [](CDbConnection& plan) {
+            return Faults(FamiliesByHalves(plan, "Clan", "FirstName", 2), "families removed by halves");
         },
         // An edited guest has left the seating plan and the party, with its
         // diet renamed; a guest not edited keeps all of them.
@@ -169,6 +247,12 @@ CSaveScenarios::Add added(
                                             kPlacesOf + ") <> 1") +
                               CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
                                                         "'Kill Old %' AND (") +
+                                                kPlacesOf + ") <> 3") +
+                              CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
+                                                        "'Kill Moved %' AND (") +
+                                                kPlacesOf + ") <> 2") +
+                              CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
+                                                        "'Kill Lone %' AND (") +
                                                 kPlacesOf + ") <> 3") +
                               CountOf(plan, "SELECT count(*) AS n FROM DietGuests d JOIN Guests g ON d.GuestID=g.ID "
                                             "WHERE g.LastName='Placed' AND d.GuestName <> g.FirstName || ' Placed'"),

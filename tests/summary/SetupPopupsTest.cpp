@@ -11,6 +11,8 @@
 #include "summary/frmWelcome.h"
 #include "summary/frmWelcomeDetails.h"
 
+#include "tests/support/CRefusedWrite.h"
+
 namespace {
 
 class SetupPopupsTest : public CCheckListFixture {
@@ -208,6 +210,22 @@ TEST_F(SetupPopupsTest, TheCountryChooserStoresTheCountryAndTheDirectorysDefault
         EXPECT_EQ(AccountsSelection(), c.selection);
     }
     EXPECT_EQ(frmWelcome::DefaultCountrySelection("United Kingdom"), 5);
+
+    // The directory's default refused: the country is not stored either and
+    // the chooser stays open to try again.
+    m_Notices.clear();
+    CRefusedWrite refused(g_AccountsConnection, "UPDATE", "Settings", "", true);
+    frmWelcome chooser;
+    EXPECT_EQ(Run(chooser,
+                  [](frmBase& p) {
+                      Box(p, "Country") = "United Kingdom";
+                      p.OnAccept();
+                  }),
+              -2);
+    EXPECT_EQ(m_Notices, std::vector<CString>{"The country could not be saved. Please try again."});
+    EXPECT_EQ(Setting("Country"), "Canada");
+    EXPECT_EQ(g_Country, "Canada");
+    EXPECT_EQ(AccountsSelection(), 2);
 }
 
 TEST_F(SetupPopupsTest, TheCountryListKeepsItsFixedEntriesAndItsDuplicates)

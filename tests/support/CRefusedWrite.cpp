@@ -1,10 +1,10 @@
 #include "CRefusedWrite.h"
 
 CRefusedWrite::CRefusedWrite(CDbConnection& plan, const std::string& what, const std::string& table,
-                             const std::string& when)
+                             const std::string& when, bool inFile)
     : m_plan(plan), m_name("RefuseFor" + what + table)
 {
-    m_plan.Execute("CREATE TEMP TRIGGER " + m_name + " BEFORE " + what + " ON " + table +
+    m_plan.Execute(std::string(inFile ? "CREATE TRIGGER " : "CREATE TEMP TRIGGER ") + m_name + " BEFORE " + what + " ON " + table +
                    (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
 }
 

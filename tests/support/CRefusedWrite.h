@@ -12,9 +12,12 @@ class CRefusedWrite {
 public:
     // what: "INSERT", "UPDATE" or "DELETE"; table: a name of the test's own;
     // when: an SQL condition on NEW or OLD that narrows the refusal to some
-    // rows ("NEW.ID = 7"), empty for every row.
+    // rows ("NEW.ID = 7"), empty for every row. The trigger is the
+    // connection's own unless inFile, which keeps it in the file while the
+    // object lives, so it refuses a write through another connection too
+    // (one that attaches the file).
     CRefusedWrite(CDbConnection& plan, const std::string& what, const std::string& table,
-                  const std::string& when = "");
+                  const std::string& when = "", bool inFile = false);
     ~CRefusedWrite();
     CRefusedWrite(const CRefusedWrite&) = delete;
     CRefusedWrite& operator=(const CRefusedWrite&) = delete;
