@@ -9,7 +9,6 @@
 #include "framework/CSharedFonts.h"
 #include "framework/ListText.h"
 
-
 namespace {
 
 constexpr int ROW_LEFT = 58;

@@ -11,18 +11,35 @@
 
 // Window paints are counted: a store lets go of nothing that the paint
 // under way has used, so a paint of more texts than the store's room finds
-// them all again on the next paint instead of shaping each one anew.
+// them all again on the next paint instead of shaping each one anew. Texts
+// measured outside a paint have no such hold.
 class CPaintRounds {
 public:
-    // A window begins to paint (its CPaintDC).
-    static void Next() { Counter().fetch_add(1, std::memory_order_relaxed); }
-    static unsigned Current() { return Counter().load(std::memory_order_relaxed); }
+    // A window begins and ends its paint (its CPaintDC).
+    static void Begin()
+    {
+        Counter().fetch_add(1, std::memory_order_relaxed);
+        Painting().fetch_add(1, std::memory_order_relaxed);
+    }
+    static void End() { Painting().fetch_sub(1, std::memory_order_relaxed); }
+    // The paint under way; NONE outside a paint.
+    static unsigned Current()
+    {
+        return Painting().load(std::memory_order_relaxed) > 0 ? Counter().load(std::memory_order_relaxed) : NONE;
+    }
+
+    static constexpr unsigned NONE = 0;
 
 private:
     static std::atomic<unsigned>& Counter()
     {
-        static std::atomic<unsigned> counter{0};
+        static std::atomic<unsigned> counter{NONE};
         return counter;
+    }
+    static std::atomic<int>& Painting()
+    {
+        static std::atomic<int> painting{0};
+        return painting;
     }
 };
 
@@ -73,7 +90,7 @@ private:
     {
         while (m_Index.size() > m_Most) {
             const Entry& oldest = m_Order.back();
-            if (oldest.m_Round == round && m_Index.size() <= m_Most * GROWTH)
+            if (round != CPaintRounds::NONE && oldest.m_Round == round && m_Index.size() <= m_Most * GROWTH)
                 return; // the paint under way still uses it
             m_Index.remove(oldest.m_Text);
             m_Order.pop_back();

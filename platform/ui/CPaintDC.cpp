@@ -10,11 +10,17 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     // no device and draws nothing.
     if (!widget || !widget->InPaint())
         return;
-    CPaintRounds::Next();
+    CPaintRounds::Begin();
+    m_Painting = true;
     BeginOnDevice(widget);
     QRect r = widget->PaintRect();
     m_ps.hdc = m_hDC;
     m_ps.rcPaint = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
 }
 
-CPaintDC::~CPaintDC() { EndOnDevice(); }
+CPaintDC::~CPaintDC()
+{
+    EndOnDevice();
+    if (m_Painting)
+        CPaintRounds::End();
+}

@@ -16,6 +16,15 @@ int Made(CKeptByText<int>& kept, const QStringList& texts)
     return made;
 }
 
+// The same within one paint.
+int MadeInAPaint(CKeptByText<int>& kept, const QStringList& texts)
+{
+    CPaintRounds::Begin();
+    const int made = Made(kept, texts);
+    CPaintRounds::End();
+    return made;
+}
+
 QStringList Texts(const char* prefix, int count)
 {
     QStringList texts;
@@ -30,17 +39,12 @@ TEST(CKeptByTextTest, APaintOfMoreTextsThanTheRoomMakesEachOnce)
 {
     CKeptByText<int> kept(100);
     const QStringList texts = Texts("Guest", 300);
-    CPaintRounds::Next();
-    EXPECT_EQ(Made(kept, texts), 300);
-    for (int paint = 0; paint < 3; ++paint) {
-        CPaintRounds::Next();
-        EXPECT_EQ(Made(kept, texts), 0) << "paint " << paint;
-    }
+    EXPECT_EQ(MadeInAPaint(kept, texts), 300);
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(MadeInAPaint(kept, texts), 0) << "paint " << paint;
     // Other paints let go of them again, down to the room.
-    for (const QString& text : Texts("Table", 150)) {
-        CPaintRounds::Next();
-        Made(kept, {text});
-    }
+    for (const QString& text : Texts("Table", 150))
+        MadeInAPaint(kept, {text});
     EXPECT_EQ(kept.Size(), 100);
 }
 
@@ -51,22 +55,21 @@ TEST(CKeptByTextTest, TheLeastRecentlyUsedGoFirst)
     const QStringList passing = Texts("Row", 1000);
     int oftenMade = 0;
     for (int i = 0; i < passing.size(); ++i) {
-        CPaintRounds::Next();
-        Made(kept, {passing[i]});
+        MadeInAPaint(kept, {passing[i]});
         if (i % 20 == 0)
-            oftenMade += Made(kept, often);
+            oftenMade += Made(kept, often); // outside a paint, as a measure before one
         EXPECT_LE(kept.Size(), 50);
     }
     EXPECT_EQ(oftenMade, often.size()); // made the first time only
-    CPaintRounds::Next();
-    EXPECT_EQ(Made(kept, passing.mid(passing.size() - 30)), 0);
-    EXPECT_EQ(Made(kept, passing.mid(0, 30)), 30);
+    EXPECT_EQ(MadeInAPaint(kept, passing.mid(passing.size() - 30)), 0);
+    EXPECT_EQ(MadeInAPaint(kept, passing.mid(0, 30)), 30);
 }
 
-TEST(CKeptByTextTest, OnePaintGrowsTheStoreOnlySoFar)
+TEST(CKeptByTextTest, OnlyAPaintGrowsTheStoreAndOnlySoFar)
 {
     CKeptByText<int> kept(10);
-    CPaintRounds::Next();
-    Made(kept, Texts("Address", 10 * CKeptByText<int>::GROWTH + 500));
+    Made(kept, Texts("Measured", 500));
+    EXPECT_EQ(kept.Size(), 10) << "texts measured outside a paint keep to the room";
+    MadeInAPaint(kept, Texts("Address", 10 * CKeptByText<int>::GROWTH + 500));
     EXPECT_EQ(kept.Size(), 10 * CKeptByText<int>::GROWTH);
 }
