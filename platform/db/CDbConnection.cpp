@@ -42,9 +42,15 @@ std::string Unbracket(const std::string& name)
 // fraction of a second, so its progress moves smoothly.
 constexpr int kPagesPerStep = 64;
 
-// Copies every page of one open database into another, a step at a time.
-void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress& progress)
+// Copies every page of one open database into another, a step at a time;
+// notify (when given) is told around each step and around the end.
+void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress& progress,
+                  const std::function<void(CDbWritePoint)>& notify = {})
 {
+    auto tell = [&](CDbWritePoint point) {
+        if (notify)
+            notify(point);
+    };
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
         Fail(to, "backup");
@@ -54,7 +60,9 @@ void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress
     int waitedMs = 0;
     try {
         do {
+            tell(CDbWritePoint::BeforeCopyStep);
             rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            tell(CDbWritePoint::AfterCopyStep);
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
                 if (waitedMs >= kBusyTimeoutMs)
                     break;
@@ -69,7 +77,9 @@ void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress
         sqlite3_backup_finish(backup); // the copy unfinished rolls back
         throw;
     }
+    tell(CDbWritePoint::BeforeCopyEnd);
     sqlite3_backup_finish(backup);
+    tell(CDbWritePoint::AfterCopyEnd);
     if (rc != SQLITE_DONE)
         throw CDbError(std::string("backup: ") + sqlite3_errstr(rc), rc);
 }
@@ -362,7 +372,7 @@ void CDbConnection::RestoreFrom(const std::string& path, const CCopyProgress& pr
         throw CDbError("cannot open " + path, rc);
     }
     try {
-        CopyDatabase(source, m_db, progress);
+        CopyDatabase(source, m_db, progress, [this](CDbWritePoint point) { Notify(point); });
     } catch (...) {
         sqlite3_close(source);
         throw;

@@ -14,9 +14,21 @@ struct sqlite3;
 class CDbConnection;
 
 // The moments of a write that a test may stop a process at: around each
-// statement Execute or ExecuteInsert runs, and around the commit of each
-// outermost transaction (a savepoint's release is no commit).
-enum class CDbWritePoint { BeforeStatement, AfterStatement, BeforeCommit, AfterCommit };
+// statement Execute or ExecuteInsert runs, around the commit of each
+// outermost transaction (a savepoint's release is no commit), and around
+// each step and the end of a copy over the connection's own database
+// (RestoreFrom; its last step commits the whole copy). A back up to another
+// file (BackupTo) writes no database a connection holds and is not told.
+enum class CDbWritePoint {
+    BeforeStatement,
+    AfterStatement,
+    BeforeCommit,
+    AfterCommit,
+    BeforeCopyStep,
+    AfterCopyStep,
+    BeforeCopyEnd,
+    AfterCopyEnd,
+};
 using CDbWriteHook = void (*)(CDbConnection& connection, CDbWritePoint point);
 
 class CDbConnection {

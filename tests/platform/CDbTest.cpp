@@ -242,7 +242,7 @@ std::vector<std::string> g_points;
 
 void RecordPoint(CDbConnection& connection, CDbWritePoint point)
 {
-    const char* names[] = {"statement", "done", "commit", "committed"};
+    const char* names[] = {"statement", "done", "commit", "committed", "step", "stepped", "end", "ended"};
     g_points.push_back(std::string(names[static_cast<int>(point)]) + "@" +
                        std::to_string(connection.TransactionDepth()));
 }
@@ -271,6 +271,32 @@ TEST_F(DbTest, TheWriteHookSeesEachStatementAndEachOutermostCommit)
     m_db.Execute("UPDATE Guests SET Age=2");
     EXPECT_EQ(g_points, (std::vector<std::string>{"statement@0", "done@0", "statement@1", "done@1", "statement@2",
                                                   "done@2", "statement@1", "commit@1", "committed@0"}));
+}
+
+// A copy over the database is told around each step and its end; a back up
+// to another file writes nothing a connection holds and is not told.
+TEST_F(DbTest, TheWriteHookSeesEachStepOfACopyOverTheDatabaseAndNoBackUp)
+{
+    m_db.Execute("CREATE TABLE Ballast (Data TEXT)");
+    m_db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO Ballast (Data) SELECT hex(randomblob(500)) FROM n");
+    const std::string copy = m_temp.File("copy.mdb");
+    g_points.clear();
+    CDbConnection::SetWriteHook(RecordPoint);
+    int steps = 0;
+    m_db.BackupTo(copy, [&](int, int) { ++steps; });
+    EXPECT_EQ(g_points, std::vector<std::string>{});
+    m_db.RestoreFrom(copy, [](int, int) {});
+    CDbConnection::SetWriteHook(nullptr);
+    ASSERT_GT(steps, 1);
+    std::vector<std::string> expected;
+    for (int i = 0; i < steps; ++i) {
+        expected.push_back("step@0");
+        expected.push_back("stepped@0");
+    }
+    expected.push_back("end@0");
+    expected.push_back("ended@0");
+    EXPECT_EQ(g_points, expected);
 }
 
 TEST_F(DbTest, AProcessKilledMidTransactionLeavesTheFileWhole)
