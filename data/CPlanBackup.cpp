@@ -98,11 +98,12 @@ void CopyPlan(const std::string& plan, const std::string& to, const CDbConnectio
     source.BackupTo(to, progress);
 }
 
-void CopyIntoPlan(const std::string& from, const std::string& plan, const CDbConnection::CCopyProgress& progress)
+// Copies a file over a database in one write transaction.
+void CopyOver(const std::string& from, const std::string& database, const CDbConnection::CCopyProgress& progress)
 {
-    CDbConnection working;
-    working.Open(plan);
-    working.RestoreFrom(from, progress);
+    CDbConnection target;
+    target.Open(database);
+    target.RestoreFrom(from, progress);
 }
 
 void RunHere(const CPlanBackup::CCopyJob& job)
@@ -208,6 +209,24 @@ CString CPlanBackup::NewSideCopyPath() const
     return CPlanFile::DatedFreePath(DatabaseFolder(), "Corvelle before restore");
 }
 
+namespace {
+
+// The copy of a chosen back up that is brought up to date before it takes
+// the plan's place; one left by a restore cut short goes at the next.
+constexpr const char* kStagedStem = "Corvelle restoring";
+
+void RemoveStagedCopies(const CString& folder, const CString& keep = CString())
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder.ToUtf8(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(kStagedStem) + " ", 0) == 0 && !SameFile(CString(entry.path().string()), keep))
+            fs::remove(entry.path(), ec);
+    }
+}
+
+} // namespace
+
 CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
 {
     m_sideCopyPath.Empty();
@@ -218,42 +237,64 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     case PlanCheck::NotAPlan: return RestoreResult::NotAPlan;
     case PlanCheck::Unreadable: return RestoreResult::Failed;
     }
+    RemoveStagedCopies(DatabaseFolder(), path);
     const CString sideCopy = NewSideCopyPath();
-    if (sideCopy.IsEmpty())
+    const CString staged = CPlanFile::DatedFreePath(DatabaseFolder(), kStagedStem);
+    if (sideCopy.IsEmpty() || staged.IsEmpty())
         return RestoreResult::Failed;
     const std::string plan = WorkingPlanFile(), kept = sideCopy.ToUtf8(), chosen = path.ToUtf8();
     bool keptCopy = false;
     try {
-        // The plan is kept first; the copy over it runs in one write
-        // transaction, so a failure leaves the working plan as it was.
+        // The plan is kept first; the chosen file is copied beside it, so
+        // that its upgrade touches neither the plan nor the user's file.
         m_runCopy([&](const CProgress& progress) {
             CopyPlan(plan, kept, Part(progress, 0.0, 0.5));
             keptCopy = true;
-            CopyIntoPlan(chosen, plan, Part(progress, 0.5, 1.0));
+            CDbConnection::CreateEmpty(staged.ToUtf8());
+            CopyOver(chosen, staged.ToUtf8(), Part(progress, 0.5, 1.0));
         });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         if (keptCopy)
             m_sideCopyPath = sideCopy;
+        RemoveStagedCopies(DatabaseFolder(), path);
         return RestoreResult::Failed;
     }
     m_sideCopyPath = sideCopy;
-    try {
-        m_upgrade();
-        return RestoreResult::Restored;
-    } catch (const std::exception& e) {
-        WriteDebugLog(CString("restore: ") + CString(std::string(e.what())));
-    } catch (...) {
-    }
+    const RestoreResult result = PutInPlace(staged, plan);
+    RemoveStagedCopies(DatabaseFolder(), path);
+    return result;
+}
+
+CPlanBackup::RestoreResult CPlanBackup::PutInPlace(const CString& staged, const std::string& plan)
+{
     // A plan this version cannot bring up to date would fail on every
-    // screen: the plan it replaced goes back.
+    // screen: it never takes the plan's place.
+    CDbConnection copy;
     try {
-        m_runCopy([&](const CProgress& progress) { CopyIntoPlan(kept, plan, Part(progress, 0.0, 1.0)); });
+        copy.Open(staged.ToUtf8());
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return RestoreResult::Failed;
     }
-    return RestoreResult::NotUpgraded;
+    try {
+        CPlanUpgradeTarget target(copy);
+        m_upgrade();
+    } catch (const std::exception& e) {
+        WriteDebugLog(CString("restore: ") + CString(std::string(e.what())));
+        return RestoreResult::NotUpgraded;
+    } catch (...) {
+        return RestoreResult::NotUpgraded;
+    }
+    copy.Close();
+    // One write transaction over the plan: a failure leaves it as it was.
+    try {
+        m_runCopy([&](const CProgress& progress) { CopyOver(staged.ToUtf8(), plan, Part(progress, 0.0, 1.0)); });
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return RestoreResult::Failed;
+    }
+    return RestoreResult::Restored;
 }
 
 void CPlanBackup::SetStepHookForTests(std::function<void(double done)> hook)

@@ -17,7 +17,7 @@ public:
         NotAPlan,   // the chosen file is no Orvanta plan; nothing changed
         Failed,     // nothing could be copied; the working plan is untouched
         NotUpgraded, // the copy could not be brought up to date; the working
-                     // plan was put back as it was
+                     // plan was not changed
     };
     // What a file chosen to restore turned out to be.
     enum class PlanCheck {
@@ -59,8 +59,10 @@ public:
     // is not taken as a plan.
     static constexpr const char* kCoreTables[] = {"Settings", "Guests", "Families", "CheckListItems"};
 
-    // The upgrade runs after a successful restore, so that a plan written
-    // by an older version gains what this one reads. It fails by raising.
+    // The upgrade brings the restored copy up to date before it takes the
+    // plan's place, so that a plan written by an older version gains what
+    // this one reads; while it runs, the plan's statements go to that copy
+    // (CPlanUpgradeTarget). It fails by raising.
     CPlanBackup();
     explicit CPlanBackup(std::function<void()> upgrade);
 
@@ -100,15 +102,19 @@ public:
     // Writes a copy of the working plan to path, replacing a file there.
     BackUpResult BackUpTo(const CString& path);
     bool BackUp(const CString& path) { return BackUpTo(path) == BackUpResult::Copied; }
-    // Keeps a copy of the working plan in the database folder, then
-    // replaces the plan with the file's content and upgrades it; when the
-    // upgrade fails, the kept copy goes back in its place.
+    // Keeps a copy of the working plan in the database folder, copies the
+    // file there and upgrades that copy, then replaces the plan with it in
+    // one commit: a failure or a crash at any moment leaves the plan wholly
+    // as it was or wholly the upgraded back up.
     RestoreResult Restore(const CString& path);
     // The copy kept by the last Restore that got that far; empty otherwise.
     const CString& SideCopyPath() const { return m_sideCopyPath; }
 
 private:
     CString NewSideCopyPath() const;
+    // Puts the copy of the chosen file, brought up to date, in the plan's
+    // place; the copy goes whatever the result.
+    RestoreResult PutInPlace(const CString& staged, const std::string& plan);
 
     std::function<void()> m_upgrade;
     CCopyRunner m_runCopy;

@@ -54,10 +54,26 @@ private:
 
 } // namespace
 
+namespace {
+
+CDbConnection* g_planTarget = nullptr;
+
+} // namespace
+
+CPlanUpgradeTarget::CPlanUpgradeTarget(CDbConnection& connection) : m_previous(g_planTarget)
+{
+    g_planTarget = &connection;
+}
+
+CPlanUpgradeTarget::~CPlanUpgradeTarget()
+{
+    g_planTarget = m_previous;
+}
+
 CDbConnection* ConnectionForTag(const CString& tag)
 {
     if (tag == kMainDatabaseTag)
-        return &g_MainConnection;
+        return g_planTarget ? g_planTarget : &g_MainConnection;
     if (tag == kAccountsDatabaseTag)
         return &g_AccountsConnection;
     return nullptr;

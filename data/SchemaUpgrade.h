@@ -28,6 +28,21 @@ inline const char* const kAccountsDefinitionFile = "CurrentAccountsDB.txt";
 // other than the two, whose statements are built and not sent.
 CDbConnection* ConnectionForTag(const CString& tag);
 
+// While one lives, the plan's statements (kMainDatabaseTag) go to the given
+// connection instead of g_MainConnection: a restore brings its copy up to
+// date before the copy takes the plan's place, so that the plan changes in
+// one commit. Used on the window's thread only.
+class CPlanUpgradeTarget {
+public:
+    explicit CPlanUpgradeTarget(CDbConnection& connection);
+    ~CPlanUpgradeTarget();
+    CPlanUpgradeTarget(const CPlanUpgradeTarget&) = delete;
+    CPlanUpgradeTarget& operator=(const CPlanUpgradeTarget&) = delete;
+
+private:
+    CDbConnection* m_previous;
+};
+
 // The complete tables of a file's text, in file order. The parse ends at
 // "|~#*", at the end of the text, at its first NUL, or at the first record
 // that is cut short; a table whose end marker was not reached is left out.

@@ -4,6 +4,7 @@
 #include "data/CInstaller.h"
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
+#include "data/SchemaUpgrade.h"
 #include "platform/registry/CRegistryStore.h"
 
 #include "tests/support/CTempFolder.h"
@@ -59,13 +60,24 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(m_temp.File("install/Database")), {}));
     }
 
+    // The plan as the upgrade sees it.
+    CString Upgrading() { return GuestNames(*ConnectionForTag(kMainDatabaseTag)); }
+    // Copies a restore makes on its way and leaves behind.
+    int StagedCopies()
+    {
+        int staged = 0;
+        for (const auto& entry : fs::directory_iterator(m_temp.File("install/Database")))
+            staged += entry.path().filename().string().rfind("Corvelle restoring", 0) == 0;
+        return staged;
+    }
+
     CTempFolder m_temp;
     std::string m_plan;
     int m_upgrades = 0;
     CString m_seenByUpgrade;
     CPlanBackup m_backup{[this] {
         ++m_upgrades;
-        m_seenByUpgrade = Plan();
+        m_seenByUpgrade = Upgrading();
     }};
 };
 
@@ -82,6 +94,7 @@ TEST_F(PlanBackupTest, BackUpChangeRestoreBringsTheOldPlanBackAndKeepsTheReplace
     EXPECT_EQ(Plan(), "Anna;"); // on the same, still open connection
     EXPECT_EQ(m_upgrades, 1);
     EXPECT_EQ(m_seenByUpgrade, "Anna;"); // the upgrade ran on the restored plan
+    EXPECT_EQ(StagedCopies(), 0);
 
     CString side = m_backup.SideCopyPath();
     EXPECT_EQ(side, CString(m_temp.File("install/Database/Corvelle before restore 2026-12-14 00-00-00.mdb").c_str()));
@@ -276,18 +289,28 @@ TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesAndTheSettingsFileAreNoTarget)
     EXPECT_EQ(Plan(), "Anna;");
 }
 
-TEST_F(PlanBackupTest, ARestoreWhoseUpgradeFailsPutsThePreviousPlanBack)
+// The upgrade runs on a copy of the back up before it takes the plan's
+// place: one that fails leaves the plan and the chosen file untouched.
+TEST_F(PlanBackupTest, ARestoreWhoseUpgradeFailsLeavesThePlanAsItWas)
 {
     std::string older = m_temp.File("older.mdb");
     MakePlan(older, "Bella");
+    const auto olderSize = fs::file_size(older);
     CPlanBackup failing([this] {
-        m_seenByUpgrade = Plan();
+        m_seenByUpgrade = Upgrading();
+        ConnectionForTag(kMainDatabaseTag)->Execute("INSERT INTO Guests (Name) VALUES ('Half upgraded')");
         throw CDbError("disk I/O error");
     });
     EXPECT_EQ(failing.Restore(older.c_str()), CPlanBackup::RestoreResult::NotUpgraded);
-    EXPECT_EQ(m_seenByUpgrade, "Bella;"); // the copy was in place when the upgrade ran
+    EXPECT_EQ(m_seenByUpgrade, "Bella;"); // the upgrade ran on the copy
     EXPECT_EQ(Plan(), "Anna;");
     EXPECT_TRUE(fs::exists(failing.SideCopyPath().ToUtf8()));
+    EXPECT_EQ(StagedCopies(), 0);
+    CDbConnection chosen;
+    chosen.Open(older);
+    EXPECT_EQ(GuestNames(chosen), "Bella;");
+    EXPECT_EQ(fs::file_size(older), olderSize);
+    EXPECT_EQ(ConnectionForTag(kMainDatabaseTag), &g_MainConnection);
 }
 
 TEST_F(PlanBackupTest, APlanThatAnotherProgramHoldsIsNotCalledNotAPlan)
