@@ -15,9 +15,12 @@ namespace {
 constexpr int kCrashed = 77;
 
 // The writer's count of the points it passed since its routine began, and
-// the point to end at (-1: none).
+// the point to end at (-1: none); and how many of them came once the
+// routine had returned.
 bool g_counting = false;
+bool g_returned = false;
 int g_passed = 0;
+int g_afterReturn = 0;
 int g_crashAt = -1;
 std::string g_kinds;
 
@@ -28,7 +31,10 @@ void CountPoint(CDbConnection&, CDbWritePoint point)
     if (g_passed == g_crashAt)
         _exit(kCrashed);
     ++g_passed;
-    g_kinds += "sScC"[static_cast<int>(point)];
+    g_afterReturn += g_returned ? 1 : 0;
+    // s S statement, c C commit, p P step of a copy over a database, e E
+    // the copy's end.
+    g_kinds += "sScCpPeE"[static_cast<int>(point)];
 }
 
 CPlanDigest DigestOf(CDbConnection& plan, CDbConnection& accounts)
@@ -56,7 +62,8 @@ struct CCrashPoints::CWriterRun {
     bool m_Acknowledged = false;
     int m_DepthAtStart = 0;
     CPlanDigest m_Before;
-    std::string m_Kinds; // one letter a point: s S statement, c C commit
+    std::string m_Kinds; // one letter a point (CountPoint)
+    int m_AfterReturn = 0; // points once the routine had returned
 };
 
 CCrashPoints::CCrashPoints(std::string plan, std::string accounts, std::string folder)
@@ -78,11 +85,13 @@ CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, 
             WriteLine(out, "before " + DigestOf(g_MainConnection, g_AccountsConnection).Text());
             g_counting = true;
         });
+        SetRoutineEndHook([] { g_returned = true; });
         if (scenario.m_Save(n))
             WriteLine(out, "+");
         if (scenario.m_Later)
             scenario.m_Later();
         g_counting = false;
+        WriteLine(out, "outside " + std::to_string(g_afterReturn));
         WriteLine(out, "points " + g_kinds);
         return 0;
     });
@@ -99,6 +108,8 @@ CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, 
             run.m_Acknowledged = true;
         } else if (line.rfind("points ", 0) == 0) {
             run.m_Kinds = line.substr(7);
+        } else if (line.rfind("outside ", 0) == 0) {
+            run.m_AfterReturn = std::stoi(line.substr(8));
         }
     }
     run.m_Status = child.Wait();
@@ -163,6 +174,20 @@ std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
     return faults;
 }
 
+std::string CCrashPoints::KeptCopyFaults(const CSaveScenario& scenario, const CPlanDigest& before)
+{
+    const std::string kept = scenario.m_KeptCopy();
+    if (kept.empty())
+        return "no copy of the plan it replaces was kept";
+    try {
+        if (!(DigestOfFiles(kept, m_Accounts) == before))
+            return "the kept copy is not the plan it replaces (" + DigestOfFiles(kept, m_Accounts).TablesDifferingFrom(before) + ")";
+    } catch (const CDbError& e) {
+        return std::string("the kept copy cannot be read: ") + e.what();
+    }
+    return "";
+}
+
 void CCrashPoints::Run(const CSaveScenario& scenario, int n)
 {
     ++m_Count.m_Routines;
@@ -180,11 +205,17 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         Fault(scenario, "the routine runs inside a transaction of the scenario's own");
     if (whole.m_Kinds.empty())
         Fault(scenario, "the routine wrote nothing");
+    if (whole.m_AfterReturn > 0)
+        Fault(scenario, std::to_string(whole.m_AfterReturn) + " write points came after its routine returned");
     std::string faults = PlanFaults(true);
     try {
         CDbConnection plan;
         plan.Open(m_Plan);
         faults += scenario.m_Check(plan, n);
+        if (scenario.m_CheckAtOnce)
+            faults += scenario.m_CheckAtOnce(plan, n);
+        if (scenario.m_KeptCopy)
+            faults += KeptCopyFaults(scenario, whole.m_Before);
     } catch (const CDbError& e) {
         faults += std::string("its check could not read the plan: ") + e.what();
     }
@@ -226,6 +257,11 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         } else if (!faults.empty()) {
             ++m_Count.m_Half;
             Fault(scenario, where + faults);
+        }
+        if (scenario.m_KeptCopy) {
+            const std::string kept = KeptCopyFaults(scenario, whole.m_Before);
+            if (!kept.empty())
+                Fault(scenario, where + kept);
         }
     }
     Restore("after");

@@ -9,8 +9,11 @@
 // it is after it, and no invariant broken), and hold every change
 // acknowledged before; a change acknowledged before the crash must be there.
 // Points are counted from the moment the routine begins: a scenario's set-up
-// is not part of its change.
+// is not part of its change; a write once the routine has returned is a
+// fault. A routine that keeps a copy of the plan before it replaces it
+// (a restore) must have it whole after a crash at any of its points.
 
+#include "CPlanDigest.h"
 #include "CSaveScenarios.h"
 
 #include <string>
@@ -45,6 +48,9 @@ private:
     std::string PlanFaults(bool checkEarlier);
     std::string ReadPlanFaults(bool checkEarlier); // the same, raising CDbError
     void Fault(const CSaveScenario& scenario, const std::string& what);
+    // What is wrong with the copy a routine kept of the plan it replaces,
+    // given the plan as the routine found it; "" when nothing.
+    std::string KeptCopyFaults(const CSaveScenario& scenario, const CPlanDigest& before);
     void Copy(const std::string& from, const std::string& to);
     void Keep(const std::string& tag);
     void Restore(const std::string& tag);

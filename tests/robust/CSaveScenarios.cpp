@@ -15,6 +15,12 @@ std::function<void()>& RoutineStartHook()
     return hook;
 }
 
+std::function<void()>& RoutineEndHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::string WipeNote(const std::string& what)
 {
     return "KillWiped " + what;
@@ -46,12 +52,20 @@ bool CallRoutine(const std::function<bool()>& routine)
 {
     if (RoutineStartHook())
         RoutineStartHook()();
-    return routine();
+    const bool done = routine();
+    if (RoutineEndHook())
+        RoutineEndHook()();
+    return done;
 }
 
 void SetRoutineStartHook(std::function<void()> hook)
 {
     RoutineStartHook() = std::move(hook);
+}
+
+void SetRoutineEndHook(std::function<void()> hook)
+{
+    RoutineEndHook() = std::move(hook);
 }
 
 std::string ExpectCount(CDbConnection& plan, const std::string& sql, const CDbParams& params, long long expected)

@@ -28,6 +28,15 @@ struct CSaveScenario {
     // What the program goes on to do once it told the user (nothing for
     // every real routine; a faulty one that commits late does it here).
     std::function<void()> m_Later = {};
+    // What of change n is wrong just after it, before any other change
+    // (optional): for a change that replaces the whole plan, that the plan
+    // is the file it took.
+    std::function<std::string(CDbConnection& plan, int n)> m_CheckAtOnce = {};
+    // For a routine that keeps a copy of the plan before it writes it
+    // (optional): where that copy is, "" when there is none. After a crash
+    // at any point of the routine it must hold the plan as the routine
+    // found it.
+    std::function<std::string()> m_KeptCopy = {};
 };
 
 // What must hold whatever moment a writer died at (no half of any change);
@@ -49,9 +58,11 @@ public:
 // Runs the routine under test: what a scenario did before is its set-up,
 // what happens from here on is the change. A crash test's writer is told
 // as the routine begins (SetRoutineStartHook), so that it counts kills and
-// crash points inside the routine only.
+// crash points inside the routine only, and as it returns
+// (SetRoutineEndHook), so that a write after it is seen.
 bool CallRoutine(const std::function<bool()>& routine);
 void SetRoutineStartHook(std::function<void()> hook);
+void SetRoutineEndHook(std::function<void()> hook);
 
 // Helpers for the checks: "" when the count is as expected, else a line
 // that names the query and what it gave.

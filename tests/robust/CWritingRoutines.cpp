@@ -174,7 +174,8 @@ CCalls CallsIn(const std::string& body)
 bool DeclaredPublic(const std::string& folder, const std::string& className, const std::string& method)
 {
     namespace fs = std::filesystem;
-    const std::regex opening("\\b(class|struct)\\s+" + className + "\\b[^;]*\\{");
+    // The class's own brace, not that of an enum or a member that follows.
+    const std::regex opening("\\b(class|struct)\\s+" + className + "\\b[^;{]*\\{");
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".h")
             continue;
@@ -201,7 +202,7 @@ bool DeclaredPublic(const std::string& folder, const std::string& className, con
 bool CWritingRoutines::WritesDirectly(const std::string& code)
 {
     static const std::regex writes(
-        R"(\.Execute\s*\(|\.ExecuteInsert\s*\(|\bExecuteSql\s*\(|\bInsertAndGetId\s*\(|\bRunPlanChange\s*\(|\bCDbTransaction\b|\bBeginTrans\s*\()");
+        R"(\.Execute\s*\(|\.ExecuteInsert\s*\(|\bExecuteSql\s*\(|\bInsertAndGetId\s*\(|\bRunPlanChange\s*\(|\bCDbTransaction\b|\bBeginTrans\s*\(|\.RestoreFrom\s*\()");
     return std::regex_search(CodeOnly(code), writes);
 }
 
@@ -245,7 +246,7 @@ CWritingRoutines::CWritingRoutines(const std::string& sourceFolder, const std::v
             }
         }
     }
-    static const std::regex ownChange(R"(\bRunPlanChange\b|\bCDbTransaction\b|\bExecuteSql\b|\bInsertAndGetId\b|\bcatch\b|\bBeginTrans\b)");
+    static const std::regex ownChange(R"(\bRunPlanChange\b|\bCDbTransaction\b|\bExecuteSql\b|\bInsertAndGetId\b|\bcatch\b|\bBeginTrans\b|\bRestoreFrom\b)");
     for (const CFound& f : found) {
         if (!f.m_Writes)
             continue;

@@ -2,7 +2,9 @@
 // The routines of the sources that write the plan, found by reading them:
 // every function definition whose body runs a statement (Execute,
 // ExecuteInsert, ExecuteSql, InsertAndGetId), begins a change
-// (RunPlanChange, a transaction) or calls another such function. The code
+// (RunPlanChange, a transaction), copies a file over a connection's
+// database (RestoreFrom, a restore) or calls another such function. A back
+// up (BackupTo) writes another file, not the database, and is no write. The code
 // is read as its layout has it: definitions start at the left margin inside
 // namespaces that do not indent.
 

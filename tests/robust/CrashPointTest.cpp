@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,31 @@ TEST(CrashPointsCatch, ARoutineThatAcknowledgesBeforeItsCommit)
     plan.crashes.Run(lateCommit, 1);
     EXPECT_GT(plan.crashes.Count().m_Lost, 0) << FaultList(plan.crashes.Count());
     EXPECT_EQ(plan.crashes.Count().m_Half, 0);
+}
+
+// A change the routine leaves for the scenario to finish is no change of
+// the routine's: the writes after it returned are told, whatever the plan
+// then holds.
+TEST(CrashPointsCatch, AChangeFinishedAfterItsRoutineReturned)
+{
+    const CSaveScenario finishedOutside{
+        "a category by the routine, its cost by the scenario after it",
+        {},
+        [](int n) {
+            return CallRoutine([&] {
+                       return ExecuteSql(g_MainConnection, "INSERT INTO CostCategories (Name, OrderOf) VALUES (?, 0)",
+                                         {SplitCategory(n)});
+                   }) &&
+                   ExecuteSql(g_MainConnection, "INSERT INTO Costs (Name, CategoryID) VALUES ('Split cost', ?)",
+                              {SplitCategory(n)});
+        },
+        CategoryWithItsCost};
+    CCrashPlan plan;
+    plan.crashes.Run(finishedOutside, 1);
+    const std::vector<std::string>& faults = plan.crashes.Count().m_Faults;
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                            [](const std::string& f) { return f.find("after its routine returned") != std::string::npos; }))
+        << FaultList(plan.crashes.Count());
 }
 
 } // namespace

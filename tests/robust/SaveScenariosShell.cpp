@@ -1,13 +1,16 @@
 // The data layer's own writes that the shell and the companion make, under
 // the crash tests: the start-up settings and reminder repair, the usage
 // counters, the crash log, the once-a-day date, birthdays rolled forward,
-// the reminder switches, the tutorial stages and the schema upgrade.
+// the reminder switches, the tutorial stages, the schema upgrade and the
+// restore of a back up.
 
+#include "CPlanDigest.h"
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
 
 #include "data/BirthdayRollOver.h"
 #include "data/CDateUtil.h"
+#include "data/CPlanBackup.h"
 #include "data/CSettingsSwitches.h"
 #include "data/CStartupSettings.h"
 #include "data/CrashLog.h"
@@ -156,6 +159,94 @@ std::string DefinitionHalves(CDbConnection& database)
                                     "name='Name') <> EXISTS (SELECT 1 FROM sqlite_master WHERE name = "
                                     "'KillExtra' || substr(t.name, 10))"),
                   "definitions applied by halves");
+}
+
+// The files in the database folder whose names begin with stem.
+std::vector<std::filesystem::path> FilesNamed(const std::string& folder, const std::string& stem)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename().string().rfind(stem, 0) == 0)
+            files.push_back(entry.path());
+    return files;
+}
+
+// The copies of the plan restores kept; a restore's set-up takes earlier
+// ones away, so that the one its routine keeps is the only one.
+std::vector<std::filesystem::path> KeptCopies()
+{
+    return FilesNamed(CPlanBackup::DatabaseFolder().ToUtf8(), "Corvelle before restore");
+}
+
+std::string KeptCopy()
+{
+    const std::vector<std::filesystem::path> kept = KeptCopies();
+    return kept.size() == 1 ? kept.front().string() : "";
+}
+
+std::string BackUpOf(const std::string& plan, int n)
+{
+    return (std::filesystem::path(plan).parent_path() / ("Kill back up " + std::to_string(n) + ".mdb")).string();
+}
+
+bool AddMark(CDbConnection& database, const std::string& name)
+{
+    return ExecuteSql(database, "INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', ?, '')", {name});
+}
+
+// Change n restores a back up of the plan as it stands with a row of its
+// own ("Kill Restored n"); a row the plan gains after the back up ("Kill
+// Replaced n") goes with the restore. An older back up lacks what change n's
+// definitions add, which the restore brings; a current one has it.
+bool PrepareRestore(int n, bool older)
+{
+    const std::string plan = g_MainConnection.Path();
+    std::error_code ec;
+    for (const std::filesystem::path& file : KeptCopies())
+        std::filesystem::remove(file, ec);
+    for (const std::filesystem::path& file : FilesNamed(std::filesystem::path(plan).parent_path(), "Kill back up "))
+        std::filesystem::remove(file, ec);
+    if (!InstallDefinitions(kMainDefinitionFile, n) || !PrepareTable(n) ||
+        (!older && !ApplySchemaText(Definitions(n), kMainDatabaseTag)))
+        return false;
+    try {
+        g_MainConnection.BackupTo(BackUpOf(plan, n));
+        CDbConnection backUp;
+        backUp.Open(BackUpOf(plan, n));
+        if (!AddMark(backUp, KillName(n, "Restored")))
+            return false;
+    } catch (const CDbError&) {
+        return false;
+    }
+    return AddMark(g_MainConnection, KillName(n, "Replaced"));
+}
+
+bool RestoreBackUp(int n, bool older)
+{
+    return PrepareRestore(n, older) && CallRoutine([&] {
+               return CPlanBackup().Restore(CString(BackUpOf(g_MainConnection.Path(), n))) ==
+                      CPlanBackup::RestoreResult::Restored;
+           });
+}
+
+std::string Restored(CDbConnection& plan, int n)
+{
+    return ExpectCount(plan,
+                       "SELECT 10 * (SELECT count(*) FROM Settings WHERE Name=?) + "
+                       "(SELECT count(*) FROM Settings WHERE Name=?) AS n",
+                       {KillName(n, "Restored"), KillName(n, "Replaced")}, 10) +
+           Upgraded(plan, n);
+}
+
+// Just after the restore the plan is the back up, with only what the
+// upgrade adds.
+std::string IsTheBackUp(CDbConnection& plan, int n, const std::string& added)
+{
+    CDbConnection backUp;
+    backUp.Open(BackUpOf(plan.Path(), n));
+    const std::string differing = CPlanDigest::Of(plan).TablesDifferingFrom(CPlanDigest::Of(backUp));
+    return differing == added ? "" : "the plan differs from the back up in " + differing + "; ";
 }
 
 CSaveScenarios::Add added(
@@ -341,6 +432,20 @@ CSaveScenarios::Add added(
                     CallRoutine([] { return UpgradeAccountsDatabase(); });
          },
          AccountsUpgraded},
+        {"restore a back up",
+         {"CPlanBackup::Restore"},
+         [](int n) { return RestoreBackUp(n, false); },
+         Restored,
+         {},
+         [](CDbConnection& plan, int n) { return IsTheBackUp(plan, n, ""); },
+         KeptCopy},
+        {"restore an older back up",
+         {"CPlanBackup::Restore"},
+         [](int n) { return RestoreBackUp(n, true); },
+         Restored,
+         {},
+         [](CDbConnection& plan, int n) { return IsTheBackUp(plan, n, "(schema) " + KillExtra(n) + " "); },
+         KeptCopy},
     },
     {
         // Birthdays roll forward all together.

@@ -19,13 +19,9 @@ namespace {
 
 const std::string kSources = ORVANTA_SOURCE_DIR;
 
-// The data layer's files whose routines the shell and the companion call to
-// write the plan (and the accounts database).
-const char* const kShellWriters[] = {
-    "data/BirthdayRollOver.cpp", "data/CSettingsSwitches.cpp", "data/CSettingsTable.cpp", "data/CStartupSettings.cpp",
-    "data/CrashLog.cpp",         "data/OnceADay.cpp",          "data/SchemaUpgrade.cpp",
-    "data/UsageCounters.cpp",    "framework/CHelpStages.cpp",
-};
+// The data layer is read whole but for the files below; of the framework,
+// the tutorial stages write.
+const char* const kFrameworkWriters[] = {"framework/CHelpStages.cpp"};
 
 // Files of the data layer that write, but make no change of their own: each
 // with the reason.
@@ -34,6 +30,15 @@ const std::map<std::string, std::string> kNoChangeOfTheirOwn = {
     {"data/CFieldDef.cpp", "a column of the schema upgrade, inside ApplyTableDefinitions' transaction"},
     {"data/CTableDef.cpp", "a table of the schema upgrade, inside ApplyTableDefinitions' transaction"},
     {"data/PlanIndexes.cpp", "the indexes the schema upgrade makes inside its transaction"},
+};
+
+// Writing routines that need no scenario of their own: they run no
+// statement themselves and make their changes only through routines that
+// have scenarios. Each with the reason.
+const std::map<std::string, std::string> kMadeOfRegisteredChanges = {
+    {"CVersionUpgrade::Run",
+     "each database's upgrade is ApplySchemaText, one change each with its scenarios; its other write, the "
+     "version record, goes to the settings file, not to a database"},
 };
 
 std::vector<std::string> FilesUnder(const std::string& folder)
@@ -53,7 +58,10 @@ std::vector<std::string> WalkedFiles()
     for (const std::string& file : FilesUnder("plan"))
         if (file != "plan/PlanChange.cpp") // the change runner itself
             files.push_back(file);
-    files.insert(files.end(), std::begin(kShellWriters), std::end(kShellWriters));
+    for (const std::string& file : FilesUnder("data"))
+        if (!kNoChangeOfTheirOwn.count(file))
+            files.push_back(file);
+    files.insert(files.end(), std::begin(kFrameworkWriters), std::end(kFrameworkWriters));
     return files;
 }
 
@@ -81,8 +89,24 @@ TEST(WritingRoutines, EveryWritingRoutineHasAScenarioAndEveryScenarioNamesOne)
     }
     std::set<std::string> withoutScenario;
     for (const std::string& routine : changes)
-        if (!named.count(routine))
+        if (!named.count(routine) && !kMadeOfRegisteredChanges.count(routine))
             withoutScenario.insert(routine);
+    // An entry of the table must still be a writer that runs no statement
+    // of its own (read per file: its file holds none).
+    std::set<std::string> wronglyExcused;
+    for (const auto& [routine, reason] : kMadeOfRegisteredChanges) {
+        const auto& writers = found.Writers();
+        const auto writer = std::find_if(writers.begin(), writers.end(),
+                                         [&](const CWritingRoutine& w) { return w.m_Name == routine; });
+        if (writer == writers.end() || named.count(routine)) {
+            wronglyExcused.insert(routine);
+            continue;
+        }
+        std::ifstream in(kSources + "/" + writer->m_File);
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (CWritingRoutines::WritesDirectly(code))
+            wronglyExcused.insert(routine);
+    }
     std::set<std::string> unknown;
     for (const std::string& routine : named)
         if (!known.count(routine))
@@ -102,6 +126,8 @@ TEST(WritingRoutines, EveryWritingRoutineHasAScenarioAndEveryScenarioNamesOne)
     EXPECT_EQ(Listed(unread), "") << "files that write where no writing routine was found";
     EXPECT_EQ(Listed(withoutScenario), "") << "writing routines that no scenario drives";
     EXPECT_EQ(Listed(unknown), "") << "scenarios naming a routine that does not exist or does not write";
+    EXPECT_EQ(Listed(wronglyExcused), "")
+        << "routines excused from a scenario that no longer write, have one, or write by statements of their own";
     EXPECT_EQ(nameless, "") << "scenarios that name no routine";
     std::printf("writing routines: %zu registered with the crash tests, %zu scenarios\n", changes.size(),
                 CSaveScenarios::All().size());
@@ -142,13 +168,14 @@ TEST(WritingRoutines, NoOtherFileOfTheProgramWrites)
 }
 
 // The reading itself, on a small file of its own: helpers, steps, calls
-// through the class and through a helper, and a routine declared private.
+// through the class and through a helper, a routine declared private
+// behind an enum of the class, and a restore but not a back up.
 TEST(WritingRoutines, TheReadingFindsWritersThroughHelpersAndTellsStepsApart)
 {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("writing routines " + std::to_string(::getpid()));
     fs::create_directories(folder);
-    std::ofstream(folder / "CSample.h") << "class CSample {\npublic:\n    static bool Add();\n    static bool Wrap();\n"
+    std::ofstream(folder / "CSample.h") << "class CSample {\npublic:\n    enum class Kind {\n        A,\n    };\n    static bool Add();\n    static bool Wrap();\n"
                                            "    static void Step(CDbConnection& plan);\n    static int Read();\n"
                                            "private:\n    static bool Hidden();\n};\n";
     std::ofstream(folder / "CSample.cpp")
@@ -158,10 +185,13 @@ TEST(WritingRoutines, TheReadingFindsWritersThroughHelpersAndTellsStepsApart)
            "void CSample::Step(CDbConnection& plan)\n{\n    Helper(plan);\n}\n\n"
            "int CSample::Read()\n{\n    const char* text = \"ExecuteSql(\";\n    return 0;\n}\n\n"
            "bool CSample::Hidden()\n{\n    return ExecuteSql(g_MainConnection, \"DELETE\");\n}\n\n"
-           "bool FreeWriter()\n{\n    CSample::Step(g_MainConnection);\n    return true;\n}\n";
+           "bool FreeWriter()\n{\n    CSample::Step(g_MainConnection);\n    return true;\n}\n\n"
+           "void Restore()\n{\n    CDbConnection plan;\n    plan.RestoreFrom(\"back up.mdb\");\n}\n\n"
+           "void BackUp()\n{\n    g_MainConnection.BackupTo(\"back up.mdb\");\n}\n";
     const CWritingRoutines found(folder.string(), {"CSample.cpp"});
-    EXPECT_EQ(found.Changes(), (std::set<std::string>{"CSample::Add", "CSample::Wrap", "FreeWriter"}));
-    EXPECT_EQ(found.AllPublic(), (std::set<std::string>{"CSample::Add", "CSample::Step", "CSample::Wrap", "FreeWriter"}));
+    EXPECT_EQ(found.Changes(), (std::set<std::string>{"CSample::Add", "CSample::Wrap", "FreeWriter", "Restore"}));
+    EXPECT_EQ(found.AllPublic(),
+              (std::set<std::string>{"CSample::Add", "CSample::Step", "CSample::Wrap", "FreeWriter", "Restore"}));
     fs::remove_all(folder);
 }
 
