@@ -34,6 +34,7 @@ constexpr COLORREF PRINT_TO_FILE_TIP = 0xC8FFFF;
 frmBudget::frmBudget(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
     m_UpToKey = "HOME";
+    AddToolCommands();
 }
 
 BOOL frmBudget::OnInitDialog()

@@ -4,6 +4,7 @@
 // category totals and the spending summary.
 
 #include "budget/CCostCategoryRow.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 
@@ -169,6 +170,8 @@ public:
     class frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     // Sets the hover flag of the kind on the hit cost.
     void MarkHitCost();
     // The first selected category in sheet order, or -1.

@@ -24,6 +24,7 @@ frmCateringDetails::frmCateringDetails(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmCateringDetails::~frmCateringDetails() = default;
@@ -129,7 +130,7 @@ void frmCateringDetails::SelectItem(int index)
 
 void frmCateringDetails::HitTest(CPoint point)
 {
-    m_HitKind = kHitNothing;
+    m_HitKind = EHit::Nothing;
     if (m_ScrollBar.m_Visible && PointInRect(point.x, point.y, SCROLL_X, LIST_TOP, SCROLL_WIDTH, VIEW_HEIGHT))
         return;
     int u = ScrollAllowance();
@@ -138,7 +139,7 @@ void frmCateringDetails::HitTest(CPoint point)
         if (!PointInRect(point.x, point.y, 17, item.m_BoxTop, 503 - u, item.m_BoxBottom - item.m_BoxTop))
             continue;
         m_HitIndex = i;
-        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? kHitExpandBox : kHitItem;
+        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? EHit::ExpandBox : EHit::Item;
     }
 }
 
@@ -178,7 +179,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
     bool changed = false;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
         CCateringItem& item = m_Plan.m_Items[i];
-        bool overExpand = m_HitKind == kHitExpandBox && m_HitIndex == i;
+        bool overExpand = m_HitKind == EHit::ExpandBox && m_HitIndex == i;
         if (overExpand) {
             if (item.m_ExpandState != "CLICK" && item.m_ExpandState != "HOVER") {
                 item.m_ExpandState = "HOVER";
@@ -187,7 +188,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
         } else {
             item.m_ExpandState = "NORMAL";
         }
-        bool hover = m_HitKind == kHitItem && m_HitIndex == i;
+        bool hover = m_HitKind == EHit::Item && m_HitIndex == i;
         if (item.m_Hover != hover) {
             item.m_Hover = hover;
             changed = true;
@@ -201,7 +202,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
 void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
 {
     HitTest(point);
-    if (m_HitKind == kHitExpandBox) {
+    if (m_HitKind == EHit::ExpandBox) {
         CCateringItem& item = m_Plan.m_Items[m_HitIndex];
         item.m_ExpandState = "HOVER";
         item.m_Expanded = !item.m_Expanded;

@@ -6,6 +6,7 @@
 
 #include "plan/catering/CCateringPlan.h"
 #include "framework/CCateringTabs.h"
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
@@ -16,9 +17,7 @@ public:
     static constexpr const char* kFormName = "Catering";
     static constexpr const char* kScreenKey = "CATERINGDETAILS";
     // What HitTest found.
-    static constexpr int kHitNothing = 0;
-    static constexpr int kHitItem = 1;
-    static constexpr int kHitExpandBox = 2;
+    enum class EHit { Nothing, Item, ExpandBox };
     // The list begins under the section's tab strip, at the same height as
     // on the dietary requirements screen, so the strip stays put between
     // them and clears the heading.
@@ -77,7 +76,7 @@ public:
     CCateringPlan m_Plan;
     CRgn m_ItemClip;
     CRect m_ScrollBand{24, 100, 496, 500};
-    int m_HitKind = kHitNothing;
+    EHit m_HitKind = EHit::Nothing;
     int m_HitIndex = 0;
     bool m_PendingSelect = false;
     int m_PendingSelectIndex = 0;
@@ -85,7 +84,9 @@ public:
     std::int64_t m_GrandTotal = 0;
 
 private:
+    CToolCommands m_ToolCommands;
     void AddToolButtons();
+    void AddToolCommands();
     void SetItemButtons(int selected);
     int ScrollAllowance() const;
     // The items' ids in the order the list shows them.

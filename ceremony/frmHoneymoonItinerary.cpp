@@ -48,6 +48,7 @@ frmHoneymoonItinerary::frmHoneymoonItinerary(CWnd* parent) : frmPlannerScreen(pa
     m_WindowRegion.CreateRectRgn(0, 0, 780, 560);
     m_ScrollVisible = HONEYMOON_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 BOOL frmHoneymoonItinerary::OnInitDialog()
@@ -275,7 +276,7 @@ void frmHoneymoonItinerary::UpdateScrollRange()
 // Rows can be hit only inside the list area.
 void frmHoneymoonItinerary::HitTestRows(int x, int y)
 {
-    m_RowHit = 0;
+    m_RowHit = false;
     if (m_ScrollBar.m_Visible && PointInRect(x, y, SCROLL_BAR_X, 84, 20, HONEYMOON_VIEW_HEIGHT))
         return;
     if (!PointInRect(x, y, m_ListRect.left, m_ListRect.top, m_ListRect.Width(), m_ListRect.Height()))
@@ -283,7 +284,7 @@ void frmHoneymoonItinerary::HitTestRows(int x, int y)
     for (const CHoneymoonItineraryItem& item : m_Items)
         if (PointInRect(x, y, 32, item.m_RowTop + LIST_TO_WINDOW - m_ScrollOffset, 447,
                         item.m_RowBottom - item.m_RowTop)) {
-            m_RowHit = 1;
+            m_RowHit = true;
             m_HitRowID = item.m_ID;
         }
 }
@@ -294,7 +295,7 @@ void frmHoneymoonItinerary::OnMouseMove(UINT flags, CPoint point)
     frmBase::OnMouseMove(flags, point);
     bool changed = m_ScrollBar.m_Dragging;
     for (CHoneymoonItineraryItem& item : m_Items) {
-        const bool hovered = m_RowHit == 1 && item.m_ID == m_HitRowID;
+        const bool hovered = m_RowHit && item.m_ID == m_HitRowID;
         changed = changed || hovered != item.m_Hovered;
         item.m_Hovered = hovered;
     }

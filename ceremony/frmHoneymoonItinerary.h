@@ -63,7 +63,7 @@ public:
     CRect m_ListRect{19, 84, 507, 533};
     CRgn m_ListRegion;
     CRgn m_WindowRegion;
-    int m_RowHit = 0;
+    bool m_RowHit = false; // the pointer is on the row of m_HitRowID
     int m_HitRowID = 0;
     bool m_RecheckOnPaint = true;
     bool m_ScrollToSelected = false;
@@ -71,6 +71,7 @@ public:
     int m_NewRowIndex = NO_NEW_ROW;
 
 private:
+    void AddToolCommands();
     void EnableSelectionButtons();
     // Moves the selected event one day; false when nothing was selected.
     bool MoveSelected(int step);

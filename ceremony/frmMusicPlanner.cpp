@@ -41,6 +41,7 @@ frmMusicPlanner::frmMusicPlanner(const CMusicTwin& twin, CWnd* parent)
 {
     m_ScrollVisible = MUSIC_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmMusicPlanner::~frmMusicPlanner() = default;

@@ -29,6 +29,7 @@ frmReceptionItinerary::frmReceptionItinerary(CWnd* parent) : frmPlannerScreen(pa
     m_WindowRegion.CreateRectRgn(0, 0, 780, 560);
     m_ScrollVisible = ITINERARY_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 BOOL frmReceptionItinerary::OnInitDialog()

@@ -58,6 +58,7 @@ public:
     bool m_ScrollToEvent = false;
 
 private:
+    void AddToolCommands();
     int ScrollBarWidth() const;
     void TypeAhead(const CString& typed);
     bool m_TutorialShown = false;

@@ -36,6 +36,7 @@ frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, I
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = kViewHeight;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmDietaryRequirements::~frmDietaryRequirements() = default;
@@ -129,7 +130,7 @@ int frmDietaryRequirements::BarWidth() const
 
 void frmDietaryRequirements::HitTest(CPoint point)
 {
-    m_Hit.m_Kind = 0;
+    m_Hit.m_Kind = DIET_HIT_NOTHING;
     if (m_ScrollBar.m_Visible &&
         PointInRect(point.x, point.y, m_ScrollBar.m_X, m_ScrollBar.m_Y, m_ScrollBar.m_Width, m_ScrollBar.m_TrackLength))
         return;
@@ -138,7 +139,7 @@ void frmDietaryRequirements::HitTest(CPoint point)
     for (int i = 0; i < m_CategoryCount; ++i) {
         int h = m_Categories[i].BoxHeight();
         if (PointInRect(point.x, point.y, 17, y0 - m_ScrollOffset, 486 - w, h)) {
-            m_Hit.m_Kind = 1;
+            m_Hit.m_Kind = DIET_HIT_CATEGORY;
             m_Hit.m_CategoryIndex = i;
         }
         y0 += h + 2;
@@ -223,7 +224,7 @@ bool frmDietaryRequirements::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void frmDietaryRequirements::OnMouseMove(UINT flags, CPoint point)
 {
     HitTest(point);
-    int hovered = m_Hit.m_Kind == 1 ? m_Hit.m_CategoryIndex : -1;
+    int hovered = m_Hit.m_Kind == DIET_HIT_CATEGORY ? m_Hit.m_CategoryIndex : -1;
     bool changed = false;
     for (int i = 0; i < m_CategoryCount; ++i) {
         bool hover = i == hovered;

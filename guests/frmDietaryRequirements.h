@@ -5,13 +5,16 @@
 
 #include "guests/CDietCategoryRow.h"
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
 #include <vector>
 
+enum EDietHit { DIET_HIT_NOTHING = 0, DIET_HIT_CATEGORY = 1 };
+
 struct CDietHitInfo {
-    int m_Kind = 0; // 0 nothing, 1 a category block
+    EDietHit m_Kind = DIET_HIT_NOTHING;
     int m_CategoryIndex = 0;
     int m_GuestIndex = 0;
 };
@@ -84,6 +87,8 @@ public:
 
 private:
     void AddToolButtons();
+    void AddToolCommands();
+    CToolCommands m_ToolCommands;
     void SetCategoryButtons(int selected);
     int BarWidth() const;
     void DrawFixedParts();

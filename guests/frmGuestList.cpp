@@ -40,6 +40,7 @@ frmGuestList::frmGuestList(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_FullRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
     m_ElementTip.m_Colour = GUESTLIST_TIP_COLOUR;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmGuestList::~frmGuestList() = default;

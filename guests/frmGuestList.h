@@ -14,6 +14,7 @@
 #include "plan/guests/CGuestRecord.h"
 
 #include "framework/CListHitInfo.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -188,6 +189,8 @@ public:
     int m_TipIndex2 = -1;
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     // The five buttons that follow the selection, in this order.
     void SetSelectionButtons(bool addFamily, bool addGuest, bool edit, bool del, bool email);
     // The scroll bar takes 20 pixels of the boxes while it shows.

@@ -32,6 +32,7 @@ frmSeatingPlan::frmSeatingPlan(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_ScrollBar.m_Y = kPanelBarY;
     m_ScrollBar.m_Width = kPanelBarWidth;
     m_ScrollBar.m_TrackLength = kPanelBarTrack;
+    AddToolCommands();
 }
 
 frmSeatingPlan::~frmSeatingPlan() = default;

@@ -14,6 +14,7 @@
 #include "seating/CSeatingGeometry.h"
 #include "seating/CSeatingPlanRecords.h"
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "plan/seating/CSeatingChange.h"
 #include "platform/gdi/CFont.h"
@@ -235,9 +236,12 @@ private:
     int LastHighlightedTable() const;
     void StepToTable(int index);
     void AddToolButtons();
+    void AddToolCommands();
     void DrawWorkAreaBackground();
     void RunTutorialStages();
 
     // The writes of the change StoreChange is making.
     CSeatingChange m_Change;
+    CToolCommands m_ClickCommands;
+    CToolCommands m_DoubleClickCommands;
 };

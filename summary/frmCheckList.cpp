@@ -45,6 +45,7 @@ frmCheckList::frmCheckList(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_ClientRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmCheckList::~frmCheckList() = default;

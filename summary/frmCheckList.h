@@ -5,6 +5,7 @@
 // default tasks spread over the planning period.
 
 #include "framework/CListHitInfo.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -124,6 +125,8 @@ public:
     bool m_ScrollToSelection = false;
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     void AddToolButtons();
     void ReadPlanDates();
     void CountPlanToWeddingDate();

@@ -55,6 +55,7 @@ frmSummary::frmSummary(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_UpToKey = "HOME";
     m_ScrollVisible = SHEET_VISIBLE;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmSummary::~frmSummary() = default;

@@ -4,6 +4,7 @@
 // the service, the guest numbers and the honeymoon. Pencil lines open the
 // set-up popups; the sheet scrolls, prints and writes a text file.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
@@ -98,6 +99,8 @@ public:
     frmHyperHelp* m_HelpWindow = nullptr; // the latest; each frees itself when closed
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     void FormatDate(const char* name, CString& text, int& day, int& month, int& year);
     void ShowFirstVisitNotice();
 };
