@@ -17,9 +17,16 @@ constexpr int VIEW_HEIGHT = frmCateringDetails::kListBottom - LIST_TOP;
 constexpr int SCROLL_X = 484;
 constexpr int SCROLL_WIDTH = 20;
 
+// The catering section's tabs; this screen is the first.
+const CTabStripTab SECTION_TABS[] = {
+    {"Catering Details", frmCateringDetails::kScreenKey},
+    {"Dietary Requirements", "DIETARYREQUIREMENTS"},
+};
+
 } // namespace
 
-frmCateringDetails::frmCateringDetails(CWnd* parent) : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection)
+frmCateringDetails::frmCateringDetails(CWnd* parent)
+    : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection), m_Tabs(SECTION_TABS, 0)
 {
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = VIEW_HEIGHT;

@@ -5,7 +5,7 @@
 // tab strip above the list leads to the dietary requirements.
 
 #include "plan/catering/CCateringPlan.h"
-#include "framework/CCateringTabs.h"
+#include "framework/CTabStrip.h"
 #include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -21,7 +21,7 @@ public:
     // The list begins under the section's tab strip, at the same height as
     // on the dietary requirements screen, so the strip stays put between
     // them and clears the heading.
-    static constexpr int kListTop = CateringTabs::kStripBottom;
+    static constexpr int kListTop = CTabStrip::kStripBottom;
     static constexpr int kListBottom = 501; // the list area ends above the grand total
 
     explicit frmCateringDetails(CWnd* parent = nullptr);
@@ -85,6 +85,7 @@ public:
 
 private:
     CToolCommands m_ToolCommands;
+    CTabStrip m_Tabs;
     void AddToolButtons();
     void AddToolCommands();
     void SetItemButtons(int selected);

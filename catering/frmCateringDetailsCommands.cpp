@@ -5,7 +5,6 @@
 #include "catering/frmCateringDetails.h"
 #include "catering/frmCateringItemPopup.h"
 
-#include "framework/CCateringTabs.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
@@ -61,8 +60,7 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         Invalidate(FALSE);
     }
     // The tabs and the tool buttons never share a point.
-    if (CateringTabs::TabAt(point) == CateringTabs::kDietaryRequirements)
-        CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kDietaryRequirements).m_ScreenKey);
+    m_Tabs.Press(point, kScreenKey);
     if (m_ToolCommands.Press(m_ToolButtons))
         return;
     if (m_HitKind == EHit::Item) {

@@ -4,7 +4,6 @@
 #include "guests/frmDietaryRequirements.h"
 
 #include "data/DatabaseRoutines.h"
-#include "framework/CCateringTabs.h"
 #include "framework/CListKeys.h"
 #include "framework/CScreenArea.h"
 
@@ -29,9 +28,15 @@ const CToolButtonSpec kButtons[] = {
 
 const int kDividers[] = {53, 186, 252};
 
+// The catering section's tabs; this screen is the second.
+const CTabStripTab SECTION_TABS[] = {
+    {"Catering Details", "CATERINGDETAILS"},
+    {"Dietary Requirements", frmDietaryRequirements::kScreenKey},
+};
+
 } // namespace
 
-frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM)
+frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM), m_Tabs(SECTION_TABS, 1)
 {
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = kViewHeight;
@@ -85,9 +90,9 @@ void frmDietaryRequirements::DrawFixedParts()
     CDC* dc = m_FrameDC.get();
     if (!dc)
         return;
-    CRect panel(20, CateringTabs::kStripBottom, 501, 536);
+    CRect panel(20, CTabStrip::kStripBottom, 501, 536);
     dc->FillSolidRect(&panel, kPanelColour);
-    CateringTabs::Draw(dc, CateringTabs::kDietaryRequirements);
+    m_Tabs.Draw(dc);
 }
 
 void frmDietaryRequirements::LoadCategories()

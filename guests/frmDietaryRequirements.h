@@ -5,6 +5,7 @@
 
 #include "guests/CDietCategoryRow.h"
 
+#include "framework/CTabStrip.h"
 #include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -89,6 +90,7 @@ private:
     void AddToolButtons();
     void AddToolCommands();
     CToolCommands m_ToolCommands;
+    CTabStrip m_Tabs;
     void SetCategoryButtons(int selected);
     int BarWidth() const;
     void DrawFixedParts();

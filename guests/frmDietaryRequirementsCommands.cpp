@@ -9,7 +9,6 @@
 #include "plan/diets/CDietSaves.h"
 
 #include "data/DatabaseRoutines.h"
-#include "framework/CCateringTabs.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -78,8 +77,7 @@ void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
             m_ToolButtons.SetButtonDisabled(key, true);
     }
     HitTest(point);
-    if (CateringTabs::TabAt(point) == CateringTabs::kCateringDetails)
-        CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kCateringDetails).m_ScreenKey);
+    m_Tabs.Press(point, kScreenKey);
     // The tabs and the tool buttons never share a point.
     if (m_ToolCommands.Press(m_ToolButtons))
         return;
