@@ -10,6 +10,7 @@
 // frmGuestListSelection.cpp, the commands in frmGuestListCommands.cpp and
 // printing in frmGuestListPrint.cpp.
 
+#include "plan/guests/CFamilyFields.h"
 #include "plan/guests/CFamilyRecord.h"
 #include "plan/guests/CGuestRecord.h"
 
@@ -208,8 +209,7 @@ private:
     int BlockRows(const CFamilyRecord& family) const;
     void SetHoverFlags();
     // Inserts a family record at its place and selects it as the adding does.
-    int InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
-                        const CString& address3, const CString& county, const CString& postcode, const CString& phone);
+    int InsertNewFamily(int id, const CFamilyFields& family);
     void MoveHelpStage(int from, int to);
     // Editing and deleting one entry (frmGuestListEditing.cpp).
     void EditUngroupedGuest(int guest);

@@ -426,12 +426,7 @@ void frmAddressBook::EditCompany()
     frmEditAddress popup(this);
     popup.m_CompanyName = entry.m_Name;
     popup.m_ServiceOffered = entry.m_ServiceType;
-    popup.m_Address1 = entry.m_Address1;
-    popup.m_Address2 = entry.m_Address2;
-    popup.m_Address3 = entry.m_Address3;
-    popup.m_State = entry.m_State;
-    popup.m_Zip = entry.m_Zip;
-    popup.m_Phone = entry.m_Phone;
+    popup.Address() = entry.Address();
     popup.m_Email = entry.m_Email;
     popup.m_WebAddress = entry.m_Website;
     popup.m_ID = entry.m_ID;
@@ -468,7 +463,7 @@ void frmAddressBook::DeleteSelectedAddress()
 std::vector<CString> frmAddressBook::AddressLines(const CAddressBookEntry& entry)
 {
     std::vector<CString> lines;
-    for (const CString* text : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_State, &entry.m_Zip})
+    for (const CString* text : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_County, &entry.m_Postcode})
         if (!text->IsEmpty())
             lines.push_back("    " + *text);
     if (!entry.m_Phone.IsEmpty())

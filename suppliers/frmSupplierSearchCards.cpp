@@ -486,8 +486,8 @@ bool frmSupplierSearch::AddToAddressBook(int index)
         fields.m_Address1 = advert.Address1;
         fields.m_Address2 = advert.Address2;
         fields.m_Address3 = advert.Address3;
-        fields.m_State = advert.CountyState;
-        fields.m_Zip = advert.Postcode;
+        fields.m_County = advert.CountyState;
+        fields.m_Postcode = advert.Postcode;
     }
     if (advert.Has(ADVERT_EMAIL))
         fields.m_Email = advert.Email;
