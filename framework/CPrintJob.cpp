@@ -12,10 +12,14 @@ const char* const NOT_PRINTED = "The document could not be printed.";
 const char* const FOLDER_NOT_WRITTEN = "The document could not be printed: the folder %s could not be written.";
 const char* const SAVED_AS_PDF = "There is no printer on this computer, so the document was saved as %s";
 const char* const SAVED_NO_DEFAULT = "No printer is chosen as the default, so the document was saved as %s";
+const char* const SAVED_MISSING_DEFAULT = "The default printer \"%s\" does not exist, so the document was saved as %s";
 const char* const SAVED_NOT_RUNNING = "The print system is not running, so the document was saved as %s";
+const char* const SAVED_UNREACHABLE = "The print server %s cannot be reached, so the document was saved as %s";
 const char* const SAVED_NO_ANSWER = "The print system did not answer, so the document was saved as %s";
 const char* const SAVED_REFUSED = "The printer refused the document, so it was saved as %s";
 const char* const SAVED_REFUSED_BECAUSE = "The printer refused the document (%s), so it was saved as %s";
+const char* const QUEUE_PAUSED =
+    "The printer is paused; the document waits in its queue and prints when it is resumed";
 const COLORREF RULE_GREY = 0xC0C0C0;
 
 CString NotPrintedNotice(const CPrintOutcome& outcome)
@@ -30,8 +34,12 @@ CString SavedNotice(const CPrintOutcome& outcome, const CString& file)
     switch (outcome.result) {
     case CPrintResult::NoDefault:
         return CString::Formatted(SAVED_NO_DEFAULT, file);
+    case CPrintResult::MissingDefault:
+        return CString::Formatted(SAVED_MISSING_DEFAULT, outcome.missingDefault, file);
     case CPrintResult::NotRunning:
         return CString::Formatted(SAVED_NOT_RUNNING, file);
+    case CPrintResult::Unreachable:
+        return CString::Formatted(SAVED_UNREACHABLE, outcome.server, file);
     case CPrintResult::NoAnswer:
         return CString::Formatted(SAVED_NO_ANSWER, file);
     case CPrintResult::Refused:
@@ -39,6 +47,7 @@ CString SavedNotice(const CPrintOutcome& outcome, const CString& file)
             return CString::Formatted(SAVED_REFUSED_BECAUSE, outcome.reason, file);
         return CString::Formatted(SAVED_REFUSED, file);
     case CPrintResult::Printed:
+    case CPrintResult::Paused:
     case CPrintResult::NoPrinter:
         break;
     }
@@ -205,5 +214,7 @@ bool CPrintJob::PrintEnd()
     }
     if (!m_PrintDC.GetOutputFile().IsEmpty())
         ShowNotice(m_Owner, SavedNotice(m_PrintDC.GetOutcome(), m_PrintDC.GetOutputFile()));
+    else if (m_PrintDC.GetOutcome().result == CPrintResult::Paused)
+        ShowNotice(m_Owner, QUEUE_PAUSED);
     return true;
 }

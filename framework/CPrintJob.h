@@ -51,7 +51,8 @@ public:
     // even that fits. Never empty for a text that is not.
     CString PrintParagraph(const CString& text, int indent);
     // Ends the page and the document. False when the job failed (a notice
-    // says so); after a PDF, a notice names the file.
+    // says so); after a PDF, a notice names the file and says why; a job
+    // that waits in a paused queue is told as well.
     bool PrintEnd();
 
     // Ends the page and starts the next one, the position back at its top:

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,10 +35,27 @@ bool MoveToFreeName(const char* from, const char* to)
     return true;
 }
 
-// Gives the file the first free name for the title in the folder.
+// The user's file-creation mask, read without changing it (umask() would
+// change it for every thread a moment).
+mode_t UserMask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+// Gives the file the first free name for the title in the folder, readable
+// as the user's other new files are (the temporary name kept it private).
 bool MoveToFirstFreeName(const QString& file, const CString& folder, const CString& title, CString& outputFile)
 {
     const QByteArray from = file.toUtf8();
+    if (chmod(from.constData(), 0666 & ~UserMask()) != 0)
+        return false;
     for (int copy = 1; copy < 10000; ++copy) {
         const CString target = paths::Join(folder, CPdfPages::FileNameFor(title, copy));
         if (MoveToFreeName(from.constData(), target.ToUtf8().c_str())) {

@@ -2,10 +2,10 @@
 
 #include "platform/files/CPaths.h"
 
-CPdfPrintDevice::CPdfPrintDevice(bool landscape, CPrintResult why)
+CPdfPrintDevice::CPdfPrintDevice(bool landscape, const CPrintOutcome& why)
     : CPdfJobDevice(paths::UserDocumentsFolder(), CPdfPages::DefaultLayout(landscape))
 {
-    m_outcome.result = why;
+    m_outcome = why;
     if (!m_pages.Writer())
         m_outcome.unwritableFolder = paths::UserDocumentsFolder();
 }

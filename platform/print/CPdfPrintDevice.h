@@ -7,7 +7,7 @@
 
 class CPdfPrintDevice : public CPdfJobDevice {
 public:
-    explicit CPdfPrintDevice(bool landscape, CPrintResult why = CPrintResult::NoPrinter);
+    explicit CPdfPrintDevice(bool landscape, const CPrintOutcome& why = CPrintResult::NoPrinter);
 
     bool Finish() override;
     bool WritesFile() const override { return true; }

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,13 @@ public:
         // Without the library there is no print system to ask.
         if (!CCupsLibrary::Get())
             return;
-        m_http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1,
-                              static_cast<int>(bound.count()), nullptr);
+        const char* server = Cups().cupsServer();
+        // This computer's own scheduler listens on a local socket or on
+        // "localhost"; any other is a print server elsewhere.
+        if (server && server[0] != '/' && strcasecmp(server, "localhost") != 0)
+            m_server = CString::Formatted("%s:%d", CString(server), Cups().ippPort());
+        m_http = Cups().httpConnect2(server, Cups().ippPort(), nullptr, AF_UNSPEC, Cups().cupsEncryption(), 1,
+                                     static_cast<int>(std::max<long long>(bound.count(), 0)), nullptr);
         if (m_http)
             Cups().httpSetTimeout(m_http, 0.1, KeepWaiting, this);
         else
@@ -51,8 +58,20 @@ public:
     CSchedulerLink& operator=(const CSchedulerLink&) = delete;
 
     http_t* Http() const { return m_http; }
-    // Why the scheduler gave no answer: too late, or not there at all.
-    CPrintResult Silence() const { return m_late ? CPrintResult::NoAnswer : CPrintResult::NotRunning; }
+    bool Late() const { return m_late; }
+    // Why the scheduler gave no answer: too late, not there at all, or, for
+    // a print server elsewhere, out of reach (named by its address).
+    CPrintOutcome Silence() const
+    {
+        CPrintOutcome outcome;
+        if (!m_http && !m_server.IsEmpty()) {
+            outcome.result = CPrintResult::Unreachable;
+            outcome.server = m_server;
+        } else {
+            outcome.result = m_late ? CPrintResult::NoAnswer : CPrintResult::NotRunning;
+        }
+        return outcome;
+    }
     // Whether a request failed for want of an answer rather than by one.
     bool WentSilent(ipp_status_t status) const
     {
@@ -72,6 +91,7 @@ private:
     http_t* m_http = nullptr;
     Clock::time_point m_end;
     bool m_late = false;
+    CString m_server; // the address of a print server elsewhere
 };
 
 struct CIppResponse {
@@ -132,17 +152,19 @@ bool PaperFromName(const char* name, CPrintQueue& queue)
     return true;
 }
 
-// The paper: the user's own choice of media, else the queue's default
-// media with its margins.
-void ReadPaper(const CSchedulerLink& link, const char* userMedia, CPrintQueue& queue)
+// The queue's state, and its paper: the user's own choice of media, else
+// the queue's default media with its margins.
+void ReadQueue(const CSchedulerLink& link, const char* userMedia, CPrintQueue& queue)
 {
     ipp_t* request = Cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     const std::string name = queue.name.ToUtf8();
     Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
-    static const char* const wanted[] = {"media-col-default", "media-default"};
-    Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    static const char* const wanted[] = {"media-col-default", "media-default", "printer-state"};
+    Cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
     CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/"));
     if (answer.response) {
+        ipp_attribute_t* state = Cups().ippFindAttribute(answer.response, "printer-state", IPP_TAG_ENUM);
+        queue.paused = state && Cups().ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
         if (ipp_attribute_t* col = Cups().ippFindAttribute(answer.response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
             ipp_t* media = Cups().ippGetCollection(col, 0);
             queue.marginLeft = IntegerIn(media, "media-left-margin");
@@ -188,45 +210,119 @@ std::vector<std::pair<std::string, std::string>> UserJobOptions(const cups_dest_
     return options;
 }
 
+// The queue a default names, without its instance ("Office/duplex").
+std::string QueueOf(const std::string& dest)
+{
+    return dest.substr(0, dest.find('/'));
+}
+
+// The default in an lpoptions file: its "Default NAME" line.
+std::string DefaultIn(const std::string& file)
+{
+    std::ifstream in(file);
+    std::string word, value;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        if (fields >> word >> value && strcasecmp(word.c_str(), "Default") == 0)
+            return QueueOf(value);
+    }
+    return std::string();
+}
+
+// The default the user chose, where the print system's library looks for
+// it: LPDEST, PRINTER (but for the old placeholder "lp"), the user's
+// lpoptions, the computer's lpoptions. Empty when none is chosen.
+std::string ChosenDefault()
+{
+    const char* dest = std::getenv("LPDEST");
+    if (!dest || !*dest) {
+        dest = std::getenv("PRINTER");
+        if (dest && std::strcmp(dest, "lp") == 0)
+            dest = nullptr;
+    }
+    if (dest && *dest)
+        return QueueOf(dest);
+    if (const char* home = std::getenv("HOME")) {
+        const std::string chosen = DefaultIn(std::string(home) + "/.cups/lpoptions");
+        if (!chosen.empty())
+            return chosen;
+    }
+    const char* serverRoot = std::getenv("CUPS_SERVERROOT");
+    return DefaultIn(std::string(serverRoot && *serverRoot ? serverRoot : "/etc/cups") + "/lpoptions");
+}
+
+// The computer's default queue as the scheduler keeps it; empty when none.
+std::string ComputerDefault(const CSchedulerLink& link)
+{
+    ipp_t* request = Cups().ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/"));
+    ipp_attribute_t* name =
+        answer.response ? Cups().ippFindAttribute(answer.response, "printer-name", IPP_TAG_NAME) : nullptr;
+    return name ? Cups().ippGetString(name, 0, nullptr) : std::string();
+}
+
 CQueueLookup LookUp(std::chrono::milliseconds bound)
 {
     CQueueLookup found;
     CSchedulerLink link(bound);
     if (!link.Http()) {
-        found.result = link.Silence();
+        found.outcome = link.Silence();
         return found;
     }
     // The queues first, on this connection and its deadline: once the
     // scheduler has answered, the library may ask it again on its own.
     const std::optional<std::vector<std::string>> names = QueueNames(link);
     if (!names) {
-        found.result = link.Silence();
+        found.outcome = link.Silence();
         return found;
     }
     if (names->empty()) {
-        found.result = CPrintResult::NoPrinter;
+        found.outcome.result = CPrintResult::NoPrinter;
         return found;
     }
-    std::string userMedia;
-    // The user's default as the print system gives it, with their options.
-    if (cups_dest_t* dest = Cups().cupsGetNamedDest(link.Http(), nullptr, nullptr)) {
-        if (std::find(names->begin(), names->end(), dest->name) != names->end()) {
-            found.queue.name = CString(dest->name);
-            found.queue.options = UserJobOptions(dest);
-            if (const char* media = Cups().cupsGetOption("media", dest->num_options, dest->options))
-                userMedia = media;
-        }
-        Cups().cupsFreeDests(1, dest);
-    }
-    if (found.queue.name.IsEmpty()) {
-        if (names->size() > 1) {
-            found.result = CPrintResult::NoDefault;
+    const auto exists = [&](const std::string& name) {
+        return std::find(names->begin(), names->end(), name) != names->end();
+    };
+    // The user's default as the print system gives it, with their options;
+    // null when the default they chose names no queue.
+    cups_dest_t* dest = Cups().cupsGetNamedDest(link.Http(), nullptr, nullptr);
+    if (!dest || !exists(dest->name)) {
+        if (dest)
+            Cups().cupsFreeDests(1, dest);
+        dest = nullptr;
+        if (link.Late()) {
+            found.outcome = link.Silence();
             return found;
         }
-        found.queue.name = CString(names->front());
+        // A default chosen that names no queue gives way to the computer's
+        // default, else the only queue; with neither it is named.
+        const std::string chosen = ChosenDefault();
+        std::string queue = exists(chosen) ? chosen : ComputerDefault(link);
+        if (!exists(queue))
+            queue = names->size() == 1 ? names->front() : std::string();
+        if (queue.empty()) {
+            if (link.Late()) {
+                found.outcome = link.Silence();
+                return found;
+            }
+            found.outcome.result = chosen.empty() ? CPrintResult::NoDefault : CPrintResult::MissingDefault;
+            found.outcome.missingDefault = CString(chosen);
+            return found;
+        }
+        dest = Cups().cupsGetNamedDest(link.Http(), queue.c_str(), nullptr);
+        found.queue.name = CString(queue);
     }
-    ReadPaper(link, userMedia.empty() ? nullptr : userMedia.c_str(), found.queue);
-    found.result = CPrintResult::Printed;
+    std::string userMedia;
+    if (dest) {
+        found.queue.name = CString(dest->name);
+        found.queue.options = UserJobOptions(dest);
+        if (const char* media = Cups().cupsGetOption("media", dest->num_options, dest->options))
+            userMedia = media;
+        Cups().cupsFreeDests(1, dest);
+    }
+    ReadQueue(link, userMedia.empty() ? nullptr : userMedia.c_str(), found.queue);
+    found.outcome.result = CPrintResult::Printed;
     return found;
 }
 
@@ -247,12 +343,10 @@ CPrintOutcome HandOver(std::chrono::milliseconds bound, const std::string& queue
                        const std::vector<std::pair<std::string, std::string>>& userOptions, const std::string& file,
                        const std::string& title)
 {
-    CPrintOutcome outcome;
     CSchedulerLink link(bound);
-    if (!link.Http()) {
-        outcome.result = link.Silence();
-        return outcome;
-    }
+    if (!link.Http())
+        return link.Silence();
+    CPrintOutcome outcome;
     std::ifstream pdf(file, std::ios::binary);
     if (!pdf) {
         outcome.result = CPrintResult::Refused;
@@ -271,10 +365,8 @@ CPrintOutcome HandOver(std::chrono::milliseconds bound, const std::string& queue
     int jobId = 0;
     {
         CIppResponse answer(Cups().cupsDoRequest(link.Http(), request, "/printers/"));
-        if (!answer.response) {
-            outcome.result = link.Silence();
-            return outcome;
-        }
+        if (!answer.response)
+            return link.Silence();
         if (Cups().ippGetStatusCode(answer.response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
             ipp_attribute_t* message = Cups().ippFindAttribute(answer.response, "status-message", IPP_TAG_TEXT);
             return Refusal(message ? Cups().ippGetString(message, 0, nullptr) : Cups().cupsLastErrorString());
@@ -297,10 +389,8 @@ CPrintOutcome HandOver(std::chrono::milliseconds bound, const std::string& queue
     const ipp_status_t status = Cups().cupsFinishDocument(link.Http(), queue.c_str());
     if (sent && status <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return outcome;
-    if (link.WentSilent(status)) {
-        outcome.result = link.Silence();
-        return outcome;
-    }
+    if (link.WentSilent(status))
+        return link.Silence();
     CPrintOutcome refused = Refusal(Cups().cupsLastErrorString());
     Cups().cupsCancelJob2(link.Http(), queue.c_str(), jobId, 0); // the job holds no document: take it back
     return refused;
@@ -322,26 +412,35 @@ void CPrintSystem::SetAnswerBound(std::chrono::milliseconds bound)
 CQueueLookup CPrintSystem::FindDefaultQueue()
 {
     const std::chrono::milliseconds bound = AnswerBound();
+    const Clock::time_point start = Clock::now();
     auto found = std::make_shared<CQueueLookup>();
-    found->result = CPrintResult::NoAnswer;
     if (!RunOffWindowThread([found, bound] { *found = LookUp(bound); }, bound)) {
         CQueueLookup late;
-        late.result = CPrintResult::NoAnswer;
+        late.outcome.result = CPrintResult::NoAnswer;
         return late;
     }
-    return *found;
+    CQueueLookup answer = *found;
+    answer.timeLeft =
+        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(bound - (Clock::now() - start)),
+                 std::chrono::milliseconds(0));
+    return answer;
 }
 
-CPrintOutcome CPrintSystem::Submit(const CPrintQueue& queue, const CString& pdfFile, const CString& title)
+CPrintOutcome CPrintSystem::Submit(const CPrintQueue& queue, const CString& pdfFile, const CString& title,
+                                   std::chrono::milliseconds timeLeft)
 {
-    const std::chrono::milliseconds bound = AnswerBound();
     auto outcome = std::make_shared<CPrintOutcome>();
+    outcome->result = CPrintResult::NoAnswer;
     const std::string name = queue.name.ToUtf8(), file = pdfFile.ToUtf8(), jobTitle = title.ToUtf8();
     const auto options = queue.options;
-    if (!RunOffWindowThread([=] { *outcome = HandOver(bound, name, options, file, jobTitle); }, bound)) {
+    if (timeLeft <= std::chrono::milliseconds(0) ||
+        !RunOffWindowThread([=] { *outcome = HandOver(timeLeft, name, options, file, jobTitle); }, timeLeft)) {
         CPrintOutcome late;
         late.result = CPrintResult::NoAnswer;
         return late;
     }
-    return *outcome;
+    CPrintOutcome answer = *outcome;
+    if (answer.result == CPrintResult::Printed && queue.paused)
+        answer.result = CPrintResult::Paused;
+    return answer;
 }

@@ -1,5 +1,7 @@
 #include "platform/print/CPrintWait.h"
 
+#include "platform/ui/COutsideWait.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -39,6 +41,7 @@ bool RunOffWindowThread(std::function<void()> work, std::chrono::milliseconds li
     const auto end = std::chrono::steady_clock::now() + limit;
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread()) {
+        COutsideWait wait;
         QEventLoop loop;
         QTimer poll;
         poll.setInterval(10);
@@ -48,7 +51,7 @@ bool RunOffWindowThread(std::function<void()> work, std::chrono::milliseconds li
         });
         poll.start();
         if (!IsDone(*state))
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            loop.exec();
         return IsDone(*state);
     }
     std::unique_lock<std::mutex> hold(state->lock);

@@ -1,7 +1,9 @@
 #pragma once
 // Work that talks to the print system runs on a thread of its own while the
 // caller waits at most a bound; on the window's thread the windows keep
-// painting meanwhile (keys and clicks wait until the work is over).
+// painting meanwhile, the wait cursor shows, and clicks and keys made during
+// the wait are dropped (COutsideWait): a click that "did nothing" never
+// prints again, or acts on another screen, once the wait is over.
 
 #include <chrono>
 #include <functional>

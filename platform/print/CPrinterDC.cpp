@@ -37,10 +37,10 @@ BOOL CPrinterDC::CreateDefault(bool landscape)
         // Without a queue to take it, the job is saved as a PDF, and the
         // outcome says why.
         const CQueueLookup found = CPrintSystem::FindDefaultQueue();
-        if (found.result == CPrintResult::Printed)
-            m_device = std::make_unique<CQueuePrintDevice>(found.queue, landscape);
+        if (found.outcome.result == CPrintResult::Printed)
+            m_device = std::make_unique<CQueuePrintDevice>(found.queue, landscape, found.timeLeft);
         else
-            m_device = std::make_unique<CPdfPrintDevice>(landscape, found.result);
+            m_device = std::make_unique<CPdfPrintDevice>(landscape, found.outcome);
     }
     if (!m_device || !m_device->Device()) {
         if (m_device)
@@ -68,6 +68,12 @@ int CPrinterDC::StartDoc(const CString& docName)
     if (m_state != State::Created)
         return Fail();
     m_device->SetDocName(docName);
+    // A PDF takes its title where it begins: the painter starts again with
+    // it, before anything is drawn.
+    EndOnDevice();
+    BeginOnDevice(m_device->Device());
+    if (!Painter())
+        return Fail();
     m_state = State::InDoc;
     return 1;
 }

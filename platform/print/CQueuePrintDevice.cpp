@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QPageSize>
 
-CQueuePrintDevice::CQueuePrintDevice(const CPrintQueue& queue, bool landscape)
-    : CPdfJobDevice(CString(QDir::tempPath()), LayoutFor(queue, landscape)), m_queue(queue)
+CQueuePrintDevice::CQueuePrintDevice(const CPrintQueue& queue, bool landscape, std::chrono::milliseconds timeLeft)
+    : CPdfJobDevice(CString(QDir::tempPath()), LayoutFor(queue, landscape)), m_queue(queue), m_timeLeft(timeLeft)
 {
 }
 
@@ -28,8 +28,8 @@ bool CQueuePrintDevice::Finish()
     if (!m_pages.IsComplete())
         return false;
     m_outcome = CPrintSystem::Submit(m_queue, CString(m_pages.FileName()),
-                                     m_docName.IsEmpty() ? CString("Orvanta") : m_docName);
-    if (m_outcome.result == CPrintResult::Printed)
+                                     m_docName.IsEmpty() ? CString("Orvanta") : m_docName, m_timeLeft);
+    if (m_outcome.result == CPrintResult::Printed || m_outcome.result == CPrintResult::Paused)
         return true;
     return KeepInDocuments(); // not printed: the document is kept, not lost
 }

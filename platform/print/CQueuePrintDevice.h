@@ -1,15 +1,17 @@
 #pragma once
 // A job for a print queue: the pages are painted into a PDF on the queue's
-// paper and margins, then handed to the queue whole (CPrintSystem). When the
-// queue refuses it or the print system does not answer, the PDF is kept in
-// the documents folder instead and the outcome says why.
+// paper and margins, then handed to the queue whole (CPrintSystem) within
+// the time the queue's look-up left. When the queue refuses it or the print
+// system does not answer, the PDF is kept in the documents folder instead
+// and the outcome says why.
 
 #include "platform/print/CPdfJobDevice.h"
 #include "platform/print/CPrintSystem.h"
 
 class CQueuePrintDevice : public CPdfJobDevice {
 public:
-    CQueuePrintDevice(const CPrintQueue& queue, bool landscape);
+    CQueuePrintDevice(const CPrintQueue& queue, bool landscape,
+                      std::chrono::milliseconds timeLeft = CPrintSystem::AnswerBound());
 
     bool Finish() override;
 
@@ -18,4 +20,5 @@ public:
 
 private:
     CPrintQueue m_queue;
+    std::chrono::milliseconds m_timeLeft;
 };

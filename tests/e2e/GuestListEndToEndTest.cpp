@@ -6,10 +6,12 @@
 #include "tests/support/CDesktop.h"
 
 #include "data/DatabaseRoutines.h"
+#include "tests/support/CCupsScheduler.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -172,4 +174,43 @@ TEST_F(GuestListEndToEnd, AGuestIsRenamedAndTheSampleFamilyDeleted)
 
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Families WHERE FamilyName='Sample'"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM Guests"), "0");
+}
+
+namespace {
+
+// The guest list with a print queue of the test's own as the default.
+class GuestListPrintEndToEnd : public GuestListEndToEnd {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SCHEDULER(m_Cups);
+        ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+        GuestListEndToEnd::SetUp();
+    }
+    CCupsScheduler m_Cups; // made before the planner starts, which finds it
+};
+
+} // namespace
+
+// The print system is slow to answer, so nothing seems to happen and Print
+// is clicked twice more: the clicks made while the planner waits are
+// dropped, not handled once the guest list has printed.
+TEST_F(GuestListPrintEndToEnd, ThreeClicksOnPrintWhileThePrintSystemIsSlowMakeOnePrint)
+{
+    const std::string documents = std::getenv("XDG_DOCUMENTS_DIR");
+    // Jobs at the queue, and PDFs where the planner stopped waiting.
+    const auto printed = [&] {
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& file : std::filesystem::directory_iterator(documents))
+            ++files;
+        return files + static_cast<size_t>(m_Cups.JobCount("VirtualPDF"));
+    };
+    m_Cups.Pause();
+    for (int click = 0; click < 3; ++click)
+        Tool(325, 22); // "Print Guest List"
+    m_Cups.Resume();
+    ASSERT_TRUE(WaitUntil([&] { return printed() >= 1; })) << "the first click printed nothing";
+    EXPECT_FALSE(WaitUntil([&] { return printed() > 1; }, 3000)) << "a click made during the wait printed again";
+    Desktop().ClosePopupsOver(m_List); // a notice, where the machine was too slow for the bound
+    KeepPictureAndClose("e2e-guest-list-printed-once.png");
 }

@@ -1,15 +1,25 @@
 #include "framework/CPrintJob.h"
 #include "platform/gdi/CFont.h"
 #include "platform/print/CPdfPrintDevice.h"
+#include "platform/print/CPrintSystem.h"
+#include "platform/ui/CDialog.h"
 #include "tests/framework_output/CNoticeRecorder.h"
 #include "tests/support/CCupsScheduler.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/CWndDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -303,13 +313,165 @@ TEST(PrintJobPdfTest, ADocumentsFolderThatCannotBeWrittenIsNamed)
               "The document could not be printed: the folder " + documents + " could not be written.");
 }
 
-TEST(PrintJobQueueTest, ARefusedJobIsToldWithTheReasonAndWhereThePdfIs)
+namespace {
+
+// How many files the folder holds.
+size_t FilesIn(const std::string& folder)
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+// Through a real scheduler of the test's own, with the notices kept.
+class PrintJobQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override { REQUIRE_SCHEDULER(m_Cups); }
+    void TearDown() override { CPrintSystem::SetAnswerBound(0ms); }
+
+    // Prints a one-line guest list; what EndDoc's notice said, if any.
+    void PrintGuestList()
+    {
+        CPrintJob job;
+        ASSERT_TRUE(job.PrintBegin("Guest List", false));
+        job.PrintLine("Smith family", DT_LEFT);
+        EXPECT_TRUE(job.PrintEnd());
+    }
+    std::string SavedPdf() const { return m_Temp.Path() + "/Documents/Orvanta - Guest List.pdf"; }
+    std::vector<std::string> Notices() const
+    {
+        std::vector<std::string> texts;
+        for (const CNoticeRequest& notice : m_Notices.m_Notices)
+            texts.push_back(notice.m_Message.ToUtf8());
+        return texts;
+    }
+
+    CTempFolder m_Temp; // first: the scheduler's folders override its print server
+    CCupsScheduler m_Cups;
+    CNoticeRecorder m_Notices;
+};
+
+// A window whose press, or any key, prints the guest list, as a tool bar's
+// Print does; it counts the prints begun and whether one is under way.
+class CPrintOnClick : public CDialog {
+public:
+    CPrintOnClick() : CDialog(129) {}
+    int m_Prints = 0;
+    bool m_Printing = false;
+
+protected:
+    void OnLButtonDown(UINT, CPoint) override { Print(); }
+    bool OnKeyDown(UINT, UINT, UINT) override
+    {
+        Print();
+        return true;
+    }
+
+private:
+    void Print()
+    {
+        ++m_Prints;
+        m_Printing = true;
+        CPrintJob job(this);
+        if (job.PrintBegin("Guest List", false)) {
+            job.PrintLine("Smith family", DT_LEFT);
+            job.PrintEnd();
+        }
+        m_Printing = false;
+    }
+};
+
+} // namespace
+
+// "Nothing happened", so the couple clicks twice more and presses a key
+// while the first print waits on a stopped scheduler: one print is made, no
+// more, neither during the wait nor after it.
+TEST_F(PrintJobQueueTest, ClicksAndKeysWhileAPrintWaitsAreDroppedSoOnePrintIsMade)
+{
+    ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    CPrintSystem::SetAnswerBound(2000ms);
+    CWndDriver::EnsureApp();
+    CPrintOnClick window;
+    window.Create(129, nullptr);
+    window.MoveWindow(100, 80, 200, 150);
+    window.ShowWindow(SW_SHOW);
+    CWndDriver driver(&window);
+
+    int madeDuringTheWait = 0;
+    bool waitShown = false;
+    const auto again = [&] {
+        waitShown = waitShown || (QGuiApplication::overrideCursor() &&
+                                  QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        madeDuringTheWait += window.m_Printing;
+        driver.Click(CPoint(20, 20));
+    };
+    QTimer::singleShot(200, again);
+    QTimer::singleShot(400, [&] {
+        again();
+        driver.PressKey(VK_RETURN);
+    });
+    m_Cups.Pause();
+    driver.Click(CPoint(20, 20));
+    m_Cups.Resume();
+    CWndDriver::RunFor(300); // input held back would act now
+
+    ASSERT_EQ(madeDuringTheWait, 2) << "the clicks came after the wait: the machine was too slow to tell";
+    EXPECT_TRUE(waitShown) << "the wait cursor showed";
+    EXPECT_EQ(window.m_Prints, 1);
+    EXPECT_EQ(Notices(),
+              std::vector<std::string>{"The print system did not answer, so the document was saved as " + SavedPdf()});
+    EXPECT_EQ(FilesIn(m_Temp.Path() + "/Documents"), 1u);
+    EXPECT_EQ(m_Cups.JobCount("VirtualPDF"), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor went with the wait";
+    window.DestroyWindow();
+}
+
+TEST_F(PrintJobQueueTest, ARefusedJobIsToldWithTheReasonAndWhereThePdfIs)
+{
+    ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    ASSERT_TRUE(m_Cups.Run({"cupsreject", "VirtualPDF"}));
+    PrintGuestList();
+    EXPECT_TRUE(std::filesystem::exists(SavedPdf()));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"The printer refused the document (Destination \"VirtualPDF\" is "
+                                                  "not accepting jobs), so it was saved as " + SavedPdf()});
+}
+
+// PRINTER names a queue that is not there, and the computer has neither a
+// default nor a single queue to use instead.
+TEST_F(PrintJobQueueTest, ADefaultThatNamesNoQueueIsToldByNameAndThePdfIsSaved)
+{
+    ASSERT_TRUE(m_Cups.AddQueue("Office", false));
+    ASSERT_TRUE(m_Cups.AddQueue("Study", false));
+    setenv("PRINTER", "Nope", 1);
+    PrintGuestList();
+    unsetenv("PRINTER");
+    EXPECT_TRUE(std::filesystem::exists(SavedPdf()));
+    EXPECT_EQ(Notices(), std::vector<std::string>{"The default printer \"Nope\" does not exist, so the document was "
+                                                  "saved as " + SavedPdf()});
+}
+
+// A paused queue (cupsdisable) takes the job and keeps it: the couple is
+// told, no PDF is made, and it prints once the queue is resumed.
+TEST_F(PrintJobQueueTest, APausedQueueIsToldAndPrintsTheJobOnceResumed)
+{
+    ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    ASSERT_TRUE(m_Cups.Run({"cupsdisable", "VirtualPDF"}));
+    PrintGuestList();
+    EXPECT_EQ(Notices(), std::vector<std::string>{
+                             "The printer is paused; the document waits in its queue and prints when it is resumed"});
+    EXPECT_EQ(FilesIn(m_Temp.Path() + "/Documents"), 0u);
+    EXPECT_EQ(m_Cups.JobCount("VirtualPDF"), 1);
+    ASSERT_TRUE(m_Cups.Run({"cupsenable", "VirtualPDF"}));
+    EXPECT_FALSE(m_Cups.WaitForDocument("VirtualPDF", 20000).empty()) << m_Cups.Log();
+}
+
+// A print server named for the computer (CUPS_SERVER) that nothing answers
+// at: told as out of reach, with its address, not as "not running".
+TEST(PrintJobPdfTest, APrintServerOutOfReachIsToldWithItsAddress)
 {
     CTempFolder temp;
-    CCupsScheduler cups;
-    REQUIRE_SCHEDULER(cups);
-    ASSERT_TRUE(cups.AddQueue("VirtualPDF", true));
-    ASSERT_TRUE(cups.Run({"cupsreject", "VirtualPDF"}));
+    setenv("CUPS_SERVER", "127.0.0.1:9", 1);
     CNoticeRecorder notices;
     CPrintJob job;
     ASSERT_TRUE(job.PrintBegin("Guest List", false));
@@ -319,6 +481,5 @@ TEST(PrintJobQueueTest, ARefusedJobIsToldWithTheReasonAndWhereThePdfIs)
     EXPECT_TRUE(std::filesystem::exists(pdf));
     ASSERT_EQ(notices.m_Notices.size(), 1u);
     EXPECT_EQ(notices.m_Notices[0].m_Message.ToUtf8(),
-              "The printer refused the document (Destination \"VirtualPDF\" is not accepting jobs), so it was "
-              "saved as " + pdf);
+              "The print server 127.0.0.1:9 cannot be reached, so the document was saved as " + pdf);
 }

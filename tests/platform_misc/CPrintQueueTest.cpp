@@ -23,12 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One page with the words at the top margin, as the list screens print;
-// what EndDoc answered, 0 when the job did not get that far.
-int PrintWords(CPrinterDC& dc, const char* words, bool landscape = false)
+// On a DC already created: one page with the words at the top margin, as
+// the list screens print; what EndDoc answered, 0 when the job did not get
+// that far.
+int PrintWordsOn(CPrinterDC& dc, const char* words)
 {
-    if (!dc.CreateDefault(landscape))
-        return 0;
     CFont font;
     font.CreatePointFont(120, "Arial", &dc);
     if (dc.StartDoc("Orvanta - Guest List") <= 0 || dc.StartPage() <= 0)
@@ -39,6 +38,11 @@ int PrintWords(CPrinterDC& dc, const char* words, bool landscape = false)
     if (dc.EndPage() <= 0)
         return 0;
     return dc.EndDoc();
+}
+
+int PrintWords(CPrinterDC& dc, const char* words, bool landscape = false)
+{
+    return dc.CreateDefault(landscape) ? PrintWordsOn(dc, words) : 0;
 }
 
 class PrintQueueTest : public ::testing::Test {
@@ -86,6 +90,9 @@ TEST_F(PrintQueueTest, AJobReachesTheDefaultQueueWholeOnTurnedPagesAndLeavesNoFi
     EXPECT_EQ(m_Cups.JobTitle("VirtualPDF"), "Orvanta - Guest List");
 }
 
+// The user's default comes from their lpoptions or from PRINTER; one that
+// names no queue gives way to the computer's default or the only queue,
+// and is named when there is neither.
 TEST_F(PrintQueueTest, TheQueueIsTheUsersDefaultElseTheComputersElseTheOnlyOne)
 {
     struct Case {
@@ -93,18 +100,31 @@ TEST_F(PrintQueueTest, TheQueueIsTheUsersDefaultElseTheComputersElseTheOnlyOne)
         std::vector<std::string> queues;
         const char* computerDefault;
         const char* userDefault;
+        const char* printerVariable;
         CPrintResult result;
         const char* used;
+        const char* missing;
     } cases[] = {
-        {"the computer's default", {"Office", "Study"}, "Study", "", CPrintResult::Printed, "Study"},
-        {"the user's default before the computer's", {"Office", "Study"}, "Office", "Study", CPrintResult::Printed,
-         "Study"},
-        {"the user's default, none for the computer", {"Office", "Study"}, "", "Office", CPrintResult::Printed,
-         "Office"},
-        {"one queue and no default", {"Office"}, "", "", CPrintResult::Printed, "Office"},
-        {"a user's default that is gone, one queue", {"Office"}, "", "Attic", CPrintResult::Printed, "Office"},
-        {"several queues and no default", {"Office", "Study"}, "", "", CPrintResult::NoDefault, ""},
-        {"no queue at all", {}, "", "", CPrintResult::NoPrinter, ""},
+        {"the computer's default", {"Office", "Study"}, "Study", "", nullptr, CPrintResult::Printed, "Study", ""},
+        {"the user's default before the computer's", {"Office", "Study"}, "Office", "Study", nullptr,
+         CPrintResult::Printed, "Study", ""},
+        {"PRINTER before the computer's", {"Office", "Study"}, "Office", "", "Study", CPrintResult::Printed, "Study",
+         ""},
+        {"the user's default, none for the computer", {"Office", "Study"}, "", "Office", nullptr,
+         CPrintResult::Printed, "Office", ""},
+        {"one queue and no default", {"Office"}, "", "", nullptr, CPrintResult::Printed, "Office", ""},
+        {"a user's default that is gone, one queue", {"Office"}, "", "Attic", nullptr, CPrintResult::Printed,
+         "Office", ""},
+        {"a user's default that is gone, the computer's default", {"Office", "Study"}, "Study", "Attic", nullptr,
+         CPrintResult::Printed, "Study", ""},
+        {"PRINTER names a queue that is gone, the computer's default", {"Office", "Study"}, "Office", "", "Nope",
+         CPrintResult::Printed, "Office", ""},
+        {"a user's default that is gone, nothing else", {"Office", "Study"}, "", "Attic", nullptr,
+         CPrintResult::MissingDefault, "", "Attic"},
+        {"PRINTER names a queue that is gone, nothing else", {"Office", "Study"}, "", "Attic", "Nope",
+         CPrintResult::MissingDefault, "", "Nope"},
+        {"several queues and no default", {"Office", "Study"}, "", "", nullptr, CPrintResult::NoDefault, "", ""},
+        {"no queue at all", {}, "", "", nullptr, CPrintResult::NoPrinter, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,9 +133,13 @@ TEST_F(PrintQueueTest, TheQueueIsTheUsersDefaultElseTheComputersElseTheOnlyOne)
         for (const std::string& queue : c.queues)
             ASSERT_TRUE(m_Cups.AddQueue(queue, queue == c.computerDefault));
         m_Cups.SetUserDefault(c.userDefault);
+        if (c.printerVariable)
+            setenv("PRINTER", c.printerVariable, 1);
         const CQueueLookup found = CPrintSystem::FindDefaultQueue();
-        EXPECT_EQ(found.result, c.result);
+        unsetenv("PRINTER");
+        EXPECT_EQ(found.outcome.result, c.result);
         EXPECT_EQ(found.queue.name.ToUtf8(), c.used);
+        EXPECT_EQ(found.outcome.missingDefault.ToUtf8(), c.missing);
     }
 }
 
@@ -158,11 +182,7 @@ TEST_F(PrintQueueTest, AStoppedSchedulerCostsTheBoundThenTheJobIsSaved)
         ASSERT_TRUE(dc.CreateDefault(false));
         if (!stopBeforeLookup)
             m_Cups.Pause();
-        ASSERT_EQ(dc.StartDoc("Orvanta - Guest List"), 1);
-        ASSERT_EQ(dc.StartPage(), 1);
-        dc.TextOut(240, 330, "Smith family");
-        ASSERT_EQ(dc.EndPage(), 1);
-        ASSERT_EQ(dc.EndDoc(), 1);
+        ASSERT_EQ(PrintWordsOn(dc, "Smith family"), 1);
         const auto took = Clock::now() - start;
         m_Cups.Resume();
         EXPECT_GE(took, 1400ms);
@@ -171,6 +191,30 @@ TEST_F(PrintQueueTest, AStoppedSchedulerCostsTheBoundThenTheJobIsSaved)
         EXPECT_EQ(dc.GetOutcome().result, CPrintResult::NoAnswer);
         ExpectSavedAsPdf(dc, "Smith family");
     }
+}
+
+// Finding the queue and handing over the job share one bound: a scheduler
+// that answers the look-up at 4 s and then stalls costs 5 s in all, not 9.
+TEST_F(PrintQueueTest, ALateLookUpLeavesTheHandOverOnlyTheRestOfTheBound)
+{
+    CPrintSystem::SetAnswerBound(5000ms);
+    ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    m_Cups.Pause();
+    QTimer::singleShot(4000, Qt::PreciseTimer, [&] { m_Cups.Resume(); });
+    CPrinterDC dc;
+    const auto start = Clock::now();
+    ASSERT_TRUE(dc.CreateDefault(false));
+    const auto lookedUp = Clock::now() - start;
+    ASSERT_FALSE(dc.IsPdf()) << "the queue was found once the scheduler answered";
+    m_Cups.Pause();
+    ASSERT_EQ(PrintWordsOn(dc, "Smith family"), 1);
+    const auto took = Clock::now() - start;
+    m_Cups.Resume();
+    EXPECT_GE(lookedUp, 3900ms);
+    EXPECT_GE(took, 4900ms);
+    EXPECT_LT(took, 5000ms + 1500ms) << "the bound, and the time to write the PDF";
+    EXPECT_EQ(dc.GetOutcome().result, CPrintResult::NoAnswer);
+    ExpectSavedAsPdf(dc, "Smith family");
 }
 
 TEST_F(PrintQueueTest, WithTheSchedulerDownTheJobIsSavedAtOnce)

@@ -2,6 +2,7 @@
 #include "platform/gdi/CPen.h"
 #include "platform/print/CPdfPrintDevice.h"
 #include "platform/print/CPrinterDC.h"
+#include "tests/support/CChildProcess.h"
 #include "tests/support/CPdfJobs.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -144,6 +146,38 @@ TEST(CPrinterDCTest, PdfGoesToDocumentsWhenCompleteAndReadsBack)
     EXPECT_NE(text.find("Jones family: Ann"), std::string::npos) << text;
     EXPECT_LT(text.find("Smith"), text.find('\f')) << "page one";
     EXPECT_GT(text.find("Jones"), text.find('\f')) << "page two";
+}
+
+// The saved PDF is the user's like their other new files (its temporary
+// name kept it private), and says what it is in its title.
+TEST(CPrinterDCTest, PdfFollowsTheUsersFileMaskAndCarriesTheTitle)
+{
+    CTempFolder temp;
+    CPdfJobs pdf;
+    const struct {
+        mode_t mask;
+        std::filesystem::perms mode;
+    } cases[] = {
+        {022, std::filesystem::perms(0644)},
+        {027, std::filesystem::perms(0640)},
+    };
+    const mode_t usual = umask(022);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        umask(c.mask);
+        CPrinterDC dc;
+        ASSERT_TRUE(dc.CreateDefault(false));
+        ASSERT_TRUE(PrintTwoPages(dc, "Orvanta - Guest List"));
+        ASSERT_EQ(dc.EndDoc(), 1);
+        const std::string file = dc.GetOutputFile().ToUtf8();
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
+        const std::string info = CChildProcess::Capture({"pdfinfo", file}, {}, 10000);
+        const size_t title = info.find("Title:");
+        ASSERT_NE(title, std::string::npos) << info;
+        const size_t value = info.find_first_not_of(' ', title + 6);
+        EXPECT_EQ(info.substr(value, info.find('\n', value) - value), "Orvanta - Guest List");
+    }
+    umask(usual);
 }
 
 TEST(CPrinterDCTest, PdfOfAnAbandonedJobLeavesNothing)

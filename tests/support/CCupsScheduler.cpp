@@ -170,6 +170,16 @@ std::string CCupsScheduler::JobTitle(const std::string& name) const
     return ReadFile(QueueFile(name) + ".title");
 }
 
+int CCupsScheduler::JobCount(const std::string& name) const
+{
+    // One line a job, none when the queue has had none.
+    const std::string jobs = CChildProcess::Capture({"lpstat", "-W", "all", "-o", name}, Environment(), 15000);
+    int count = 0;
+    for (char c : jobs)
+        count += c == '\n';
+    return count;
+}
+
 std::string CCupsScheduler::WaitForDocument(const std::string& name, int timeoutMs) const
 {
     for (int waited = 0;; waited += 100) {

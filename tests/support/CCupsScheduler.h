@@ -46,6 +46,8 @@ public:
     std::string WaitForDocument(const std::string& name, int timeoutMs) const;
     // The title of the job the queue last wrote.
     std::string JobTitle(const std::string& name) const;
+    // How many jobs the queue has been given, waiting, printed or not.
+    int JobCount(const std::string& name) const;
     // Runs one of the print system's tools against this scheduler
     // ("cupsreject", "lpadmin", ...); true when it succeeded.
     bool Run(std::vector<std::string> args) const;
