@@ -76,7 +76,6 @@ public:
     static CString CostValue(const CCostRow& cost, const CString& key);
 
     // --- input
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnTimer(UINT_PTR id) override;

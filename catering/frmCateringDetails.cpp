@@ -28,6 +28,7 @@ const CTabStripTab SECTION_TABS[] = {
 frmCateringDetails::frmCateringDetails(CWnd* parent)
     : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection), m_Tabs(SECTION_TABS, 0)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
@@ -124,10 +125,10 @@ void frmCateringDetails::SelectItem(int index)
     const CCateringItem& item = m_Plan.m_Items[index];
     if (item.m_BoxTop < m_ScrollBand.top) {
         m_ScrollOffset = std::max(0, m_ScrollOffset - (m_ScrollBand.top - item.m_BoxTop));
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (item.m_BoxTop + 70 > m_ScrollBand.bottom) {
         m_ScrollOffset += item.m_BoxTop + 70 - m_ScrollBand.bottom;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     ClearSelection();
     m_Plan.m_Items[index].m_Selected = true;
@@ -158,7 +159,7 @@ void frmCateringDetails::UpdateScrollRange()
     m_ScrollTotal = height - 2;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -218,13 +219,6 @@ void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
     }
     m_ScrollBar.EndDrag();
     frmBase::OnElementButtonUp(flags, point);
-}
-
-BOOL frmCateringDetails::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmCateringDetails::PositionWindow(BOOL show, UINT status)

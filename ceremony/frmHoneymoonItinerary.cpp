@@ -44,6 +44,7 @@ const CToolButtonSpec HONEYMOON_BUTTONS[] = {
 
 frmHoneymoonItinerary::frmHoneymoonItinerary(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "HONEYMOONMENU")
 {
+    m_WheelScrollsList = true;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
     m_WindowRegion.CreateRectRgn(0, 0, 780, 560);
     m_ScrollVisible = HONEYMOON_VIEW_HEIGHT;
@@ -267,7 +268,7 @@ void frmHoneymoonItinerary::UpdateScrollRange()
     m_ScrollTotal = m_Items.empty() ? 0 : m_Items.back().m_RowBottom + 4;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(m_ScrollTotal - m_ScrollVisible, 0);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -301,13 +302,6 @@ void frmHoneymoonItinerary::OnMouseMove(UINT flags, CPoint point)
     }
     if (changed)
         Invalidate(FALSE);
-}
-
-BOOL frmHoneymoonItinerary::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 bool frmHoneymoonItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -371,10 +365,10 @@ void frmHoneymoonItinerary::BringRowIntoView(int index)
     const CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(index)];
     if (item.m_RowTop - m_ScrollOffset < 84) {
         m_ScrollOffset = std::max(item.m_RowTop - 84, 0);
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (item.m_PanelBottom - m_ScrollOffset > HONEYMOON_VIEW_HEIGHT) {
         m_ScrollOffset += item.m_PanelBottom - m_ScrollOffset - HONEYMOON_VIEW_HEIGHT + 4;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     Invalidate(FALSE);
 }

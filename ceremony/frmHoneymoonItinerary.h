@@ -23,7 +23,6 @@ public:
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     void LoadItinerary();

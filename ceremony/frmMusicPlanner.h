@@ -41,7 +41,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
     // --- the list
     void LoadHeadings();

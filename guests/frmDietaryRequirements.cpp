@@ -38,6 +38,7 @@ const CTabStripTab SECTION_TABS[] = {
 
 frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM), m_Tabs(SECTION_TABS, 1)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = kViewHeight;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
@@ -124,7 +125,7 @@ void frmDietaryRequirements::LayoutRows()
     m_ScrollTotal = sum - 2;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -206,10 +207,10 @@ void frmDietaryRequirements::ScrollSelectionIntoView()
     const CDietCategoryRow& row = m_Categories[i];
     if (row.m_Top < kListTop) {
         m_ScrollOffset = std::max(0, m_ScrollOffset - (kListTop - row.m_Top));
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (row.m_Bottom > 530) {
         m_ScrollOffset += row.m_Bottom - 530;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     Invalidate(FALSE);
 }
@@ -241,13 +242,6 @@ void frmDietaryRequirements::OnMouseMove(UINT flags, CPoint point)
     if (changed)
         Invalidate(FALSE);
     frmBase::OnMouseMove(flags, point);
-}
-
-BOOL frmDietaryRequirements::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmDietaryRequirements::OnElementButtonUp(UINT flags, CPoint point)

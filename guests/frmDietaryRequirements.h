@@ -36,7 +36,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;

@@ -33,6 +33,7 @@ const int DIVIDERS[] = {54, 209, 244, 316, 419};
 
 frmGuestList::frmGuestList(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "HOME";
     m_ScrollVisible = VIEW_HEIGHT;
     m_Families.SetSize(10);

@@ -55,7 +55,6 @@ public:
     void OnPaint() override;
     // Everything between the frame background and the elements.
     void OnPaintContent(CDC* dc) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     // The right-hand panel's content height and the form scroll bar.
     void UpdateGuestPanelHeight();
     void CentreView();

@@ -6,7 +6,6 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "summary/PlanRows.h"
 
@@ -39,6 +38,7 @@ void ReadSettingNumbers(const char* name, int& value1, int& value2, int& value3)
 
 frmCheckList::frmCheckList(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "HOME";
     m_ScrollVisible = LIST_PAGE;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
@@ -174,8 +174,7 @@ void frmCheckList::Refresh()
 void frmCheckList::LayoutRows()
 {
     m_ScrollTotal = m_Items.empty() ? 0 : m_Items.back().m_BottomY - LIST_TOP;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -184,9 +183,8 @@ void frmCheckList::ScrollIntoView(int index)
     if (index < 0 || index >= ItemCount())
         return;
     const CCheckListItem& item = m_Items[static_cast<size_t>(index)];
-    if (CListScroll::BringIntoView(item.m_PositionY, item.m_BottomY - m_ScrollOffset, LIST_TOP, LIST_BOTTOM,
-                                   m_ScrollOffset))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(item.m_PositionY, item.m_BottomY - m_ScrollOffset, LIST_TOP, LIST_BOTTOM))
+        ShowScrollRange();
     Invalidate(FALSE);
 }
 

@@ -207,13 +207,6 @@ void frmCheckList::OnMouseMove(UINT flags, CPoint point)
         Invalidate(FALSE); // the base moved the offset with the thumb
 }
 
-BOOL frmCheckList::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 bool frmCheckList::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     if (key == VK_RETURN || key == VK_RIGHT) {

@@ -6,7 +6,6 @@
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "framework/CSharedFonts.h"
 #include "summary/PlanRows.h"
@@ -51,6 +50,7 @@ void DrawTab(CDC* dc, const CRect& tab, COLORREF colour, int edgeY, int edgeLeft
 
 frmSummary::frmSummary(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_FormName = CString('\x01');
     m_UpToKey = "HOME";
     m_ScrollVisible = SHEET_VISIBLE;
@@ -111,8 +111,7 @@ BOOL frmSummary::OnInitDialog()
 void frmSummary::UpdateScrollRange()
 {
     m_ScrollTotal = SHEET_LENGTH;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 

@@ -34,7 +34,6 @@ public:
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void PositionWindow(BOOL show, UINT status) override;
 
     // --- data

@@ -165,13 +165,6 @@ void frmSummary::OnMouseMove(UINT flags, CPoint point)
     frmBase::OnMouseMove(flags, point);
 }
 
-BOOL frmSummary::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 void frmSummary::OnElementButtonUp(UINT flags, CPoint point)
 {
     m_ScrollBar.EndDrag();

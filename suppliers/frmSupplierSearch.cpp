@@ -5,7 +5,6 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "framework/ElementLookup.h"
 #include "suppliers/DirectoryCategories.h"
@@ -257,7 +256,7 @@ void frmSupplierSearch::ScrollToResult(int index)
         m_ScrollOffset = std::max(advert.m_CardTop - LIST_TOP - 1, 0);
     else if (advert.m_CardBottom > LIST_TOP + m_ScrollVisible + m_ScrollOffset)
         m_ScrollOffset = advert.m_CardBottom - LIST_TOP - m_ScrollVisible + 1;
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -265,8 +264,7 @@ void frmSupplierSearch::UpdateScrollRange()
 {
     LayoutCards();
     m_ScrollTotal = m_Results.empty() ? 0 : m_Results.back().m_CardBottom - 128;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
