@@ -29,9 +29,10 @@ void RollBirthdaysForward(CDbConnection& connection)
         if (!IsDateAfter(today.day, today.month, today.year, day, month, year))
             continue; // due today or still ahead
         // Straight to the next occurrence, however many years have passed.
-        ExecuteSql(connection, CString::Formatted("UPDATE CheckListItems SET DateDueYear=%i, Reminder1Reminded='No', "
-                                                  "Reminder2Reminded='No', Reminder3Reminded='No' WHERE ID=%i",
-                                                  NextBirthdayYear(day, month), ReadFieldInt("ID")));
+        ExecuteSql(connection,
+                   "UPDATE CheckListItems SET DateDueYear=?, Reminder1Reminded='No', Reminder2Reminded='No', "
+                   "Reminder3Reminded='No' WHERE ID=?",
+                   {NextBirthdayYear(day, month), ReadFieldInt("ID")});
     }
     rs->Close();
 }

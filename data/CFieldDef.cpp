@@ -40,7 +40,8 @@ bool IsNumberLiteral(const CString& text)
 }
 
 // The default as it stands after DEFAULT: numbers as they are, anything
-// else as a quoted literal, so the empty default becomes ''.
+// else as a quoted literal, so the empty default becomes ''. A column's
+// definition takes no bound value, so the default must be sent as text.
 CString DefaultLiteral(const CString& type, const CString& value)
 {
     if (!IsTextType(type) && IsNumberLiteral(value))
@@ -84,6 +85,8 @@ CStringArray CFieldDef::BuildStatements() const
     statements.Add(sql);
 
     if (m_FillDefaults && m_HasDefault) {
+        // The upgrade carries its statements as text (the ALTER above cannot
+        // be bound), so the fill states its default the same way.
         if (IsTextType(m_Type))
             statements.Add(CString::Formatted("UPDATE %s SET %s='%s' WHERE %s IS NULL", m_Table, m_Name,
                                               EscapeQuotes(m_Default), m_Name));

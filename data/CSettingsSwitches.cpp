@@ -17,15 +17,15 @@ bool RowExists(CDbConnection& connection, const char* name)
     return !rs.IsEOF();
 }
 
-CString InsertStatement(const char* name, const char* value)
+void InsertRow(CDbConnection& connection, const char* name, const char* value)
 {
-    return CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '%s', '%s')", name, value);
+    connection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', ?, ?)", {name, value});
 }
 
 bool IsOn(const char* name)
 {
     CDbRecordsetPtr rs;
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name));
+    OpenRecordset(rs, "SELECT * FROM Settings WHERE Name=?", {name});
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         if (ReadFieldString("Value1") == "Yes")
@@ -41,9 +41,9 @@ void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
     try {
         if (RowExists(connection, kReminders))
             return;
-        connection.Execute(InsertStatement(kReminders, "Yes").ToUtf8());
+        InsertRow(connection, kReminders, "Yes");
         if (!RowExists(connection, kBirthdays))
-            connection.Execute(InsertStatement(kBirthdays, "Yes").ToUtf8());
+            InsertRow(connection, kBirthdays, "Yes");
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }
@@ -68,9 +68,8 @@ bool CSettingsSwitches::Save() const
         for (const auto& row : rows) {
             const char* value = row.on ? "Yes" : "No";
             if (!RowExists(g_MainConnection, row.name))
-                g_MainConnection.Execute(InsertStatement(row.name, value).ToUtf8());
-            g_MainConnection.Execute(
-                CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", value, row.name).ToUtf8());
+                InsertRow(g_MainConnection, row.name, value);
+            g_MainConnection.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {value, row.name});
         }
         transaction.Commit();
         return true;

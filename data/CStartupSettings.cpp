@@ -20,7 +20,6 @@ bool CStartupSettings::MarkFeedbackAsked()
 bool CStartupSettings::StorePlanStartDate(int day, int month, int year)
 {
     return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE "
-                                         "Name='WeddingPlanStartDate'",
-                                         day, month, year));
+                      "UPDATE Settings SET Value1=?, Value2=?, Value3=? WHERE Name='WeddingPlanStartDate'",
+                      {QuotedNumber(day), QuotedNumber(month), QuotedNumber(year)});
 }

@@ -7,10 +7,9 @@ void WriteCrashLog(CString formName, CString description)
     int count = 0;
     CString history1;
     CString lastDescription;
-    CString form = EscapeQuotes(formName);
 
     CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM CrashLog WHERE CrashForm='%s'", form));
+    OpenRecordset(rs, "SELECT * FROM CrashLog WHERE CrashForm=?", {formName});
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         count = ReadFieldInt("NumCrashes");
@@ -21,8 +20,6 @@ void WriteCrashLog(CString formName, CString description)
 
     // The descriptions shift down one place; the oldest is dropped.
     ExecuteSql(g_MainConnection,
-               CString::Formatted("UPDATE CrashLog SET NumCrashes=%i, LastDescription='%s', History1='%s', "
-                                  "History2='%s' WHERE CrashForm='%s'",
-                                  count + 1, EscapeQuotes(description), EscapeQuotes(lastDescription),
-                                  EscapeQuotes(history1), form));
+               "UPDATE CrashLog SET NumCrashes=?, LastDescription=?, History1=?, History2=? WHERE CrashForm=?",
+               {count + 1, description, lastDescription, history1, formName});
 }

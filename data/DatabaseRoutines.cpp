@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
 
 CDbConnection g_MainConnection;
 CDbConnection g_AccountsConnection;
@@ -246,6 +247,11 @@ CString EscapeQuotes(const CString& text)
     CString out(text);
     out.Replace(CString("'"), CString("''"));
     return out;
+}
+
+CDbParam QuotedNumber(std::int64_t number)
+{
+    return std::to_string(number);
 }
 
 bool IsValidDayOfMonth(int day, int month, int year)

@@ -66,8 +66,12 @@ CString LastDatabaseError();
 // last one; neither keeps the statement's values.
 void ReportDatabaseError(const CDbError& error);
 
-// Doubles every single quote, so a text can stand in an SQL literal.
+// Doubles every single quote, so a text can stand in an SQL literal. Only
+// for statements that must be sent as text; values are bound everywhere else.
 CString EscapeQuotes(const CString& text);
+// A number bound as its decimal text: for columns that have always been
+// given the number quoted ('7'), so they keep holding what they held.
+CDbParam QuotedNumber(std::int64_t number);
 
 bool IsValidDayOfMonth(int day, int month, int year);
 // The install folder as the registry names it ("InstallPath"); empty when

@@ -37,9 +37,8 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
         }
         rs->Close();
         if (!seen) {
-            ExecuteSql(connection,
-                       CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '%s', '%i')",
-                                          keys[i], today[i]));
+            ExecuteSql(connection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', ?, ?)",
+                       {keys[i], QuotedNumber(today[i])});
             inserted = true;
         }
     }
@@ -50,8 +49,7 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
     if (stored[0] == today[0] && stored[1] == today[1] && stored[2] == today[2])
         return true;
     for (int i = 2; i >= 0; --i)
-        ExecuteSql(connection,
-                   CString::Formatted("UPDATE Settings Set Value1=%i WHERE Name='%s'", today[i], keys[i]));
+        ExecuteSql(connection, "UPDATE Settings Set Value1=? WHERE Name=?", {today[i], keys[i]});
     (void)transaction->TryCommit();
     return false;
 }

@@ -51,7 +51,7 @@ void RecordHit(CString counter)
         SetCurrentRecordset(rs);
         rowFound = true;
         int hits = ReadFieldInt(counter) + 1;
-        ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Hits SET %s=%i WHERE ID=1", counter, hits));
+        ExecuteSql(g_MainConnection, "UPDATE Hits SET " + counter + "=? WHERE ID=1", {hits});
     }
     rs->Close();
     if (!rowFound)
@@ -68,5 +68,5 @@ void RecordMinuteUsed()
         minutes = ReadFieldInt("MinutesUsed");
     }
     rs->Close();
-    ExecuteSql(g_MainConnection, CString::Formatted("UPDATE Hits Set MinutesUsed='%i'", minutes + 1));
+    ExecuteSql(g_MainConnection, "UPDATE Hits Set MinutesUsed=?", {QuotedNumber(minutes + 1)});
 }

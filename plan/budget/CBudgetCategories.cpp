@@ -3,8 +3,6 @@
 #include "plan/PlanChange.h"
 #include "plan/budget/CBudgetSettings.h"
 
-#include "data/DatabaseRoutines.h"
-
 namespace {
 
 // The sheet's order is the categories' places in the list shown, written
@@ -12,9 +10,7 @@ namespace {
 void NumberInOrder(CDbConnection& plan, const std::vector<CString>& names)
 {
     for (int c = 0; c < static_cast<int>(names.size()); ++c)
-        plan.Execute(CString::Formatted("UPDATE CostCategories SET OrderOf=%i WHERE Name='%s'", c,
-                                        EscapeQuotes(names[static_cast<size_t>(c)]))
-                         .ToUtf8());
+        plan.Execute("UPDATE CostCategories SET OrderOf=? WHERE Name=?", {c, names[static_cast<size_t>(c)]});
 }
 
 } // namespace
@@ -22,19 +18,15 @@ void NumberInOrder(CDbConnection& plan, const std::vector<CString>& names)
 bool CBudgetCategories::Add(const CString& name, int orderOf)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('%s', %i)",
-                                        EscapeQuotes(name), orderOf)
-                         .ToUtf8());
+        plan.Execute("INSERT INTO CostCategories (Name, OrderOf) VALUES (?, ?)", {name, orderOf});
     });
 }
 
 bool CBudgetCategories::Rename(const CString& oldName, const CString& newName)
 {
-    const CString oldText = EscapeQuotes(oldName);
-    const CString newText = EscapeQuotes(newName);
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(("UPDATE Costs SET CategoryID='" + newText + "' WHERE CategoryID='" + oldText + "'").ToUtf8());
-        plan.Execute(("UPDATE CostCategories SET Name='" + newText + "' WHERE Name='" + oldText + "'").ToUtf8());
+        plan.Execute("UPDATE Costs SET CategoryID=? WHERE CategoryID=?", {newName, oldName});
+        plan.Execute("UPDATE CostCategories SET Name=? WHERE Name=?", {newName, oldName});
     });
 }
 
@@ -43,8 +35,8 @@ bool CBudgetCategories::Remove(const CString& name, const std::vector<int>& cost
 {
     return RunPlanChange([&](CDbConnection& plan) {
         for (int id : costIds)
-            plan.Execute(CString::Formatted("DELETE FROM Costs WHERE ID=%i", id).ToUtf8());
-        plan.Execute(("DELETE FROM CostCategories WHERE Name='" + EscapeQuotes(name) + "'").ToUtf8());
+            plan.Execute("DELETE FROM Costs WHERE ID=?", {id});
+        plan.Execute("DELETE FROM CostCategories WHERE Name=?", {name});
         NumberInOrder(plan, remaining);
         CBudgetSettings::StoreOverallIn(plan, overallBudget);
     });

@@ -3,13 +3,13 @@
 #include "plan/PlanChange.h"
 #include "plan/budget/CBudgetSettings.h"
 
-#include "data/DatabaseRoutines.h"
+#include <string>
 
 namespace {
 
-bool RunOne(const CString& sql)
+bool RunOne(const std::string& sql, const CDbParams& params)
 {
-    return RunPlanChange([&](CDbConnection& plan) { plan.Execute(sql.ToUtf8()); });
+    return RunPlanChange([&](CDbConnection& plan) { plan.Execute(sql, params); });
 }
 
 } // namespace
@@ -17,14 +17,14 @@ bool RunOne(const CString& sql)
 int CBudgetCosts::Add(const CString& name, const CString& budget, const CString& actualCost,
                       const CString& amountPaid, const CString& category, const CCostPayer& payer)
 {
-    CString sql = CString::Formatted("INSERT INTO Costs (Name, Budget, ActualCost, AmountPaid, CategoryID, PayerID%s) "
-                                     "VALUES ('%s', '%s', '%s', '%s', '%s', %i",
-                                     payer.m_IsGuest ? "" : ", PayerName", EscapeQuotes(name), EscapeQuotes(budget),
-                                     EscapeQuotes(actualCost), EscapeQuotes(amountPaid), EscapeQuotes(category),
-                                     payer.m_ID);
-    sql += payer.m_IsGuest ? CString(")") : ", '" + EscapeQuotes(payer.m_Name) + "')";
+    // A guest's name is not stored with the cost.
+    std::string sql = "INSERT INTO Costs (Name, Budget, ActualCost, AmountPaid, CategoryID, PayerID";
+    sql += payer.m_IsGuest ? ") VALUES (?, ?, ?, ?, ?, ?)" : ", PayerName) VALUES (?, ?, ?, ?, ?, ?, ?)";
+    CDbParams params = {name, budget, actualCost, amountPaid, category, payer.m_ID};
+    if (!payer.m_IsGuest)
+        params.emplace_back(payer.m_Name);
     std::int64_t id = -1;
-    if (!RunPlanChange([&](CDbConnection& plan) { id = plan.ExecuteInsert(sql.ToUtf8()); }))
+    if (!RunPlanChange([&](CDbConnection& plan) { id = plan.ExecuteInsert(sql, params); }))
         return -1;
     return static_cast<int>(id);
 }
@@ -32,30 +32,31 @@ int CBudgetCosts::Add(const CString& name, const CString& budget, const CString&
 bool CBudgetCosts::Edit(int id, const CString& name, const CString& budget, const CString& actualCost,
                         const CString& amountPaid, const CCostPayer& payer)
 {
-    CString sql = CString::Formatted("UPDATE Costs SET Name='%s', Budget='%s', ActualCost='%s', AmountPaid='%s', "
-                                     "PayerID=%i",
-                                     EscapeQuotes(name), EscapeQuotes(budget), EscapeQuotes(actualCost),
-                                     EscapeQuotes(amountPaid), payer.m_ID);
-    if (!payer.m_IsGuest)
-        sql += ", PayerName='" + EscapeQuotes(payer.m_Name) + "'";
-    sql += CString::Formatted(" WHERE ID=%i", id);
-    return RunOne(sql);
+    std::string sql = "UPDATE Costs SET Name=?, Budget=?, ActualCost=?, AmountPaid=?, PayerID=?";
+    CDbParams params = {name, budget, actualCost, amountPaid, payer.m_ID};
+    if (!payer.m_IsGuest) {
+        sql += ", PayerName=?";
+        params.emplace_back(payer.m_Name);
+    }
+    sql += " WHERE ID=?";
+    params.emplace_back(id);
+    return RunOne(sql, params);
 }
 
 bool CBudgetCosts::SetValue(int id, const char* column, int value)
 {
-    return RunOne(CString::Formatted("UPDATE Costs SET %s=%i WHERE ID=%i", column, value, id));
+    return RunOne(std::string("UPDATE Costs SET ") + column + "=? WHERE ID=?", {value, id});
 }
 
 bool CBudgetCosts::SetNote(int id, const CString& note)
 {
-    return RunOne(CString::Formatted("UPDATE Costs SET MyNotes='%s' WHERE ID=%i", EscapeQuotes(note), id));
+    return RunOne("UPDATE Costs SET MyNotes=? WHERE ID=?", {note, id});
 }
 
 bool CBudgetCosts::Remove(int id, std::int64_t overallBudget)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(CString::Formatted("DELETE FROM Costs WHERE ID=%i", id).ToUtf8());
+        plan.Execute("DELETE FROM Costs WHERE ID=?", {id});
         CBudgetSettings::StoreOverallIn(plan, overallBudget);
     });
 }

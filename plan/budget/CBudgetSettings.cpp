@@ -5,13 +5,16 @@
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
 
+#include <charconv>
+#include <string>
+
 namespace {
 
 // Value1 of the last row the query returns. Throws CDbError.
-bool LastValue(const CString& sql, CString& value)
+bool LastValue(const char* sql, CString& value, const CDbParams& params = {})
 {
     CDbRecordset recordset;
-    recordset.Open(g_MainConnection, sql.ToUtf8());
+    recordset.Open(g_MainConnection, sql, params);
     bool found = false;
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
         const CDbValue& field = recordset.GetField("Value1");
@@ -23,13 +26,43 @@ bool LastValue(const CString& sql, CString& value)
     return found;
 }
 
+// The value a literal of the caller's statement spells: 'text' (quotes
+// doubled inside), a number, or NULL. Anything else fails the change.
+CDbParam LiteralValue(const CString& literal)
+{
+    const std::string text = literal.ToUtf8();
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') {
+        CString inner(text.substr(1, text.size() - 2));
+        inner.Replace("''", "'");
+        return inner;
+    }
+    if (literal.CompareNoCase("NULL") == 0)
+        return nullptr;
+    long long whole = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size())
+        return whole;
+    double real = 0;
+    auto [realEnd, realError] = std::from_chars(text.data(), text.data() + text.size(), real);
+    if (realError == std::errc() && realEnd == text.data() + text.size())
+        return real;
+    throw CDbError("no literal: " + text);
+}
+
+void StoreValueIn(CDbConnection& plan, const CString& name, const CDbParam& value)
+{
+    if (plan.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {value, name}) > 0)
+        return;
+    plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('COSTS', ?, ?)", {name, value});
+}
+
 } // namespace
 
 bool CBudgetSettings::ReadWhole(const CString& name, std::int64_t& value)
 {
     CString text;
     try {
-        if (!LastValue("SELECT * FROM Settings WHERE Name='" + name + "'", text))
+        if (!LastValue("SELECT * FROM Settings WHERE Name=?", text, {name}))
             return false;
     } catch (const CDbError&) {
         return false;
@@ -56,9 +89,7 @@ bool CBudgetSettings::Store(const CString& name, const CString& literal)
 
 void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CString& literal)
 {
-    if (plan.Execute(("UPDATE Settings SET Value1=" + literal + " WHERE Name='" + name + "'").ToUtf8()) > 0)
-        return;
-    plan.Execute(("INSERT INTO Settings (Type, Name, Value1) VALUES ('COSTS', '" + name + "', " + literal + ")").ToUtf8());
+    StoreValueIn(plan, name, LiteralValue(literal));
 }
 
 bool CBudgetSettings::StoreOverall(std::int64_t total)
@@ -68,13 +99,13 @@ bool CBudgetSettings::StoreOverall(std::int64_t total)
 
 void CBudgetSettings::StoreOverallIn(CDbConnection& plan, std::int64_t total)
 {
-    StoreIn(plan, "OverallBudget", "'" + CMoney::Format(total) + "'");
+    StoreValueIn(plan, "OverallBudget", CMoney::Format(total));
 }
 
 bool CBudgetSettings::SetOverallBudget(const CString& typed)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(("UPDATE Settings SET Value1='" + EscapeQuotes(typed) + "' WHERE Name='OverallBudget'").ToUtf8());
+        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='OverallBudget'", {typed});
         plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
     });
 }
@@ -83,9 +114,8 @@ int CBudgetSettings::StoreViewMode(int mode)
 {
     int changed = 0;
     if (!RunPlanChange([&](CDbConnection& plan) {
-            changed = plan.Execute(
-                CString::Formatted("UPDATE Settings SET Value1='%i' WHERE Type='COSTS' AND Name='ViewMode'", mode)
-                    .ToUtf8());
+            changed = plan.Execute("UPDATE Settings SET Value1=? WHERE Type='COSTS' AND Name='ViewMode'",
+                                   {QuotedNumber(mode)});
         }))
         return -1;
     return changed;

@@ -14,9 +14,9 @@ public:
     static bool ReadWhole(const CString& name, std::int64_t& value);
     // The view mode's text: empty without a row, "1" when the read fails.
     static CString ReadViewMode();
-    // Sets Value1 to the literal (quoted or not, as the caller's statement
-    // gives it); a missing row is inserted with Type 'COSTS'. One change;
-    // false when the write failed.
+    // Sets Value1 to the value the literal spells as an SQL literal would
+    // ('5' the text, 1 the number), bound; a missing row is inserted with
+    // Type 'COSTS'. One change; false when the write failed.
     static bool Store(const CString& name, const CString& literal);
     // The same as a step of a larger change: raises CDbError.
     static void StoreIn(CDbConnection& plan, const CString& name, const CString& literal);

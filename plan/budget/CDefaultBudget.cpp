@@ -117,6 +117,9 @@ std::vector<int> ItemBudgets(int total, bool estimate)
 
 } // namespace
 
+// The generators' fixed statement texts, sent as text as they stand: every
+// name in them is the program's own, written with its quotes doubled, and
+// the only other values are the list's places and whole numbers.
 std::vector<CString> CDefaultBudget::Statements(int total, bool estimate)
 {
     std::vector<CString> statements;

@@ -2,6 +2,7 @@
 
 #include "plan/PlanChange.h"
 
+#include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
 
 #include <string>
@@ -35,19 +36,14 @@ void WriteSetting(CDbConnection& plan, const char* name, const CDbParams& values
     plan.Execute("INSERT INTO Settings (Type, Name" + columns + ") VALUES ('HONEYMOON', ?" + marks + ")", params);
 }
 
-// Settings hold their values as text.
-CDbParam AsText(int value)
-{
-    return CDbParam(std::to_string(value));
-}
-
 } // namespace
 
 bool CHoneymoonDetails::Save(int startDay, int startMonth, int startYear, int duration, const CString& location)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        WriteSetting(plan, "HoneymoonStartDate", {AsText(startDay), AsText(startMonth), AsText(startYear)});
-        WriteSetting(plan, "HoneymoonDuration", {AsText(duration)});
+        WriteSetting(plan, "HoneymoonStartDate",
+                     {QuotedNumber(startDay), QuotedNumber(startMonth), QuotedNumber(startYear)});
+        WriteSetting(plan, "HoneymoonDuration", {QuotedNumber(duration)});
         WriteSetting(plan, "HoneymoonLocation", {location});
     });
 }

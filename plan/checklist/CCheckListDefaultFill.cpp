@@ -3,7 +3,6 @@
 #include "plan/PlanChange.h"
 #include "plan/checklist/CheckListDefaults.h"
 
-#include "data/DatabaseRoutines.h"
 
 namespace {
 
@@ -19,12 +18,9 @@ bool CCheckListDefaultFill::Fill(const CDate& start, int planDays)
     return RunPlanChange([&](CDbConnection& plan) {
         for (const CDefaultTask& task : DEFAULT_TASKS) {
             const CDate due = CDateUtil::DueDateForOffset(start, planDays, task.m_Offset);
-            plan.Execute(CString::Formatted("INSERT INTO CheckListItems(ItemName, Description, DateDueDay, "
-                                            "DateDueMonth, DateDueYear, CompletedStatus, MyNotes) VALUES ('%s', "
-                                            "'%s', %i, %i, %i, 0, '')",
-                                            EscapeQuotes(task.m_ItemName), EscapeQuotes(task.m_Description), due.day,
-                                            due.month, due.year)
-                             .ToUtf8());
+            plan.Execute("INSERT INTO CheckListItems(ItemName, Description, DateDueDay, DateDueMonth, DateDueYear, "
+                         "CompletedStatus, MyNotes) VALUES (?, ?, ?, ?, ?, 0, '')",
+                         {task.m_ItemName, task.m_Description, due.day, due.month, due.year});
         }
         StoreEntered(plan);
     });

@@ -2,11 +2,11 @@
 
 #include "plan/PlanChange.h"
 
-#include "platform/text/CString.h"
+#include <string>
 
 bool CCheckListReminders::MarkShown(CDbConnection& plan, const char* shownColumn, int itemId)
 {
     return RunPlanChange(plan, [&](CDbConnection& db) {
-        db.Execute(CString::Formatted("UPDATE CheckListItems SET %s='Yes' WHERE ID=%i", shownColumn, itemId).ToUtf8());
+        db.Execute(std::string("UPDATE CheckListItems SET ") + shownColumn + "='Yes' WHERE ID=?", {itemId});
     });
 }

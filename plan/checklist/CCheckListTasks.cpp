@@ -2,18 +2,17 @@
 
 #include "plan/PlanChange.h"
 
-#include "data/DatabaseRoutines.h"
+#include <string>
 
 int CCheckListTasks::Add(const CString& name, const CString& description, const CDate& due, int reminder2,
                          int reminder3)
 {
     std::int64_t id = -1;
-    const CString sql =
-        CString::Formatted("INSERT INTO CheckListItems (ItemName, Description, DateDueYear,DateDueMonth,DateDueDay, "
-                           "Reminder1, Reminder2, Reminder3) VALUES ('%s','%s',%i,%i,%i, 0, %i, %i)",
-                           EscapeQuotes(name), EscapeQuotes(description), due.year, due.month, due.day, reminder2,
-                           reminder3);
-    if (!RunPlanChange([&](CDbConnection& plan) { id = plan.ExecuteInsert(sql.ToUtf8()); }))
+    if (!RunPlanChange([&](CDbConnection& plan) {
+            id = plan.ExecuteInsert("INSERT INTO CheckListItems (ItemName, Description, DateDueYear,DateDueMonth,"
+                                    "DateDueDay, Reminder1, Reminder2, Reminder3) VALUES (?,?,?,?,?, 0, ?, ?)",
+                                    {name, description, due.year, due.month, due.day, reminder2, reminder3});
+        }))
         return -1;
     return static_cast<int>(id);
 }
@@ -21,29 +20,27 @@ int CCheckListTasks::Add(const CString& name, const CString& description, const 
 bool CCheckListTasks::Edit(int id, const CString& name, const CString& description, const CDate& due, int reminder2,
                            int reminder3, const std::array<bool, 3>& rearm)
 {
-    CString flags;
+    std::string sql = "UPDATE CheckListItems SET ItemName=?, Description=?, DateDueYear=?,DateDueMonth=?,DateDueDay=?, "
+                      "Reminder2=?, Reminder3=?";
     for (int i = 0; i < 3; ++i)
         if (rearm[static_cast<size_t>(i)])
-            flags += CString::Formatted(", Reminder%iReminded='No'", i + 1);
-    const CString sql = CString::Formatted("UPDATE CheckListItems SET ItemName='%s', Description='%s', DateDueYear=%i,"
-                                           "DateDueMonth=%i,DateDueDay=%i, Reminder2=%i, Reminder3=%i%s WHERE ID=%i",
-                                           EscapeQuotes(name), EscapeQuotes(description), due.year, due.month,
-                                           due.day, reminder2, reminder3, flags, id);
-    return RunPlanChange([&](CDbConnection& plan) { plan.Execute(sql.ToUtf8()); });
+            sql += ", Reminder" + std::to_string(i + 1) + "Reminded='No'";
+    sql += " WHERE ID=?";
+    return RunPlanChange([&](CDbConnection& plan) {
+        plan.Execute(sql, {name, description, due.year, due.month, due.day, reminder2, reminder3, id});
+    });
 }
 
 bool CCheckListTasks::SetCompleted(int id, bool completed)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(CString::Formatted("UPDATE CheckListItems SET CompletedStatus=%i WHERE ID=%i", completed ? 1 : 0,
-                                        id)
-                         .ToUtf8());
+        plan.Execute("UPDATE CheckListItems SET CompletedStatus=? WHERE ID=?", {completed ? 1 : 0, id});
     });
 }
 
 bool CCheckListTasks::Remove(int id)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(CString::Formatted("DELETE FROM CheckListItems WHERE ID=%i", id).ToUtf8());
+        plan.Execute("DELETE FROM CheckListItems WHERE ID=?", {id});
     });
 }

@@ -29,7 +29,7 @@ void CFamilyRecord::SetFieldsAndLoadGuests(int id, const CString& familyName, co
 
     // In the order they were added.
     CDbRecordsetPtr recordset = CreateRecordset();
-    OpenRecordset(recordset, CString::Formatted("SELECT * FROM Guests WHERE FamilyID=%d ORDER BY ID", id));
+    OpenRecordset(recordset, "SELECT * FROM Guests WHERE FamilyID=? ORDER BY ID", {id});
     try {
         for (; !recordset->IsEOF(); recordset->MoveNext()) {
             SetCurrentRecordset(recordset);
@@ -73,7 +73,7 @@ void CFamilyRecord::AddGuest(int id, const CString& title, const CString& firstN
 {
     CString address1, address2, address3, county, postcode, phone, bride, groom;
     CDbRecordsetPtr recordset = CreateRecordset();
-    OpenRecordset(recordset, CString::Formatted("SELECT * FROM Families WHERE ID=%i", m_ID));
+    OpenRecordset(recordset, "SELECT * FROM Families WHERE ID=?", {m_ID});
     try {
         if (!recordset->IsEOF()) {
             SetCurrentRecordset(recordset);

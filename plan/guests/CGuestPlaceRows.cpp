@@ -1,15 +1,15 @@
 #include "plan/guests/CGuestPlaceRows.h"
 
-#include "data/DatabaseRoutines.h"
+#include "platform/text/CString.h"
 
 void CGuestPlaceRows::Remove(CDbConnection& plan, int guestId, const CGuestPlaces& places)
 {
     if (places.m_Seated)
-        plan.Execute(CString::Formatted("DELETE FROM SeatingPlanSeats WHERE GuestID=%i", guestId).ToUtf8());
+        plan.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {guestId});
     if (places.m_InParty) {
         // Both sides, whichever held the place.
-        plan.Execute(CString::Formatted("DELETE FROM WeddingPartyBrideGuests WHERE GuestID=%i", guestId).ToUtf8());
-        plan.Execute(CString::Formatted("DELETE FROM WeddingPartyGroomGuests WHERE GuestID=%i", guestId).ToUtf8());
+        plan.Execute("DELETE FROM WeddingPartyBrideGuests WHERE GuestID=?", {guestId});
+        plan.Execute("DELETE FROM WeddingPartyGroomGuests WHERE GuestID=?", {guestId});
     }
 }
 
@@ -18,13 +18,13 @@ void CGuestPlaceRows::Rename(CDbConnection& plan, int guestId, const CString& ol
 {
     if (firstName == oldFirstName && lastName == oldLastName)
         return;
-    CString name = EscapeQuotes(CString::Formatted("%s %s", firstName, lastName));
+    const CString name = firstName + " " + lastName;
     const char* statements[] = {
-        "UPDATE SeatingPlanSeats Set GuestName='%s' WHERE GuestID=%i",
-        "UPDATE DietGuests Set GuestName='%s' WHERE GuestID=%i",
-        "UPDATE WeddingPartyBrideGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
-        "UPDATE WeddingPartyGroomGuests Set WeddingPartyGuestTitle='%s' WHERE GuestID=%i",
+        "UPDATE SeatingPlanSeats Set GuestName=? WHERE GuestID=?",
+        "UPDATE DietGuests Set GuestName=? WHERE GuestID=?",
+        "UPDATE WeddingPartyBrideGuests Set WeddingPartyGuestTitle=? WHERE GuestID=?",
+        "UPDATE WeddingPartyGroomGuests Set WeddingPartyGuestTitle=? WHERE GuestID=?",
     };
     for (const char* statement : statements)
-        plan.Execute(CString::Formatted(statement, name, guestId).ToUtf8());
+        plan.Execute(statement, {name, guestId});
 }

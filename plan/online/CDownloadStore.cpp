@@ -7,6 +7,7 @@
 #include "data/ReplyReader.h"
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -68,16 +69,11 @@ const CAdColumn AD_COLUMNS[] = {
     {"Active", 45, false},
 };
 
-CString ColumnValue(const std::vector<CString>& fields, const CAdColumn& column)
+CDbParam ColumnValue(const std::vector<CString>& fields, const CAdColumn& column)
 {
     if (column.m_Number)
-        return CString::Formatted("%i", reply::NumberField(fields, column.m_Field));
-    return "'" + EscapeQuotes(reply::Field(fields, column.m_Field)) + "'";
-}
-
-void Run(CDbConnection& accounts, const CString& sql)
-{
-    accounts.Execute(sql.ToUtf8());
+        return reply::NumberField(fields, column.m_Field);
+    return reply::Field(fields, column.m_Field);
 }
 
 void StoreGeographyRecord(CDbConnection& accounts, const CString& record)
@@ -87,45 +83,37 @@ void StoreGeographyRecord(CDbConnection& accounts, const CString& record)
         return;
     const CString kind = f[0];
     const int id = reply::ReadNumber(f[1]);
-    auto text = [&f](int number) { return EscapeQuotes(reply::Field(f, number)); };
-    auto number = [&f](int n) { return reply::NumberField(f, n); };
+    auto text = [&f](int number) { return CDbParam(reply::Field(f, number)); };
+    auto number = [&f](int n) { return CDbParam(reply::NumberField(f, n)); };
 
-    CString sql;
     if (kind == "Country") {
-        if (RowExists(accounts, CString::Formatted("SELECT * FROM Countries WHERE ID=%i", id)))
-            sql = CString::Formatted("UPDATE Countries SET Name='%s', InnerCountryName='%s', CountyStateName='%s', "
-                                     "Active='%s', LastUpdatedYear=%i, LastUpdatedMonth=%i, LastUpdatedDay=%i "
-                                     "WHERE ID=%i",
-                                     text(3), text(4), text(5), text(6), number(7), number(8), number(9), id);
+        if (RowExists(accounts, "SELECT * FROM Countries WHERE ID=?", {id}))
+            accounts.Execute("UPDATE Countries SET Name=?, InnerCountryName=?, CountyStateName=?, Active=?, "
+                             "LastUpdatedYear=?, LastUpdatedMonth=?, LastUpdatedDay=? WHERE ID=?",
+                             {text(3), text(4), text(5), text(6), number(7), number(8), number(9), id});
         else
-            sql = CString::Formatted("INSERT INTO Countries (ID, Name, InnerCountryName, CountyStateName, Active, "
-                                     "LastUpdatedYear, LastUpdatedMonth, LastUpdatedDay) VALUES (%i, '%s', '%s', "
-                                     "'%s', '%s', %i, %i, %i)",
-                                     id, text(3), text(4), text(5), text(6), number(7), number(8), number(9));
+            accounts.Execute("INSERT INTO Countries (ID, Name, InnerCountryName, CountyStateName, Active, "
+                             "LastUpdatedYear, LastUpdatedMonth, LastUpdatedDay) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             {id, text(3), text(4), text(5), text(6), number(7), number(8), number(9)});
     } else if (kind == "InnerCountry") {
-        if (RowExists(accounts, CString::Formatted("SELECT * FROM InnerCountries WHERE ID=%i", id)))
-            sql = CString::Formatted("UPDATE InnerCountries SET CountryID=%i, Name='%s', Active='%s', "
-                                     "LastUpdatedYear=%i, LastUpdatedMonth=%i, LastUpdatedDay=%i WHERE ID=%i",
-                                     number(3), text(4), text(5), number(6), number(7), number(8), id);
+        if (RowExists(accounts, "SELECT * FROM InnerCountries WHERE ID=?", {id}))
+            accounts.Execute("UPDATE InnerCountries SET CountryID=?, Name=?, Active=?, LastUpdatedYear=?, "
+                             "LastUpdatedMonth=?, LastUpdatedDay=? WHERE ID=?",
+                             {number(3), text(4), text(5), number(6), number(7), number(8), id});
         else
-            sql = CString::Formatted("INSERT INTO InnerCountries (ID, CountryID, Name, Active, LastUpdatedYear, "
-                                     "LastUpdatedMonth, LastUpdatedDay) VALUES (%i, %i, '%s', '%s', %i, %i, %i)",
-                                     id, number(3), text(4), text(5), number(6), number(7), number(8));
+            accounts.Execute("INSERT INTO InnerCountries (ID, CountryID, Name, Active, LastUpdatedYear, "
+                             "LastUpdatedMonth, LastUpdatedDay) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             {id, number(3), text(4), text(5), number(6), number(7), number(8)});
     } else if (kind == "CountyState") {
-        if (RowExists(accounts, CString::Formatted("SELECT * FROM CountyStates WHERE ID=%i", id)))
-            sql = CString::Formatted("UPDATE CountyStates SET CountryID=%i, InnerCountryID=%i, Name='%s', "
-                                     "Active='%s', LastUpdatedYear=%i, LastUpdatedMonth=%i, LastUpdatedDay=%i "
-                                     "WHERE ID=%i",
-                                     number(3), number(4), text(5), text(6), number(7), number(8), number(9), id);
+        if (RowExists(accounts, "SELECT * FROM CountyStates WHERE ID=?", {id}))
+            accounts.Execute("UPDATE CountyStates SET CountryID=?, InnerCountryID=?, Name=?, Active=?, "
+                             "LastUpdatedYear=?, LastUpdatedMonth=?, LastUpdatedDay=? WHERE ID=?",
+                             {number(3), number(4), text(5), text(6), number(7), number(8), number(9), id});
         else
-            sql = CString::Formatted("INSERT INTO CountyStates (ID, CountryID, InnerCountryID, Name, Active, "
-                                     "LastUpdatedYear, LastUpdatedMonth, LastUpdatedDay) VALUES (%i, %i, %i, "
-                                     "'%s', '%s', %i, %i, %i)",
-                                     id, number(3), number(4), text(5), text(6), number(7), number(8), number(9));
-    } else {
-        return;
+            accounts.Execute("INSERT INTO CountyStates (ID, CountryID, InnerCountryID, Name, Active, "
+                             "LastUpdatedYear, LastUpdatedMonth, LastUpdatedDay) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             {id, number(3), number(4), text(5), text(6), number(7), number(8), number(9)});
     }
-    Run(accounts, sql);
 }
 
 void StoreSupplierAdRecord(CDbConnection& accounts, const CString& record)
@@ -136,26 +124,30 @@ void StoreSupplierAdRecord(CDbConnection& accounts, const CString& record)
     const int account = reply::NumberField(fields, 1);
     const int advert = reply::NumberField(fields, 2);
 
-    CString sql;
-    if (RowExists(accounts, CString::Formatted("SELECT * FROM FernleafAds WHERE AccountNumber=%i AND AdNumber=%i",
-                                               account, advert))) {
+    CDbParams values;
+    for (const CAdColumn& column : AD_COLUMNS)
+        values.push_back(ColumnValue(fields, column));
+    std::string sql;
+    if (RowExists(accounts, "SELECT * FROM FernleafAds WHERE AccountNumber=? AND AdNumber=?", {account, advert})) {
         sql = "UPDATE FernleafAds SET ";
         for (const CAdColumn& column : AD_COLUMNS) {
             if (&column != std::begin(AD_COLUMNS))
                 sql += ", ";
-            sql += CString(column.m_Name) + "=" + ColumnValue(fields, column);
+            sql += std::string(column.m_Name) + "=?";
         }
-        sql += CString::Formatted(" WHERE AccountNumber=%i AND AdNumber=%i", account, advert);
+        sql += " WHERE AccountNumber=? AND AdNumber=?";
+        values.insert(values.end(), {account, advert});
     } else {
-        CString names = "AccountNumber, AdNumber";
-        CString values = CString::Formatted("%i, %i", account, advert);
+        std::string names = "AccountNumber, AdNumber";
+        std::string marks = "?, ?";
         for (const CAdColumn& column : AD_COLUMNS) {
-            names += CString(", ") + column.m_Name;
-            values += ", " + ColumnValue(fields, column);
+            names += std::string(", ") + column.m_Name;
+            marks += ", ?";
         }
-        sql = "INSERT INTO FernleafAds (" + names + ") VALUES(" + values + ")";
+        sql = "INSERT INTO FernleafAds (" + names + ") VALUES(" + marks + ")";
+        values.insert(values.begin(), {account, advert});
     }
-    Run(accounts, sql);
+    accounts.Execute(sql, values);
 }
 
 } // namespace
@@ -181,20 +173,18 @@ bool CDownloadStore::StoreFeatureAd(const std::vector<CString>& f)
     if (f.empty())
         return true;
     const int link = reply::ReadNumber(f[0]);
-    auto text = [&f](int number) { return EscapeQuotes(reply::Field(f, number)); };
+    auto text = [&f](int number) { return CDbParam(reply::Field(f, number)); };
     return RunPlanChange(g_AccountsConnection, [&](CDbConnection& accounts) {
-        CString sql;
         if (reply::Field(f, 2) == "DELETE")
-            sql = CString::Formatted("DELETE FROM FeatureFormAds WHERE LinkID=%i", link);
-        else if (RowExists(accounts, CString::Formatted("SELECT * FROM FeatureFormAds WHERE LinkID=%i", link)))
-            sql = CString::Formatted("UPDATE FeatureFormAds SET FeatureForm='%s', BannerName='%s', Active='%s', "
-                                     "WebLink='%s', Country='%s', MyPosition=%i WHERE LinkID=%i",
-                                     text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8), link);
+            accounts.Execute("DELETE FROM FeatureFormAds WHERE LinkID=?", {link});
+        else if (RowExists(accounts, "SELECT * FROM FeatureFormAds WHERE LinkID=?", {link}))
+            accounts.Execute("UPDATE FeatureFormAds SET FeatureForm=?, BannerName=?, Active=?, WebLink=?, "
+                             "Country=?, MyPosition=? WHERE LinkID=?",
+                             {text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8), link});
         else
-            sql = CString::Formatted("INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, "
-                                     "Country, MyPosition) VALUES (%i, '%s', '%s', '%s', '%s', '%s', %i)",
-                                     link, text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8));
-        Run(accounts, sql);
+            accounts.Execute("INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, "
+                             "Country, MyPosition) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             {link, text(3), text(4), text(5), text(6), text(7), reply::NumberField(f, 8)});
     });
 }
 
@@ -204,19 +194,16 @@ bool CDownloadStore::StoreRegionalFeatureAd(const std::vector<CString>& f)
         return true;
     const int link = reply::ReadNumber(f[0]);
     const int account = reply::NumberField(f, 2);
-    auto text = [&f](int number) { return EscapeQuotes(reply::Field(f, number)); };
+    auto text = [&f](int number) { return CDbParam(reply::Field(f, number)); };
     return RunPlanChange(g_AccountsConnection, [&](CDbConnection& accounts) {
-        CString sql;
-        if (RowExists(accounts, CString::Formatted("SELECT * FROM FeatureFormAds WHERE LinkID=%i", link)))
-            sql = CString::Formatted("UPDATE FeatureFormAds SET AccountNumber=%i, Country='%s', FeatureForm='%s', "
-                                     "BannerName='%s', Active='%s', WebLink='%s', Email='%s' WHERE LinkID=%i",
-                                     account, text(3), text(4), text(5), text(6), text(7), text(8), link);
+        if (RowExists(accounts, "SELECT * FROM FeatureFormAds WHERE LinkID=?", {link}))
+            accounts.Execute("UPDATE FeatureFormAds SET AccountNumber=?, Country=?, FeatureForm=?, BannerName=?, "
+                             "Active=?, WebLink=?, Email=? WHERE LinkID=?",
+                             {account, text(3), text(4), text(5), text(6), text(7), text(8), link});
         else
-            sql = CString::Formatted("INSERT INTO FeatureFormAds (LinkID, AccountNumber, Country, FeatureForm, "
-                                     "BannerName, Active, WebLink, Email) VALUES (%i, %i, '%s', '%s', '%s', '%s', "
-                                     "'%s', '%s')",
-                                     link, account, text(3), text(4), text(5), text(6), text(7), text(8));
-        Run(accounts, sql);
+            accounts.Execute("INSERT INTO FeatureFormAds (LinkID, AccountNumber, Country, FeatureForm, BannerName, "
+                             "Active, WebLink, Email) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                             {link, account, text(3), text(4), text(5), text(6), text(7), text(8)});
     });
 }
 
@@ -224,12 +211,11 @@ bool CDownloadStore::StoreDownloadDates(int year, int month, int day, bool geogr
 {
     return RunPlanChange(g_AccountsConnection, [=](CDbConnection& accounts) {
         if (geography)
-            Run(accounts, CString::Formatted("UPDATE Settings SET GeographyLastUpdatedYear=%i, "
-                                             "GeographyLastUpdatedMonth=%i, GeographyLastUpdatedDay=%i",
-                                             year, month, day));
+            accounts.Execute("UPDATE Settings SET GeographyLastUpdatedYear=?, GeographyLastUpdatedMonth=?, "
+                             "GeographyLastUpdatedDay=?",
+                             {year, month, day});
         if (adverts)
-            Run(accounts, CString::Formatted("UPDATE Settings SET LastUpdatedYear=%i, LastUpdatedMonth=%i, "
-                                             "LastUpdatedDay=%i",
-                                             year, month, day));
+            accounts.Execute("UPDATE Settings SET LastUpdatedYear=?, LastUpdatedMonth=?, LastUpdatedDay=?",
+                             {year, month, day});
     });
 }

@@ -3,53 +3,53 @@
 #include "plan/PlanChange.h"
 #include "plan/online/StoredRows.h"
 
-#include "data/DatabaseRoutines.h"
 #include "data/ReplyReader.h"
+
+#include <string>
 
 namespace {
 
-CString Quoted(const std::vector<CString>& fields, int number)
+CDbParam Text(const std::vector<CString>& fields, int number)
 {
-    return "'" + EscapeQuotes(reply::Field(fields, number)) + "'";
+    return reply::Field(fields, number);
 }
 
-CString InsertStatement(const CFeedTable& feed, const std::vector<CString>& fields)
+void Insert(CDbConnection& plan, const CFeedTable& feed, const std::vector<CString>& fields)
 {
-    const CString numbers =
-        CString::Formatted("%i, %i, %i, %i", reply::NumberField(fields, 3), reply::NumberField(fields, 5),
-                           reply::NumberField(fields, 6), reply::NumberField(fields, 7));
-    if (!feed.m_IsArticles)
-        return "INSERT INTO AllSeeingEyeEntries (Category, Title, ReadYet, Website, Description, Favourites, "
-               "LandingPage, StarRated, Views, DateAddedDay, DateAddedMonth, DateAddedYear) VALUES (" +
-               Quoted(fields, 1) + ", " + Quoted(fields, 2) + ", " + Quoted(fields, 4) + ", " + Quoted(fields, 8) +
-               ", " + Quoted(fields, 9) + ", " + Quoted(fields, 10) + ", " + Quoted(fields, 11) + ", " +
-               Quoted(fields, 12) + ", " + numbers + ")";
+    const auto number = [&fields](int n) { return CDbParam(reply::NumberField(fields, n)); };
+    if (!feed.m_IsArticles) {
+        plan.Execute("INSERT INTO AllSeeingEyeEntries (Category, Title, ReadYet, Website, Description, Favourites, "
+                     "LandingPage, StarRated, Views, DateAddedDay, DateAddedMonth, DateAddedYear) VALUES (?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?)",
+                     {Text(fields, 1), Text(fields, 2), Text(fields, 4), Text(fields, 8), Text(fields, 9),
+                      Text(fields, 10), Text(fields, 11), Text(fields, 12), number(3), number(5), number(6),
+                      number(7)});
+        return;
+    }
     // The site sends the author first, then the text, address, its shown
     // mark and the biography.
-    return "INSERT INTO Articles (Category, ArticleName, ReadYet, Weblink, Description, Favourites, StarRated, "
-           "Views, DateAddedDay, DateAddedMonth, DateAddedYear, Author, ArticleText, AuthorEmail, ShowEmail, "
-           "AuthorBio) VALUES (" +
-           Quoted(fields, 1) + ", " + Quoted(fields, 2) + ", " + Quoted(fields, 4) + ", " + Quoted(fields, 8) + ", " +
-           Quoted(fields, 9) + ", " + Quoted(fields, 10) + ", " + Quoted(fields, 11) + ", " + numbers + ", " +
-           Quoted(fields, 12) + ", " + Quoted(fields, 13) + ", " + Quoted(fields, 14) + ", " + Quoted(fields, 15) +
-           ", " + Quoted(fields, 16) + ")";
+    plan.Execute("INSERT INTO Articles (Category, ArticleName, ReadYet, Weblink, Description, Favourites, StarRated, "
+                 "Views, DateAddedDay, DateAddedMonth, DateAddedYear, Author, ArticleText, AuthorEmail, ShowEmail, "
+                 "AuthorBio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 {Text(fields, 1), Text(fields, 2), Text(fields, 4), Text(fields, 8), Text(fields, 9),
+                  Text(fields, 10), Text(fields, 11), number(3), number(5), number(6), number(7), Text(fields, 12),
+                  Text(fields, 13), Text(fields, 14), Text(fields, 15), Text(fields, 16)});
 }
 
-void StoreRecord(CDbConnection& plan, const CFeedTable& feed, const CString& record)
+void StoreRecord(CDbConnection& plan, const CFeedTable& feed, const std::vector<CString>& fields)
 {
-    const std::vector<CString> fields = reply::SplitFields(record, feed.m_RecordFields);
     if (fields.size() < 2)
         return;
-    const CString key =
-        CString(" WHERE Category=") + Quoted(fields, 1) + " AND " + feed.m_TitleColumn + "=" + Quoted(fields, 2);
-    const bool exists = RowExists(plan, CString("SELECT * FROM ") + feed.m_Table + key);
+    const std::string key = std::string(" WHERE Category=? AND ") + feed.m_TitleColumn + "=?";
+    const CDbParams keyValues = {Text(fields, 1), Text(fields, 2)};
+    const bool exists = RowExists(plan, std::string("SELECT * FROM ") + feed.m_Table + key, keyValues);
     if (static_cast<int>(fields.size()) < feed.m_RecordFields)
         return; // ends before its action
     const CString action = fields[static_cast<size_t>(feed.m_RecordFields - 1)];
     if (exists && action == "Delete")
-        plan.Execute((CString("DELETE FROM ") + feed.m_Table + key).ToUtf8());
+        plan.Execute(std::string("DELETE FROM ") + feed.m_Table + key, keyValues);
     else if (!exists && action == "Add")
-        plan.Execute(InsertStatement(feed, fields).ToUtf8());
+        Insert(plan, feed, fields);
 }
 
 const char* const CHOICE_DEFAULTS[][2] = {{"LastCategory", "All Categories"},
@@ -58,9 +58,7 @@ const char* const CHOICE_DEFAULTS[][2] = {{"LastCategory", "All Categories"},
 
 void RememberChoice(CDbConnection& plan, const CFeedTable& feed, const char* name, const CString& value)
 {
-    plan.Execute((CString("UPDATE Settings SET Value1='") + EscapeQuotes(value) + "' WHERE Type='" +
-                  feed.m_SettingsType + "' AND Name='" + name + "'")
-                     .ToUtf8());
+    plan.Execute("UPDATE Settings SET Value1=? WHERE Type=? AND Name=?", {value, feed.m_SettingsType, name});
 }
 
 } // namespace
@@ -69,28 +67,25 @@ bool CFeedStore::StoreRecords(const CFeedTable& feed, const std::vector<CString>
 {
     return RunPlanChange([&](CDbConnection& plan) {
         for (const CString& record : records)
-            StoreRecord(plan, feed, record);
+            StoreRecord(plan, feed, reply::SplitFields(record, feed.m_RecordFields));
     });
 }
 
 bool CFeedStore::SetMark(const CFeedTable& feed, int id, const char* column, bool on)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute(
-            CString::Formatted("UPDATE %s SET %s='%s' WHERE ID=%i", feed.m_Table, column, on ? "Y" : "N", id).ToUtf8());
+        plan.Execute(std::string("UPDATE ") + feed.m_Table + " SET " + column + "=? WHERE ID=?", {on ? "Y" : "N", id});
     });
 }
 
 bool CFeedStore::PrepareRememberedChoices(const CFeedTable& feed)
 {
-    const CString type(feed.m_SettingsType);
     return RunPlanChange([&](CDbConnection& plan) {
-        if (RowExists(plan, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type='" + type + "'"))
+        if (RowExists(plan, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type=?", {feed.m_SettingsType}))
             return;
         for (const auto& row : CHOICE_DEFAULTS)
-            plan.Execute(("INSERT INTO Settings (Type, Name, Value1) VALUES ('" + type + "', '" + row[0] + "', '" +
-                          row[1] + "')")
-                             .ToUtf8());
+            plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES (?, ?, ?)",
+                         {feed.m_SettingsType, row[0], row[1]});
     });
 }
 

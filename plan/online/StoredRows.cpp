@@ -2,9 +2,9 @@
 
 #include "platform/db/CDbRecordset.h"
 
-bool RowExists(CDbConnection& db, const CString& sql)
+bool RowExists(CDbConnection& db, const std::string& sql, const CDbParams& params)
 {
     CDbRecordset rows;
-    rows.Open(db, sql.ToUtf8());
+    rows.Open(db, sql, params);
     return !rows.IsEOF();
 }

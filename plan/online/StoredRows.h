@@ -3,6 +3,8 @@
 // read raises CDbError and fails that change.
 
 #include "platform/db/CDbConnection.h"
-#include "platform/text/CString.h"
 
-bool RowExists(CDbConnection& db, const CString& sql);
+#include <string>
+
+// "?" in the query take the values of params in order.
+bool RowExists(CDbConnection& db, const std::string& sql, const CDbParams& params = {});

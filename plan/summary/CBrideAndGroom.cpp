@@ -2,29 +2,29 @@
 
 #include "plan/PlanChange.h"
 
-#include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
+#include "platform/text/CString.h"
+
+#include <string>
 
 namespace {
 
 bool HasFirstGroup(CDbConnection& plan, const char* table)
 {
     CDbRecordset rows;
-    rows.Open(plan, CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table).ToUtf8());
+    rows.Open(plan, std::string("SELECT * FROM ") + table + " WHERE CategoryID=1");
     return !rows.IsEOF();
 }
 
 void StoreName(CDbConnection& plan, const char* table, const CString& name)
 {
     if (HasFirstGroup(plan, table))
-        plan.Execute(CString::Formatted("UPDATE %s SET GuestID=0, WeddingPartyGuestTitle='%s' WHERE CategoryID=1",
-                                        table, EscapeQuotes(name))
-                         .ToUtf8());
+        plan.Execute(std::string("UPDATE ") + table + " SET GuestID=0, WeddingPartyGuestTitle=? WHERE CategoryID=1",
+                     {name});
     else
-        plan.Execute(CString::Formatted("INSERT INTO %s (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, 0, "
-                                        "'%s')",
-                                        table, EscapeQuotes(name))
-                         .ToUtf8());
+        plan.Execute(std::string("INSERT INTO ") + table +
+                         " (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, 0, ?)",
+                     {name});
 }
 
 } // namespace

@@ -6,24 +6,22 @@
 
 namespace {
 
-bool RunOne(CDbConnection& connection, const CString& sql)
+bool RunOne(CDbConnection& connection, const char* sql, const CDbParams& params = {})
 {
-    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql.ToUtf8()); });
+    return RunPlanChange(connection, [&](CDbConnection& db) { db.Execute(sql, params); });
 }
 
 } // namespace
 
 bool CPlanSettings::StoreValue(const char* name, const CString& value)
 {
-    return RunOne(g_MainConnection,
-                  CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", EscapeQuotes(value), name));
+    return RunOne(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name=?", {value, name});
 }
 
 bool CPlanSettings::StoreDate(const char* name, const CDate& date)
 {
-    return RunOne(g_MainConnection,
-                  CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE Name='%s'",
-                                     date.day, date.month, date.year, name));
+    return RunOne(g_MainConnection, "UPDATE Settings SET Value1=?, Value2=?, Value3=? WHERE Name=?",
+                  {QuotedNumber(date.day), QuotedNumber(date.month), QuotedNumber(date.year), name});
 }
 
 bool CPlanSettings::MarkSummaryHelpShown()

@@ -5,7 +5,6 @@
 #include "data/DatabaseRoutines.h"
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -43,22 +42,15 @@ bool RunWithAccounts(const std::function<void(CDbConnection&)>& statements)
 bool CWelcomeDetails::Store(const CString& name, const CString& role, const CString& country,
                             const CString& currency)
 {
-    std::vector<CString> statements = {
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Name'", EscapeQuotes(name)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='USER' AND Name='Role'", EscapeQuotes(role)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Country'",
-                           EscapeQuotes(country)),
-        CString::Formatted("UPDATE SETTINGS SET Value1='%s' WHERE Type='WEDDING' AND Name='Currency'",
-                           EscapeQuotes(currency)),
-        "UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'",
-    };
-    // The role is one of the program's own list, so it names its row.
-    if (role == "Bride" || role == "Groom")
-        statements.push_back(CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='%s'", EscapeQuotes(name),
-                                                EscapeQuotes(role)));
     return RunPlanChange([&](CDbConnection& plan) {
-        for (const CString& sql : statements)
-            plan.Execute(sql.ToUtf8());
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Name'", {name});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Role'", {role});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Country'", {country});
+        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Currency'", {currency});
+        plan.Execute("UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'");
+        // The role is one of the program's own list, so it names its row.
+        if (role == "Bride" || role == "Groom")
+            plan.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {name, role});
     });
 }
 
