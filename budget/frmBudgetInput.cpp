@@ -57,10 +57,8 @@ void frmBudget::OnMouseMove(UINT flags, CPoint point)
     }
 
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        FollowThumb();
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     if (categoryChanged)
         Invalidate(FALSE);
 }

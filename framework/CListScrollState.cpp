@@ -31,6 +31,14 @@ void CListScrollState::FollowThumb()
     m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
 }
 
+bool CListScrollState::FollowChangedThumb()
+{
+    if (!m_ScrollBar.HasChanged())
+        return false;
+    FollowThumb();
+    return true;
+}
+
 void CListScrollState::PageUp()
 {
     m_ScrollOffset = std::max(m_ScrollOffset - m_ScrollVisible, 0);

@@ -28,6 +28,9 @@ public:
     void WheelScroll(int delta);
     // The thumb has moved: the offset follows it.
     void FollowThumb();
+    // After a pointer move: when the bar looks different since last asked,
+    // the offset follows the thumb and the answer is true (repaint).
+    bool FollowChangedThumb();
     // A press on the bar's track above or below the thumb: a page up or
     // down, never above the top or past the last page.
     void PageUp();

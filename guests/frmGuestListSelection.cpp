@@ -337,10 +337,8 @@ void frmGuestList::OnMouseMove(UINT flags, CPoint point)
     g_MouseY = point.y;
     HitTest();
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        FollowThumb();
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     SetHoverFlags();
 }
 
