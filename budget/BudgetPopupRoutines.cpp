@@ -20,12 +20,14 @@ CTextBox* FindBox(frmBase& form, const CString& key)
 
 bool RefuseAmount(frmBase& form, const CString& text)
 {
-    // A pasted 12,50 is refused, never read as 12 or joined into 1250.
-    if (!text.IsEmpty() && !CNumberEntry::IsWhole(text)) {
-        ShowNotice(&form, CNumberEntry::WHOLE_ONLY);
+    // A pasted 12,50 is refused, never read as 12 or joined into 1250;
+    // 20,000 is twenty thousand where the desktop groups with commas.
+    const CString refusal = CNumberEntry::WholeAmountRefusal(text);
+    if (!text.IsEmpty() && !refusal.IsEmpty()) {
+        ShowNotice(&form, refusal);
         return true;
     }
-    const std::int64_t value = CMoney::ParseWhole(text);
+    const std::int64_t value = CNumberEntry::ReadWholeAmount(text);
     if (value <= CMoney::MAX_TYPED && value >= -CMoney::MAX_TYPED - 1)
         return false;
     ShowNotice(&form, VALUE_TOO_LARGE);

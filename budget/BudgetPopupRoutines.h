@@ -12,8 +12,9 @@ extern const char* const VALUE_TOO_LARGE;
 
 // The text box with the key; null when the form has none.
 CTextBox* FindBox(frmBase& form, const CString& key);
-// A typed amount that is not a whole number, or lies above 2147483647 (or
-// below -2147483648), is refused with a notice; true when it was.
+// A typed amount that is not a whole number (grouped in threes as the
+// desktop groups, or not at all), or lies above 2147483647 (or below
+// -2147483648), is refused with a notice; true when it was.
 bool RefuseAmount(frmBase& form, const CString& text);
 // The outcome of a change of the plan: when it failed (and was rolled back
 // whole) the popup says the change could not be saved. Returns stored.

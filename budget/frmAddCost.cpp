@@ -2,6 +2,7 @@
 
 #include "framework/CNotice.h"
 #include "data/DatabaseRoutines.h"
+#include "textbox/CNumberEntry.h"
 
 #include "budget/BudgetPopupRoutines.h"
 #include "budget/CCostRow.h"
@@ -40,8 +41,10 @@ void frmAddCost::PositionWindow(BOOL show, UINT status)
 
 void frmAddCost::OnAccept()
 {
-    const CString cost = Box("Cost")->m_Text;
-    const CString budget = Box("Budget")->m_Text;
+    // Amounts are checked and stored without the grouping they were typed with.
+    const CString cost = CNumberEntry::Ungrouped(Box("Cost")->m_Text);
+    const CString budget = CNumberEntry::Ungrouped(Box("Budget")->m_Text);
+    const CString paid = CNumberEntry::Ungrouped(Box("AmountPaid")->m_Text);
     const char* refusal = Box("Name")->m_Text.IsEmpty() ? "Please enter a name for this cost, or click 'Cancel'"
                           : !IsAllDigits(cost)
                               ? "The fields Cost and Budget must contain only numbers, rounded to the nearest whole number."
@@ -61,7 +64,7 @@ void frmAddCost::OnAccept()
     if (!TakePayerAndAmounts())
         return;
     const int id =
-        CBudgetCosts::Add(m_Name, budget, cost, Box("AmountPaid")->m_Text, m_CategoryName, CostPayer());
+        CBudgetCosts::Add(m_Name, budget, cost, paid, m_CategoryName, CostPayer());
     if (id < 0) {
         ShowNotice(this, frmBudget::SAVE_FAILED);
         return;

@@ -66,9 +66,10 @@ BOOL frmBudgetIntro::OnInitDialog()
         AddTextBox("Budget", 343, 267, 156, 19);
         AddPushButton("Accept", 445, 304, 52, 22);
         BudgetBox()->m_DigitsOnly = 1;
+        BudgetBox()->m_WholeAmount = 1;
         m_ElementsCreated = true;
     }
-    BudgetBox()->m_Text.Empty();
+    BudgetBox()->SetText(CString());
     if (CToolButton* close = m_ToolButtons.FindButton("CloseWindow"))
         close->m_Tip.m_Colour = 0xC8FFFF;
     SetInitialFocus();
@@ -116,12 +117,14 @@ void frmBudgetIntro::OnAccept()
         ShowNotice(this, NO_BUDGET);
         return;
     }
-    // A separator is never dropped: 12,50 is not 1250.
-    if (!text.IsEmpty() && !CNumberEntry::IsWhole(text)) {
-        ShowNotice(this, CNumberEntry::WHOLE_ONLY);
+    // The digits are kept as the desktop groups them (20,000 in English is
+    // 20000); a decimal separator is never dropped: 12,50 is not 1250.
+    const CString refusal = CNumberEntry::WholeAmountRefusal(text);
+    if (!text.IsEmpty() && !refusal.IsEmpty()) {
+        ShowNotice(this, refusal);
         return;
     }
-    const std::int64_t total = CMoney::ParseWhole(text);
+    const std::int64_t total = CNumberEntry::ReadWholeAmount(text);
     if (total > CMoney::MAX_TYPED) {
         ShowNotice(this, TOO_LARGE);
         return;

@@ -4,7 +4,7 @@
 #include "budget/CCostRow.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
-#include "data/CMoney.h"
+#include "textbox/CNumberEntry.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {
@@ -76,8 +76,10 @@ void frmCostPopup::InitLayout(const char* windowText, const char* heading)
     AddLabel("The payer is not a guest (type their name below):", 52, 416, 0);
     AddTextBox("PayerName", 29, 437, 392, 19);
     AddAcceptCancelRow();
-    for (const char* key : {"Budget", "Cost", "AmountPaid"})
+    for (const char* key : {"Budget", "Cost", "AmountPaid"}) {
         Box(key)->m_DigitsOnly = 1;
+        Box(key)->m_WholeAmount = 1;
+    }
     m_ElementsCreated = true;
 }
 
@@ -138,8 +140,8 @@ bool frmCostPopup::TakePayerAndAmounts()
         m_PayerName = Box("PayerName")->m_Text;
         m_PayerID = PAYER_TYPED;
     }
-    m_ActualCost = static_cast<int>(CMoney::ParseWhole(Box("Cost")->m_Text));
-    m_AmountPaid = static_cast<int>(CMoney::ParseWhole(Box("AmountPaid")->m_Text));
-    m_Budget = static_cast<int>(CMoney::ParseWhole(Box("Budget")->m_Text));
+    m_ActualCost = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("Cost")->m_Text));
+    m_AmountPaid = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("AmountPaid")->m_Text));
+    m_Budget = static_cast<int>(CNumberEntry::ReadWholeAmount(Box("Budget")->m_Text));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/CNotice.h"
 #include "data/DatabaseRoutines.h"
+#include "textbox/CNumberEntry.h"
 
 #include "budget/BudgetPopupRoutines.h"
 #include "budget/CCostRow.h"
@@ -40,7 +41,8 @@ void frmEditCost::PositionWindow(BOOL show, UINT status)
 
 void frmEditCost::OnAccept()
 {
-    const CString cost = Box("Cost")->m_Text;
+    // Amounts are checked and stored without the grouping they were typed with.
+    const CString cost = CNumberEntry::Ungrouped(Box("Cost")->m_Text);
     const char* refusal =
         Box("EditCost")->m_Text.IsEmpty() ? "Please enter a name for this cost, or click 'Cancel'"
         : Box("Budget")->m_Text.IsEmpty() ? "Please enter the value you are budgeting for this item."
@@ -55,8 +57,8 @@ void frmEditCost::OnAccept()
         ShowNotice(this, refusal);
         return;
     }
-    const CString budgetText = Box("Budget")->m_Text;
-    const CString paidText = Box("AmountPaid")->m_Text;
+    const CString budgetText = CNumberEntry::Ungrouped(Box("Budget")->m_Text);
+    const CString paidText = CNumberEntry::Ungrouped(Box("AmountPaid")->m_Text);
     if (!TakePayerAndAmounts())
         return;
     if (!budget::StoredOrSay(*this, CBudgetCosts::Edit(m_CostID, m_Name, budgetText, cost, paidText, CostPayer())))

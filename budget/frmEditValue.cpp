@@ -3,7 +3,7 @@
 
 #include "budget/BudgetPopupRoutines.h"
 #include "framework/CNotice.h"
-#include "data/CMoney.h"
+#include "textbox/CNumberEntry.h"
 
 frmEditValue::frmEditValue(CWnd* parent, const CTexts& texts) : frmBase(parent), m_Texts(texts)
 {
@@ -37,6 +37,7 @@ BOOL frmEditValue::OnInitDialog()
         CTextBox* box = budget::FindBox(*this, "Value");
         box->m_Text = CString::Formatted("%i", m_Value);
         box->m_DigitsOnly = 1;
+        box->m_WholeAmount = 1;
         AddAcceptCancelRow();
         m_ElementsCreated = true;
     }
@@ -60,7 +61,7 @@ void frmEditValue::OnAccept()
     }
     if (budget::RefuseAmount(*this, text))
         return;
-    const int value = static_cast<int>(CMoney::ParseWhole(text));
+    const int value = static_cast<int>(CNumberEntry::ReadWholeAmount(text));
     if (!budget::StoredOrSay(*this, CBudgetCosts::SetValue(m_CostID, m_Texts.m_Column, value)))
         return;
     m_Value = value;

@@ -3,7 +3,7 @@
 
 #include "budget/BudgetPopupRoutines.h"
 #include "framework/CNotice.h"
-#include "data/CMoney.h"
+#include "textbox/CNumberEntry.h"
 #include "data/DatabaseRoutines.h"
 
 frmSetBudget::frmSetBudget(CWnd* parent) : frmBase(parent)
@@ -27,6 +27,7 @@ BOOL frmSetBudget::OnInitDialog()
     CTextBox* box = budget::FindBox(*this, "Budget");
     box->m_Text = CString::Formatted("%i", m_OverallBudget);
     box->m_DigitsOnly = 1;
+    box->m_WholeAmount = 1;
     SetInitialFocus();
     return TRUE;
 }
@@ -43,7 +44,7 @@ void frmSetBudget::OnAccept()
     }
     if (budget::RefuseAmount(*this, text))
         return;
-    const std::int64_t value = CMoney::ParseWhole(text);
+    const std::int64_t value = CNumberEntry::ReadWholeAmount(text);
     if (value < m_SheetTotal) {
         ShowNotice(this, CString::Formatted("The items in your budget sheet currently total %i. Your budget cannot be "
                                             "set beneath this amount. If you wish to lower your budget, first remove "
@@ -51,7 +52,7 @@ void frmSetBudget::OnAccept()
                                             m_SheetTotal));
         return;
     }
-    if (!budget::StoredOrSay(*this, CBudgetSettings::SetOverallBudget(text)))
+    if (!budget::StoredOrSay(*this, CBudgetSettings::SetOverallBudget(CNumberEntry::Ungrouped(text))))
         return;
     m_OverallBudget = static_cast<int>(value);
     Invalidate(FALSE);

@@ -2,6 +2,7 @@
 
 #include "platform/files/CPaths.h"
 #include "platform/files/CResourceFile.h"
+#include "data/CProgramVersion.h"
 #include "data/RegistryRoutines.h"
 
 #include <iterator>
@@ -57,8 +58,15 @@ CString CInstaller::EnsureInstalled(bool* planReinstalled, bool* databasesShippe
         return CString();
     if (planReinstalled)
         *planReinstalled = planMissing;
-    if (!known && RegWriteString(kProgramKey, "InstallPath", folder) != kRegOk)
-        return CString();
+    // The version goes with the install path, in the same write: a first
+    // start records it at no cost of its own.
+    if (!known) {
+        CStringArray names, values;
+        names.Add("InstallPath"), values.Add(folder);
+        names.Add("Version"), values.Add(CProgramVersion::Text());
+        if (RegWriteStrings(kProgramKey, names, values) != kRegOk)
+            return CString();
+    }
     if (databasesShipped)
         *databasesShipped = copiedDatabases == 2;
     return folder;

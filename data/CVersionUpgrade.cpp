@@ -2,6 +2,7 @@
 
 #include "platform/files/CPaths.h"
 #include "platform/files/CResourceFile.h"
+#include "data/CProgramVersion.h"
 #include "data/DatabaseRoutines.h"
 #include "data/DebugLog.h"
 #include "data/SchemaUpgrade.h"
@@ -38,6 +39,7 @@ void Remove(const CString& path)
 
 CVersionUpgrade::Result CVersionUpgrade::Run(const CString& installFolder)
 {
+    CProgramVersion::RecordIfOlder();
     CString database = paths::Join(installFolder, "Database");
     CDefinition definitions[] = {{kMainDefinitionFile, kMainDatabaseTag, {}, {}, {}},
                                  {kAccountsDefinitionFile, kAccountsDatabaseTag, {}, {}, {}}};

@@ -5,7 +5,7 @@
 // tables and columns are added, rows and existing columns are left alone.
 // Each database's upgrade is one transaction. An installed file is replaced
 // only after its database was upgraded, so a failed upgrade is tried again
-// at the next start.
+// at the next start. The new version's number is recorded in any case.
 
 #include "platform/text/CString.h"
 

@@ -29,6 +29,14 @@ std::int32_t RegWriteString(const CString& path, const CString& valueName, const
     return registry::WriteValue(subKey, valueName, text) ? kRegOk : kRegAccessDenied;
 }
 
+std::int32_t RegWriteStrings(const CString& path, const CStringArray& valueNames, const CStringArray& texts)
+{
+    CString subKey;
+    if (!SplitPath(path, subKey))
+        return kRegInvalidHandle;
+    return registry::WriteValues(subKey, valueNames, texts) ? kRegOk : kRegAccessDenied;
+}
+
 std::int32_t RegReadString(const CString& path, const CString& valueName, CString* result)
 {
     CString subKey;

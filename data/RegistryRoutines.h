@@ -2,6 +2,7 @@
 // Registry values under a full key path that begins with the root name,
 // kept by the platform's settings store.
 
+#include "platform/text/CArray.h"
 #include "platform/text/CString.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ constexpr std::int32_t kRegInvalidHandle = 6;  // ERROR_INVALID_HANDLE
 constexpr std::int32_t kRegMoreData = 234;     // ERROR_MORE_DATA
 
 std::int32_t RegWriteString(const CString& path, const CString& valueName, const CString& text);
+// Several values under one key, written together (one write of the store).
+std::int32_t RegWriteStrings(const CString& path, const CStringArray& valueNames, const CStringArray& texts);
 std::int32_t RegReadString(const CString& path, const CString& valueName, CString* result);
 void RegRemoveValue(const CString& path, const CString& valueName);
 int RegCountValues(const CString& path);

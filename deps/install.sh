@@ -22,11 +22,12 @@ if [ ${#missing[@]} -gt 0 ]; then
     $cmd
 fi
 
-# The tests type prices under a comma-decimal locale; generate it once.
+# A comma-decimal locale for the test that the C library's number
+# formatting never reaches the program's texts; generate it once.
 test_locale="de_DE.UTF-8"
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing locale: $test_locale (its tests skip, and fail under CI=true)"
+        echo "Missing locale: $test_locale (one formatting test then checks less)"
         echo "Generate it with: sudo sed -i 's/^# *$test_locale UTF-8/$test_locale UTF-8/' /etc/locale.gen && sudo locale-gen"
     else
         echo "Generating locale: $test_locale"

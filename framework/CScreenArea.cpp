@@ -1,6 +1,10 @@
 #include "framework/CScreenArea.h"
 
+#include "platform/ui/CWindowScale.h"
+#include "platform/ui/WinUser.h"
+
 #include <algorithm>
+#include <cmath>
 
 int g_WindowOriginX = 0;
 int g_WindowOriginY = 0;
@@ -28,4 +32,34 @@ CPoint CScreenArea::KeepInside(CPoint wanted, CSize window, const CRect& workAre
 {
     return CPoint(KeepOnAxis(wanted.x, window.cx, workArea.left, workArea.right),
                   KeepOnAxis(wanted.y, window.cy, workArea.top, workArea.bottom));
+}
+
+CPoint CScreenArea::KeepOnScreen(CPoint wanted, CSize window)
+{
+    RECT workArea;
+    if (!SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0))
+        return wanted;
+    return KeepInside(wanted, window, CRect(workArea));
+}
+
+double CScreenArea::FitScale(CSize workArea)
+{
+    if (workArea.cx <= 0 || workArea.cy <= 0)
+        return 1.0;
+    const double fit = std::min(static_cast<double>(workArea.cx) / SCREEN_AREA_WIDTH,
+                                static_cast<double>(workArea.cy) / SCREEN_AREA_HEIGHT);
+    // In thousandths, down, so that rounding never makes a window a pixel
+    // larger than the area.
+    return fit >= 1.0 ? 1.0 : std::floor(fit * 1000.0) / 1000.0;
+}
+
+void CScreenArea::FitToPrimaryScreen()
+{
+    CWindowScale::Set(1.0);
+    RECT workArea;
+    if (SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0)) {
+        const CRect area(workArea);
+        CWindowScale::Set(FitScale(CSize(area.Width(), area.Height())));
+    }
+    CentreOn(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }

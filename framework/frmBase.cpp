@@ -289,7 +289,7 @@ void frmBase::ClearInputs()
     for (CDropDownBox& box : m_DropDowns)
         box.m_Text.Empty();
     for (CTextBox& box : m_TextBoxes)
-        box.m_Text.Empty();
+        box.SetText(CString());
     for (CCheckBox& box : m_CheckBoxes)
         box.m_Checked = false;
 }

@@ -83,14 +83,8 @@ void frmBase::PositionWindow(BOOL show, UINT status)
         x += SCREEN_AREA_WIDTH / 2 - client.Width() / 2;
         y += SCREEN_AREA_HEIGHT / 2 - client.Height() / 2;
     }
-    RECT workArea;
-    if (SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0)) {
-        const CPoint place =
-            CScreenArea::KeepInside(CPoint(x, y), CSize(client.Width(), client.Height()), CRect(workArea));
-        x = place.x;
-        y = place.y;
-    }
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const CPoint place = CScreenArea::KeepOnScreen(CPoint(x, y), CSize(client.Width(), client.Height()));
+    SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     MoveDropDownPopups();
 }
 

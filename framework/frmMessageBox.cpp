@@ -14,6 +14,7 @@ void frmMessageBox::SetSize(int width, int height)
     m_BoxHeight = height;
 }
 
+// Shifted as asked, and still wholly on the screen.
 CPoint frmMessageBox::PlaceOnScreen() const
 {
     CPoint place(g_WindowOriginX + SCREEN_AREA_WIDTH / 2 - m_BoxWidth / 2,
@@ -22,7 +23,7 @@ CPoint frmMessageBox::PlaceOnScreen() const
         place.x += m_OffsetX;
     if (m_OffsetY != NOTICE_NO_OFFSET)
         place.y += m_OffsetY;
-    return place;
+    return CScreenArea::KeepOnScreen(place, CSize(m_BoxWidth, m_BoxHeight));
 }
 
 BOOL frmMessageBox::OnInitDialog()
@@ -78,8 +79,51 @@ void DrawPopupMessage(CDC* dc, const CString& message, const CRect& body)
     int oldMode = dc->SetBkMode(TRANSPARENT);
     CRect box = body;
     // An "&" in a name shows as itself.
-    dc->DrawText(message, &box, DT_WORDBREAK | DT_NOPREFIX);
+    dc->DrawText(FitPathsToWidth(dc, message, box.Width()), &box, DT_WORDBREAK | DT_NOPREFIX);
     dc->SetBkMode(oldMode);
     dc->SetTextColor(oldColour);
     dc->SelectObject(oldFont);
+}
+
+namespace {
+
+// One path cut to fit: as much of its folder's start and end as fits
+// around "...", and the file's name whole, even when the name alone is
+// wider than the line.
+CString FitPath(CDC* dc, const CString& path, int width)
+{
+    const int slash = path.ReverseFind(L'/');
+    const CString folder = path.Left(slash);
+    const CString name = path.Mid(slash);
+    for (int kept = folder.GetLength() - 1; kept >= 0; --kept) {
+        const CString cut = folder.Left((kept + 1) / 2) + "..." + folder.Right(kept / 2) + name;
+        if (dc->GetTextExtent(cut).cx <= width)
+            return cut;
+    }
+    return "..." + name;
+}
+
+bool IsBreak(wchar_t c)
+{
+    return c == L' ' || c == L'\r' || c == L'\n' || c == L'\t';
+}
+
+} // namespace
+
+CString FitPathsToWidth(CDC* dc, const CString& message, int width)
+{
+    CString fitted;
+    int start = 0;
+    while (start < message.GetLength()) {
+        int end = start;
+        while (end < message.GetLength() && !IsBreak(message.GetAt(end)))
+            ++end;
+        const CString word = message.Mid(start, end - start);
+        const bool path = word.Find(L'/') >= 0 && word.ReverseFind(L'/') > 0;
+        fitted += path && dc->GetTextExtent(word).cx > width ? FitPath(dc, word, width) : word;
+        while (end < message.GetLength() && IsBreak(message.GetAt(end)))
+            fitted += message.GetAt(end++);
+        start = end;
+    }
+    return fitted;
 }

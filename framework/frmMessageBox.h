@@ -37,5 +37,10 @@ private:
 };
 
 // Draws a popup's question or notice in its body: bold 8.5-point Tahoma,
-// word-wrapped, black on the frame.
+// word-wrapped, black on the frame. A file's path wider than the body has
+// its folder cut in the middle, so the file's name always shows whole.
 void DrawPopupMessage(CDC* dc, const CString& message, const CRect& body);
+// The message with each path (a word with a "/") that is wider than width
+// in the DC's font shortened to fit: the folder's start and end with "..."
+// between them, then the file's name whole.
+CString FitPathsToWidth(CDC* dc, const CString& message, int width);

@@ -11,7 +11,7 @@ BOOL CPlannerApp::InitInstance()
 {
     g_QuitRequested = false;
     g_TrackScreenMoves = false;
-    CScreenArea::CentreOn(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CScreenArea::FitToPrimaryScreen();
     // Sockets, OLE and control containment need no set-up here.
     frmSplash mainWindow(nullptr);
     mainWindow.DoModal();

@@ -4,6 +4,7 @@
 #include "shell/frmSplash.h"
 
 #include "framework/CNotice.h"
+#include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "framework/SharedClipboard.h"
@@ -251,9 +252,11 @@ void frmSplash::SetUpWindowAndFonts()
     g_DownloadDone = false;
     CreateSharedFonts();
     g_UpdateOffered = false;
-    SetWindowPos(nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - SPLASH_WIDTH / 2,
-                 GetSystemMetrics(SM_CYSCREEN) / 2 - SPLASH_HEIGHT / 2, SPLASH_WIDTH, SPLASH_HEIGHT,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the screen, and never off it.
+    const CPoint place = CScreenArea::KeepOnScreen(CPoint(GetSystemMetrics(SM_CXSCREEN) / 2 - SPLASH_WIDTH / 2,
+                                                          GetSystemMetrics(SM_CYSCREEN) / 2 - SPLASH_HEIGHT / 2),
+                                                   CSize(SPLASH_WIDTH, SPLASH_HEIGHT));
+    SetWindowPos(nullptr, place.x, place.y, SPLASH_WIDTH, SPLASH_HEIGHT, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A plan whose setting cannot be read is not taken for a new one: a busy

@@ -1,6 +1,7 @@
 #include "textbox/CNumberEntry.h"
 
-#include <clocale>
+#include "data/CMoney.h"
+#include "platform/text/CNumberSeparators.h"
 
 const char* const CNumberEntry::WHOLE_ONLY =
     "This box takes whole numbers only. Please round the amount to the nearest whole number.";
@@ -11,45 +12,149 @@ const char* const CNumberEntry::NOT_A_NUMBER = "Please enter a number, using onl
 
 namespace {
 
-bool IsDigitAt(const CString& text, int i)
+bool IsDigitChar(wchar_t c)
 {
-    return text.GetAt(i) >= L'0' && text.GetAt(i) <= L'9';
+    return c >= L'0' && c <= L'9';
 }
 
-// A separator the decimal box takes on this desktop.
-bool IsTakenSeparator(wchar_t c)
+bool Holds(const CString& text, wchar_t c)
 {
-    return c == L'.' || c == CNumberEntry::LocaleSeparator();
+    return c != 0 && text.Find(c) >= 0;
+}
+
+// The desktop's way of writing a number; decimals only in a price box.
+struct CRule {
+    wchar_t m_Decimal;
+    wchar_t m_Group; // 0: no grouping
+    bool m_Decimals;
+
+    static CRule Desktop(bool decimals)
+    {
+        const CNumberSeparators separators = CNumberSeparators::Desktop();
+        return CRule{separators.m_Decimal, separators.m_Group, decimals};
+    }
+    // The point stands for the decimal separator where it groups nothing.
+    bool PointIsDecimal() const { return m_Decimals && m_Group != L'.'; }
+    bool IsDecimal(wchar_t c) const { return m_Decimals && (c == m_Decimal || (c == L'.' && PointIsDecimal())); }
+};
+
+// Whether text is a number as the desktop writes it (complete), or may
+// still become one as typing goes on: digits, grouped in threes or not at
+// all, then in a price one decimal separator and digits.
+bool Fits(const CString& text, const CRule& rule, bool complete)
+{
+    int digits = 0; // of the group being read
+    bool grouped = false;
+    bool decimals = false;
+    const int start = !rule.m_Decimals && text.Left(1) == "-" ? 1 : 0;
+    for (int i = start; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (IsDigitChar(c)) {
+            if (!decimals && ++digits > 3 && grouped)
+                return false;
+            continue;
+        }
+        if (rule.m_Group && c == rule.m_Group && !decimals) {
+            if (digits == 0 || digits > 3 || (grouped && digits != 3))
+                return false;
+            grouped = true;
+            digits = 0;
+            continue;
+        }
+        if (rule.m_Decimals && c == rule.m_Decimal && !decimals) {
+            if (grouped && digits != 3)
+                return false;
+            decimals = true;
+            continue;
+        }
+        return false;
+    }
+    return !complete || !grouped || decimals || digits == 3;
+}
+
+// Digits with at most one point: a price as the program itself shows it.
+bool FitsPlain(const CString& text)
+{
+    bool point = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (c == L'.' && !point)
+            point = true;
+        else if (!IsDigitChar(c))
+            return false;
+    }
+    return true;
+}
+
+// The text with the desktop's grouping left out and its decimal
+// separator as a point.
+CString Plain(const CString& text, const CRule& rule)
+{
+    CString plain;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (rule.m_Group && c == rule.m_Group)
+            continue;
+        plain += c == rule.m_Decimal ? L'.' : c;
+    }
+    return plain;
+}
+
+int DecimalSeparators(const CString& text, const CRule& rule)
+{
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (rule.IsDecimal(text.GetAt(i)))
+            ++count;
+    return count;
 }
 
 } // namespace
 
-wchar_t CNumberEntry::LocaleSeparator()
+CString CNumberEntry::GroupingNotice()
 {
-    const std::lconv* conv = std::localeconv();
-    if (!conv || !conv->decimal_point || conv->decimal_point[0] == '\0')
-        return L'.';
-    // Only the two separators people type are recognised.
-    return conv->decimal_point[0] == ',' ? L',' : L'.';
+    const CNumberSeparators separators = CNumberSeparators::Desktop();
+    const CString example = separators.m_Group ? CString("20") + separators.m_Group + "000" : CString("20000");
+    return CString::Formatted(
+        "Please type the number with its digits grouped in threes, as in %s, or without separators.", example);
 }
 
 bool CNumberEntry::IsSeparator(const CString& typed)
 {
-    return typed == "." || typed == ",";
+    if (typed.GetLength() != 1)
+        return false;
+    const wchar_t c = typed.GetAt(0);
+    const CNumberSeparators separators = CNumberSeparators::Desktop();
+    return c == L'.' || c == L',' || c == separators.m_Decimal || (separators.m_Group && c == separators.m_Group);
 }
 
-CString CNumberEntry::RefusalOf(EKind kind, const CString& typed, const CString& rest)
+CString CNumberEntry::RefusalOf(EKind kind, const CString& typed, const CString& before, const CString& after)
 {
     if (!IsSeparator(typed))
         return CString();
     if (kind == EKind::Whole)
         return WHOLE_ONLY;
-    if (!IsTakenSeparator(typed.GetAt(0)))
+    const CRule rule = CRule::Desktop(kind == EKind::Decimal);
+    const wchar_t c = typed.GetAt(0);
+    const CString typedSoFar = before + typed;
+    if (kind == EKind::WholeAmount) {
+        if (!rule.m_Group || c != rule.m_Group)
+            return WHOLE_ONLY;
+        return Fits(typedSoFar, rule, false) ? CString() : GroupingNotice();
+    }
+    const bool grouping = rule.m_Group && c == rule.m_Group;
+    if (!rule.IsDecimal(c) && !grouping)
         return POINT_SEPARATOR;
-    for (int i = 0; i < rest.GetLength(); ++i)
-        if (IsTakenSeparator(rest.GetAt(i)))
-            return ONE_SEPARATOR;
-    return CString();
+    if (DecimalSeparators(before + after, rule) > 0)
+        return ONE_SEPARATOR;
+    if (Fits(typedSoFar, rule, false))
+        return CString();
+    // A point the grouping cannot explain is the decimal point.
+    if (c == L'.' && FitsPlain(typedSoFar) && !Holds(after, L'.'))
+        return CString();
+    if (c == L'.' && FitsPlain(before) && Holds(before, L'.'))
+        return ONE_SEPARATOR;
+    return GroupingNotice();
 }
 
 bool CNumberEntry::IsWhole(const CString& text)
@@ -58,31 +163,51 @@ bool CNumberEntry::IsWhole(const CString& text)
     if (text.GetLength() == start)
         return false;
     for (int i = start; i < text.GetLength(); ++i)
-        if (!IsDigitAt(text, i))
+        if (!IsDigitChar(text.GetAt(i)))
             return false;
     return true;
 }
 
+CString CNumberEntry::WholeAmountRefusal(const CString& text)
+{
+    const CRule rule = CRule::Desktop(false);
+    if (!text.IsEmpty() && text != "-" && Fits(text, rule, true))
+        return CString();
+    if (IsWhole(Plain(text, rule)))
+        return GroupingNotice(); // only the grouping is wrong
+    return WHOLE_ONLY;
+}
+
+CString CNumberEntry::Ungrouped(const CString& text)
+{
+    return WholeAmountRefusal(text).IsEmpty() ? Plain(text, CRule::Desktop(false)) : text;
+}
+
+std::int64_t CNumberEntry::ReadWholeAmount(const CString& text)
+{
+    return CMoney::ParseWhole(Ungrouped(text));
+}
+
 CString CNumberEntry::DecimalRefusal(const CString& text)
 {
-    bool separator = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (IsDigitAt(text, i))
-            continue;
-        if (!IsSeparator(text.Mid(i, 1)))
+    const CRule rule = CRule::Desktop(true);
+    if (Fits(text, rule, true) || FitsPlain(text))
+        return CString();
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (!IsDigitChar(text.GetAt(i)) && !IsSeparator(text.Mid(i, 1)))
             return NOT_A_NUMBER;
-        if (!IsTakenSeparator(text.GetAt(i)))
+    if (DecimalSeparators(text, rule) > 1)
+        return ONE_SEPARATOR;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t c = text.GetAt(i);
+        if (!IsDigitChar(c) && !rule.IsDecimal(c) && c != rule.m_Group)
             return POINT_SEPARATOR;
-        if (separator)
-            return ONE_SEPARATOR;
-        separator = true;
     }
-    return CString();
+    return GroupingNotice();
 }
 
 double CNumberEntry::ReadDecimal(const CString& text)
 {
-    CString plain = text;
-    plain.Replace(",", ".");
-    return plain.ToDouble();
+    const CRule rule = CRule::Desktop(true);
+    return (Fits(text, rule, true) ? Plain(text, rule) : text).ToDouble();
 }

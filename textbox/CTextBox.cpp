@@ -29,6 +29,20 @@ void CTextBox::SetMultiLine(BYTE multiLine)
         m_TextRect.right -= 10; // room for the scroll bar
 }
 
+void CTextBox::SetText(const CString& text)
+{
+    m_Text = text;
+    m_CaretIndex = m_SelectionEnd = 0;
+    m_SelectAllRequest = 0;
+    ClearRunFlags();
+    UpdateStyleFlags(); // the styles at the new caret, none of the old one's
+    m_HoldDigits = false;
+    m_EntryRefusal.Empty();
+    m_ScrollY = 0;
+    m_ScrollX = 0;
+    ForgetUndoSteps(); // an undo must not bring back the text before
+}
+
 void CTextBox::SkipOpeningTags()
 {
     m_CaretIndex = 0;

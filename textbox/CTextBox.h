@@ -30,6 +30,9 @@ public:
     void SetY(int y);
     void ShowFormattingBar(BYTE show) { m_ShowFormattingBar = show; }
     CRect GetRect() const { return CRect(m_X, m_Y, m_X + m_Width, m_Y + m_Height); }
+    // A text the form gives the box: the caret at its start, and nothing of
+    // the text before (styles, caret styles, a pending tag, undo steps).
+    void SetText(const CString& text);
     void SkipOpeningTags();
     void SaveUndoSnapshot();
 
@@ -110,8 +113,8 @@ public:
     void SetMeasurer(ITextMeasurer* measurer) { m_Measurer = measurer; }
     ITextMeasurer& Measurer();
 
-    // The notice for the last key when it was a decimal separator the box
-    // refused (CNumberEntry); empty otherwise. Taking it clears it.
+    // The notice for the last key when it was a separator the box refused
+    // (CNumberEntry); empty otherwise. Taking it clears it.
     CString TakeEntryRefusal();
     // Digits held back after a refused separator are taken again (the
     // focus moves on).
@@ -123,6 +126,9 @@ public:
     int m_PressX = 0;
     BYTE m_DecimalOnly = 0;
     BYTE m_DigitsOnly = 0;
+    // A digits-only box for an amount of money: it also takes the desktop's
+    // grouping separator ("20,000"); read it with CNumberEntry.
+    BYTE m_WholeAmount = 0;
     CString m_Text;
     int m_Width = 0;
     int m_Height = 0;

@@ -4,6 +4,7 @@
 // with the tag tidy-up, the caret normalised, an undo step and the caret in
 // view.
 
+#include "platform/text/CNumberSeparators.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinUser.h"
 #include "textbox/CNumberEntry.h"
@@ -61,10 +62,10 @@ void CTextBox::OnKeyDown(UINT key, UINT, UINT)
     const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     // With Control down a key types nothing.
     CString typed = control ? CString() : CWnd::GetTypedText();
-    // Numbers are stored with a decimal point, whatever the keypad's key
-    // types in the user's layout.
+    // The keypad's decimal key types the desktop's decimal separator,
+    // whatever the layout gives it.
     if (m_DecimalOnly && key == VK_DECIMAL && !typed.IsEmpty())
-        typed = ".";
+        typed = CString() + CNumberSeparators::Desktop().m_Decimal;
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9)
         key = '0' + (key - VK_NUMPAD0);
     else if (key == VK_DECIMAL)
@@ -166,8 +167,10 @@ bool CTextBox::PassesNumericFilter(UINT key, const CString& typed, bool shift)
     if (!m_DigitsOnly && !m_DecimalOnly)
         return true;
     if (CNumberEntry::IsSeparator(typed)) {
-        const auto kind = m_DigitsOnly ? CNumberEntry::EKind::Whole : CNumberEntry::EKind::Decimal;
-        m_EntryRefusal = CNumberEntry::RefusalOf(kind, typed, m_Text.Left(m_CaretIndex) + m_Text.Mid(m_SelectionEnd));
+        auto kind = CNumberEntry::EKind::Decimal;
+        if (m_DigitsOnly)
+            kind = m_WholeAmount ? CNumberEntry::EKind::WholeAmount : CNumberEntry::EKind::Whole;
+        m_EntryRefusal = CNumberEntry::RefusalOf(kind, typed, m_Text.Left(m_CaretIndex), m_Text.Mid(m_SelectionEnd));
         m_HoldDigits = !m_EntryRefusal.IsEmpty();
         m_HoldText = m_Text;
         m_HoldCaret = m_CaretIndex;

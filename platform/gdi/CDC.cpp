@@ -123,6 +123,9 @@ void CDCImpl::ApplyClip()
 
 QRect CDCImpl::Bounds() const
 {
+    if (device && deviceScale != 1.0)
+        return QRect(0, 0, static_cast<int>(device->width() / deviceScale),
+                     static_cast<int>(device->height() / deviceScale));
     if (device)
         return QRect(0, 0, device->width(), device->height());
     if (surface)
@@ -180,15 +183,20 @@ HDC CDC::GetSafeHdc() const
     return m_hDC;
 }
 
-void CDC::BeginOnDevice(QPaintDevice* device)
+void CDC::BeginOnDevice(QPaintDevice* device, double scale)
 {
     d->ClosePainter();
     d->device = device;
+    d->deviceScale = scale;
     d->created = device != nullptr;
     m_hDC = device ? this : nullptr;
     if (device && d->painter.begin(device)) {
         d->painter.setRenderHint(QPainter::Antialiasing, false);
         d->painter.setRenderHint(QPainter::TextAntialiasing, true);
+        if (scale != 1.0) {
+            d->painter.scale(scale, scale);
+            d->painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        }
         d->ApplyClip();
     }
 }
@@ -197,6 +205,7 @@ void CDC::EndOnDevice()
 {
     d->ClosePainter();
     d->device = nullptr;
+    d->deviceScale = 1.0;
     d->created = false;
     m_hDC = nullptr;
 }

@@ -37,7 +37,9 @@ public:
     HDC GetSafeHdc() const;
 
     // Platform hooks for the window and print layers.
-    void BeginOnDevice(QPaintDevice* device); // opens a painter on the device
+    // Opens a painter on the device. A scale below 1 draws the code's
+    // pixels smaller (a window drawn at a scale that fits the screen).
+    void BeginOnDevice(QPaintDevice* device, double scale = 1.0);
     void EndOnDevice();
     QPainter* Painter(); // the active painter or nullptr
 

@@ -18,6 +18,7 @@ struct CDCImpl {
     // bitmap selected into a memory DC (painted through a painter opened on
     // first use and closed when the bitmap leaves the DC).
     QPaintDevice* device = nullptr;
+    double deviceScale = 1.0; // device pixels per drawn pixel
     std::shared_ptr<CBitmapData> surface;
     QPainter painter;
 

@@ -38,9 +38,18 @@ bool ReadValue(const CString& subKey, const CString& name, CString& value)
 
 bool WriteValue(const CString& subKey, const CString& name, const CString& value)
 {
+    CStringArray names, values;
+    names.Add(name);
+    values.Add(value);
+    return WriteValues(subKey, names, values);
+}
+
+bool WriteValues(const CString& subKey, const CStringArray& names, const CStringArray& values)
+{
     paths::MakeFolders(paths::UserConfigFolder() + "/Kestrovan");
     QSettings s(StoreFile().q(), QSettings::IniFormat);
-    s.setValue(Group(subKey) + "/" + name.q(), value.q());
+    for (int i = 0; i < names.GetSize() && i < values.GetSize(); ++i)
+        s.setValue(Group(subKey) + "/" + names[i].q(), values[i].q());
     s.sync();
     return s.status() == QSettings::NoError;
 }

@@ -12,6 +12,8 @@ CString StoreFile();
 bool ReadValue(const CString& subKey, const CString& name, CString& value);
 // False when the file could not be written.
 bool WriteValue(const CString& subKey, const CString& name, const CString& value);
+// Several values of one key in one write of the file.
+bool WriteValues(const CString& subKey, const CStringArray& names, const CStringArray& values);
 bool RemoveValue(const CString& subKey, const CString& name);
 bool KeyExists(const CString& subKey);
 CStringArray ValueNames(const CString& subKey);

@@ -1,5 +1,6 @@
 #include "platform/ui/CPaintDC.h"
 
+#include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWndWidget.h"
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
@@ -9,10 +10,13 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     // no device and draws nothing.
     if (!widget || !widget->InPaint())
         return;
-    BeginOnDevice(widget);
+    BeginOnDevice(widget, CWindowScale::Get());
+    // The area being repainted, in the window's pixels, covered whole.
     QRect r = widget->PaintRect();
     m_ps.hdc = m_hDC;
-    m_ps.rcPaint = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    const CPoint from = CWindowScale::ToWindow(CPoint(r.left(), r.top()));
+    const CPoint to = CWindowScale::ToWindow(CPoint(r.left() + r.width() - 1, r.top() + r.height() - 1));
+    m_ps.rcPaint = CRect(from.x, from.y, to.x + 1, to.y + 1);
 }
 
 CPaintDC::~CPaintDC() { EndOnDevice(); }

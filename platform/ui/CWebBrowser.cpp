@@ -3,6 +3,7 @@
 #include "platform/net/CTransfer.h"
 #include "platform/net/Windows1252.h"
 #include "platform/shell/ShellRoutines.h"
+#include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWnd.h"
 
 #include <QPointer>
@@ -67,22 +68,22 @@ CWebBrowser::~CWebBrowser()
 
 void CWebBrowser::SetLeft(int left)
 {
-    m_Impl->m_View->move(left, m_Impl->m_View->y());
+    m_Impl->m_View->move(CWindowScale::ToDesktop(left), m_Impl->m_View->y());
 }
 
 void CWebBrowser::SetTop(int top)
 {
-    m_Impl->m_View->move(m_Impl->m_View->x(), top);
+    m_Impl->m_View->move(m_Impl->m_View->x(), CWindowScale::ToDesktop(top));
 }
 
 void CWebBrowser::SetWidth(int width)
 {
-    m_Impl->m_View->resize(width, m_Impl->m_View->height());
+    m_Impl->m_View->resize(CWindowScale::ToDesktop(width), m_Impl->m_View->height());
 }
 
 void CWebBrowser::SetHeight(int height)
 {
-    m_Impl->m_View->resize(m_Impl->m_View->width(), height);
+    m_Impl->m_View->resize(m_Impl->m_View->width(), CWindowScale::ToDesktop(height));
 }
 
 bool CWebBrowser::IsLoaded() const

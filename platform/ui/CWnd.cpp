@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/ui/CInputState.h"
+#include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWndWidget.h"
 
 #include <QApplication>
@@ -97,8 +98,8 @@ BOOL CWnd::CreateWindowFor(DWORD exStyle, const CString& windowName, DWORD style
     if (exStyle & WS_EX_TOPMOST)
         m_widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     ApplyTaskBarStyle();
-    m_widget->setGeometry(rect.left, rect.top, std::max(1, static_cast<int>(rect.right - rect.left)),
-                          std::max(1, static_cast<int>(rect.bottom - rect.top)));
+    PlaceWidget(CRect(rect.left, rect.top, rect.left + std::max(1, static_cast<int>(rect.right - rect.left)),
+                      rect.top + std::max(1, static_cast<int>(rect.bottom - rect.top))));
     m_widget->setWindowTitle(windowName.q());
     if (style & WS_DISABLED)
         m_widget->setEnabled(false);
@@ -284,17 +285,53 @@ BOOL CWnd::EnableWindow(BOOL enable)
 
 BOOL CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
 
+// The desktop's rectangle of a window's: its edges to the nearest, so that
+// a window inside the screen's area in window pixels is inside it on the
+// desktop too.
+static QRect ToDesktop(const CRect& r)
+{
+    const int left = CWindowScale::ToDesktop(r.left);
+    const int top = CWindowScale::ToDesktop(r.top);
+    return QRect(left, top, std::max(1, CWindowScale::ToDesktop(r.right) - left),
+                 std::max(1, CWindowScale::ToDesktop(r.bottom) - top));
+}
+
+void CWnd::PlaceWidget(const CRect& formRect)
+{
+    m_formRect = formRect;
+    const QRect g = ToDesktop(formRect);
+    if (g != m_widget->geometry())
+        m_widget->setGeometry(g);
+}
+
+CRect CWnd::FormRect() const
+{
+    if (!m_widget)
+        return CRect();
+    // A move of the window system's (a drag) is taken back in window pixels.
+    const QRect g = m_widget->geometry();
+    const QRect placed = ToDesktop(m_formRect);
+    if (g.topLeft() != placed.topLeft()) {
+        const CPoint at = CWindowScale::ToWindow(CPoint(g.x(), g.y()));
+        m_formRect = CRect(at.x, at.y, at.x + m_formRect.Width(), at.y + m_formRect.Height());
+    }
+    if (CWindowScale::Get() == 1.0 && g.size() != placed.size())
+        m_formRect = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    return m_formRect;
+}
+
 void CWnd::ReportMoveIfChanged()
 {
     if (!m_widget)
         return;
-    QPoint pos = m_widget->geometry().topLeft();
-    if (m_hasReportedPos && m_reportedPos.x == pos.x() && m_reportedPos.y == pos.y())
+    const CRect placed = FormRect();
+    const CPoint pos(placed.left, placed.top);
+    if (m_hasReportedPos && m_reportedPos.x == pos.x && m_reportedPos.y == pos.y)
         return;
     m_hasReportedPos = true;
-    m_reportedPos.x = pos.x();
-    m_reportedPos.y = pos.y();
-    OnMove(pos.x(), pos.y());
+    m_reportedPos.x = pos.x;
+    m_reportedPos.y = pos.y;
+    OnMove(pos.x, pos.y);
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
@@ -333,13 +370,14 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
         else
             Raise(m_widget);
     }
-    QRect g = m_widget->geometry();
+    CRect g = FormRect();
     if (!(flags & SWP_NOMOVE))
-        g.moveTopLeft(QPoint(x, y));
-    if (!(flags & SWP_NOSIZE))
-        g.setSize(QSize(std::max(1, width), std::max(1, height)));
-    if (g != m_widget->geometry())
-        m_widget->setGeometry(g);
+        g.OffsetRect(x - g.left, y - g.top);
+    if (!(flags & SWP_NOSIZE)) {
+        g.right = g.left + std::max(1, width);
+        g.bottom = g.top + std::max(1, height);
+    }
+    PlaceWidget(g);
     ReportMoveIfChanged();
     if (!m_widget)
         return TRUE;
@@ -353,35 +391,35 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
 void CWnd::GetWindowRect(LPRECT rect) const
 {
     *rect = RECT();
-    if (!m_widget)
-        return;
-    QRect g = m_widget->geometry();
-    *rect = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    if (m_widget)
+        *rect = FormRect();
 }
 
 void CWnd::GetClientRect(LPRECT rect) const
 {
     *rect = RECT();
     if (m_widget)
-        *rect = CRect(0, 0, m_widget->width(), m_widget->height());
+        *rect = CRect(0, 0, FormRect().Width(), FormRect().Height());
 }
 
 void CWnd::ClientToScreen(LPPOINT point) const
 {
     if (!m_widget)
         return;
-    QPoint origin = m_widget->geometry().topLeft();
-    point->x += origin.x();
-    point->y += origin.y();
+    const CRect placed = FormRect();
+    const CPoint origin(placed.left, placed.top);
+    point->x += origin.x;
+    point->y += origin.y;
 }
 
 void CWnd::ClientToScreen(LPRECT rect) const
 {
     if (!m_widget)
         return;
-    QPoint origin = m_widget->geometry().topLeft();
+    const CRect placed = FormRect();
+    const CPoint origin(placed.left, placed.top);
     CRect r(*rect);
-    r.OffsetRect(origin.x(), origin.y());
+    r.OffsetRect(origin.x, origin.y);
     *rect = r;
 }
 
@@ -389,18 +427,20 @@ void CWnd::ScreenToClient(LPPOINT point) const
 {
     if (!m_widget)
         return;
-    QPoint origin = m_widget->geometry().topLeft();
-    point->x -= origin.x();
-    point->y -= origin.y();
+    const CRect placed = FormRect();
+    const CPoint origin(placed.left, placed.top);
+    point->x -= origin.x;
+    point->y -= origin.y;
 }
 
 void CWnd::ScreenToClient(LPRECT rect) const
 {
     if (!m_widget)
         return;
-    QPoint origin = m_widget->geometry().topLeft();
+    const CRect placed = FormRect();
+    const CPoint origin(placed.left, placed.top);
     CRect r(*rect);
-    r.OffsetRect(-origin.x(), -origin.y());
+    r.OffsetRect(-origin.x, -origin.y);
     *rect = r;
 }
 
@@ -461,7 +501,12 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
         Invalidate(erase);
         return;
     }
-    m_widget->MarkDirty(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top),
+    // Widened by a desktop pixel where the scale rounds the edges.
+    const int margin = CWindowScale::Get() == 1.0 ? 0 : 1;
+    const int left = CWindowScale::ToDesktop(rect->left) - margin;
+    const int top = CWindowScale::ToDesktop(rect->top) - margin;
+    m_widget->MarkDirty(QRect(left, top, CWindowScale::ToDesktop(rect->right) + margin - left,
+                              CWindowScale::ToDesktop(rect->bottom) + margin - top),
                         erase != FALSE);
 }
 

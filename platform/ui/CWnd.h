@@ -168,6 +168,10 @@ private:
     friend class CWinApp;
 
     void ApplyShow(int command, bool activate);
+    // The window's rectangle in its own pixels (CWindowScale), following
+    // the window system where it moved the window.
+    CRect FormRect() const;
+    void PlaceWidget(const CRect& formRect);
     void ReportMoveIfChanged();
     void NoteActivated();
     void SetTopMost(bool topMost);
@@ -183,6 +187,7 @@ private:
     DWORD m_exStyle = 0;
     HICON m_icon = nullptr;
     bool m_autoDelete = false;
+    mutable CRect m_formRect; // as last placed, in the window's pixels
     bool m_hasReportedPos = false;
     POINT m_reportedPos;
     std::map<UINT_PTR, int> m_timers; // our id -> Qt timer id

@@ -3,6 +3,7 @@
 #include "platform/ui/CInputState.h"
 #include "platform/ui/CKeyMap.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinUser.h"
 
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -59,10 +61,20 @@ UINT NoteKey(QKeyEvent* e, bool down, bool typesText)
     return vk;
 }
 
+// A point of the desktop's (or of a widget's) in the window's pixels.
 CPoint ToPoint(const QPointF& p)
 {
-    QPoint q = p.toPoint();
-    return CPoint(q.x(), q.y());
+    if (CWindowScale::Get() == 1.0) {
+        QPoint q = p.toPoint();
+        return CPoint(q.x(), q.y());
+    }
+    return CPoint(static_cast<int>(std::floor(p.x() / CWindowScale::Get())),
+                  static_cast<int>(std::floor(p.y() / CWindowScale::Get())));
+}
+
+CPoint ToPoint(const QPoint& p)
+{
+    return CWindowScale::ToWindow(CPoint(p.x(), p.y()));
 }
 
 // The printable part of what a key press typed; control characters
@@ -189,8 +201,8 @@ void CWndWidget::NoteMouse(QMouseEvent* e)
     NoteModifiers(e->modifiers());
     Qt::MouseButtons b = e->buttons();
     CInputState::NoteButtons(b & Qt::LeftButton, b & Qt::RightButton, b & Qt::MiddleButton);
-    QPoint g = e->globalPosition().toPoint();
-    CInputState::NotePointer(g.x(), g.y());
+    const CPoint g = ToPoint(e->globalPosition());
+    CInputState::NotePointer(g.x, g.y);
     // Each mouse message starts from the window's own cursor, the arrow.
     if (cursor().shape() != Qt::ArrowCursor)
         setCursor(Qt::ArrowCursor);
@@ -234,13 +246,13 @@ void CWndWidget::HandleMouse(QMouseEvent* e)
         m_manualDrag = false;
         return; // the window system's press, the window system's release
     } else if (type == QEvent::MouseMove && m_manualDrag) {
-        QPoint origin = global - m_dragOffset;
-        w->MoveWindow(origin.x(), origin.y(), width(), height(), TRUE);
+        const CPoint origin = ToPoint(global - m_dragOffset);
+        w->SetWindowPos(nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     // Without a capture the window says where the pointer is; outside the
     // client area the message is a non-client one.
-    LRESULT hit = CWnd::GetCapture() ? HTCLIENT : w->OnNcHitTest(CPoint(global.x(), global.y()));
+    LRESULT hit = CWnd::GetCapture() ? HTCLIENT : w->OnNcHitTest(ToPoint(e->globalPosition()));
     if (!self || !m_wnd)
         return;
     if (hit != HTCLIENT) {
@@ -287,10 +299,10 @@ void CWndWidget::wheelEvent(QWheelEvent* e)
     NoteModifiers(e->modifiers());
     const int notches = m_wheel.Add(e->angleDelta().y());
     const short step = notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
-    QPoint g = e->globalPosition().toPoint();
+    const CPoint g = ToPoint(e->globalPosition());
     QPointer<CWndWidget> self(this);
     for (int i = 0; i < std::abs(notches) && self && m_wnd; ++i)
-        m_wnd->OnMouseWheel(CInputState::MouseFlags(), step, CPoint(g.x(), g.y()));
+        m_wnd->OnMouseWheel(CInputState::MouseFlags(), step, g);
 }
 
 // --- keys

@@ -1,6 +1,7 @@
 #include "platform/ui/WinUser.h"
 
 #include "platform/ui/CInputState.h"
+#include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWndWidget.h"
 
 #include <QCursor>
@@ -29,12 +30,16 @@ constexpr std::array<std::pair<int, Qt::CursorShape>, 11> kCursors{{
 HCURSOR ToHandle(int id) { return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(id)); }
 int FromHandle(HCURSOR cursor) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(cursor)); }
 
-QRect PrimaryScreen(bool workArea)
+// The primary screen, or its work area, in the windows' pixels: what lies
+// wholly on it.
+CRect PrimaryScreen(bool workArea)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return QRect();
-    return workArea ? screen->availableGeometry() : screen->geometry();
+        return CRect();
+    const QRect area = workArea ? screen->availableGeometry() : screen->geometry();
+    return CWindowScale::InsideToWindow(
+        CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
 }
 
 } // namespace
@@ -44,10 +49,10 @@ SHORT GetKeyState(int virtualKey) { return CInputState::KeyState(virtualKey); }
 int GetSystemMetrics(int index)
 {
     switch (index) {
-    case SM_CXSCREEN: return PrimaryScreen(false).width();
-    case SM_CYSCREEN: return PrimaryScreen(false).height();
-    case SM_CXFULLSCREEN: return PrimaryScreen(true).width();
-    case SM_CYFULLSCREEN: return PrimaryScreen(true).height();
+    case SM_CXSCREEN: return PrimaryScreen(false).Width();
+    case SM_CYSCREEN: return PrimaryScreen(false).Height();
+    case SM_CXFULLSCREEN: return PrimaryScreen(true).Width();
+    case SM_CYFULLSCREEN: return PrimaryScreen(true).Height();
     default: return 0;
     }
 }
@@ -56,8 +61,7 @@ BOOL SystemParametersInfo(UINT action, UINT, void* pv, UINT)
 {
     if (action != SPI_GETWORKAREA || !pv)
         return FALSE;
-    QRect area = PrimaryScreen(true);
-    *static_cast<RECT*>(pv) = CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+    *static_cast<RECT*>(pv) = PrimaryScreen(true);
     return TRUE;
 }
 
@@ -67,8 +71,7 @@ BOOL GetCursorPos(LPPOINT point)
         *point = CInputState::Pointer();
     } else {
         QPoint p = QCursor::pos();
-        point->x = p.x();
-        point->y = p.y();
+        *point = CWindowScale::ToWindow(CPoint(p.x(), p.y()));
     }
     return TRUE;
 }

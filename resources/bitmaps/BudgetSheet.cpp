@@ -6,6 +6,7 @@
 #include "resources/bitmaps/BitmapPalette.h"
 #include "resources/bitmaps/BitmapRecipe.h"
 #include "resources/bitmaps/CArtText.h"
+#include "resources/bitmaps/ViewChoiceLayout.h"
 
 namespace {
 
@@ -65,65 +66,99 @@ void DrawDot(CDC& dc)
     dc.FillSolidRect(1, 1, 4, 3, RGB(47, 88, 119));
 }
 
-// A small picture of the sheet with the given value columns.
+// A small picture of the sheet with the given value columns: a category
+// bar and two cost rows.
+constexpr int SAMPLE_WIDTH = 300;
+constexpr int SAMPLE_ROWS = 2;
+constexpr int SAMPLE_HEIGHT = 26 + 17 * SAMPLE_ROWS + 5;
+
 void DrawSheetSample(CArtCanvas& canvas, int left, int top, int columns)
 {
-    canvas.Fill(CArtShape::RoundRect(left, top, left + 300, top + 82, 4), PAL_STEEL_BLUE);
+    canvas.Fill(CArtShape::RoundRect(left, top, left + SAMPLE_WIDTH, top + SAMPLE_HEIGHT, 4), PAL_STEEL_BLUE);
     CArtText small("Tahoma Bold", 11);
     DrawArtText(canvas, small.Line("Flowers"), left + 8, top + 5, PAL_WHITE);
     const char* captions[4] = {"Budget", "Cost", "Paid", "Diff"};
     const char* single[1] = {"Cost"};
     for (int c = 0; c < columns; ++c) {
-        const int x = left + 300 - (columns - c) * 46 - 6;
+        const int x = left + SAMPLE_WIDTH - (columns - c) * 46 - 6;
         canvas.Fill(CArtShape::Rect(x, top + 6, x + 44, top + 20), PAL_NAVY_SOFT);
         CArtCoverage text = small.Line(columns == 1 ? single[0] : captions[c]);
         DrawArtText(canvas, text, x + (44 - text.width) / 2, top + 7, PAL_WHITE);
     }
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < SAMPLE_ROWS; ++r) {
         const int y = top + 26 + 17 * r;
         canvas.Fill(CArtShape::Rect(left + 14, y, left + 294, y + 15),
                     CArtPaint::Vertical(y, y + 15, PAL_WHITE, PAL_PALE_CYAN));
         for (int c = 0; c < columns; ++c) {
-            const int x = left + 300 - (columns - c) * 46 - 6;
+            const int x = left + SAMPLE_WIDTH - (columns - c) * 46 - 6;
             canvas.Fill(CArtShape::Rect(x + 12, y + 6, x + 40, y + 9), PAL_NAVY_SOFT, 0.5);
         }
         canvas.Fill(CArtShape::Rect(left + 22, y + 6, left + 90, y + 9), PAL_NAVY_SOFT, 0.5);
     }
 }
 
+// The view chooser's words. The view is chosen once: nothing in the
+// planner changes it afterwards, so the words promise no later choice.
+const char* const INTRODUCTION = "How would you like your budget to show its money? Your budget keeps the view you "
+                                 "choose here.";
+struct CChoiceText {
+    const char* title;
+    const char* text;
+    int columns;
+};
+const CChoiceText CHOICES[2] = {
+    {"Budget, costs, paid and difference",
+     "Plan a budget for each item and follow what it costs and what you have paid.", 4},
+    {"Costs only", "Simply note what each item costs.", 1},
+};
+constexpr int CHOICE_Y[2] = {165, 295}; // the click squares' tops
+constexpr int TEXT_X = 88;
+constexpr int TEXT_WIDTH = 380;
+
+CArtText ChooserBody() { return CArtText("Tahoma", 13); }
+
 void DrawViewChoice(CDC& dc)
 {
+    const CViewChoiceLayout layout = LayOutViewChoice();
     CArtCanvas canvas(494, 467, PAL_FRAME_BAND);
     canvas.Fill(CArtShape::Rect(0, 0, 494, 40), PAL_CAPTION_BAR);
     canvas.Fill(CArtShape::Rect(0, 40, 494, 467).Outline(2), PAL_STEEL_DARK);
     DrawArtText(canvas, CArtText("Tahoma Bold", 18).Line("CHOOSE YOUR BUDGET VIEW"), 20, 11, PAL_WHITE, PAL_NAVY);
-    CArtText body("Tahoma", 13);
-    CArtText bold("Tahoma Bold", 13);
-    DrawArtText(canvas, body.Block("How would you like your budget to show its money? You can choose again later "
-                                   "from the title screen.",
-                                   450, DT_LEFT),
-                22, 62, PAL_NAVY);
-    struct Choice {
-        int y;
-        const char* title;
-        const char* text;
-        int columns;
-    } choices[] = {
-        {165, "Budget, costs, paid and difference",
-         "Plan a budget for each item and follow what it costs and what you have paid.", 4},
-        {295, "Costs only", "Simply note what each item costs.", 1},
-    };
-    for (const Choice& choice : choices) {
-        canvas.Fill(CArtShape::Circle(71.5, choice.y + 7, 6.2), PAL_NAVY);
-        canvas.Fill(CArtShape::Circle(71.5, choice.y + 7, 5), PAL_WHITE);
-        DrawArtText(canvas, bold.Line(choice.title), 88, choice.y - 1, PAL_NAVY);
-        DrawArtText(canvas, body.Block(choice.text, 380, DT_LEFT), 88, choice.y + 16, PAL_NAVY_SOFT);
-        DrawSheetSample(canvas, 88, choice.y + 36, choice.columns);
+    const CArtText body = ChooserBody();
+    const CArtText bold("Tahoma Bold", 13);
+    DrawArtText(canvas, body.Block(INTRODUCTION, 450, DT_LEFT), layout.m_Introduction.left, layout.m_Introduction.top,
+                PAL_NAVY);
+    for (int i = 0; i < 2; ++i) {
+        const int y = CHOICE_Y[i];
+        canvas.Fill(CArtShape::Circle(71.5, y + 7, 6.2), PAL_NAVY);
+        canvas.Fill(CArtShape::Circle(71.5, y + 7, 5), PAL_WHITE);
+        DrawArtText(canvas, bold.Line(CHOICES[i].title), TEXT_X, y - 1, PAL_NAVY);
+        DrawArtText(canvas, body.Block(CHOICES[i].text, TEXT_WIDTH, DT_LEFT), layout.m_Description[i].left,
+                    layout.m_Description[i].top, PAL_NAVY_SOFT);
+        DrawSheetSample(canvas, layout.m_Sample[i].left, layout.m_Sample[i].top, CHOICES[i].columns);
     }
     canvas.DrawTo(dc);
 }
 
 } // namespace
+
+// Each description as long as its words wrap, and its picture of the sheet
+// below it, clear of it.
+CViewChoiceLayout LayOutViewChoice()
+{
+    const CArtText body = ChooserBody();
+    CViewChoiceLayout layout;
+    const CArtCoverage introduction = body.Block(INTRODUCTION, 450, DT_LEFT);
+    layout.m_Introduction = CRect(22, 62, 22 + introduction.width, 62 + introduction.height);
+    for (int i = 0; i < 2; ++i) {
+        const CArtCoverage text = body.Block(CHOICES[i].text, TEXT_WIDTH, DT_LEFT);
+        const int top = CHOICE_Y[i] + 16;
+        layout.m_Description[i] = CRect(TEXT_X, top, TEXT_X + text.width, top + text.height);
+        const int sampleTop = layout.m_Description[i].bottom + 6;
+        layout.m_Sample[i] = CRect(TEXT_X, sampleTop, TEXT_X + SAMPLE_WIDTH, sampleTop + SAMPLE_HEIGHT);
+    }
+    return layout;
+}
 
 ORVANTA_BITMAP(987, 418, 17, BitmapKind::Opaque, "budget cost row", DrawCostRowPlain);
 ORVANTA_BITMAP(688, 418, 17, BitmapKind::Opaque, "budget cost row, lit", DrawCostRowLit);

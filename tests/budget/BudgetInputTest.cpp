@@ -6,6 +6,7 @@
 #include "budget/frmBudgetIntro.h"
 #include "framework/CTypeAhead.h"
 #include "textbox/CNumberEntry.h"
+#include "tests/support/CNumericLocale.h"
 
 namespace {
 
@@ -132,26 +133,37 @@ TEST_F(InputTest, HoverMarksOutliveThePointerAsTheSheetKeepsThem)
 
 TEST_F(InputTest, TheIntroductionAcceptsWhatItShould)
 {
+    const CString grouping = "Please type the number with its digits grouped in threes";
     struct Case {
         const char* text;
         bool create, estimate;
         int result;
         int total;
-        const char* notice;
+        CString notice;
+        const char* language = "C";
     } cases[] = {
-        {"20000", true, true, IDOK, 20000, nullptr},
-        // A separator is refused, never dropped: 12,50 is not 1250.
-        {"12,50", true, true, -2, 0, CNumberEntry::WHOLE_ONLY},
-        {"20,000", true, true, -2, 0, CNumberEntry::WHOLE_ONLY},
-        {"00", true, true, IDOK, 0, nullptr},
+        {"20000", true, true, IDOK, 20000, {}},
+        // Digits grouped as the desktop groups them are kept; a decimal
+        // separator is refused, never dropped: 12,50 is not 1250.
+        {"20,000", true, true, IDOK, 20000, {}, CNumericLocale::kPoint},
+        {"20.000", true, true, IDOK, 20000, {}, CNumericLocale::kComma},
+        {"1,234,567", true, true, IDOK, 1234567, {}},
+        {"12,50", true, true, -2, 0, CNumberEntry::WHOLE_ONLY, CNumericLocale::kComma},
+        {"12.50", true, true, -2, 0, CNumberEntry::WHOLE_ONLY, CNumericLocale::kPoint},
+        {"12,50", true, true, -2, 0, grouping, CNumericLocale::kPoint},
+        {"2,00,0", true, true, -2, 0, grouping},
+        {"20,000", true, true, -2, 0, CNumberEntry::WHOLE_ONLY, CNumericLocale::kComma},
+        {"00", true, true, IDOK, 0, {}},
         {"", true, true, -2, 0, "Please enter a value for your budget."},
         {"0", true, true, -2, 0, "Please enter a value for your budget."},
         {"", false, true, -2, 0, "Please enter a value for your budget."},
-        {"", true, false, IDOK, 0, nullptr},
-        {"2147483647", true, true, IDOK, 2147483647, nullptr},
-        {"2147483648", true, true, -2, 0, "Please enter a budget no larger than 2147483647."},
+        {"", true, false, IDOK, 0, {}},
+        {"2147483647", true, true, IDOK, 2147483647, {}},
+        {"2,147,483,648", true, true, -2, 0, "Please enter a budget no larger than 2147483647."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + c.language);
+        CNumericLocale language(c.language);
         m_Notices.clear();
         frmBudgetIntro intro(nullptr);
         const int result = CWndDriver::RunModal(intro, [&c, &intro, this](CDialog&) {
@@ -166,9 +178,9 @@ TEST_F(InputTest, TheIntroductionAcceptsWhatItShould)
         if (c.result == IDOK) {
             EXPECT_EQ(intro.m_TotalBudget, c.total) << c.text;
         }
-        if (c.notice) {
+        if (!c.notice.IsEmpty()) {
             ASSERT_EQ(m_Notices.size(), 1u) << c.text;
-            EXPECT_EQ(m_Notices[0].Left(static_cast<int>(strlen(c.notice))), CString(c.notice));
+            EXPECT_EQ(m_Notices[0].Left(c.notice.GetLength()), c.notice);
         } else {
             EXPECT_TRUE(m_Notices.empty()) << c.text;
         }
@@ -224,12 +236,18 @@ TEST_F(InputTest, TheFirstVisitRunsTheIntroductionOnceAfterThePaint)
         help.push_back(request);
         return 0;
     });
+    // Typed as people write it, on an English desktop: "20,000" is 20000.
+    CNumericLocale english(CNumericLocale::kPoint);
     int intros = 0;
-    CWndDriver::WhenModalShown([&intros](CDialog& dialog) {
+    CString typed;
+    CWndDriver::WhenModalShown([&intros, &typed](CDialog& dialog) {
         ++intros;
         auto& intro = static_cast<frmBudgetIntro&>(dialog);
-        intro.BudgetBox()->m_Text = "20000";
-        intro.OnAccept();
+        CFormDriver driver(&intro);
+        driver.WaitUntilShown(5000); // a press before then is lost
+        driver.TypeInto("Budget", "20,000");
+        typed = intro.BudgetBox()->m_Text;
+        driver.ClickElement("Accept");
     });
     OpenBudget();
     CWndDriver::RunUntil([&help] { return !help.empty(); });
@@ -238,7 +256,10 @@ TEST_F(InputTest, TheFirstVisitRunsTheIntroductionOnceAfterThePaint)
         CWndDriver::ProcessEvents();
     }
     EXPECT_EQ(intros, 1);
+    EXPECT_EQ(typed, CString("20,000"));
     EXPECT_EQ(m_Budget.m_CategoryCount, 15);
+    EXPECT_EQ(m_Budget.m_OverallBudget, 20003); // the preset budget of 20000, its items summed
+    EXPECT_EQ(Setting("OverallBudget"), CString("20003"));
     EXPECT_EQ(Setting("BudgetScreenEntered"), CString("1"));
     ASSERT_EQ(help.size(), 1u);
     EXPECT_TRUE(help[0].m_IsHelp);

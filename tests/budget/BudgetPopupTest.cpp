@@ -322,14 +322,28 @@ TEST_F(PopupTest, ValuePopupsStoreTheNumberTyped)
     }
 }
 
-// As a German user types a cost: the separator, comma or point, is refused
-// aloud, and the digits after it never join the ones before (12,50 was
-// stored as 1250, and the sheet went 681% over).
-TEST_F(PopupTest, ATypedDecimalIsRefusedAloudAndNeverMakesTheAmountAHundredTimesLarger)
+// As people type a cost in their language: thousands grouped as their
+// desktop groups them are stored whole, and a decimal separator is refused
+// aloud, its digits never joining the ones before (12,50 was stored as
+// 1250, and the sheet went 681% over).
+TEST_F(PopupTest, AmountsAreTakenAsTheDesktopWritesThemAndADecimalNeverMakesThemLarger)
 {
-    REQUIRE_COMMA_LOCALE(comma);
     AddCategory("Cakes", 0);
-    for (const char* typed : {"12,50", "12.50"}) {
+    const struct {
+        const char* language;
+        const char* typed;
+        const char* shown;
+        const char* stored;
+        int notices; // WHOLE_ONLY, told at once for each of the two boxes
+    } cases[] = {
+        {CNumericLocale::kComma, "12,50", "12", "12", 2},
+        {CNumericLocale::kPoint, "12.50", "12", "12", 2},
+        {CNumericLocale::kPoint, "12,500", "12,500", "12500", 0},
+        {CNumericLocale::kComma, "12.500", "12.500", "12500", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " on " + c.language);
+        CNumericLocale language(c.language);
         m_Notices.clear();
         frmAddCost popup;
         popup.SetCategory("Cakes");
@@ -340,29 +354,35 @@ TEST_F(PopupTest, ATypedDecimalIsRefusedAloudAndNeverMakesTheAmountAHundredTimes
             driver.WaitUntilShown(5000); // a press before then is lost
             for (const char* key : {"Budget", "Cost"}) {
                 Box(popup, key)->m_Text.Empty();
-                driver.TypeInto(key, typed);
+                driver.TypeInto(key, c.typed);
             }
             shown = Box(popup, "Cost")->m_Text;
         });
-        EXPECT_EQ(result, IDOK) << typed;
-        EXPECT_EQ(shown, CString("12")) << typed;
-        EXPECT_EQ(m_Notices, (std::vector<CString>{CNumberEntry::WHOLE_ONLY, CNumberEntry::WHOLE_ONLY})) << typed;
-        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "ActualCost"), CString("12")) << typed;
-        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "Budget"), CString("12")) << typed;
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(shown, CString(c.shown));
+        EXPECT_EQ(m_Notices, std::vector<CString>(c.notices, CNumberEntry::WHOLE_ONLY));
+        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "ActualCost"), CString(c.stored));
+        EXPECT_EQ(Field("SELECT * FROM Costs ORDER BY ID DESC", "Budget"), CString(c.stored));
     }
 
-    // A decimal that reached a box without being typed is refused on accept
-    // in every amount popup, and nothing is stored.
+    // A decimal or a grouping that is not in threes that reached a box
+    // without being typed is refused on accept in every amount popup, and
+    // nothing is stored; grouped thousands are stored without the grouping.
+    CNumericLocale english(CNumericLocale::kPoint);
     const int id = AddCost("Cakes", "Candles", "5");
     m_Notices.clear();
     frmEditPaidValue paid;
     paid.m_CostID = id;
-    EXPECT_EQ(Accept(paid, [&] { Box(paid, "Value")->m_Text = "12,50"; }), -2);
+    EXPECT_EQ(Accept(paid, [&] { Box(paid, "Value")->m_Text = "12.50"; }), -2);
     frmSetBudget overall;
-    EXPECT_EQ(Accept(overall, [&] { Box(overall, "Budget")->m_Text = "12.50"; }), -2);
-    EXPECT_EQ(m_Notices, (std::vector<CString>{CNumberEntry::WHOLE_ONLY, CNumberEntry::WHOLE_ONLY}));
+    EXPECT_EQ(Accept(overall, [&] { Box(overall, "Budget")->m_Text = "2,00,0"; }), -2);
+    ASSERT_EQ(m_Notices.size(), 2u);
+    EXPECT_EQ(m_Notices[0], CString(CNumberEntry::WHOLE_ONLY));
+    EXPECT_EQ(m_Notices[1], CNumberEntry::GroupingNotice());
     EXPECT_EQ(Field(CString::Formatted("SELECT * FROM Costs WHERE ID=%i", id), "AmountPaid"), CString("0"));
     EXPECT_EQ(Setting("OverallBudget"), CString("0"));
+    EXPECT_EQ(Accept(overall, [&] { Box(overall, "Budget")->m_Text = "25,000"; }), IDOK);
+    EXPECT_EQ(Setting("OverallBudget"), CString("25000"));
 }
 
 TEST_F(PopupTest, LeavingAPopupWritesNothing)

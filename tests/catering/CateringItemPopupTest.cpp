@@ -264,7 +264,7 @@ TEST_F(CateringItemPopupTest, AMealOptionIsTakenOnlyByAPerHeadItemAndTheEditedIt
 // and the price is stored in the C locale, so 4 units at 12,50 cost 50.00.
 TEST_F(CateringItemPopupTest, APriceTypedWithTheUsersSeparatorIsStoredAsThatPrice)
 {
-    REQUIRE_COMMA_LOCALE(comma);
+    CNumericLocale german(CNumericLocale::kComma);
     std::vector<CString> notices;
     SetNoticeHook([&](const CNoticeRequest& request) {
         notices.push_back(request.m_Message);

@@ -1,4 +1,6 @@
 #include "data/CInstaller.h"
+#include "data/CProgramVersion.h"
+#include "data/CSettingsSwitches.h"
 #include "data/RegistryRoutines.h"
 
 #include "tests/support/CTempFolder.h"
@@ -18,6 +20,9 @@ TEST(Installer, FirstStartInstallsAndASecondChangesNothing)
     CString recorded;
     EXPECT_EQ(RegReadString(kProgramKey, "InstallPath", &recorded), kRegOk);
     EXPECT_EQ(recorded, folder);
+    // The version goes with it, so the settings popup shows its number.
+    EXPECT_EQ(CSettingsSwitches::VersionText(), "Version " + CProgramVersion::Text());
+    EXPECT_EQ(CProgramVersion::Text(), "1.0");
     std::string db = folder.ToUtf8() + "/Database/";
     for (const char* name : CInstaller::kShippedFiles)
         EXPECT_TRUE(std::filesystem::exists(db + name)) << name;

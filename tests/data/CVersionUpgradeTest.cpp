@@ -2,7 +2,10 @@
 
 #include "data/CVersionUpgrade.h"
 
+#include "data/CProgramVersion.h"
+#include "data/CUpdateCheck.h"
 #include "data/DatabaseRoutines.h"
+#include "data/RegistryRoutines.h"
 
 #include "tests/support/CTestInstall.h"
 
@@ -81,4 +84,31 @@ TEST_F(VersionUpgradeTest, AFailedUpgradeLeavesTheOldSchemaAndIsTriedAgainAtTheN
 
     EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::Upgraded);
     EXPECT_EQ(Emails(), "Ann=;Bob=;");
+}
+
+// A start records this program's version over a missing or older one; the
+// newer one that the hand-over to a downloaded setup wrote stays.
+TEST_F(VersionUpgradeTest, AStartRecordsThisVersionOverAMissingOrOlderOne)
+{
+    const CString ours = CProgramVersion::Text();
+    ASSERT_GT(CUpdateCheck::VersionFromText(ours), 0.0f);
+    const struct {
+        const char* recorded; // null: no value
+        CString after;
+    } cases[] = {
+        {nullptr, ours},
+        {"", ours},
+        {"0.5", ours},
+        {"9.500000", "9.500000"},
+    };
+    for (const auto& c : cases) {
+        if (c.recorded)
+            RegWriteString(kProgramKey, "Version", c.recorded);
+        else
+            RegRemoveValue(kProgramKey, "Version");
+        CVersionUpgrade::Run(m_Install.Folder());
+        CString version;
+        RegReadString(kProgramKey, "Version", &version);
+        EXPECT_EQ(version, c.after) << (c.recorded ? c.recorded : "(none)");
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -157,5 +158,31 @@ TEST(CScreenAreaTest, TheAreaIsCentredOnTheDesktop)
         CScreenArea::CentreOn(c.width, c.height);
         EXPECT_EQ(g_WindowOriginX, c.x) << c.width;
         EXPECT_EQ(g_WindowOriginY, c.y) << c.height;
+    }
+}
+
+// The scale the windows are drawn at: 1 where the 780 x 560 area fits the
+// work area (desktop pixels at the desktop's scale), else the largest that
+// fits it on both axes, never so large that rounding passes the edge.
+TEST(CScreenAreaTest, WindowsThatDoNotFitAreDrawnAtTheLargestScaleThatFits)
+{
+    struct Case {
+        CSize area;
+        double scale;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{1920, 1040}, 1.0, "a large screen"},
+        {{780, 560}, 1.0, "just fits"},
+        {{512, 384}, 0.656, "1024 x 768 at scale 2: the width decides"},
+        {{960, 513}, 0.916, "1920 x 1080 at 200 % with a panel: the height decides"},
+        {{1024, 540}, 0.964, "a short netbook screen at scale 1"},
+        {{0, 0}, 1.0, "no screen known"},
+    };
+    for (const Case& c : cases) {
+        const double scale = CScreenArea::FitScale(c.area);
+        EXPECT_DOUBLE_EQ(scale, c.scale) << c.what;
+        EXPECT_LE(std::lround(SCREEN_AREA_WIDTH * scale), c.area.cx > 0 ? c.area.cx : SCREEN_AREA_WIDTH) << c.what;
+        EXPECT_LE(std::lround(SCREEN_AREA_HEIGHT * scale), c.area.cy > 0 ? c.area.cy : SCREEN_AREA_HEIGHT) << c.what;
     }
 }

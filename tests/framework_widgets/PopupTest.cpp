@@ -137,9 +137,9 @@ TEST_F(PopupTest, NoticeIsCentredOnTheScreenAreaAndShiftedByItsOffsets)
     // 400 x 280 centred on the area at (100, 50): (290, 190).
     const Case cases[] = {
         {NOTICE_NO_OFFSET, NOTICE_NO_OFFSET, {290, 190}},
-        {280, NOTICE_NO_OFFSET, {570, 190}},
+        {100, NOTICE_NO_OFFSET, {390, 190}},
         {NOTICE_NO_OFFSET, -40, {290, 150}},
-        {280, 20, {570, 210}},
+        {100, 20, {390, 210}},
     };
     for (const Case& c : cases) {
         frmMessageBox box;
@@ -153,6 +153,53 @@ TEST_F(PopupTest, NoticeIsCentredOnTheScreenAreaAndShiftedByItsOffsets)
         EXPECT_EQ(CPoint(window.left, window.top), c.want) << c.offsetX << "," << c.offsetY;
         EXPECT_EQ(window.Width(), 400);
     }
+    // A shift past the screen's edge stops at it: the notice stays whole on the screen.
+    CRect area;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    frmMessageBox box;
+    box.m_OffsetX = area.Width() + 500;
+    box.m_OffsetY = -area.Height();
+    CRect window;
+    Run(box, [&](CFormDriver& d) {
+        box.GetWindowRect(&window);
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(CPoint(window.left, window.top), CPoint(area.right - 400, area.top));
+}
+
+// A notice that names a file shows the file's name whole: a path wider
+// than the body has its folder cut in the middle ("/home/.../Corvelle.mdb"),
+// and the rest of the message stands as it was.
+TEST_F(PopupTest, APathTooWideForANoticeKeepsItsFileNameWhole)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 10, 10);
+    dc.SelectObject(&bitmap);
+    dc.SelectObject(&g_FontTahoma85Bold);
+    const int width = 352; // the body of the "Plan In Use" notice
+    const CString folder = "/home/anna-maria/a-long-folder-of-wedding-things/another-long-folder/Orvanta/Database";
+    const CString path = folder + "/Corvelle.mdb";
+    ASSERT_GT(dc.GetTextExtent(path).cx, width);
+
+    const CString message = CString::Formatted("Orvanta cannot open this file:\r\n\r\n%s\r\n\r\nClose it.", path);
+    const CString fitted = FitPathsToWidth(&dc, message, width);
+    const int at = fitted.Find("/home/");
+    ASSERT_GE(at, 0) << fitted.ToUtf8();
+    const CString shown = fitted.Mid(at, fitted.Find(L'\r', at) - at);
+    EXPECT_LE(dc.GetTextExtent(shown).cx, width) << shown.ToUtf8();
+    EXPECT_EQ(shown.Right(13), "/Corvelle.mdb") << shown.ToUtf8();
+    EXPECT_NE(shown.Find("..."), -1) << shown.ToUtf8();
+    EXPECT_EQ(fitted.Left(at), "Orvanta cannot open this file:\r\n\r\n");
+    EXPECT_EQ(fitted.Right(13), "\r\n\r\nClose it.");
+
+    // What fits, and words that are no path, stay as they are; a name wider
+    // than the line keeps every letter.
+    const CString shortPath = "Saved as /home/anna/Documents/Orvanta - Budget.pdf in your documents.";
+    EXPECT_EQ(FitPathsToWidth(&dc, shortPath, width), shortPath);
+    const CString longName = "/home/anna/" + CString('x', 80) + ".pdf";
+    EXPECT_EQ(FitPathsToWidth(&dc, longName, width), ".../" + CString('x', 80) + ".pdf");
 }
 
 TEST_F(PopupTest, NextButtonClosesOnlyWhenAskedTo)

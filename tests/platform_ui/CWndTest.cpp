@@ -1,9 +1,12 @@
 // Window operations, timers and painting.
 
 #include "tests/platform_ui/CRecordingDialog.h"
+#include "platform/ui/CWindowScale.h"
 #include "tests/support/CWndDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -254,4 +257,49 @@ TEST_F(CWndTest, FocusMovesBetweenWindows)
     ASSERT_TRUE(CWndDriver::RunUntil([&] { return CWnd::GetFocus() == &other; }));
     EXPECT_GE(m_wnd.m_focusLost, 1);
     EXPECT_GE(gained, 1);
+}
+
+// At a scale of their own (a desktop too small for the windows at its
+// scale) the windows keep their pixels: placement, sizes, the screen's
+// size, input and painting are in the windows' pixels, and the desktop
+// shows them smaller.
+TEST_F(CWndTest, AWindowAtAScaleOfItsOwnKeepsItsPixels)
+{
+    const int desktopWidth = GetSystemMetrics(SM_CXSCREEN);
+    CRect desktopArea;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &desktopArea, 0);
+    CWindowScale::Set(0.5);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desktopWidth * 2);
+    CRect area;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    EXPECT_EQ(area.Width(), desktopArea.Width() * 2);
+
+    m_wnd.Open(); // 200 x 150 at (100, 80)
+    EXPECT_EQ(m_wnd.GetWidget()->geometry(), QRect(50, 40, 100, 75));
+    CRect window, client;
+    m_wnd.GetWindowRect(&window);
+    m_wnd.GetClientRect(&client);
+    EXPECT_EQ(window, CRect(100, 80, 300, 230));
+    EXPECT_EQ(client, CRect(0, 0, 200, 150));
+
+    CWndDriver driver;
+    driver.SetWindow(&m_wnd);
+    m_wnd.m_log.clear();
+    driver.Click(CPoint(40, 30));
+    EXPECT_EQ(m_wnd.m_log, (Log{"move 40,30", "down 40,30 L", "up 40,30"}));
+
+    // A move of the window system's is told in the windows' pixels.
+    m_wnd.m_log.clear();
+    m_wnd.GetWidget()->move(60, 50);
+    CWndDriver::ProcessEvents();
+    EXPECT_EQ(m_wnd.m_log, (Log{"moved 120,100"}));
+    m_wnd.GetWindowRect(&window);
+    EXPECT_EQ(window, CRect(120, 100, 320, 250));
+
+    // The whole window is painted, at half size.
+    const CWndImage image = driver.Grab();
+    EXPECT_EQ(image.Width(), 100);
+    EXPECT_EQ(image.CountColour(CRect(0, 0, 100, 75), m_wnd.m_fill), 100 * 75);
+    m_wnd.DestroyWindow();
+    CWindowScale::Set(1.0);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "resources/bitmaps/LetterGlyphTables.h"
+#include "resources/bitmaps/ViewChoiceLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,35 @@ TEST(BitmapSetTest, ProgressDotsLandOnTheSplashsPanel)
         const int x = 488 + 7 * i;
         EXPECT_EQ(splash.At(x, 244), dot.At(0, 0)) << "dot " << i;
         EXPECT_EQ(splash.At(x + 5, 249), dot.At(5, 5)) << "dot " << i;
+    }
+}
+
+// The budget view chooser shows each view's whole description clear of its
+// picture of the sheet, and both within the view's band: above the next
+// view's mark, or above the button row.
+TEST(BitmapSetTest, TheViewChoosersDescriptionsStandClearOfTheirPictures)
+{
+    const CViewChoiceLayout layout = LayOutViewChoice();
+    const int bandEnds[2] = {295 - 1, 419}; // the second view's title; the buttons
+    EXPECT_LT(layout.m_Introduction.bottom, 165 - 1);
+    Picture chooser(492);
+    const COLORREF background = chooser.At(10, 100);
+    for (int i = 0; i < 2; ++i) {
+        const CRect& text = layout.m_Description[i];
+        const CRect& sample = layout.m_Sample[i];
+        EXPECT_GT(text.Height(), 0) << i;
+        EXPECT_LE(text.bottom, sample.top) << "view " << i + 1 << ": the picture covers its words";
+        EXPECT_LE(sample.bottom, bandEnds[i]) << "view " << i + 1;
+        EXPECT_LE(text.right, 494 - 14) << "view " << i + 1;
+        // As drawn: the words' last line shows, and the picture begins below it.
+        int ink = 0;
+        for (int x = text.left; x < text.right; ++x)
+            for (int y = text.bottom - 8; y < text.bottom; ++y)
+                ink += chooser.At(x, y) != background;
+        EXPECT_GT(ink, 10) << "view " << i + 1;
+        EXPECT_NE(chooser.At((sample.left + sample.right) / 2, sample.top + 2), background) << "view " << i + 1;
+        for (int x = text.left; x < sample.right; ++x)
+            ASSERT_EQ(chooser.At(x, sample.top - 1), background) << "view " << i + 1 << " at x " << x;
     }
 }
 

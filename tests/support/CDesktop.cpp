@@ -64,9 +64,12 @@ CDesktop::CGeometry CDesktop::Geometry(const std::string& window) const
     return CGeometry{value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
-bool CDesktop::StartProgram(CChildProcess& process, const std::string& path) const
+bool CDesktop::StartProgram(CChildProcess& process, const std::string& path,
+                            const std::vector<std::string>& env) const
 {
-    return process.Start({path}, {"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"});
+    std::vector<std::string> all{"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"};
+    all.insert(all.end(), env.begin(), env.end());
+    return process.Start({path}, all);
 }
 
 std::string CDesktop::WaitForWindow(const std::string& title) const

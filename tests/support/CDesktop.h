@@ -88,8 +88,10 @@ public:
     // The whole screen as a PNG file.
     bool SaveScreen(const std::string& path) const;
     // One of our programs on this desktop (the xcb platform, no leak report
-    // at its end, as a test may kill it).
-    bool StartProgram(CChildProcess& process, const std::string& path) const;
+    // at its end, as a test may kill it), with any further environment
+    // ("QT_SCALE_FACTOR=2").
+    bool StartProgram(CChildProcess& process, const std::string& path,
+                      const std::vector<std::string>& env = {}) const;
     std::vector<std::string> Env() const { return {"DISPLAY=" + m_Display}; }
     const std::string& Display() const { return m_Display; }
 
@@ -120,7 +122,10 @@ public:
     const CDesktop& Desktop() const { return *m_Desktop; }
 #ifdef ORVANTA_PLANNER
     // The planner on this desktop, with the test's environment.
-    bool StartPlanner(CChildProcess& planner) const { return m_Desktop->StartProgram(planner, ORVANTA_PLANNER); }
+    bool StartPlanner(CChildProcess& planner, const std::vector<std::string>& env = {}) const
+    {
+        return m_Desktop->StartProgram(planner, ORVANTA_PLANNER, env);
+    }
 #endif
 
 private:

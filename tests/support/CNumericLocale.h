@@ -1,48 +1,24 @@
 #pragma once
-// The process's numbers in another locale for the life of the object, as a
-// desktop in that language gives them to the planner; the numbers it had
-// come back after. The comma-decimal one is de_DE.UTF-8, which
-// deps/install.sh generates.
-//
-// A test that needs the comma starts with REQUIRE_COMMA_LOCALE(name):
-// without the locale it skips on a developer's machine and fails under
-// CI=true.
+// The desktop's language for numbers, for the life of the object, as a
+// desktop in that language gives it to the planner (CNumberSeparators);
+// the language before comes back after. The separators come from the
+// language's own rules, so no locale need be generated on the machine.
 
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include "platform/text/CNumberSeparators.h"
 
 class CNumericLocale {
 public:
-    static constexpr const char* kComma = "de_DE.UTF-8";
+    static constexpr const char* kComma = "de_DE.UTF-8"; // decimal comma, point between thousands
+    static constexpr const char* kPoint = "en_GB.UTF-8"; // decimal point, comma between thousands
 
-    explicit CNumericLocale(const char* name)
+    explicit CNumericLocale(const char* name) : m_Before(CNumberSeparators::ChosenLanguage())
     {
-        const char* before = std::setlocale(LC_NUMERIC, nullptr);
-        m_Saved = before ? before : "C";
-        m_Active = std::setlocale(LC_NUMERIC, name) != nullptr;
+        CNumberSeparators::SetLanguage(name);
     }
-    ~CNumericLocale() { std::setlocale(LC_NUMERIC, m_Saved.c_str()); }
+    ~CNumericLocale() { CNumberSeparators::SetLanguage(m_Before); }
     CNumericLocale(const CNumericLocale&) = delete;
     CNumericLocale& operator=(const CNumericLocale&) = delete;
 
-    bool Active() const { return m_Active; }
-    static bool InCI()
-    {
-        const char* ci = std::getenv("CI");
-        return ci && std::strcmp(ci, "true") == 0;
-    }
-
 private:
-    std::string m_Saved;
-    bool m_Active = false;
+    CString m_Before;
 };
-
-#define REQUIRE_COMMA_LOCALE(name)                                                                                    \
-    CNumericLocale name(CNumericLocale::kComma);                                                                      \
-    if (!name.Active()) {                                                                                             \
-        if (CNumericLocale::InCI())                                                                                   \
-            FAIL() << CNumericLocale::kComma << " is missing: deps/install.sh generates it";                          \
-        GTEST_SKIP() << "no comma locale installed (deps/install.sh generates " << CNumericLocale::kComma << ")";     \
-    }

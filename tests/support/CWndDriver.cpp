@@ -1,5 +1,7 @@
 #include "tests/support/CWndDriver.h"
 
+#include "platform/ui/CWindowScale.h"
+
 #include "platform/ui/CKeyMap.h"
 #include "platform/ui/CWinApp.h"
 
@@ -150,7 +152,8 @@ void CWndDriver::SendMouse(CPoint screen, int button, int eventType, UINT modifi
         m_buttons |= static_cast<unsigned>(qtButton);
     else if (type == QEvent::MouseButtonRelease)
         m_buttons &= ~static_cast<unsigned>(qtButton);
-    QPointF global(screen.x, screen.y);
+    // The windows' pixels on the desktop, at the windows' own scale.
+    QPointF global(CWindowScale::ToDesktop(screen.x), CWindowScale::ToDesktop(screen.y));
     g_pointer = global;
     QPointF local = global - QPointF(widget->geometry().topLeft());
     qt_handleMouseEvent(window, local, global, Qt::MouseButtons(static_cast<int>(m_buttons)), qtButton, type,
@@ -163,7 +166,7 @@ void CWndDriver::MouseMoveOnScreen(CPoint screen, UINT modifiers)
 {
     // The window system drops a move to where the pointer already is (a new
     // window opened under it): the hand moves off and back, as a user's would.
-    if (g_pointer == QPointF(screen.x, screen.y))
+    if (g_pointer == QPointF(CWindowScale::ToDesktop(screen.x), CWindowScale::ToDesktop(screen.y)))
         SendMouse(CPoint(screen.x + 1, screen.y), Qt::NoButton, QEvent::MouseMove, modifiers);
     SendMouse(screen, Qt::NoButton, QEvent::MouseMove, modifiers);
 }

@@ -96,11 +96,14 @@ protected:
 
     // A single-line number box, whole or decimal, holding "12" with the
     // caret at its end.
-    void PlaceNumberBox(CTextBox& box, bool decimal)
+    // A box holding "12" with the caret at its end: a count box, an
+    // amount box (whole amounts) or a price box (decimal).
+    void PlaceNumberBox(CTextBox& box, bool decimal, bool amount = false)
     {
         Place(box, 91, 19, false);
         box.m_DigitsOnly = decimal ? 0 : 1;
         box.m_DecimalOnly = decimal ? 1 : 0;
+        box.m_WholeAmount = amount && !decimal ? 1 : 0;
         box.m_Text = "12";
         box.m_CaretIndex = box.m_SelectionEnd = 2;
     }

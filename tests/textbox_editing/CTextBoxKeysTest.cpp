@@ -92,6 +92,7 @@ TEST_F(TextBoxKeys, TypedCharactersComeFromTheUsersLayout)
 
 TEST_F(TextBoxKeys, DigitAndDecimalFilters)
 {
+    CNumericLocale language("C");
     const struct {
         const char* what;
         bool decimal;
@@ -111,7 +112,7 @@ TEST_F(TextBoxKeys, DigitAndDecimalFilters)
         {"paste", false, {Ctrl('V')}, "12", 2},
         {"undo still works", false, {Char('3'), Ctrl('Z')}, "12", 2},
         {"one point only", true, {Char('.'), Char('5'), Char('.')}, "12.5", 4},
-        {"the keypad's decimal key gives a point", true, {KeyPress{VK_DECIMAL, ","}}, "12.", 3},
+        {"the keypad's decimal key gives the decimal point", true, {KeyPress{VK_DECIMAL, ","}}, "12.", 3},
         {"a letter in a decimal box", true, {Char('a')}, "12", 2},
     };
     for (const auto& c : cases) {
@@ -126,49 +127,67 @@ TEST_F(TextBoxKeys, DigitAndDecimalFilters)
     }
 }
 
-// A decimal box takes one separator: the point, or the user's own comma. A
-// whole-number box takes none. Each refusal is told, and the digits typed
-// straight after a refused separator stay out until another key, so 12,50
-// never becomes 1250.
-TEST_F(TextBoxKeys, SeparatorsGoInOnceOrAreRefusedAloudWithoutJoiningDigits)
+// Separators as the desktop's language writes numbers. A count box takes
+// none; an amount box takes the grouping in threes and no decimal
+// separator; a price box takes the grouping and one decimal separator (and
+// the point where the grouping cannot explain it). Each refusal is told at
+// once, and the digits typed straight after a refused separator stay out
+// until another key, so 12,50 never becomes 1250.
+TEST_F(TextBoxKeys, SeparatorsGoInAsTheDesktopWritesNumbersOrAreRefusedAloud)
 {
-    REQUIRE_COMMA_LOCALE(comma);
-    const char* point = "C";
+    const char* c = "C";
+    const char* english = CNumericLocale::kPoint;
     const char* german = CNumericLocale::kComma;
+    const CString grouping = CNumberEntry::GroupingNotice().Left(40); // the example differs by language
+    enum Box { Count, Amount, Price };
     const struct {
         const char* what;
-        const char* locale;
-        bool decimal;
-        const char* typed;
+        const char* language;
+        Box kind;
+        const char* typed; // after "12"
         const char* expected;
-        const char* refusal; // null: none
+        CString refusal; // empty: none
     } cases[] = {
-        {"a comma in a whole box", point, false, ",50", "12", CNumberEntry::WHOLE_ONLY},
-        {"a point in a whole box", german, false, ".50", "12", CNumberEntry::WHOLE_ONLY},
-        {"a point in a decimal box", point, true, ".50", "12.50", nullptr},
-        {"a second point", point, true, ".5.0", "12.5", CNumberEntry::ONE_SEPARATOR},
-        {"a comma on a point desktop", point, true, ",50", "12", CNumberEntry::POINT_SEPARATOR},
-        {"a German comma", german, true, ",50", "12,50", nullptr},
-        {"a point on a German desktop", german, true, ".50", "12.50", nullptr},
-        {"a point after a German comma", german, true, ",5.0", "12,5", CNumberEntry::ONE_SEPARATOR},
+        {"a comma in a count box", c, Count, ",50", "12", CNumberEntry::WHOLE_ONLY},
+        {"a German point in a count box", german, Count, ".500", "12", CNumberEntry::WHOLE_ONLY},
+        {"thousands in English", english, Amount, ",000", "12,000", {}},
+        {"thousands in German", german, Amount, ".000", "12.000", {}},
+        {"thousands without a language", c, Amount, ",000,000", "12,000,000", {}},
+        {"an English decimal in an amount box", english, Amount, ".50", "12", CNumberEntry::WHOLE_ONLY},
+        {"a German decimal in an amount box", german, Amount, ",50", "12", CNumberEntry::WHOLE_ONLY},
+        {"a group of two", c, Amount, ",00,0", "12,00", grouping},
+        {"a first group of four", english, Amount, "34,", "1234", grouping},
+        {"a separator at once after another", english, Amount, ",,", "12,", grouping},
+        {"a point in a price box", c, Price, ".50", "12.50", {}},
+        {"a second point", c, Price, ".5.0", "12.5", CNumberEntry::ONE_SEPARATOR},
+        {"an English price", english, Price, ",345.67", "12,345.67", {}},
+        {"a decimal after a group of two", english, Price, ",34.5", "12,34", grouping},
+        {"a German price", german, Price, ".345,67", "12.345,67", {}},
+        {"a German comma", german, Price, ",50", "12,50", {}},
+        {"a point on a German desktop", german, Price, ".50", "12.50", {}},
+        {"a point after a German comma", german, Price, ",5.0", "12,5", CNumberEntry::ONE_SEPARATOR},
+        {"a comma where it neither groups nor decimals", "de_CH.UTF-8", Price, ",50", "12",
+         CNumberEntry::POINT_SEPARATOR},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        CNumericLocale locale(c.locale);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        CNumericLocale language(k.language);
         CTextBox box;
-        PlaceNumberBox(box, c.decimal);
+        PlaceNumberBox(box, k.kind == Price, k.kind == Amount);
         std::vector<CString> refusals;
-        for (const char* t = c.typed; *t; ++t) {
+        for (const char* t = k.typed; *t; ++t) {
             Press(box, Char(*t));
             CString refusal = box.TakeEntryRefusal();
             if (!refusal.IsEmpty())
-                refusals.push_back(refusal);
+                refusals.push_back(refusal.Left(k.refusal.GetLength()));
         }
-        EXPECT_EQ(box.m_Text, c.expected);
-        EXPECT_EQ(refusals, c.refusal ? std::vector<CString>{c.refusal} : std::vector<CString>{});
+        EXPECT_EQ(box.m_Text, k.expected);
+        EXPECT_EQ(refusals, k.refusal.IsEmpty() ? std::vector<CString>{} : std::vector<CString>{k.refusal});
     }
 
-    // Another key ends the hold; a selected separator may be typed over.
+    // Another key ends the hold; a selected separator may be typed over;
+    // the keypad's decimal key types the desktop's separator.
+    CNumericLocale language(german);
     CTextBox box;
     PlaceNumberBox(box, false);
     for (KeyPress key : {Char(','), Char('5'), KeyPress{VK_BACK}, Char('3')})
@@ -182,6 +201,9 @@ TEST_F(TextBoxKeys, SeparatorsGoInOnceOrAreRefusedAloudWithoutJoiningDigits)
     Press(box, Char(','));
     EXPECT_EQ(box.m_Text, "1,5");
     EXPECT_TRUE(box.TakeEntryRefusal().IsEmpty());
+    PlaceNumberBox(box, true);
+    Press(box, KeyPress{VK_DECIMAL, "."});
+    EXPECT_EQ(box.m_Text, "12,");
 }
 
 TEST_F(TextBoxKeys, ShiftHomeAndShiftEndSelectOnlyInASingleLineBox)

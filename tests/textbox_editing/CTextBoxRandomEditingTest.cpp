@@ -175,10 +175,12 @@ protected:
     }
 
     // Runs the steps of one seed; false after the first fault, reported.
+    // The box is emptied as a form empties it, whatever the seed before
+    // left in it.
     bool RunSeed(unsigned seed, int steps, bool multiLine)
     {
         Place(m_Box, 91, 100, multiLine);
-        SetText("", 0, 0);
+        m_Box.SetText("");
         g_ClipboardText.Empty();
         std::mt19937 random(seed);
         std::ostringstream log;
@@ -209,6 +211,18 @@ TEST_F(TextBoxRandomEditing, AnySequenceKeepsTheCaretInTheTextAndTheMarkupBalanc
     for (unsigned seed = 1; seed <= 60; ++seed) {
         if (!RunSeed(seed, 300, seed % 4 != 0))
             break; // one seed's story is enough to read
+    }
+}
+
+// The same steps, seed after seed in one box: an emptied box starts as a
+// new one, with no style, caret style, pending tag or undo step of the text
+// before (seed 100068 found a stray "</u><u>" after Ctrl+X on a box
+// emptied of underlined text).
+TEST_F(TextBoxRandomEditing, SeedAfterSeedInOneBoxEachStartsFromAnEmptyBox)
+{
+    for (unsigned seed = 100000; seed < 100470; ++seed) {
+        if (!RunSeed(seed, 300, seed % 4 != 0))
+            break;
     }
 }
 

@@ -119,3 +119,21 @@ TEST_F(TextBoxUndo, CaretOnlyStepsAndNoRedo)
     Press(Ctrl('Z')); // takes back "y"; the "x" undone before stays undone
     ExpectText("abc", 1);
 }
+
+// A box the form empties holds nothing of its text before: typing takes no
+// style of the old caret, and an undo cannot bring the old text back, even
+// when the box's own edits had emptied it already.
+TEST_F(TextBoxUndo, AnEmptiedBoxTakesNoStyleOrStepOfTheTextBefore)
+{
+    Select("", 0, 0);
+    m_Box.ToggleUnderline();
+    Type("ab");
+    m_Box.SelectAll();
+    Press(Ctrl('X'));
+    m_Box.SetText("");
+    Press(Ctrl('Z'));
+    ExpectText("", 0);
+    Type("c");
+    ExpectText("c", 1);
+    EXPECT_EQ(m_Box.m_UnderlineAtStart, 0);
+}
