@@ -14,12 +14,15 @@ const char NAME_TAKEN[] =
 // counts as taken, so nothing is written on a guess.
 bool IsNameTaken(const CString& name, const CString* oldName)
 {
-    CString sql = "SELECT COUNT(*) AS N FROM CostCategories WHERE Name='" + EscapeQuotes(name) + "'";
-    if (oldName)
-        sql += " AND Name<>'" + EscapeQuotes(*oldName) + "'";
+    std::string sql = "SELECT COUNT(*) AS N FROM CostCategories WHERE Name=?";
+    CDbParams params{name};
+    if (oldName) {
+        sql += " AND Name<>?";
+        params.push_back(*oldName);
+    }
     try {
         CDbRecordset recordset;
-        recordset.Open(g_MainConnection, sql.ToUtf8());
+        recordset.Open(g_MainConnection, sql, params);
         return recordset.IsEOF() || recordset.GetField("N").AsInteger() > 0;
     } catch (const CDbError&) {
         return true;

@@ -6,6 +6,7 @@
 #include "plan/budget/CBudgetSettings.h"
 #include "budget/CBudgetTrace.h"
 #include "plan/budget/CDefaultBudget.h"
+#include "plan/guests/CGuestReads.h"
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
 #include "data/DatabaseRoutines.h"
@@ -18,21 +19,14 @@
 namespace {
 
 // Every guest's shown name, read once per refresh. False when the guests
-// could not all be read.
+// could not all be read (the names read so far stay).
 bool ReadGuestNames(std::unordered_map<int, CString>& names)
 {
-    CDbRecordsetPtr guests;
-    try {
-        OpenRecordset(guests, "SELECT ID, FirstName, LastName FROM Guests");
-        for (; !guests->IsEOF(); guests->MoveNext()) {
-            SetCurrentRecordset(guests);
-            names[ReadFieldInt("ID")] = CString::Formatted("%s %s", ReadFieldString("FirstName"),
-                                                           ReadFieldString("LastName"));
-        }
-        return true;
-    } catch (const CDbError&) {
-        return false; // the names read so far stay
-    }
+    std::vector<CGuestName> guests;
+    const bool read = CGuestReads::Names(guests);
+    for (const CGuestName& guest : guests)
+        names[guest.m_ID] = CString::Formatted("%s %s", guest.m_FirstName, guest.m_LastName);
+    return read;
 }
 
 // The plan compares category names as SQLite's NOCASE does: ASCII letters
@@ -129,7 +123,7 @@ void frmBudget::LoadCostsInto(CCostCategoryRow& category, const CString& name, i
     std::vector<CCostRow> costs;
     CDbRecordsetPtr rows;
     try {
-        OpenRecordset(rows, "SELECT * FROM Costs WHERE CategoryID='" + EscapeQuotes(name) + "' ORDER BY Name, ID");
+        OpenRecordset(rows, "SELECT * FROM Costs WHERE CategoryID=? ORDER BY Name, ID", {name});
         for (; !rows->IsEOF(); rows->MoveNext()) {
             SetCurrentRecordset(rows);
             costs.push_back(ReadCost());

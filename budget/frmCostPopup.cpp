@@ -5,7 +5,7 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "textbox/CNumberEntry.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/guests/CGuestReads.h"
 
 namespace {
 
@@ -14,19 +14,6 @@ constexpr int MARK = 12;
 constexpr int MARK_X = 30;
 constexpr int GUEST_MARK_Y = 369;
 constexpr int TYPED_MARK_Y = 418;
-
-// Each walk runs alone: a failure ends that walk and the next one runs.
-void AddGuests(CDropDownPopup& list, const CString& sql)
-{
-    try {
-        CDbRecordset guests;
-        guests.Open(g_MainConnection, sql.ToUtf8());
-        for (; !guests.IsEOF(); guests.MoveNext())
-            list.AddItem(CString(guests.GetField("FirstName").text) + " " + CString(guests.GetField("LastName").text),
-                         static_cast<int>(guests.GetField("ID").AsInteger()));
-    } catch (const CDbError&) {
-    }
-}
 
 } // namespace
 
@@ -88,15 +75,8 @@ void frmCostPopup::BuildPayerList()
     CDropDownPopup& list = *Payer()->m_List;
     list.ResetContent();
     list.AddItem("Main Payer", PAYER_MAIN);
-    try {
-        CDbRecordset families;
-        families.Open(g_MainConnection, "SELECT * FROM Families ORDER BY FamilyName");
-        for (; !families.IsEOF(); families.MoveNext())
-            AddGuests(list, CString::Formatted("SELECT * FROM Guests WHERE FamilyID=%lld",
-                                               static_cast<long long>(families.GetField("ID").AsInteger())));
-    } catch (const CDbError&) {
-    }
-    AddGuests(list, "SELECT * FROM Guests WHERE FamilyID=0");
+    for (const CGuestName& guest : CGuestReads::NamesByFamily())
+        list.AddItem(guest.m_FirstName + " " + guest.m_LastName, guest.m_ID);
 }
 
 bool frmCostPopup::OnKeyDown(UINT key, UINT repeat, UINT flags)

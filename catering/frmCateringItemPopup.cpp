@@ -5,6 +5,7 @@
 
 #include "plan/catering/CCateringItem.h"
 #include "plan/catering/CChosenGuests.h"
+#include "plan/guests/CGuestReads.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "data/CMoney.h"
@@ -280,16 +281,9 @@ void frmCateringItemPopup::LoadGuests()
 {
     m_NotIncludedGuests.RemoveAll();
     m_IncludedGuests.RemoveAll();
-    CDbRecordsetPtr guests = CreateRecordset();
-    OpenRecordset(guests, "SELECT * FROM Guests WHERE Reception='Yes' OR EveningReception='Yes' "
-                          "ORDER BY LastName, FirstName");
-    for (; !guests->IsEOF(); guests->MoveNext()) {
-        SetCurrentRecordset(guests);
-        CGuestRecord guest;
-        guest.ReadFromCurrentRow();
-        guest.m_Shown = true;
-        m_NotIncludedGuests.Add(guest);
-    }
+    CGuestReads::ReceptionGuests(m_NotIncludedGuests);
+    for (int i = 0; i < m_NotIncludedGuests.GetSize(); ++i)
+        m_NotIncludedGuests[i].m_Shown = true;
     m_Chooser.Reset();
     if (m_IsEdit) {
         CDbRecordset item;

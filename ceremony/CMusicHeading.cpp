@@ -26,8 +26,9 @@ void CMusicHeading::LoadSongs(bool reception, int id, const CString& title, cons
     m_Selected = false;
     CDbRecordsetPtr songs;
     OpenRecordset(songs,
-                  CString::Formatted("SELECT * FROM %sMusicSongs WHERE CategoryID=%d ORDER BY MyIndex",
-                                     reception ? "Reception" : "Service", id));
+                  CString::Formatted("SELECT * FROM %sMusicSongs WHERE CategoryID=? ORDER BY MyIndex",
+                                     reception ? "Reception" : "Service"),
+                  {id});
     if (!songs)
         return;
     SetCurrentRecordset(songs);

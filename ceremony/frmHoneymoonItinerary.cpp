@@ -5,6 +5,7 @@
 
 #include "ceremony/CHoneymoonDays.h"
 #include "ceremony/frmHoneymoonDetails.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CSharedFonts.h"
@@ -98,22 +99,20 @@ void frmHoneymoonItinerary::LoadItinerary()
             value = value * 10 + (text.GetAt(i) - L'0');
         return value;
     };
-    CDbRecordsetPtr rows;
-    OpenRecordset(rows, "SELECT * FROM Settings WHERE Name='HoneymoonStartDate'");
-    SetCurrentRecordset(rows);
-    for (; rows && !rows->IsEOF(); rows->MoveNext()) {
-        m_StartDay = number(ReadFieldString("Value1"));
-        m_StartMonth = number(ReadFieldString("Value2"));
-        m_StartYear = number(ReadFieldString("Value3"));
+    std::vector<CSettingRow> settings;
+    CSettingsTable::Read("HoneymoonStartDate", settings);
+    for (const CSettingRow& row : settings) {
+        m_StartDay = number(row.m_Value1);
+        m_StartMonth = number(row.m_Value2);
+        m_StartYear = number(row.m_Value3);
     }
-    OpenRecordset(rows, "SELECT * FROM Settings WHERE Name='HoneymoonDuration'");
-    SetCurrentRecordset(rows);
-    for (; rows && !rows->IsEOF(); rows->MoveNext())
-        m_Duration = number(ReadFieldString("Value1"));
-    OpenRecordset(rows, "SELECT * FROM Settings WHERE Name='HoneymoonLocation'");
-    SetCurrentRecordset(rows);
-    for (; rows && !rows->IsEOF(); rows->MoveNext())
-        m_Location = ReadFieldString("Value1");
+    CSettingsTable::Read("HoneymoonDuration", settings);
+    for (const CSettingRow& row : settings)
+        m_Duration = number(row.m_Value1);
+    CSettingsTable::Read("HoneymoonLocation", settings);
+    for (const CSettingRow& row : settings)
+        m_Location = row.m_Value1;
+    CDbRecordsetPtr rows;
     OpenRecordset(rows, "SELECT * FROM HoneymoonItineraryItems ORDER BY DayDue, TimeHour, TimeMinute, ID");
     SetCurrentRecordset(rows);
     for (; rows && !rows->IsEOF(); rows->MoveNext()) {

@@ -3,6 +3,7 @@
 #include "framework/CFormattedTextPrinter.h"
 #include "ceremony/CPlannerHelp.h"
 #include "ceremony/frmComposeVows.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/BitmapRoutines.h"
@@ -98,16 +99,12 @@ bool frmVows::SeedVows()
 
 void frmVows::LoadVowText()
 {
-    CDbRecordsetPtr selected;
-    OpenRecordset(selected, "SELECT Value1 FROM Settings WHERE Name='VowsSelected'");
-    SetCurrentRecordset(selected);
-    for (; selected && !selected->IsEOF(); selected->MoveNext())
-        m_WhoseVow = ReadFieldString("Value1");
+    m_WhoseVow = CSettingsTable::LastValue("VowsSelected", m_WhoseVow);
     CTextBox* box = TextBox();
     box->m_Text.Empty();
     m_VowText.Empty();
     CDbRecordsetPtr vows;
-    OpenRecordset(vows, "SELECT * FROM Vows WHERE WhoseVow='" + EscapeQuotes(m_WhoseVow) + "'");
+    OpenRecordset(vows, "SELECT * FROM Vows WHERE WhoseVow=?", {m_WhoseVow});
     SetCurrentRecordset(vows);
     for (; vows && !vows->IsEOF(); vows->MoveNext()) {
         m_VowText = ReadFieldString("Vow");

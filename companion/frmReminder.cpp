@@ -97,11 +97,6 @@ void frmReminder::PlaceWindow()
     SetWindowPos(&wndTopMost, workArea.right - 320, workArea.bottom - kHeight, kWidth, kHeight, 0);
 }
 
-void frmReminder::OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql)
-{
-    OpenRecordsetOn(m_Connection, recordset, sql);
-}
-
 void frmReminder::OnShowWindow(BOOL, UINT) {}
 
 void frmReminder::OnTimer(UINT_PTR id)

@@ -8,7 +8,6 @@
 #include "data/CompanionName.h"
 
 #include "platform/db/CDbConnection.h"
-#include "platform/db/CDbRecordset.h"
 #include "platform/gdi/CFont.h"
 #include "platform/ui/CDialog.h"
 
@@ -57,9 +56,6 @@ private:
     bool OpenConnection();
     void CreateMissingSettings();
     void PlaceWindow();
-    void OpenRecordset(CDbRecordsetPtr& recordset, const CString& sql);
-    // The last Value1 of the Settings rows with this name; "" when none.
-    CString ReadSettingValue(const char* name);
     CString HeadingText(const CReminderMessage& message) const;
     void DrawMessage(CDC& dc, CDC& sprites, CReminderMessage& message);
 

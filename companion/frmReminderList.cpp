@@ -3,13 +3,13 @@
 #include "companion/frmReminder.h"
 
 #include "data/CDateUtil.h"
-#include "data/DatabaseRoutines.h"
+#include "data/CSettingsTable.h"
+#include "plan/checklist/CCheckListRows.h"
 #include "plan/checklist/CCheckListReminders.h"
 
 namespace {
 
 constexpr int kReminderCount = 3;
-const char* const kOffsetColumns[kReminderCount] = {"Reminder1", "Reminder2", "Reminder3"};
 const char* const kShownColumns[kReminderCount] = {"Reminder1Reminded", "Reminder2Reminded", "Reminder3Reminded"};
 
 } // namespace
@@ -28,84 +28,51 @@ int frmReminder::DaysUntilDue(int offset, int day, int month, int year)
     return static_cast<int>(days);
 }
 
-CString frmReminder::ReadSettingValue(const char* name)
-{
-    CString value;
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name));
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        value = ReadFieldString("Value1");
-    }
-    rs->Close();
-    return value;
-}
-
 void frmReminder::BuildReminderList()
 {
     m_CurrentMessage = 0;
     m_MessageCount = 0;
     m_Messages.clear();
 
-    CString reminders = ReadSettingValue("Reminders");
-    // Read as the planner stores it; nothing in the companion depends on it.
-    CString birthdays = ReadSettingValue("Birthdays");
-    (void)birthdays;
-    if (reminders != "Yes")
+    // Read as the planner stores it; the birthdays switch changes nothing here.
+    if (CSettingsTable::LastValue(m_Connection, "Reminders") != "Yes")
         return;
 
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT * FROM CheckListItems ORDER BY DateDueYear, DateDueMonth, DateDueDay");
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        if (ReadFieldInt("CompletedStatus") != 0)
-            continue;
-        int dueDay = ReadFieldInt("DateDueDay");
-        int dueMonth = ReadFieldInt("DateDueMonth");
-        int dueYear = ReadFieldInt("DateDueYear");
+    CCheckListRows::ForEach(m_Connection, CCheckListRows::Filter::All, [this](CCheckListRow& row) {
+        if (row.m_CompletedStatus != 0)
+            return;
         for (int n = 0; n < kReminderCount; ++n) {
-            int offset = ReadFieldInt(kOffsetColumns[n]);
-            // Only exactly 'No' is unshown: an empty or unreadable flag counts as shown.
-            if (offset == kUnset || ReadFieldString(kShownColumns[n]) != "No")
+            const int offset = row.m_Reminder[n];
+            if (offset == kUnset || row.m_ReminderShown[n])
                 continue;
-            int daysLeft = DaysUntilDue(offset, dueDay, dueMonth, dueYear);
+            int daysLeft = DaysUntilDue(offset, row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear);
             if (daysLeft == kUnset)
                 continue;
             CReminderMessage message;
             message.m_DaysLeft = daysLeft;
-            message.m_ItemName = ReadFieldString("ItemName");
-            message.m_Description = ReadFieldString("Description");
-            message.m_ItemID = ReadFieldInt("ID");
+            message.m_ItemName = row.m_ItemName;
+            message.m_Description = row.m_Description;
+            message.m_ItemID = row.m_ID;
             m_Messages.push_back(message);
             ++m_MessageCount;
             break; // one message per item
         }
-    }
-    rs->Close();
+    });
 }
 
 void frmReminder::MarkRemindersShown(int itemId)
 {
     // Read afresh: the planner may have changed the item since the list was
     // built, and today is taken now.
-    bool open[kReminderCount] = {false, false, false};
-    bool found = false;
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, CString::Formatted("SELECT * FROM CheckListItems WHERE ID=%i", itemId));
-    if (!rs->IsEOF()) {
-        SetCurrentRecordset(rs);
-        found = true;
-        int dueDay = ReadFieldInt("DateDueDay");
-        int dueMonth = ReadFieldInt("DateDueMonth");
-        int dueYear = ReadFieldInt("DateDueYear");
-        for (int n = 0; n < kReminderCount; ++n) {
-            int offset = ReadFieldInt(kOffsetColumns[n]);
-            open[n] = offset != kUnset && DaysUntilDue(offset, dueDay, dueMonth, dueYear) != kUnset;
-        }
-    }
-    rs->Close();
-    if (!found)
+    CCheckListRow row;
+    if (!CCheckListRows::ReadOne(m_Connection, itemId, row))
         return;
+    bool open[kReminderCount] = {false, false, false};
+    for (int n = 0; n < kReminderCount; ++n) {
+        const int offset = row.m_Reminder[n];
+        open[n] = offset != kUnset &&
+                  DaysUntilDue(offset, row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear) != kUnset;
+    }
     // Each statement waits out the busy timeout on its own; one that still
     // fails is dropped, and the reminder comes back on a later day.
     for (int n = 0; n < kReminderCount; ++n)

@@ -2,36 +2,28 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
+#include "data/CSettingsTable.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kReminders = "Reminders";
 constexpr const char* kBirthdays = "Birthdays";
+constexpr const char* kType = "GENERAL";
 
 // Raises CDbError when the read fails: a row that could not be seen is not
 // a missing row, and inserting one would make a second.
 bool RowExists(CDbConnection& connection, const char* name)
 {
-    CDbRecordset rs;
-    rs.Open(connection, "SELECT * FROM Settings WHERE Name=? AND Type='GENERAL'", {name});
-    return !rs.IsEOF();
-}
-
-void InsertRow(CDbConnection& connection, const char* name, const char* value)
-{
-    connection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', ?, ?)", {name, value});
+    return !CSettingsTable::Rows(connection, name, kType).empty();
 }
 
 bool IsOn(const char* name)
 {
-    CDbRecordsetPtr rs;
-    OpenRecordset(rs, "SELECT * FROM Settings WHERE Name=?", {name});
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        if (ReadFieldString("Value1") == "Yes")
-            return true;
-    }
-    return false;
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read(name, rows);
+    return std::any_of(rows.begin(), rows.end(), [](const CSettingRow& row) { return row.m_Value1 == "Yes"; });
 }
 
 } // namespace
@@ -41,9 +33,9 @@ void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
     try {
         if (RowExists(connection, kReminders))
             return;
-        InsertRow(connection, kReminders, "Yes");
+        CSettingsTable::AddRow(connection, kType, kReminders, {"Yes"});
         if (!RowExists(connection, kBirthdays))
-            InsertRow(connection, kBirthdays, "Yes");
+            CSettingsTable::AddRow(connection, kType, kBirthdays, {"Yes"});
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }
@@ -68,8 +60,8 @@ bool CSettingsSwitches::Save() const
         for (const auto& row : rows) {
             const char* value = row.on ? "Yes" : "No";
             if (!RowExists(g_MainConnection, row.name))
-                InsertRow(g_MainConnection, row.name, value);
-            g_MainConnection.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {value, row.name});
+                CSettingsTable::AddRow(g_MainConnection, kType, row.name, {value});
+            CSettingsTable::SetValues(g_MainConnection, row.name, {value});
         }
         transaction.Commit();
         return true;

@@ -1,6 +1,23 @@
 #include "data/CStartupSettings.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
+
+namespace {
+
+// One statement of its own: false (logged) when it failed.
+bool Store(const char* name, const std::vector<CString>& values)
+{
+    try {
+        CSettingsTable::SetValues(g_MainConnection, name, values);
+        return true;
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+        return false;
+    }
+}
+
+} // namespace
 
 bool CStartupSettings::RepairUnsetReminders()
 {
@@ -9,17 +26,15 @@ bool CStartupSettings::RepairUnsetReminders()
 
 bool CStartupSettings::MarkTitleScreenEntered()
 {
-    return ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+    return Store("TitleScreenEntered", {"1"});
 }
 
 bool CStartupSettings::MarkFeedbackAsked()
 {
-    return ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=1 WHERE Name='Feedback'");
+    return Store("Feedback", {"1"});
 }
 
 bool CStartupSettings::StorePlanStartDate(int day, int month, int year)
 {
-    return ExecuteSql(g_MainConnection,
-                      "UPDATE Settings SET Value1=?, Value2=?, Value3=? WHERE Name='WeddingPlanStartDate'",
-                      {QuotedNumber(day), QuotedNumber(month), QuotedNumber(year)});
+    return Store("WeddingPlanStartDate", CSettingsTable::DateValues(day, month, year));
 }

@@ -1,9 +1,25 @@
 #include "data/OnceADay.h"
 
 #include "data/CDateUtil.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 
 #include <optional>
+
+namespace {
+
+// A statement that fails is logged and dropped, as the rest still commits.
+template <class Statement>
+void RunLogged(Statement statement)
+{
+    try {
+        statement();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
+}
+
+} // namespace
 
 bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
 {
@@ -24,21 +40,17 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
         return false;
     }
     for (int i = 0; i < 3; ++i) {
-        bool seen = false;
-        CDbRecordsetPtr rs = CreateRecordset();
+        std::vector<CSettingRow> rows;
         // A row that could not be read is not a missing row: nothing is
         // written then, so no second row appears.
-        if (!OpenRecordsetOn(connection, rs, "SELECT * FROM Settings WHERE Name=?", {keys[i]}))
+        if (!CSettingsTable::Read(connection, keys[i], rows))
             return false;
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            SetCurrentRecordset(rs);
-            seen = true;
-            stored[i] = ReadFieldString("Value1").ToInt();
-        }
-        rs->Close();
-        if (!seen) {
-            ExecuteSql(connection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', ?, ?)",
-                       {keys[i], QuotedNumber(today[i])});
+        for (const CSettingRow& row : rows)
+            stored[i] = row.m_Value1.ToInt();
+        if (rows.empty()) {
+            RunLogged([&] {
+                CSettingsTable::AddRow(connection, "GENERAL", keys[i], {CString::Formatted("%i", today[i])});
+            });
             inserted = true;
         }
     }
@@ -49,7 +61,7 @@ bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
     if (stored[0] == today[0] && stored[1] == today[1] && stored[2] == today[2])
         return true;
     for (int i = 2; i >= 0; --i)
-        ExecuteSql(connection, "UPDATE Settings Set Value1=? WHERE Name=?", {today[i], keys[i]});
+        RunLogged([&] { CSettingsTable::SetValues(connection, keys[i], {CString::Formatted("%i", today[i])}); });
     (void)transaction->TryCommit();
     return false;
 }

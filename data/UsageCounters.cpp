@@ -27,6 +27,15 @@ const char* const kCounters[] = {
     "AllSeeingEye", "Articles", "PlanArticle", "HireSpecialists", "RunSearchSpecialists",
 };
 
+std::string LowerName(const std::string& name)
+{
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 } // namespace
 
 std::span<const char* const> UsageCounterNames()
@@ -69,4 +78,24 @@ void RecordMinuteUsed()
     }
     rs->Close();
     ExecuteSql(g_MainConnection, "UPDATE Hits Set MinutesUsed=?", {QuotedNumber(minutes + 1)});
+}
+
+int CUsageCounterRow::Value(const CString& column) const
+{
+    auto value = m_Values.find(LowerName(column.ToUtf8()));
+    return value == m_Values.end() ? 0 : value->second;
+}
+
+bool ReadUsageCounterRows(std::vector<CUsageCounterRow>& rows)
+{
+    rows.clear();
+    CDbRecordsetPtr rs = CreateRecordset();
+    if (!OpenRecordset(rs, "SELECT * FROM Hits"))
+        return false;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        CUsageCounterRow& row = rows.emplace_back();
+        for (const std::string& name : rs->FieldNames())
+            row.m_Values.emplace(LowerName(name), ReadFieldInt(*rs, name.c_str()));
+    }
+    return true;
 }

@@ -5,6 +5,9 @@
 #include "platform/text/CString.h"
 
 #include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 // Every counter the program records: first the ones the statistics upload
 // sends, in its order (it sends MinutesUsed, which is no counter, between
@@ -17,3 +20,13 @@ bool IsUsageCounter(const CString& name);
 void RecordHit(CString counter);
 // Adds one to the minutes the planner has been used (Hits.MinutesUsed).
 void RecordMinuteUsed();
+
+// One row of Hits as read: every column a whole number, found by its name
+// in any case; 0 for a column the row does not have.
+class CUsageCounterRow {
+public:
+    int Value(const CString& column) const;
+    std::unordered_map<std::string, int> m_Values; // by lower-cased name
+};
+// Every row of Hits in the order stored; false (logged) when the read failed.
+bool ReadUsageCounterRows(std::vector<CUsageCounterRow>& rows);

@@ -3,25 +3,42 @@
 #include "framework/CNotice.h"
 #include "data/DatabaseRoutines.h"
 
-int CHelpStages::Read(const CString& formName, int current)
+namespace {
+
+// The number of the last Help row found; current when none is found,
+// unreadable when the table cannot be read.
+int LastStage(const char* where, const CDbParams& params, int current, int unreadable)
 {
     CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, CString::Formatted("SELECT * FROM Help Where FormName='%s'", EscapeQuotes(formName)));
-    if (!rows->IsOpen())
-        return HELP_STAGE_NONE;
+    if (!OpenRecordset(rows, CString("SELECT * FROM Help WHERE ") + where, params))
+        return unreadable;
     int stage = current;
-    for (; !rows->IsEOF(); rows->MoveNext()) {
-        SetCurrentRecordset(rows);
-        stage = ReadFieldString("ShowHelp").ToInt();
-    }
+    for (; !rows->IsEOF(); rows->MoveNext())
+        stage = ReadFieldString(*rows, "ShowHelp").ToInt();
     return stage;
+}
+
+} // namespace
+
+int CHelpStages::Read(const CString& formName, int current)
+{
+    return LastStage("FormName=?", {formName}, current, HELP_STAGE_NONE);
+}
+
+int CHelpStages::ReadStageRow(const CString& formName)
+{
+    return LastStage("FormName=? AND HelpName='HelpStage'", {formName}, HELP_STAGE_OFFER, HELP_STAGE_NONE);
+}
+
+int CHelpStages::ReadNamed(const CString& helpName, int current)
+{
+    return LastStage("HelpName=?", {helpName}, current, current);
 }
 
 bool CHelpStages::Store(const CString& formName, int stage)
 {
-    return ExecuteSql(g_MainConnection,
-                      CString::Formatted("UPDATE Help SET ShowHelp='%i' WHERE FormName='%s' AND HelpName='HelpStage'",
-                                         stage, EscapeQuotes(formName)));
+    return ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp=? WHERE FormName=? AND HelpName='HelpStage'",
+                      {QuotedNumber(stage), formName});
 }
 
 void CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,

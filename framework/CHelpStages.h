@@ -24,6 +24,12 @@ public:
     // text that is no number reads 0); current when the form has no row;
     // HELP_STAGE_NONE when the table cannot be read.
     static int Read(const CString& formName, int current);
+    // The same from the form's "HelpStage" row alone (its other rows say
+    // other things): HELP_STAGE_OFFER when it has none.
+    static int ReadStageRow(const CString& formName);
+    // The number in the help rows of the name, whatever their form; current
+    // when there is none or the table cannot be read.
+    static int ReadNamed(const CString& helpName, int current);
     // Stores the stage; false when the row could not be written.
     static bool Store(const CString& formName, int stage);
     // Shows one stage text in a help box and stores the stage the screen

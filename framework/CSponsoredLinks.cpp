@@ -8,6 +8,7 @@
 #include "platform/files/CPaths.h"
 #include "platform/gdi/CDC.h"
 #include "platform/shell/ShellRoutines.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 
@@ -50,18 +51,13 @@ bool CSponsoredLinks::Load(const CString& featureKey, int x, int y, int height)
         return false;
 
     const CString bannerFolder = BannerFolder();
-    CString country;
-    CDbRecordsetPtr settings = CreateRecordset();
-    OpenRecordset(settings, "SELECT * FROM Settings WHERE Name='Country'");
-    for (; !settings->IsEOF(); settings->MoveNext()) {
-        SetCurrentRecordset(settings);
-        country = ReadFieldString("Value1");
-    }
+    const CString country = CSettingsTable::LastValue("Country");
 
     CDbRecordsetPtr adverts = CreateRecordset();
-    OpenAccountsRecordset(adverts, CString::Formatted("SELECT * FROM FeatureFormAds WHERE Active='Y' AND "
-                                                      "FeatureForm='%s' AND Country='%s' ORDER BY MyPosition",
-                                                      EscapeQuotes(featureKey), EscapeQuotes(country)));
+    OpenAccountsRecordset(adverts,
+                          "SELECT * FROM FeatureFormAds WHERE Active='Y' AND FeatureForm=? AND Country=? "
+                          "ORDER BY MyPosition",
+                          {featureKey, country});
     int previousPosition = 0;
     for (; !adverts->IsEOF(); adverts->MoveNext()) {
         SetCurrentRecordset(adverts);

@@ -1,29 +1,7 @@
 #include "guests/CGuestChangeSteps.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/frmConfirm.h"
-
-namespace {
-
-bool HasRow(const CString& sql)
-{
-    CDbRecordsetPtr recordset = CreateRecordset();
-    OpenRecordset(recordset, sql);
-    bool found = !recordset->IsEOF();
-    recordset->Close();
-    return found;
-}
-
-} // namespace
-
-CGuestPlaces CGuestChangeSteps::FindPlaces(int guestId)
-{
-    CGuestPlaces places;
-    places.m_Seated = HasRow(CString::Formatted("SELECT * FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
-    places.m_InParty = HasRow(CString::Formatted("SELECT * FROM WeddingPartyBrideGuests WHERE GuestID=%i", guestId)) ||
-                       HasRow(CString::Formatted("SELECT * FROM WeddingPartyGroomGuests WHERE GuestID=%i", guestId));
-    return places;
-}
+#include "plan/guests/CGuestPlaceFinder.h"
 
 CString CGuestChangeSteps::DeclineQuestion(const CGuestPlaces& places)
 {
@@ -55,7 +33,7 @@ bool CGuestChangeSteps::Confirm(const CString& question)
 
 bool CGuestChangeSteps::AskDeclinedRemovals(int guestId, CGuestPlaces& places)
 {
-    places = FindPlaces(guestId);
+    places = CGuestPlaceFinder::Find(guestId);
     CString question = DeclineQuestion(places);
     if (!question.IsEmpty() && !Confirm(question)) {
         places = CGuestPlaces();
@@ -67,7 +45,7 @@ bool CGuestChangeSteps::AskDeclinedRemovals(int guestId, CGuestPlaces& places)
 bool CGuestChangeSteps::AskUnseating(int guestId, CGuestPlaces& places)
 {
     places = CGuestPlaces();
-    places.m_Seated = HasRow(CString::Formatted("SELECT * FROM SeatingPlanSeats WHERE GuestID=%i", guestId));
+    places.m_Seated = CGuestPlaceFinder::IsSeated(guestId);
     if (places.m_Seated && !Confirm(UnseatQuestion())) {
         places = CGuestPlaces();
         return false;

@@ -4,10 +4,10 @@
 // wedding party, a guest no longer to be seated leaves the plan, a renamed
 // guest is renamed in the seats, the diets and the party places.
 //
-// Ask* looks the places up and asks the user; nothing is written. So an
-// edit asks everything first, and the plan's guest editing routines then
-// remove what the answers agreed to and rename the copies, with the guest's
-// row, in one change.
+// Ask* looks the places up (CGuestPlaceFinder) and asks the user; nothing
+// is written. So an edit asks everything first, and the plan's guest
+// editing routines then remove what the answers agreed to and rename the
+// copies, with the guest's row, in one change.
 
 #include "plan/guests/CGuestPlaces.h"
 
@@ -15,8 +15,6 @@
 
 class CGuestChangeSteps {
 public:
-    // A failed look-up counts as nothing found.
-    static CGuestPlaces FindPlaces(int guestId);
     // The question for declining a guest with these places; empty when the
     // guest holds none.
     static CString DeclineQuestion(const CGuestPlaces& places);

@@ -5,6 +5,7 @@
 #include "guests/frmAddFamily.h"
 #include "guests/frmAddFamilyMember.h"
 
+#include "framework/CHelpStages.h"
 #include "framework/CScreenArea.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
@@ -52,19 +53,7 @@ BOOL frmGuestList::OnInitDialog()
     m_ShiftDown = false;
     RecordHit("GuestList");
 
-    // Only the stage row: the same form's other rows say other things.
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT * FROM Help WHERE FormName='GuestList' AND HelpName='HelpStage'");
-    if (!rows->IsOpen()) {
-        m_HelpStage = HELP_STAGE_NONE;
-    } else {
-        m_HelpStage = HELP_STAGE_OFFER; // no row: the tutorial is offered
-        for (; !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
-            m_HelpStage = ReadFieldString("ShowHelp").ToInt();
-        }
-    }
-    rows->Close();
+    m_HelpStage = CHelpStages::ReadStageRow("GuestList");
 
     MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
     m_HasFrame = true;

@@ -1,5 +1,6 @@
 #include "online/CFeedList.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "plan/online/CFeedStore.h"
 
@@ -14,12 +15,15 @@ const char* const FILTER_CONDITIONS[] = {"", "ReadYet='Y'", "ReadYet='N'", "Favo
 
 } // namespace
 
-CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
-                                int filterIndex)
+CFeedList::CQuery CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
+                                          int filterIndex)
 {
     std::vector<CString> conditions;
-    if (!(category == "All Categories"))
-        conditions.push_back("Category='" + EscapeQuotes(category) + "'");
+    CDbParams params;
+    if (!(category == "All Categories")) {
+        conditions.push_back("Category=?");
+        params.push_back(category);
+    }
     if (filterIndex > 0 && filterIndex < static_cast<int>(std::size(FILTER_CONDITIONS)))
         conditions.push_back(FILTER_CONDITIONS[filterIndex]);
     CString sql = CString("SELECT * FROM ") + kind.m_Table;
@@ -31,7 +35,7 @@ CString CFeedList::ComposeQuery(const CFeedKind& kind, const CString& category, 
         sql += " ORDER BY Views DESC, ID";
     else
         sql += " ORDER BY Views DESC";
-    return sql;
+    return {sql, params};
 }
 
 void CFeedList::PrepareRememberedChoices() const
@@ -42,23 +46,16 @@ void CFeedList::PrepareRememberedChoices() const
 CFeedChoices CFeedList::RestoreRememberedChoices(CFeedChoices choices) const
 {
     try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, CString("SELECT * FROM Settings WHERE (Name='LastCategory' OR Name='LastSortBy' OR "
-                                  "Name='LastFilter') AND Type='") +
-                              m_Kind.m_SettingsType + "'");
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            const CString name = ReadFieldString(*rs, "Name");
-            const CString value = ReadFieldString(*rs, "Value1");
-            if (name == "LastCategory")
-                choices.m_Category = value;
-            else if (name == "LastSortBy")
-                choices.m_SortBy = value;
-            else if (name == "LastFilter")
-                choices.m_Filter = value;
+        for (const CSettingRow& row : CSettingsTable::RowsOfType(g_MainConnection, m_Kind.m_SettingsType)) {
+            if (row.m_Name == "LastCategory")
+                choices.m_Category = row.m_Value1;
+            else if (row.m_Name == "LastSortBy")
+                choices.m_SortBy = row.m_Value1;
+            else if (row.m_Name == "LastFilter")
+                choices.m_Filter = row.m_Value1;
         }
-        rs->Close();
-    } catch (...) {
-        // The drop-downs keep their own texts.
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e); // the drop-downs keep their own texts
     }
     return choices;
 }
@@ -84,7 +81,8 @@ void CFeedList::Load(const CFeedChoices& choices)
 
     try {
         CDbRecordsetPtr rs = CreateRecordset();
-        OpenForwardOnlyRecordset(rs, ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex));
+        const CQuery query = ComposeQuery(m_Kind, m_Category, m_SortBy, m_FilterIndex);
+        OpenForwardOnlyRecordset(rs, query.m_Sql, query.m_Params);
         for (; !rs->IsEOF(); rs->MoveNext()) {
             m_Entries.emplace_back();
             ++m_EntryCount;

@@ -4,6 +4,7 @@
 
 #include "online/CArticleListEntry.h"
 #include "online/CFeedKind.h"
+#include "platform/db/CDbValue.h"
 #include "platform/text/CString.h"
 
 #include <vector>
@@ -19,9 +20,13 @@ class CFeedList {
 public:
     explicit CFeedList(const CFeedKind& kind) : m_Kind(kind) {}
 
-    // The query for the choices; category text is quoted here.
-    static CString ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
-                                int filterIndex);
+    // The query for the choices, the category bound as its one value.
+    struct CQuery {
+        CString m_Sql;
+        CDbParams m_Params;
+    };
+    static CQuery ComposeQuery(const CFeedKind& kind, const CString& category, const CString& sortBy,
+                               int filterIndex);
 
     // Before the drop-downs exist: the three defaults when LastCategory is missing.
     void PrepareRememberedChoices() const;

@@ -6,7 +6,7 @@
 #include "framework/ProductSite.h"
 #include "platform/net/CInternetSession.h"
 #include "shell/frmSplash.h"
-#include "data/DatabaseRoutines.h"
+#include "data/CSettingsTable.h"
 #include "data/UsageCounters.h"
 
 #include <iterator>
@@ -41,31 +41,6 @@ std::vector<CString> SentColumns()
     return columns;
 }
 
-int CounterOrZero(const CString& column)
-{
-    try {
-        return ReadFieldInt(column);
-    } catch (...) {
-        return 0;
-    }
-}
-
-CString InstallationName()
-{
-    CString name;
-    try {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='UniqueName'");
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            SetCurrentRecordset(rs);
-            name = ReadFieldString("Value1");
-        }
-        rs->Close();
-    } catch (...) {
-        name.Empty();
-    }
-    return name;
-}
 
 // The reply is never read; a request without a reply object tells the
 // later steps to stay off the network.
@@ -84,22 +59,20 @@ void ReportInstallAndStats(frmSplash& splash)
     if (splash.m_TitleScreenEntered == FIRST_RUN)
         Announce(splash, "/Installed.php");
 
-    const CString name = net::PercentEncode(InstallationName());
+    const CString name = net::PercentEncode(CSettingsTable::LastValue("UniqueName"));
     const std::vector<CString> columns = SentColumns();
+    std::vector<CUsageCounterRow> rows;
+    ReadUsageCounterRows(rows);
     try {
-        CDbRecordsetPtr rows = CreateRecordset();
-        OpenRecordset(rows, "SELECT * FROM Hits");
-        for (; !rows->IsEOF(); rows->MoveNext()) {
-            SetCurrentRecordset(rows);
+        for (const CUsageCounterRow& row : rows) {
             CString query = "/DBUpdateStats.php?Stats=";
             for (std::size_t i = 0; i < SENT_CODES; ++i) {
                 const char* code = i < std::size(FIRST_GROUP) ? FIRST_GROUP[i] : SECOND_GROUP[i - std::size(FIRST_GROUP)];
-                query += CString::Formatted("%s%iE", code, i < columns.size() ? CounterOrZero(columns[i]) : 0);
+                query += CString::Formatted("%s%iE", code, i < columns.size() ? row.Value(columns[i]) : 0);
             }
             Announce(splash, query + "UQ" + name + "ENDHERE");
         }
-        rows->Close();
     } catch (...) {
-        // A failed read or request ends the loop.
+        // A failed request ends the loop.
     }
 }

@@ -1,23 +1,13 @@
 #include "online/CSplashDownloads.h"
 
-#include "data/DatabaseRoutines.h"
+#include "data/CAccountsSettings.h"
 
-CDownloadDate ReadAccountsDate(const char* prefix)
+CDownloadDate ReadAccountsDate(CAccountsDate which)
 {
-    CDownloadDate date;
-    try {
-        const CString name(prefix);
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenAccountsRecordset(rs, "SELECT * FROM Settings");
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            SetCurrentRecordset(rs);
-            date.m_Year = ReadFieldInt(name + "Year");
-            date.m_Month = ReadFieldInt(name + "Month");
-            date.m_Day = ReadFieldInt(name + "Day");
-        }
-        rs->Close();
-    } catch (...) {
-        date = CDownloadDate();
-    }
-    return date;
+    CAccountsSettings settings;
+    CAccountsSettings::Read(settings); // all 0 when it could not be read
+    if (which == CAccountsDate::Geography)
+        return {settings.m_GeographyLastUpdatedYear, settings.m_GeographyLastUpdatedMonth,
+                settings.m_GeographyLastUpdatedDay};
+    return {settings.m_LastUpdatedYear, settings.m_LastUpdatedMonth, settings.m_LastUpdatedDay};
 }

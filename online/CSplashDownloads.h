@@ -28,11 +28,12 @@ private:
     frmSplash& m_Splash;
 };
 
-// The accounts Settings row's date with the given column prefix
-// ("GeographyLastUpdated", "LastUpdated"); 0, 0, 0 when it cannot be read.
+// When the geography or the directory was last downloaded, as the accounts
+// database keeps it; 0, 0, 0 when it cannot be read.
 struct CDownloadDate {
     int m_Year = 0;
     int m_Month = 0;
     int m_Day = 0;
 };
-CDownloadDate ReadAccountsDate(const char* prefix);
+enum class CAccountsDate { Geography, Directory };
+CDownloadDate ReadAccountsDate(CAccountsDate which);

@@ -30,7 +30,7 @@ CString TestUserName()
 
 bool CSplashDownloads::UpdateFeatureAds()
 {
-    CDownloadDate since = ReadAccountsDate("LastUpdated");
+    CDownloadDate since = ReadAccountsDate(CAccountsDate::Directory);
     // After a program update every advert is asked for again.
     CString updated;
     if (RegReadString(kProgramKey, "Updated", &updated) == kRegOk && updated == "1")

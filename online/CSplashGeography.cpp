@@ -12,7 +12,7 @@
 
 bool CSplashDownloads::UpdateGeography()
 {
-    const CDownloadDate since = ReadAccountsDate("GeographyLastUpdated");
+    const CDownloadDate since = ReadAccountsDate(CAccountsDate::Geography);
     CInternetSession session;
     std::unique_ptr<CHttpFile> file =
         session.OpenURL(ProductSiteAddress() + CString::Formatted("/DBUpdateGeography.php?Year=%i&Month=%i&Day=%i",

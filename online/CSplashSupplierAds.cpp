@@ -20,7 +20,7 @@ namespace {
 bool CSplashDownloads::UpdateSupplierAds()
 {
     try {
-        const CDownloadDate since = ReadAccountsDate("LastUpdated");
+        const CDownloadDate since = ReadAccountsDate(CAccountsDate::Directory);
         CInternetSession session;
         std::unique_ptr<CHttpFile> file =
             session.OpenURL(ProductSiteAddress() + CString::Formatted("/DBUpdateAds.php?Year=%i&Month=%i&Day=%i",

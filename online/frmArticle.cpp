@@ -95,7 +95,7 @@ void frmArticle::LoadArticleText()
 {
     try {
         CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, CString::Formatted("SELECT * FROM Articles WHERE ID=%i", g_CurrentArticleID));
+        OpenRecordset(rs, "SELECT * FROM Articles WHERE ID=?", {g_CurrentArticleID});
         for (; !rs->IsEOF(); rs->MoveNext())
             m_ArticleText = ArticleText(ReadFieldString(*rs, "ArticleName"), ReadFieldString(*rs, "Author"),
                                         ReadFieldString(*rs, "ArticleText"));

@@ -1,7 +1,7 @@
 #include "seating/CSeatingGuest.h"
 
 #include "plan/catering/CMainMealOptions.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/guests/CGuestReads.h"
 
 void CSeatingGuest::SetFields(int id, const CString& firstName, const CString& lastName, int mealOption)
 {
@@ -14,20 +14,12 @@ void CSeatingGuest::SetFields(int id, const CString& firstName, const CString& l
 CSeatingFamily::CGroups CSeatingFamily::ReadGroups(const CMainMealOptions& options)
 {
     CGroups groups;
-    try {
-        CDbRecordset rs;
-        rs.Open(g_MainConnection,
-                "SELECT ID, FamilyID, FirstName, LastName FROM Guests WHERE SeatingRequired='Yes' AND "
-                "InvitationStatus<>'Declined' ORDER BY ID");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CSeatingGuest guest;
-            int id = ReadFieldInt(rs, "ID");
-            guest.SetFields(id, ReadFieldString(rs, "FirstName"), ReadFieldString(rs, "LastName"),
-                            options.OptionOf(id));
-            groups[ReadFieldInt(rs, "FamilyID")].push_back(guest);
-        }
-    } catch (const CDbError&) {
-        // The guests read so far stay.
+    std::vector<CSeatingGuestRow> rows;
+    CGuestReads::ToBeSeated(rows); // the guests read before a failure stay
+    for (const CSeatingGuestRow& row : rows) {
+        CSeatingGuest guest;
+        guest.SetFields(row.m_ID, row.m_FirstName, row.m_LastName, options.OptionOf(row.m_ID));
+        groups[row.m_FamilyID].push_back(guest);
     }
     return groups;
 }

@@ -1,7 +1,8 @@
 #include "seating/CSeatingPlanPrint.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/LineRoutines.h"
+#include "plan/guests/CGuestReads.h"
+#include "plan/seating/CSeatingTableOrder.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CPen.h"
 
@@ -52,21 +53,16 @@ void CSeatingPlanPrint::NumberTables()
 {
     for (int t = 0; t < m_Plan.m_TableCount; ++t)
         m_Plan.m_Tables[t].m_PrintNumber = 0;
-    try {
-        CDbRecordset rows;
-        rows.Open(g_MainConnection, CSeatingSheets::kTablesInOrder);
-        int number = 1;
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            const int id = ReadFieldInt(rows, "ID");
-            for (int t = 0; t < m_Plan.m_TableCount; ++t)
-                if (m_Plan.m_Tables[t].m_ID == id) {
-                    m_Plan.m_Tables[t].m_PrintNumber = number++;
-                    break;
-                }
-        }
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e); // the tables not reached print without a number
-    }
+    // The tables not read print without a number.
+    std::vector<CSeatingTableName> tables;
+    CSeatingTableOrder::Read(tables);
+    int number = 1;
+    for (const CSeatingTableName& table : tables)
+        for (int t = 0; t < m_Plan.m_TableCount; ++t)
+            if (m_Plan.m_Tables[t].m_ID == table.m_ID) {
+                m_Plan.m_Tables[t].m_PrintNumber = number++;
+                break;
+            }
 }
 
 CPoint CSeatingPlanPrint::DiagramOrigin() const
@@ -203,16 +199,8 @@ void CSeatingPlanPrint::PrintPlanSeats(const CSeatingTable& table)
 
 void CSeatingPlanPrint::ReadDietaryRequirements()
 {
-    m_Sheets.ForEachGuest([](CSeatingSheetGuest& guest) {
-        try {
-            CDbRecordset row;
-            row.Open(g_MainConnection, "SELECT SpecialDietaryRequirements FROM Guests WHERE ID=?", {guest.m_GuestID});
-            if (!row.IsEOF())
-                guest.m_DietaryText = ReadFieldString(row, "SpecialDietaryRequirements");
-        } catch (const CDbError& e) {
-            ReportDatabaseError(e);
-        }
-    });
+    m_Sheets.ForEachGuest(
+        [](CSeatingSheetGuest& guest) { CGuestReads::SpecialDietaryRequirements(guest.m_GuestID, guest.m_DietaryText); });
 }
 
 void CSeatingPlanPrint::Rule(int y, bool black)

@@ -1,6 +1,7 @@
 #include "seating/CSeatingPlanRecords.h"
 
 #include "plan/catering/CMainMealOptions.h"
+#include "plan/guests/CGuestReads.h"
 #include "seating/CSeatingGeometry.h"
 #include "data/DatabaseRoutines.h"
 
@@ -28,20 +29,14 @@ void CSeatingPlanRecords::LoadGuestPanel()
     // the panel loads. A failed read leaves every guest without an option.
     CMainMealOptions options;
     options.Load(g_MainConnection);
-    std::vector<std::pair<int, CString>> families;
-    try {
-        CDbRecordset rs;
-        rs.Open(g_MainConnection, "SELECT ID, FamilyName FROM Families ORDER BY FamilyName");
-        for (; !rs.IsEOF(); rs.MoveNext())
-            families.emplace_back(ReadFieldInt(rs, "ID"), ReadFieldString(rs, "FamilyName"));
-    } catch (const CDbError&) {
-        // The families read so far stay; the ungrouped guests still load.
-    }
+    // The families read before a failure stay; the ungrouped guests still load.
+    std::vector<CFamilyName> families;
+    CGuestReads::FamilyNames(families);
     // Every guest needing a seat in one read, grouped by family.
     const CSeatingFamily::CGroups groups = CSeatingFamily::ReadGroups(options);
-    for (const auto& [id, name] : families)
-        if (id != 0)
-            AddFamily(id, name, groups);
+    for (const CFamilyName& family : families)
+        if (family.m_ID != 0)
+            AddFamily(family.m_ID, family.m_FamilyName, groups);
     AddFamily(0, CSeatingFamily::kUngrouped, groups);
 }
 

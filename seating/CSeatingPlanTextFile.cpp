@@ -1,7 +1,7 @@
 #include "seating/CSeatingPlanTextFile.h"
 
-#include "plan/catering/CCateringItem.h"
-#include "data/DatabaseRoutines.h"
+#include "plan/catering/CMainMealOptions.h"
+#include "plan/diets/CDietReads.h"
 
 namespace {
 
@@ -20,40 +20,25 @@ void CSeatingPlanTextFile::PrintToTextFile()
 void CSeatingPlanTextFile::ReadDietaryCategories()
 {
     m_Sheets.ForEachGuest([](CSeatingSheetGuest& guest) {
-        try {
-            CDbRecordset categories;
-            categories.Open(g_MainConnection, "SELECT CategoryID FROM DietGuests WHERE GuestID=? ORDER BY CategoryID",
-                            {guest.m_GuestID});
-            for (; !categories.IsEOF(); categories.MoveNext())
-                guest.m_DietaryText += CString::Formatted("|%i|", ReadFieldInt(categories, "CategoryID"));
-        } catch (const CDbError& e) {
-            ReportDatabaseError(e);
-        }
+        std::vector<int> categoryIds;
+        CDietReads::CategoriesOfGuest(guest.m_GuestID, categoryIds);
+        for (int id : categoryIds)
+            guest.m_DietaryText += CString::Formatted("|%i|", id);
     });
-    try {
-        CDbRecordset categories;
-        categories.Open(g_MainConnection, "SELECT ID, Title FROM DietaryCategories ORDER BY MyIndex, ID");
-        for (; !categories.IsEOF(); categories.MoveNext())
-            m_Sheets.m_SheetDietCategories.Add({ReadFieldInt(categories, "ID"), ReadFieldString(categories, "Title")});
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-    }
+    std::vector<CDietCategoryTitle> categories;
+    CDietReads::Categories(categories);
+    for (const CDietCategoryTitle& category : categories)
+        m_Sheets.m_SheetDietCategories.Add({category.m_ID, category.m_Title});
 }
 
 // Only per-head items name a guest's meal; the key lists them as they were
 // added.
 void CSeatingPlanTextFile::ReadMealNames()
 {
-    try {
-        CDbRecordset items;
-        items.Open(g_MainConnection,
-                   "SELECT Name FROM CateringItems WHERE Type=? AND MainMealOption BETWEEN 1 AND 6 ORDER BY ID",
-                   {CCateringItem::kPerHead});
-        for (; !items.IsEOF(); items.MoveNext())
-            m_Sheets.m_SheetMealNames.Add(ReadFieldString(items, "Name"));
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
-    }
+    std::vector<CString> names;
+    CMainMealOptions::ReadMealNames(names);
+    for (const CString& name : names)
+        m_Sheets.m_SheetMealNames.Add(name);
 }
 
 void CSeatingPlanTextFile::WriteGuest(int number, const CSeatingSheetGuest& guest)

@@ -1,6 +1,7 @@
 #include "seating/CSeatingSheets.h"
 
 #include "data/DatabaseRoutines.h"
+#include "plan/seating/CSeatingTableOrder.h"
 
 #include <unordered_map>
 
@@ -43,17 +44,13 @@ void CSeatingSheets::ReadTables(const CSeatingPlanRecords& plan)
     m_SheetTables.RemoveAll();
     m_SheetDietCategories.RemoveAll();
     m_SheetMealNames.RemoveAll();
-    try {
-        CDbRecordset tables;
-        tables.Open(g_MainConnection, kTablesInOrder);
-        for (; !tables.IsEOF(); tables.MoveNext()) {
-            CSeatingSheetTable table;
-            table.m_ID = ReadFieldInt(tables, "ID");
-            table.m_TableName = ReadFieldString(tables, "TableName");
-            m_SheetTables.Add(table);
-        }
-    } catch (const CDbError& e) {
-        ReportDatabaseError(e);
+    std::vector<CSeatingTableName> tables;
+    CSeatingTableOrder::Read(tables);
+    for (const CSeatingTableName& name : tables) {
+        CSeatingSheetTable table;
+        table.m_ID = name.m_ID;
+        table.m_TableName = name.m_TableName;
+        m_SheetTables.Add(table);
     }
     // The seats of every table in one read; each guest's meal option is the
     // one its seat of that side shows on the plan (the first table's, when

@@ -24,9 +24,8 @@ struct CSeatingDietCategory {
 
 class CSeatingSheets {
 public:
-    // The tables in this order are numbered 1, 2, ... on the floor plan, the
-    // table sheets and in the text file.
-    static constexpr const char* kTablesInOrder = "SELECT * FROM SeatingPlanTables ORDER BY Y, X, ID";
+    // The tables are numbered 1, 2, ... on the floor plan, the table sheets
+    // and in the text file in the plan's order (CSeatingTableOrder).
 
     // "Unspecified", "Adult Main", ... "Child Special Diet" for the meal
     // options 0 to 6; empty for any other value.

@@ -17,11 +17,13 @@
 #include "shell/CStartupState.h"
 #include "shell/frmPlanBusy.h"
 #include "data/BirthdayRollOver.h"
+#include "data/CAccountsSettings.h"
 #include "data/CFolderWriteCheck.h"
 #include "data/CInstaller.h"
 #include "data/CStartupSettings.h"
 #include "data/CUpdateCheck.h"
 #include "data/CVersionUpgrade.h"
+#include "data/CSettingsTable.h"
 #include "data/CrashLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/LoggedSqlText.h"
@@ -270,10 +272,8 @@ void frmSplash::DetectFirstRun()
     try {
         bool read = ReadWhileBusy(plan, [&entered] {
             entered = FIRST_RUN;
-            CDbRecordset rs;
-            rs.Open(g_MainConnection, "SELECT Value1 FROM Settings WHERE Name='TitleScreenEntered'");
-            for (; !rs.IsEOF(); rs.MoveNext())
-                entered = ReadFieldString(rs, "Value1").ToInt();
+            for (const CSettingRow& row : CSettingsTable::Rows(g_MainConnection, "TitleScreenEntered"))
+                entered = row.m_Value1.ToInt();
         });
         if (!read) {
             m_PlanUnavailable = true;
@@ -318,21 +318,11 @@ void frmSplash::CountLaunch()
 
 void frmSplash::ReadLastDownloadDate()
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    CDbRecordsetPtr rs = CreateRecordset();
-    OpenAccountsRecordset(rs, "SELECT * FROM Settings");
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        SetCurrentRecordset(rs);
-        year = ReadFieldInt("LastUpdatedYear");
-        month = ReadFieldInt("LastUpdatedMonth");
-        day = ReadFieldInt("LastUpdatedDay");
-    }
-    rs->Close();
-    g_LastUpdateYear = year;
-    g_LastUpdateMonth = month;
-    g_LastUpdateDay = day;
+    CAccountsSettings accounts;
+    CAccountsSettings::Read(accounts);
+    g_LastUpdateYear = accounts.m_LastUpdatedYear;
+    g_LastUpdateMonth = accounts.m_LastUpdatedMonth;
+    g_LastUpdateDay = accounts.m_LastUpdatedDay;
     g_EyeFetched = false;
     g_ArticlesFetched = false;
 }

@@ -9,7 +9,7 @@
 #include "framework/CSkinStrips.h"
 #include "platform/ui/CPaintDC.h"
 #include "shell/CStartupState.h"
-#include "data/DatabaseRoutines.h"
+#include "data/CSettingsTable.h"
 #include "shell/CPopupTable.h"
 
 #include <algorithm>
@@ -111,13 +111,7 @@ void frmSplash::RunCountryStep()
         GenerateUniqueName();
         RunCountryChooser();
     } else {
-        CDbRecordsetPtr rs = CreateRecordset();
-        OpenRecordset(rs, "SELECT * FROM Settings WHERE Name='Country'");
-        for (; !rs->IsEOF(); rs->MoveNext()) {
-            SetCurrentRecordset(rs);
-            g_Country = ReadFieldString("Value1");
-        }
-        rs->Close();
+        g_Country = CSettingsTable::LastValue("Country", g_Country);
         if (g_Country == "9999")
             RunCountryChooser();
     }

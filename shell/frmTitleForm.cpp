@@ -10,6 +10,7 @@
 #include "framework/LinkOpening.h"
 #include "shell/SupportAddress.h"
 #include "data/CDateUtil.h"
+#include "data/CSettingsTable.h"
 #include "data/CStartupSettings.h"
 #include "shell/ScreenRoutines.h"
 #include "data/DatabaseRoutines.h"
@@ -85,15 +86,13 @@ const CHelpText TITLE_HELP[] = {
      "Let go of the left mouse button when you are happy with the window's new position."},
 };
 
-// Value1 of one Settings row, empty when there is none or the read fails.
-CString ReadSetting(const CString& where)
+// Value1 of the first Settings row of the name (and type), empty when there
+// is none or the read fails.
+CString ReadSetting(const char* name, const char* type = "")
 {
-    CDbRecordsetPtr recordset;
-    OpenRecordset(recordset, "SELECT * FROM Settings WHERE " + where);
-    if (!recordset || !recordset->IsOpen() || recordset->IsEOF())
-        return CString();
-    SetCurrentRecordset(recordset);
-    return ReadFieldString("Value1");
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read(name, rows, type);
+    return rows.empty() ? CString() : rows.front().m_Value1;
 }
 
 // A leading decimal integer; an empty or non-numeric text gives 0.
@@ -181,18 +180,14 @@ BOOL frmTitleForm::OnInitDialog()
 // question from the visits counted before this one.
 void frmTitleForm::ReadVisitSettings()
 {
-    m_TitleScreenEntered = LeadingInt(ReadSetting("Name='TitleScreenEntered'"));
-    g_Country = ReadSetting("Name='Country'");
+    m_TitleScreenEntered = LeadingInt(ReadSetting("TitleScreenEntered"));
+    g_Country = ReadSetting("Country");
 
     // A missing Feedback row asks nothing, so the question never repeats.
-    CString feedback = ReadSetting("Name='Feedback'");
-    int titleVisits = 0;
-    CDbRecordsetPtr hits;
-    OpenRecordset(hits, "SELECT * FROM Hits");
-    if (hits && hits->IsOpen() && !hits->IsEOF()) {
-        SetCurrentRecordset(hits);
-        titleVisits = ReadFieldInt("Title");
-    }
+    CString feedback = ReadSetting("Feedback");
+    std::vector<CUsageCounterRow> hits;
+    ReadUsageCounterRows(hits);
+    const int titleVisits = hits.empty() ? 0 : hits.front().Value("Title");
     if (titleVisits >= FEEDBACK_AFTER_VISITS && !feedback.IsEmpty() && LeadingInt(feedback) == FIRST_VISIT &&
         CStartupSettings::MarkFeedbackAsked())
         m_AskFeedback = true;
@@ -200,7 +195,7 @@ void frmTitleForm::ReadVisitSettings()
 
 void frmTitleForm::MarkPlanStartDate()
 {
-    if (ReadSetting("Name='WeddingPlanStartDate'") != NOT_YET_CHOSEN)
+    if (ReadSetting("WeddingPlanStartDate") != NOT_YET_CHOSEN)
         return;
     CDate today = CDateUtil::TodayUtc();
     CStartupSettings::StorePlanStartDate(today.day, today.month, today.year);
@@ -288,7 +283,7 @@ void frmTitleForm::OpenHelp()
 // The budget view is chosen once, before the budget first opens.
 void frmTitleForm::OpenBudget()
 {
-    if (ReadSetting("Type='COSTS' AND Name='ViewMode'") == NOT_YET_CHOSEN) {
+    if (ReadSetting("ViewMode", "COSTS") == NOT_YET_CHOSEN) {
         std::unique_ptr<frmBase> choice = CPopupTable::Create(POPUP_BUDGETVIEWCHOICE, this);
         if (!choice || choice->DoModal() != IDOK)
             return;

@@ -1,36 +1,16 @@
 #include "summary/frmBrideAndGroom.h"
 
-#include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "plan/summary/CBrideAndGroom.h"
-#include "summary/PlanRows.h"
-
-namespace {
-
-const char* const SIDES[] = {"WeddingPartyBrideGuests", "WeddingPartyGroomGuests"};
-
-// The name of the side's first group; the last row read wins.
-CString ReadName(const char* table, bool& found)
-{
-    CString name;
-    found = false;
-    ForEachPlanRow(CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table), [&] {
-        name = ReadFieldString("WeddingPartyGuestTitle");
-        found = true;
-    });
-    return name;
-}
-
-} // namespace
 
 frmBrideAndGroom::frmBrideAndGroom(CWnd* parent) : frmSetupPopup(parent) {}
 
 BOOL frmBrideAndGroom::OnInitDialog()
 {
-    bool found = false;
-    CString bride = ReadName(SIDES[0], found);
-    CString groom = ReadName(SIDES[1], found);
+    const CBrideAndGroomNames names = CBrideAndGroom::Read();
+    const CString& bride = names.m_Bride;
+    const CString& groom = names.m_Groom;
     InitSetupPopup("Enter Bride And Groom", 386, 206, "BRIDE & GROOM");
     if (!m_ElementsCreated) {
         AddLabel("Enter the name of the bride", 26, 74, 0);

@@ -4,10 +4,13 @@
 #include "summary/frmCheckList.h"
 
 #include "data/CDateUtil.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CScreenArea.h"
-#include "summary/PlanRows.h"
+#include "plan/checklist/CCheckListRows.h"
+
+#include <utility>
 
 namespace {
 
@@ -17,21 +20,17 @@ constexpr int LIST_BOTTOM = 536;
 constexpr int LIST_PAGE = 457;
 constexpr COLORREF TOOL_TIP_COLOUR = 0xC8FFFF;
 
-const char* const LOAD_STATEMENTS[] = {
-    "SELECT * FROM CheckListItems ORDER BY DateDueYear, DateDueMonth, DateDueDay, ID",
-    "SELECT * FROM CheckListItems WHERE CompletedStatus=1 ORDER BY DateDueYear, DateDueMonth, DateDueDay, ID",
-    "SELECT * FROM CheckListItems WHERE CompletedStatus=0 ORDER BY DateDueYear, DateDueMonth, DateDueDay, ID",
-};
-
 // Value1 to Value3 of the named Settings rows as numbers; the last row
 // read decides, and a failed read leaves the numbers as they were.
 void ReadSettingNumbers(const char* name, int& value1, int& value2, int& value3)
 {
-    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
-        value1 = ReadFieldString("Value1").ToInt();
-        value2 = ReadFieldString("Value2").ToInt();
-        value3 = ReadFieldString("Value3").ToInt();
-    });
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read(name, rows);
+    for (const CSettingRow& row : rows) {
+        value1 = row.m_Value1.ToInt();
+        value2 = row.m_Value2.ToInt();
+        value3 = row.m_Value3.ToInt();
+    }
 }
 
 } // namespace
@@ -145,17 +144,17 @@ void frmCheckList::LoadItems()
     if (m_Filter >= 0 && m_Filter <= 2) {
         CDate today = CDateUtil::TodayUtc();
         // A failed read keeps the tasks read so far.
-        ForEachPlanRowAsItComes(LOAD_STATEMENTS[m_Filter], [&] {
-            int year = ReadFieldInt("DateDueYear");
-            int month = ReadFieldInt("DateDueMonth");
-            int day = ReadFieldInt("DateDueDay");
-            int daysLeft = CDateUtil::DaysUntil(today, CDate{day, month, year});
-            CCheckListItem& item = m_Items.emplace_back();
-            item.SetFields(ReadFieldInt("ID"), ReadFieldString("ItemName"), ReadFieldString("Description"), year,
-                           month, day, daysLeft, ReadFieldInt("CompletedStatus"), ReadFieldString("MyNotes"),
-                           ReadFieldInt("Reminder2"), ReadFieldInt("Reminder3"));
-            item.m_DaysLeftTip.m_Owner = this;
-        });
+        CCheckListRows::ForEach(g_MainConnection, static_cast<CCheckListRows::Filter>(m_Filter),
+                                [&](CCheckListRow& row) {
+                                    const int daysLeft = CDateUtil::DaysUntil(
+                                        today, CDate{row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear});
+                                    CCheckListItem& item = m_Items.emplace_back();
+                                    item.SetFields(row.m_ID, std::move(row.m_ItemName), std::move(row.m_Description),
+                                                   row.m_DateDueYear, row.m_DateDueMonth, row.m_DateDueDay, daysLeft,
+                                                   row.m_CompletedStatus, std::move(row.m_MyNotes),
+                                                   row.m_Reminder[1], row.m_Reminder[2]);
+                                    item.m_DaysLeftTip.m_Owner = this;
+                                });
     }
     LayoutRows();
 }

@@ -1,13 +1,12 @@
 #include "summary/frmCheckListIntro.h"
 
 #include "data/CDateUtil.h"
-#include "data/DatabaseRoutines.h"
+#include "data/CSettingsTable.h"
 #include "plan/summary/CPlanSettings.h"
 #include "framework/BitmapRoutines.h"
 #include "framework/CDateLists.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
-#include "summary/PlanRows.h"
 
 namespace {
 
@@ -69,20 +68,21 @@ BOOL frmCheckListIntro::OnInitDialog()
 
 void frmCheckListIntro::LoadWeddingDate()
 {
-    ForEachPlanRow("SELECT * FROM Settings WHERE Name='WeddingDate'", [this] {
-        CString day = ReadFieldString("Value1");
-        if (day == "9999") {
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read("WeddingDate", rows);
+    for (const CSettingRow& row : rows) {
+        if (row.m_Value1 == "9999") {
             m_Day.Empty();
             m_Month.Empty();
             m_Year.Empty();
-            return;
+            continue;
         }
-        m_Day = day;
-        m_Year = ReadFieldString("Value3");
-        CString month = MonthName(ReadFieldString("Value2").ToInt());
+        m_Day = row.m_Value1;
+        m_Year = row.m_Value3;
+        CString month = MonthName(row.m_Value2.ToInt());
         if (!month.IsEmpty())
             m_Month = month;
-    });
+    }
 }
 
 void frmCheckListIntro::OnNext(int)

@@ -1,9 +1,9 @@
 #include "summary/frmEditCheckListItem.h"
 
+#include "plan/checklist/CCheckListRows.h"
 #include "plan/checklist/CCheckListTasks.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/LineBreakTags.h"
-#include "summary/PlanRows.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ std::array<bool, 3> frmEditCheckListItem::RearmedReminders(const CTaskInput& inp
     if (!rescheduled)
         return rearm;
     int reminder1 = NO_PRE_REMINDER;
-    ForEachPlanRow(CString::Formatted("SELECT Reminder1 FROM CheckListItems WHERE ID=%i", m_ItemID),
-                   [&] { reminder1 = ReadFieldInt("Reminder1"); });
+    CCheckListRow stored;
+    if (CCheckListRows::ReadOne(g_MainConnection, m_ItemID, stored))
+        reminder1 = stored.m_Reminder[0];
     const CDate due = CDateUtil::FirstRealDateFrom(input.m_Due);
     const CDate today = CDateUtil::TodayUtc();
     const int days[] = {reminder1, input.m_Reminder2, input.m_Reminder3};

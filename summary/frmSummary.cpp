@@ -4,11 +4,13 @@
 
 #include "data/CDateUtil.h"
 #include "data/CMoney.h"
-#include "data/DatabaseRoutines.h"
+#include "data/CSettingsTable.h"
 #include "data/UsageCounters.h"
+#include "framework/CHelpStages.h"
 #include "framework/CScreenArea.h"
 #include "framework/CSharedFonts.h"
-#include "summary/PlanRows.h"
+#include "plan/summary/CBrideAndGroom.h"
+#include "plan/summary/CSummaryFigures.h"
 
 namespace {
 
@@ -16,21 +18,14 @@ constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 constexpr int SHEET_LENGTH = 537;
 constexpr int SHEET_VISIBLE = 431;
 
-int CountRows(const char* sql)
-{
-    int count = 0;
-    ForEachPlanRow(sql, [&] { ++count; });
-    return count;
-}
-
 // Value1 of the named Settings rows unless it is the unset marker.
 void ReadSetting(const char* name, CString& value)
 {
-    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
-        CString stored = ReadFieldString("Value1");
-        if (stored != "9999")
-            value = stored;
-    });
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read(name, rows);
+    for (const CSettingRow& row : rows)
+        if (row.m_Value1 != "9999")
+            value = row.m_Value1;
 }
 
 void DrawTab(CDC* dc, const CRect& tab, COLORREF colour, int edgeY, int edgeLeft, int edgeRight)
@@ -101,8 +96,7 @@ BOOL frmSummary::OnInitDialog()
     m_ScrollBar.m_TrackLength = SHEET_VISIBLE;
     SetInitialFocus();
     m_ListRgn.CreateRectRgn(15, 100, 507, 531);
-    ForEachPlanRow("SELECT * FROM HELP WHERE HelpName='SummaryHelp'",
-               [this] { m_HelpStage = ReadFieldString("ShowHelp").ToInt(); });
+    m_HelpStage = CHelpStages::ReadNamed("SummaryHelp", m_HelpStage);
     LoadSponsoredLinks("SUMMARY", 518, 39, 507);
     UpdateScrollRange();
     return TRUE;
@@ -117,12 +111,9 @@ void frmSummary::UpdateScrollRange()
 
 void frmSummary::LoadSummary()
 {
-    m_BrideName.Empty();
-    ForEachPlanRow("SELECT * FROM WeddingPartyBrideGuests WHERE CategoryID=1",
-               [this] { m_BrideName = ReadFieldString("WeddingPartyGuestTitle"); });
-    m_GroomName.Empty();
-    ForEachPlanRow("SELECT * FROM WeddingPartyGroomGuests WHERE CategoryID=1",
-               [this] { m_GroomName = ReadFieldString("WeddingPartyGuestTitle"); });
+    const CBrideAndGroomNames names = CBrideAndGroom::Read();
+    m_BrideName = names.m_Bride;
+    m_GroomName = names.m_Groom;
     m_ServiceLocation = UNSPECIFIED;
     ReadSetting("ServiceLocation", m_ServiceLocation);
     m_ServiceConductedBy = UNSPECIFIED;
@@ -132,17 +123,13 @@ void frmSummary::LoadSummary()
     ReadSetting("OverallBudget", budget);
     m_OverallBudget = CMoney::ParseWhole(budget);
 
-    m_TotalGuests = m_AdultGuests = m_ChildGuests = 0;
-    ForEachPlanRow("SELECT * FROM Guests", [this] {
-        ++m_TotalGuests;
-        if (ReadFieldString("Child") == "Yes")
-            ++m_ChildGuests;
-        else
-            ++m_AdultGuests;
-    });
-    m_ServiceGuests = CountRows("SELECT * FROM Guests WHERE Service='Yes'");
-    m_ReceptionGuests = CountRows("SELECT * FROM Guests WHERE Reception='Yes'");
-    m_EveningGuests = CountRows("SELECT * FROM Guests WHERE EveningReception='Yes'");
+    const CGuestCounts guests = CSummaryFigures::CountGuests();
+    m_TotalGuests = guests.m_Total;
+    m_AdultGuests = guests.m_Adults;
+    m_ChildGuests = guests.m_Children;
+    m_ServiceGuests = guests.m_Service;
+    m_ReceptionGuests = guests.m_Reception;
+    m_EveningGuests = guests.m_Evening;
 
     m_HoneymoonLocation = UNSPECIFIED;
     ReadSetting("HoneymoonLocation", m_HoneymoonLocation);
@@ -180,14 +167,16 @@ CString frmSummary::DateText(int day, int month, int year)
 void frmSummary::FormatDate(const char* name, CString& text, int& day, int& month, int& year)
 {
     text = UNSPECIFIED;
-    ForEachPlanRow(CString::Formatted("SELECT * FROM Settings WHERE Name='%s'", name), [&] {
-        if (ReadFieldString("Value1") == "9999")
-            return;
-        day = ReadFieldString("Value1").ToInt();
-        month = ReadFieldString("Value2").ToInt();
-        year = ReadFieldString("Value3").ToInt();
+    std::vector<CSettingRow> rows;
+    CSettingsTable::Read(name, rows);
+    for (const CSettingRow& row : rows) {
+        if (row.m_Value1 == "9999")
+            continue;
+        day = row.m_Value1.ToInt();
+        month = row.m_Value2.ToInt();
+        year = row.m_Value3.ToInt();
         text = DateText(day, month, year);
-    });
+    }
 }
 
 void frmSummary::FormatWeddingDate()
@@ -204,12 +193,9 @@ void frmSummary::FormatHoneymoonStartDate()
 // fraction can be taken of it.
 void frmSummary::ComputeBudgetTrend()
 {
-    m_CostedSpend = 0;
-    std::int64_t budgeted = 0;
-    ForEachPlanRow("SELECT * FROM Costs WHERE ActualCost <> '0'", [&] {
-        m_CostedSpend = CMoney::Add(m_CostedSpend, static_cast<double>(CMoney::ParseWhole(ReadFieldString("ActualCost"))));
-        budgeted = CMoney::Add(budgeted, static_cast<double>(CMoney::ParseWhole(ReadFieldString("Budget"))));
-    });
+    const CCostedSpend costed = CSummaryFigures::CostedSpend();
+    m_CostedSpend = costed.m_Spent;
+    const std::int64_t budgeted = costed.m_Budgeted;
     m_CostedDifference = m_CostedSpend - budgeted;
     if (m_CostedSpend == budgeted || budgeted == 0)
         m_CostedFraction = 0;

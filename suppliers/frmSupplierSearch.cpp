@@ -3,6 +3,7 @@
 
 #include "suppliers/frmSupplierSearch.h"
 
+#include "data/CAccountsSettings.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CScreenArea.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int LIST_TOP = 130;
 constexpr int LIST_PAGE = 402;
-
-int ReadSettingID(const CDbRecordset& row, const char* column)
-{
-    return ReadFieldInt(row, column);
-}
 
 } // namespace
 
@@ -82,20 +78,11 @@ BOOL frmSupplierSearch::OnInitDialog()
 // The place of the last search, as far as it still exists.
 void frmSupplierSearch::PresetLocation()
 {
-    int countryID = 0;
-    int regionID = 0;
-    int countyID = 0;
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenAccountsRecordset(rows, "SELECT * FROM Settings");
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            countryID = ReadSettingID(*rows, "DefaultCountrySelection");
-            regionID = ReadSettingID(*rows, "DefaultInnerCountrySelection");
-            countyID = ReadSettingID(*rows, "DefaultCountyStateSelection");
-        }
-    } catch (const CDbError&) {
-        countryID = regionID = countyID = 0;
-    }
+    CAccountsSettings settings;
+    CAccountsSettings::Read(settings); // all 0 when it could not be read
+    const int countryID = settings.m_DefaultCountrySelection;
+    const int regionID = settings.m_DefaultInnerCountrySelection;
+    const int countyID = settings.m_DefaultCountyStateSelection;
     if (countryID != 0) {
         ShowCountryLocations(countryID);
         if (regionID != 0)

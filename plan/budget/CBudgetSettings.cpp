@@ -3,57 +3,21 @@
 #include "plan/PlanChange.h"
 
 #include "data/CMoney.h"
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
-
-#include <charconv>
-#include <string>
 
 namespace {
 
-// Value1 of the last row the query returns. Throws CDbError.
-bool LastValue(const char* sql, CString& value, const CDbParams& params = {})
-{
-    CDbRecordset recordset;
-    recordset.Open(g_MainConnection, sql, params);
-    bool found = false;
-    for (; !recordset.IsEOF(); recordset.MoveNext()) {
-        const CDbValue& field = recordset.GetField("Value1");
-        value = field.type == CDbValue::Text ? CString(field.text)
-                : field.IsNull()             ? CString()
-                                             : CString::Formatted("%lld", static_cast<long long>(field.AsInteger()));
-        found = true;
-    }
-    return found;
-}
+constexpr const char* kType = "COSTS";
 
-// The value a literal of the caller's statement spells: 'text' (quotes
-// doubled inside), a number, or NULL. Anything else fails the change.
-CDbParam LiteralValue(const CString& literal)
+// Value1 of the last row; false when there is none. Raises CDbError.
+bool LastValue(const CString& name, const CString& type, CString& value)
 {
-    const std::string text = literal.ToUtf8();
-    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') {
-        CString inner(text.substr(1, text.size() - 2));
-        inner.Replace("''", "'");
-        return inner;
-    }
-    if (literal.CompareNoCase("NULL") == 0)
-        return nullptr;
-    long long whole = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
-    if (error == std::errc() && end == text.data() + text.size())
-        return whole;
-    double real = 0;
-    auto [realEnd, realError] = std::from_chars(text.data(), text.data() + text.size(), real);
-    if (realError == std::errc() && realEnd == text.data() + text.size())
-        return real;
-    throw CDbError("no literal: " + text);
-}
-
-void StoreValueIn(CDbConnection& plan, const CString& name, const CDbParam& value)
-{
-    if (plan.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {value, name}) > 0)
-        return;
-    plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('COSTS', ?, ?)", {name, value});
+    const std::vector<CSettingRow> rows = CSettingsTable::Rows(g_MainConnection, name, type);
+    if (rows.empty())
+        return false;
+    value = rows.back().m_Value1;
+    return true;
 }
 
 } // namespace
@@ -62,7 +26,7 @@ bool CBudgetSettings::ReadWhole(const CString& name, std::int64_t& value)
 {
     CString text;
     try {
-        if (!LastValue("SELECT * FROM Settings WHERE Name=?", text, {name}))
+        if (!LastValue(name, CString(), text))
             return false;
     } catch (const CDbError&) {
         return false;
@@ -75,21 +39,23 @@ CString CBudgetSettings::ReadViewMode()
 {
     CString text;
     try {
-        LastValue("SELECT * FROM Settings WHERE Type='COSTS' AND Name='ViewMode'", text);
+        LastValue("ViewMode", kType, text);
     } catch (const CDbError&) {
         return "1";
     }
     return text;
 }
 
-bool CBudgetSettings::Store(const CString& name, const CString& literal)
+bool CBudgetSettings::Store(const CString& name, const CString& value)
 {
-    return RunPlanChange([&](CDbConnection& plan) { StoreIn(plan, name, literal); });
+    return RunPlanChange([&](CDbConnection& plan) { StoreIn(plan, name, value); });
 }
 
-void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CString& literal)
+void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CString& value)
 {
-    StoreValueIn(plan, name, LiteralValue(literal));
+    if (CSettingsTable::SetValues(plan, name, {value}) > 0)
+        return;
+    CSettingsTable::AddRow(plan, kType, name, {value});
 }
 
 bool CBudgetSettings::StoreOverall(std::int64_t total)
@@ -99,14 +65,14 @@ bool CBudgetSettings::StoreOverall(std::int64_t total)
 
 void CBudgetSettings::StoreOverallIn(CDbConnection& plan, std::int64_t total)
 {
-    StoreValueIn(plan, "OverallBudget", CMoney::Format(total));
+    StoreIn(plan, "OverallBudget", CMoney::Format(total));
 }
 
 bool CBudgetSettings::SetOverallBudget(const CString& typed)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='OverallBudget'", {typed});
-        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
+        CSettingsTable::SetValues(plan, "OverallBudget", {typed});
+        CSettingsTable::SetValues(plan, "BudgetScreenEntered", {"1"});
     });
 }
 
@@ -114,8 +80,7 @@ int CBudgetSettings::StoreViewMode(int mode)
 {
     int changed = 0;
     if (!RunPlanChange([&](CDbConnection& plan) {
-            changed = plan.Execute("UPDATE Settings SET Value1=? WHERE Type='COSTS' AND Name='ViewMode'",
-                                   {QuotedNumber(mode)});
+            changed = CSettingsTable::SetValues(plan, "ViewMode", {CString::Formatted("%i", mode)}, kType);
         }))
         return -1;
     return changed;

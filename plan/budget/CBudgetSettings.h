@@ -1,6 +1,7 @@
 #pragma once
 // The budget's rows of Settings: OverallBudget, BudgetScreenEntered and the
-// view mode ('1' four value columns, '2' costs only, '9999' not chosen).
+// view mode ('1' four value columns, '2' costs only, '9999' not chosen),
+// read and written through the data layer's Settings table.
 
 #include "platform/db/CDbConnection.h"
 #include "platform/text/CString.h"
@@ -14,12 +15,11 @@ public:
     static bool ReadWhole(const CString& name, std::int64_t& value);
     // The view mode's text: empty without a row, "1" when the read fails.
     static CString ReadViewMode();
-    // Sets Value1 to the value the literal spells as an SQL literal would
-    // ('5' the text, 1 the number), bound; a missing row is inserted with
-    // Type 'COSTS'. One change; false when the write failed.
-    static bool Store(const CString& name, const CString& literal);
+    // Sets Value1 to the value; a missing row is inserted with Type
+    // 'COSTS'. One change; false when the write failed.
+    static bool Store(const CString& name, const CString& value);
     // The same as a step of a larger change: raises CDbError.
-    static void StoreIn(CDbConnection& plan, const CString& name, const CString& literal);
+    static void StoreIn(CDbConnection& plan, const CString& name, const CString& value);
     // The overall budget the sheet's costs add up to, stored as its text.
     static bool StoreOverall(std::int64_t total);
     static void StoreOverallIn(CDbConnection& plan, std::int64_t total);

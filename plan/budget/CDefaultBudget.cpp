@@ -4,6 +4,7 @@
 #include "plan/budget/CBudgetSettings.h"
 
 #include "data/CMoney.h"
+#include "data/CSettingsTable.h"
 
 #include <climits>
 #include <cmath>
@@ -170,7 +171,7 @@ bool CDefaultBudget::Clear()
     return RunPlanChange([](CDbConnection& plan) {
         plan.Execute("DELETE FROM Costs");
         plan.Execute("DELETE FROM CostCategories");
-        plan.Execute("UPDATE Settings SET Value1='0' WHERE Name='OverallBudget'");
+        CSettingsTable::SetValues(plan, "OverallBudget", {"0"});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "plan/catering/CCateringItem.h"
 #include "plan/catering/CChosenGuests.h"
+#include "plan/PlanRows.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {
@@ -29,6 +30,13 @@ int CMainMealOptions::FromText(const CString& text)
         if (text == kTexts[option])
             return option;
     return kNone;
+}
+
+bool CMainMealOptions::ReadMealNames(std::vector<CString>& names)
+{
+    return ReadPlanRows("SELECT Name FROM CateringItems WHERE Type=? AND MainMealOption BETWEEN 1 AND 6 ORDER BY ID",
+                        {CCateringItem::kPerHead}, names,
+                        [](const CDbRecordset& row) { return ReadFieldString(row, "Name"); });
 }
 
 bool CMainMealOptions::Load(CDbConnection& connection)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 class CMainMealOptions {
 public:
@@ -20,6 +21,11 @@ public:
     static CString Text(int option);
     // The option a drop-down text chooses; any other text is 0.
     static int FromText(const CString& text);
+
+    // The names of the per-head items that hold an option, in the order
+    // they were added; false when the read failed (logged; those read
+    // before stay).
+    static bool ReadMealNames(std::vector<CString>& names);
 
     // Reads the per-head items that hold an option. False when the read
     // failed (every guest then has 0).

@@ -2,6 +2,7 @@
 
 #include "plan/PlanChange.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
 
@@ -12,10 +13,8 @@ namespace {
 bool IsFirstVisit()
 {
     try {
-        CDbRecordset marker;
-        marker.Open(g_MainConnection, "SELECT Value1 FROM Settings WHERE Name='VowsBeenInBefore'");
-        for (; !marker.IsEOF(); marker.MoveNext())
-            if (marker.GetField("Value1").AsText() == "9999")
+        for (const CSettingRow& row : CSettingsTable::Rows(g_MainConnection, "VowsBeenInBefore"))
+            if (row.m_Value1 == "9999")
                 return true;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
@@ -42,7 +41,7 @@ bool CVows::SeedOnFirstVisit(const CString& sample)
     if (!IsFirstVisit())
         return true;
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='VowsBeenInBefore'");
+        CSettingsTable::SetValues(plan, "VowsBeenInBefore", {"1"});
         if (HasRow(plan, "SELECT ID FROM Vows"))
             return;
         for (const char* person : {"Hers", "His"})
@@ -63,6 +62,6 @@ bool CVows::Store(const CString& whoseVow, const CString& text)
 bool CVows::Choose(const CString& whoseVow)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='VowsSelected'", {whoseVow});
+        CSettingsTable::SetValues(plan, "VowsSelected", {whoseVow});
     });
 }

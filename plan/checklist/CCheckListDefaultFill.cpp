@@ -3,12 +3,13 @@
 #include "plan/PlanChange.h"
 #include "plan/checklist/CheckListDefaults.h"
 
+#include "data/CSettingsTable.h"
 
 namespace {
 
 void StoreEntered(CDbConnection& plan)
 {
-    plan.Execute("UPDATE Settings SET Value1=1 WHERE Name='CheckListEntered'");
+    CSettingsTable::SetValues(plan, "CheckListEntered", {"1"});
 }
 
 } // namespace

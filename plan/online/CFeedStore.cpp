@@ -3,6 +3,7 @@
 #include "plan/PlanChange.h"
 #include "plan/online/StoredRows.h"
 
+#include "data/CSettingsTable.h"
 #include "data/ReplyReader.h"
 
 #include <string>
@@ -58,7 +59,7 @@ const char* const CHOICE_DEFAULTS[][2] = {{"LastCategory", "All Categories"},
 
 void RememberChoice(CDbConnection& plan, const CFeedTable& feed, const char* name, const CString& value)
 {
-    plan.Execute("UPDATE Settings SET Value1=? WHERE Type=? AND Name=?", {value, feed.m_SettingsType, name});
+    CSettingsTable::SetValues(plan, name, {value}, feed.m_SettingsType);
 }
 
 } // namespace
@@ -81,11 +82,10 @@ bool CFeedStore::SetMark(const CFeedTable& feed, int id, const char* column, boo
 bool CFeedStore::PrepareRememberedChoices(const CFeedTable& feed)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        if (RowExists(plan, "SELECT * FROM Settings WHERE Name='LastCategory' AND Type=?", {feed.m_SettingsType}))
+        if (!CSettingsTable::Rows(plan, "LastCategory", feed.m_SettingsType).empty())
             return;
         for (const auto& row : CHOICE_DEFAULTS)
-            plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES (?, ?, ?)",
-                         {feed.m_SettingsType, row[0], row[1]});
+            CSettingsTable::AddRow(plan, feed.m_SettingsType, row[0], {row[1]});
     });
 }
 

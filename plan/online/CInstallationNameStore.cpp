@@ -1,14 +1,14 @@
 #include "plan/online/CInstallationNameStore.h"
 
 #include "plan/PlanChange.h"
-#include "plan/online/StoredRows.h"
+#include "data/CSettingsTable.h"
 
 bool CInstallationNameStore::Store(const CString& name)
 {
     return RunPlanChange([&name](CDbConnection& plan) {
-        const char* sql = RowExists(plan, "SELECT * FROM Settings WHERE Name='UniqueName'")
-                              ? "UPDATE Settings SET Value1=? WHERE Name='UniqueName'"
-                              : "INSERT INTO Settings (Name, Value1) VALUES ('UniqueName', ?)";
-        plan.Execute(sql, {name});
+        if (CSettingsTable::Rows(plan, "UniqueName").empty())
+            CSettingsTable::AddRow(plan, CString(), "UniqueName", {name});
+        else
+            CSettingsTable::SetValues(plan, "UniqueName", {name});
     });
 }

@@ -1,6 +1,7 @@
 #include "plan/summary/CBrideAndGroom.h"
 
 #include "plan/PlanChange.h"
+#include "plan/PlanRows.h"
 
 #include "platform/db/CDbRecordset.h"
 #include "platform/text/CString.h"
@@ -8,6 +9,16 @@
 #include <string>
 
 namespace {
+
+const char* const kSides[] = {"WeddingPartyBrideGuests", "WeddingPartyGroomGuests"};
+
+CString ReadName(const char* table)
+{
+    CString name;
+    ForEachPlanRow(CString::Formatted("SELECT * FROM %s WHERE CategoryID=1", table),
+                   [&] { name = ReadFieldString("WeddingPartyGuestTitle"); });
+    return name;
+}
 
 bool HasFirstGroup(CDbConnection& plan, const char* table)
 {
@@ -28,6 +39,11 @@ void StoreName(CDbConnection& plan, const char* table, const CString& name)
 }
 
 } // namespace
+
+CBrideAndGroomNames CBrideAndGroom::Read()
+{
+    return {ReadName(kSides[0]), ReadName(kSides[1])};
+}
 
 bool CBrideAndGroom::Store(const CString& bride, const CString& groom)
 {

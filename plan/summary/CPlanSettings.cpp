@@ -2,6 +2,7 @@
 
 #include "plan/PlanChange.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 
 namespace {
@@ -15,13 +16,14 @@ bool RunOne(CDbConnection& connection, const char* sql, const CDbParams& params 
 
 bool CPlanSettings::StoreValue(const char* name, const CString& value)
 {
-    return RunOne(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name=?", {value, name});
+    return RunPlanChange([&](CDbConnection& plan) { CSettingsTable::SetValues(plan, name, {value}); });
 }
 
 bool CPlanSettings::StoreDate(const char* name, const CDate& date)
 {
-    return RunOne(g_MainConnection, "UPDATE Settings SET Value1=?, Value2=?, Value3=? WHERE Name=?",
-                  {QuotedNumber(date.day), QuotedNumber(date.month), QuotedNumber(date.year), name});
+    return RunPlanChange([&](CDbConnection& plan) {
+        CSettingsTable::SetValues(plan, name, CSettingsTable::DateValues(date.day, date.month, date.year));
+    });
 }
 
 bool CPlanSettings::MarkSummaryHelpShown()

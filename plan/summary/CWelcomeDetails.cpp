@@ -2,6 +2,7 @@
 
 #include "plan/PlanChange.h"
 
+#include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 
 #include <functional>
@@ -43,21 +44,21 @@ bool CWelcomeDetails::Store(const CString& name, const CString& role, const CStr
                             const CString& currency)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Name'", {name});
-        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='USER' AND Name='Role'", {role});
-        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Country'", {country});
-        plan.Execute("UPDATE SETTINGS SET Value1=? WHERE Type='WEDDING' AND Name='Currency'", {currency});
-        plan.Execute("UPDATE SETTINGS SET Value1='1' WHERE Type='TITLE' AND Name='TitleScreenEntered'");
+        CSettingsTable::SetValues(plan, "Name", {name}, "USER");
+        CSettingsTable::SetValues(plan, "Role", {role}, "USER");
+        CSettingsTable::SetValues(plan, "Country", {country}, "WEDDING");
+        CSettingsTable::SetValues(plan, "Currency", {currency}, "WEDDING");
+        CSettingsTable::SetValues(plan, "TitleScreenEntered", {"1"}, "TITLE");
         // The role is one of the program's own list, so it names its row.
         if (role == "Bride" || role == "Groom")
-            plan.Execute("UPDATE Settings SET Value1=? WHERE Name=?", {name, role});
+            CSettingsTable::SetValues(plan, role, {name});
     });
 }
 
 bool CWelcomeDetails::StoreCountry(const CString& country, int directorySelection)
 {
     const auto storeCountry = [&](CDbConnection& plan) {
-        plan.Execute("UPDATE Settings SET Value1=? WHERE Name='Country'", {country});
+        CSettingsTable::SetValues(plan, "Country", {country});
     };
     if (directorySelection <= 0)
         return RunPlanChange(storeCountry);

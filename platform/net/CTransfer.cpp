@@ -1,5 +1,7 @@
 #include "platform/net/CTransfer.h"
 
+#include "platform/wait/COutsideWait.h"
+
 #include "platform/net/CCurlLibrary.h"
 #include "platform/net/CInternetException.h"
 #include "platform/net/CNetLimits.h"
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace net {
 
@@ -247,18 +250,23 @@ void CTransfer::Wake()
         static_cast<QAbstractEventDispatcher*>(m_WakeTarget)->wakeUp();
 }
 
-// On the user-interface thread the wait runs the event loop without user
-// input, so windows repaint and timers run; elsewhere it simply blocks.
+// On the user-interface thread the wait runs the event loop, so windows
+// repaint and timers run, and drops what the couple clicks or types
+// meanwhile (a click that "did nothing" must not act once the site
+// answers); elsewhere it simply blocks.
 void CTransfer::Wait(const std::function<bool()>& ready)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (m_WakeTarget && app && QThread::currentThread() == app->thread()) {
+        std::optional<COutsideWait> waiting; // only once the answer keeps us waiting
         for (;;) {
             {
                 std::lock_guard<std::mutex> guard(m_Lock);
                 if (ready())
                     return;
             }
+            if (!waiting)
+                waiting.emplace();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         }
     }

@@ -1,6 +1,6 @@
 #include "platform/print/CPrintWait.h"
 
-#include "platform/ui/COutsideWait.h"
+#include "platform/wait/COutsideWait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

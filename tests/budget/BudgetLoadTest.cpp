@@ -121,6 +121,21 @@ TEST_F(LoadTest, PayersAreNamedFromTheGuestList)
     EXPECT_EQ(payers.m_Costs[3].m_PayerID, 0);
 }
 
+// A guest list that cannot be read says nothing about who is gone.
+TEST_F(LoadTest, WhileTheGuestsCannotBeReadAGuestPayerKeepsItsPayer)
+{
+    const int guest = static_cast<int>(
+        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Ann', 'Lee')"));
+    AddCategory("Payers", 0);
+    AddCost("Payers", "Cake", "0", "0", "0", guest);
+    Execute("ALTER TABLE Guests RENAME TO GuestsAside");
+    OpenBudget();
+    Execute("ALTER TABLE GuestsAside RENAME TO Guests");
+    const CCostRow& cake = Category(0).m_Costs[0];
+    EXPECT_EQ(cake.m_PayerID, guest);
+    EXPECT_NE(cake.m_PayerName, CString("Main Payer"));
+}
+
 TEST_F(LoadTest, ACostWhosePayerIsGoneEditsAsTheMainPayers)
 {
     const int gone = static_cast<int>(

@@ -74,16 +74,23 @@ TEST_F(CFeedListTest, TheQueryFollowsTheThreeChoices)
         {"All Categories", "Most Popular", 1, "SELECT * FROM AllSeeingEyeEntries WHERE ReadYet='Y' ORDER BY Views DESC"},
         {"All Categories", "most recent", 2, "SELECT * FROM AllSeeingEyeEntries WHERE ReadYet='N' ORDER BY Views DESC"},
         {"Beauty", "Most Popular", 3,
-         "SELECT * FROM AllSeeingEyeEntries WHERE Category='Beauty' AND Favourites='Y' ORDER BY Views DESC"},
+         "SELECT * FROM AllSeeingEyeEntries WHERE Category=? AND Favourites='Y' ORDER BY Views DESC"},
         {"Bride's", "Most Recent", 4,
-         "SELECT * FROM AllSeeingEyeEntries WHERE Category='Bride''s' AND StarRated='Y' ORDER BY DateAddedYear DESC, "
+         "SELECT * FROM AllSeeingEyeEntries WHERE Category=? AND StarRated='Y' ORDER BY DateAddedYear DESC, "
          "DateAddedMonth DESC, DateAddedDay DESC, ID"},
         {"all categories", "Most Popular", 0,
-         "SELECT * FROM AllSeeingEyeEntries WHERE Category='all categories' ORDER BY Views DESC, ID"},
+         "SELECT * FROM AllSeeingEyeEntries WHERE Category=? ORDER BY Views DESC, ID"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CFeedList::ComposeQuery(EyeFeed(), c.m_Category, c.m_SortBy, c.m_Filter).ToUtf8(), c.m_Sql);
-    EXPECT_EQ(CFeedList::ComposeQuery(ArticlesFeed(), "All Categories", "Most Popular", 0).ToUtf8(),
+    for (const Case& c : cases) {
+        const CFeedList::CQuery query = CFeedList::ComposeQuery(EyeFeed(), c.m_Category, c.m_SortBy, c.m_Filter);
+        EXPECT_EQ(query.m_Sql.ToUtf8(), c.m_Sql);
+        const bool allCategories = std::string(c.m_Category) == "All Categories";
+        ASSERT_EQ(query.m_Params.size(), allCategories ? 0u : 1u) << c.m_Category;
+        if (!allCategories) {
+            EXPECT_EQ(query.m_Params[0].AsText(), c.m_Category) << "the category is bound as it stands";
+        }
+    }
+    EXPECT_EQ(CFeedList::ComposeQuery(ArticlesFeed(), "All Categories", "Most Popular", 0).m_Sql.ToUtf8(),
               "SELECT * FROM Articles ORDER BY Views DESC, ID");
 }
 

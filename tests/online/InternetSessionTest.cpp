@@ -254,6 +254,29 @@ public:
     int m_Ticks = 0;
 };
 
+// Clicks and types on itself at its first tick, while the page is awaited.
+class CImpatientWnd : public CWnd {
+public:
+    void OnTimer(UINT_PTR) override
+    {
+        if (m_Tried)
+            return;
+        m_Tried = true;
+        CWndDriver driver(this);
+        driver.Click(CPoint(20, 20));
+        driver.PressKey('A', "a");
+    }
+    void OnLButtonDown(UINT, CPoint) override { ++m_Input; }
+    void OnLButtonUp(UINT, CPoint) override { ++m_Input; }
+    bool OnKeyDown(UINT, UINT, UINT) override
+    {
+        ++m_Input;
+        return true;
+    }
+    bool m_Tried = false;
+    int m_Input = 0;
+};
+
 } // namespace
 
 TEST_F(InternetSessionTest, WaitingOnTheWindowThreadKeepsTimersRunning)
@@ -272,6 +295,33 @@ TEST_F(InternetSessionTest, WaitingOnTheWindowThreadKeepsTimersRunning)
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(ReadAll(*file), "abcde");
     EXPECT_GE(wnd.m_Ticks, 5);
+    wnd.KillTimer(1);
+    wnd.DestroyWindow();
+}
+
+TEST_F(InternetSessionTest, InputMadeWhileAPageIsAwaitedIsDroppedNotHandledAfter)
+{
+    CWndDriver::EnsureApp();
+    CImpatientWnd wnd;
+    wnd.Create("waiting", 0, CRect(0, 0, 100, 100));
+    wnd.ShowWindow(SW_SHOW);
+    wnd.SetTimer(1, 20);
+    CFakeReply drip;
+    drip.m_Body = "abcde";
+    drip.m_DripMs = 100;
+    m_Site.Serve("/drip", drip);
+
+    CInternetSession session;
+    auto file = session.OpenURL(Url("/drip"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ReadAll(*file), "abcde");
+    CWndDriver::RunFor(50);
+    EXPECT_TRUE(wnd.m_Tried);
+    EXPECT_EQ(wnd.m_Input, 0) << "a click made during the wait acted";
+
+    CWndDriver driver(&wnd);
+    driver.Click(CPoint(30, 30));
+    EXPECT_EQ(wnd.m_Input, 2) << "after the wait the window takes clicks again";
     wnd.KillTimer(1);
     wnd.DestroyWindow();
 }

@@ -159,10 +159,10 @@ TEST_F(BudgetRoutinesTest, ARefusedWriteLeavesTheSheetAsItWas)
 
 TEST_F(BudgetRoutinesTest, TheBudgetSettingsAreStoredOrLeftAsTheyWere)
 {
-    ASSERT_TRUE(CBudgetSettings::Store("BudgetKillTest", "'5'"));
+    ASSERT_TRUE(CBudgetSettings::Store("BudgetKillTest", "5"));
     EXPECT_EQ(SettingValue("BudgetKillTest"), "5") << "a missing row is inserted";
     EXPECT_EQ(SettingValue("BudgetKillTest", "Type"), "COSTS");
-    ASSERT_TRUE(CBudgetSettings::Store("BudgetKillTest", "'6'"));
+    ASSERT_TRUE(CBudgetSettings::Store("BudgetKillTest", "6"));
     EXPECT_EQ(SettingValue("BudgetKillTest"), "6");
 
     ASSERT_TRUE(CBudgetSettings::SetOverallBudget("2500"));

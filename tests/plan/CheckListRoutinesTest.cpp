@@ -4,6 +4,7 @@
 
 #include "plan/checklist/CCheckListDefaultFill.h"
 #include "plan/checklist/CCheckListReminders.h"
+#include "plan/checklist/CCheckListRows.h"
 #include "plan/checklist/CCheckListTasks.h"
 #include "plan/checklist/CheckListDefaults.h"
 
@@ -133,3 +134,53 @@ TEST_F(CheckListRoutinesTest, ARefusedWriteStoresNothingOfTheChange)
 }
 
 } // namespace
+
+namespace {
+
+// "name" of each task the view gives, in its order, as "a,b,".
+std::string Names(CCheckListRows::Filter filter)
+{
+    std::string names;
+    CCheckListRows::ForEach(g_MainConnection, filter,
+                            [&](CCheckListRow& row) { names += row.m_ItemName.ToUtf8() + ","; });
+    return names;
+}
+
+} // namespace
+
+// The screen's views and the companion's list are one read: due order, a
+// day's tasks in the order added.
+TEST_F(CheckListRoutinesTest, EachViewReadsItsTasksInDueOrder)
+{
+    const struct {
+        const char* name;
+        CDate due;
+        bool done;
+    } tasks[] = {{"late", {1, 1, 2032}, false}, {"first", {5, 6, 2030}, true},
+                 {"same day A", {9, 9, 2031}, false}, {"same day B", {9, 9, 2031}, true}};
+    for (const auto& task : tasks) {
+        const int id = CCheckListTasks::Add(task.name, "", task.due, 9999, 9999);
+        if (task.done) {
+            ASSERT_TRUE(CCheckListTasks::SetCompleted(id, true));
+        }
+    }
+    EXPECT_EQ(Names(CCheckListRows::Filter::All), "first,same day A,same day B,late,");
+    EXPECT_EQ(Names(CCheckListRows::Filter::Completed), "first,same day B,");
+    EXPECT_EQ(Names(CCheckListRows::Filter::NotCompleted), "same day A,late,");
+}
+
+TEST_F(CheckListRoutinesTest, OneTaskIsReadAsStoredNow)
+{
+    const int id = CCheckListTasks::Add("Cake", "Three tiers", CDate{2, 3, 2031}, 7, 9999);
+    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder1=14, Reminder2Reminded='Yes' WHERE ID=?", {id});
+    CCheckListRow row;
+    ASSERT_TRUE(CCheckListRows::ReadOne(g_MainConnection, id, row));
+    EXPECT_EQ(row.m_ItemName + "|" + row.m_Description, CString("Cake|Three tiers"));
+    EXPECT_EQ(CString::Formatted("%i/%i/%i %i %i %i", row.m_DateDueDay, row.m_DateDueMonth, row.m_DateDueYear,
+                                 row.m_Reminder[0], row.m_Reminder[1], row.m_Reminder[2]),
+              CString("2/3/2031 14 7 9999"));
+    EXPECT_EQ(CString::Formatted("%i%i%i", row.m_ReminderShown[0], row.m_ReminderShown[1], row.m_ReminderShown[2]),
+              CString("010"));
+    ASSERT_TRUE(CCheckListTasks::Remove(id));
+    EXPECT_FALSE(CCheckListRows::ReadOne(g_MainConnection, id, row));
+}

@@ -1,7 +1,7 @@
 // While the program waits on something outside, what the user does on its
 // windows is dropped, never handled after the wait, and the wait shows.
 
-#include "platform/ui/COutsideWait.h"
+#include "platform/wait/COutsideWait.h"
 #include "tests/platform_ui/CRecordingDialog.h"
 #include "tests/support/CWndDriver.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/COutsideWait.h"
+#include "platform/wait/COutsideWait.h"
 
 #include <QCoreApplication>
 #include <QCursor>
