@@ -81,11 +81,12 @@ public:
         Line(what, name, barMs, yardstickName, yardstick, barRatio);
     }
 
-    // The same measure at 4 x the rows against its figure at the usual size.
+    // The same measure at more rows against its figure at fewer (by default
+    // 4 x the rows against the usual size).
     void Growth(const std::string& what, const std::string& largeName, const std::string& usualName,
-                double barRatio, double barMs = NO_BAR)
+                double barRatio, double barMs = NO_BAR, const std::string& smaller = "at the usual size")
     {
-        Line(what, largeName, barMs, usualName, "at the usual size", barRatio);
+        Line(what, largeName, barMs, usualName, smaller, barRatio);
     }
 
     // 0 when every bar was met; lists what was MISSED on the error stream.

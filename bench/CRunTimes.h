@@ -54,3 +54,5 @@ public:
 #define TIMED_BENCHMARK(body) TIMED_BENCHMARK_EXPAND(__LINE__, body, false)
 // The same for a benchmark run at both sizes (its argument is the size).
 #define TIMED_BENCHMARK_BY_SIZE(body) TIMED_BENCHMARK_EXPAND(__LINE__, body, true)->Apply(AtBothSizes)
+// The same at the usual size, 4 x and 10 x (see CTwoSizes.h).
+#define TIMED_BENCHMARK_BY_THREE_SIZES(body) TIMED_BENCHMARK_EXPAND(__LINE__, body, true)->Apply(AtThreeSizes)

@@ -2,7 +2,7 @@
 // back to the external documents (create, load, first paint, destroy the
 // old one). Bar: a median of 50 ms. Opening the address book (create,
 // load, first paint, destroy), a full repaint and its read measured again
-// on plans of 1,000 and 4,000 addresses, against the bars on growth.
+// on plans of 1,000, 4,000 and 10,000 addresses, against the bars on growth.
 
 #include "CFullRepaint.h"
 #include "CBarReport.h"
@@ -134,9 +134,9 @@ void BM_AddressBookReadBySize(benchmark::State& state)
 }
 
 TIMED_BENCHMARK(BM_SwitchToAddressBook)->Unit(benchmark::kMillisecond)->Repetitions(9);
-TIMED_BENCHMARK_BY_SIZE(BM_AddressBookSwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_AddressBookRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_AddressBookReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_AddressBookSwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_AddressBookRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_AddressBookReadBySize);
 
 } // namespace
 
@@ -147,6 +147,7 @@ int main(int argc, char** argv)
     report.Time("switching between the address book (500 addresses) and the documents", "BM_SwitchToAddressBook",
                 SWITCH_BAR_MS);
     ReportBothSizes(report, {"address book (1,000 / 4,000 addresses)", "BM_AddressBookSwitchBySize",
-                             "BM_AddressBookRepaintBySize", "BM_AddressBookReadBySize"});
+                             "BM_AddressBookRepaintBySize", "BM_AddressBookReadBySize",
+                             "address book (4,000 / 10,000 addresses)"});
     return report.Status();
 }

@@ -2,8 +2,8 @@
 // paid by guests. The bars: reloading the sheet at most 3 x the bare SQLite
 // read of the same rows; opening it (create, load, first paint) at most
 // 20 ms; a full repaint after a wheel step at most 2 ms and at most 20 plain
-// full-frame copies measured in the same run. The three again at 4 x the
-// rows (800 costs in 80 categories), against the bars on growth.
+// full-frame copies measured in the same run. The three again at 4 x and
+// 10 x the rows (800 and 2,000 costs), against the bars on growth.
 
 #include "CBareSqliteRead.h"
 #include "CBarReport.h"
@@ -131,11 +131,11 @@ void BM_RepaintAfterWheel(benchmark::State& state)
     }
 }
 
-TIMED_BENCHMARK_BY_SIZE(BM_OpenBudget);
-TIMED_BENCHMARK_BY_SIZE(BM_RepaintAfterWheel);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_OpenBudget);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_RepaintAfterWheel);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_BareBudgetRead)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-TIMED_BENCHMARK_BY_SIZE(BM_ReloadBudget);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_ReloadBudget);
 
 } // namespace
 
@@ -145,6 +145,7 @@ int main(int argc, char** argv)
     report.Read("budget reload of 200 costs in 20 categories", "BM_ReloadBudget/1", "BM_BareBudgetRead");
     report.Time("budget load and first paint", "BM_OpenBudget/1", 20.0);
     report.Repaint("budget repaint after a wheel step", "BM_RepaintAfterWheel/1");
-    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget"});
+    ReportBothSizes(report, {"budget (200 / 800 costs)", "BM_OpenBudget", "BM_RepaintAfterWheel", "BM_ReloadBudget",
+                             "budget (800 / 2,000 costs)"});
     return report.Status();
 }

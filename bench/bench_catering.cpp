@@ -3,7 +3,7 @@
 // Switching to it (create, load, first paint, destroy): median at most
 // 50 ms. Its full repaint: median at most 2 ms and at most 20 plain
 // full-frame copies measured in the same run. The switch, the repaint and
-// the read of its items measured again on plans of 1,000 and 4,000 guests
+// the read of its items measured again on plans of 1,000, 4,000 and 10,000 guests
 // (four per-head items choosing 60 % of them), against the bars on growth.
 
 #include "CFullRepaint.h"
@@ -148,9 +148,9 @@ void BM_CateringReadBySize(benchmark::State& state)
 TIMED_BENCHMARK(BM_SwitchToCatering)->Unit(benchmark::kMillisecond)->Repetitions(9);
 TIMED_BENCHMARK(BM_CateringRepaint)->Unit(benchmark::kMillisecond)->Repetitions(9);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(9);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringSwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_CateringReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringSwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CateringReadBySize);
 
 } // namespace
 
@@ -160,6 +160,7 @@ int main(int argc, char** argv)
     report.Time("switching to catering (12 items, 40 tables, 500 guests)", "BM_SwitchToCatering", 50.0);
     report.Repaint("catering full repaint", "BM_CateringRepaint");
     ReportBothSizes(report, {"catering (1,000 / 4,000 guests)", "BM_CateringSwitchBySize", "BM_CateringRepaintBySize",
-                             "BM_CateringReadBySize"});
+                             "BM_CateringReadBySize",
+                             "catering (4,000 / 10,000 guests)"});
     return report.Status();
 }

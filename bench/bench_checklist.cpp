@@ -2,8 +2,8 @@
 // some with two-line descriptions. Creating the screen, loading it and
 // painting it once, then destroying it: a median of at most 20 ms. Reading
 // its tasks: at most 3 x the bare SQLite read of the same rows. The open,
-// a full repaint and the read again at 4 x the tasks (1,200), against the
-// bars on growth.
+// a full repaint and the read again at 4 x and 10 x the tasks (1,200 and
+// 3,000), against the bars on growth.
 
 #include "CFullRepaint.h"
 #include "CBareSqliteRead.h"
@@ -122,9 +122,9 @@ void BM_CheckListRepaint(benchmark::State& state)
 }
 
 TIMED_BENCHMARK(BM_BareCheckListRead)->Unit(benchmark::kMillisecond)->Repetitions(10);
-TIMED_BENCHMARK_BY_SIZE(BM_CheckListRead);
-TIMED_BENCHMARK_BY_SIZE(BM_CheckListOpen);
-TIMED_BENCHMARK_BY_SIZE(BM_CheckListRepaint);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CheckListRead);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CheckListOpen);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_CheckListRepaint);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     report.Time("check list of 300 tasks, create, load and first paint", "BM_CheckListOpen/1", 20.0);
     report.Repaint("check list of 300 tasks, every tenth expanded, full repaint", "BM_CheckListRepaint/1");
     ReportBothSizes(report, {"check list (300 / 1,200 tasks)", "BM_CheckListOpen", "BM_CheckListRepaint",
-                             "BM_CheckListRead"});
+                             "BM_CheckListRead",
+                             "check list (1,200 / 3,000 tasks)"});
     return report.Status();
 }

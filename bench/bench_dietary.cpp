@@ -1,7 +1,7 @@
 // The dietary requirements screen on a plan of 500 guests, 300 of them
 // filed in 10 categories. Switching to it (create, load, first paint,
 // destroy): median at most 50 ms. The switch, a full repaint and the read
-// of its categories measured again on plans of 1,000 and 4,000 guests (60 %
+// of its categories measured again on plans of 1,000, 4,000 and 10,000 guests (60 %
 // filed), against the bars on growth.
 
 #include "CFullRepaint.h"
@@ -128,9 +128,9 @@ void BM_DietaryReadBySize(benchmark::State& state)
 }
 
 TIMED_BENCHMARK(BM_SwitchToDietaryRequirements)->Unit(benchmark::kMillisecond)->Repetitions(9);
-TIMED_BENCHMARK_BY_SIZE(BM_DietarySwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_DietaryRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_DietaryReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_DietarySwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_DietaryRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_DietaryReadBySize);
 
 } // namespace
 
@@ -140,6 +140,7 @@ int main(int argc, char** argv)
     report.Time("switching to the dietary requirements (10 categories, 300 filed guests, 500 guests)",
                 "BM_SwitchToDietaryRequirements", 50.0);
     ReportBothSizes(report, {"dietary requirements (1,000 / 4,000 guests)", "BM_DietarySwitchBySize",
-                             "BM_DietaryRepaintBySize", "BM_DietaryReadBySize"});
+                             "BM_DietaryRepaintBySize", "BM_DietaryReadBySize",
+                             "dietary requirements (4,000 / 10,000 guests)"});
     return report.Status();
 }

@@ -3,19 +3,17 @@
 // same run (bar: a median of at most 2 ms and 20 plain copies); and a
 // search over 5,000 adverts up to its first paint (bar: a median of 50 ms).
 // Opening the screen (create, first paint, destroy), the repaint of the
-// search's results and the search measured on 5,000 and 20,000 adverts,
-// against the bars on growth.
+// search's results and the search measured on 5,000, 20,000 and 50,000
+// adverts, against the bars on growth.
 
+#include "CBenchAdverts.h"
 #include "CFullRepaint.h"
 #include "CBarReport.h"
 #include "CPlainFrameCopy.h"
 #include "CTwoSizes.h"
 #include "CMedianReporter.h"
-#include "data/DatabaseRoutines.h"
-#include "framework/BannerImages.h"
 #include "framework/CSharedFonts.h"
 #include "framework/ElementLookup.h"
-#include "platform/files/CPaths.h"
 #include "suppliers/frmSupplierSearch.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
@@ -23,8 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -33,30 +29,10 @@ constexpr int ADVERTS_AT_USUAL_SIZE = 5000;
 constexpr int SCREEN_WIDTH = 780;
 constexpr int SCREEN_HEIGHT = 560;
 
-std::string BannerBmp(int width, int height)
-{
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    const int size = 54 + rowBytes * height;
-    std::string bmp(static_cast<size_t>(size), '\x7f');
-    auto put = [&](int at, int value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            bmp[static_cast<size_t>(at + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    std::fill(bmp.begin(), bmp.begin() + 54, '\0');
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put(2, size, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, width, 4);
-    put(22, height, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(34, rowBytes * height, 4);
-    return bmp;
-}
+// Beside the usual size and 4 x: 10 x, 50,000 adverts.
+constexpr int HUGE_SIZE = 10;
 
-// The install, its adverts and the screen, made once for both benches.
+// The install, its adverts and the screen, made once for every bench.
 struct CDirectoryBench {
     CTestInstall m_Install;
     std::unique_ptr<frmSupplierSearch> m_Screen;
@@ -65,38 +41,14 @@ struct CDirectoryBench {
     CDirectoryBench()
     {
         CreateSharedFonts();
-        ExecuteSql(g_AccountsConnection, "INSERT INTO Countries (ID, Name, Active) VALUES (910, 'Britain', 'Yes')");
-        ExecuteSql(g_AccountsConnection,
-                   "UPDATE Settings SET DefaultCountrySelection=910, DefaultInnerCountrySelection=0, "
-                   "DefaultCountyStateSelection=0");
-        std::filesystem::create_directories(BannerFolder().ToUtf8());
-        std::ofstream(paths::Join(BannerFolder(), "AC1ADNAMEbanner.bmp").ToUtf8(), std::ios::binary)
-            << BannerBmp(468, 60);
+        PrepareBenchDirectory();
         FillAdverts(ADVERTS_AT_USUAL_SIZE);
     }
 
-    // 200 florists and so many caterers, all shown in Britain; filled again
-    // when the number changes.
+    // 200 florists and so many caterers; filled again when the number changes.
     void FillAdverts(int caterers)
     {
-        if (m_Caterers == caterers)
-            return;
-        m_Caterers = caterers;
-        CDbTransaction transaction(g_AccountsConnection);
-        ExecuteSql(g_AccountsConnection, "DELETE FROM FernleafAds");
-        const char* insert =
-            "INSERT INTO FernleafAds (AccountNumber, AdNumber, CompanyDisplayName, ServiceType, AdAppearsInCountry, "
-            "AdAppearsInRegions, ChosenAdvertising, Active, BannerName, Email, WebsiteLanding, WebsiteDisplay, "
-            "Address1, City, ShowCompanyAddress, ShowTelephone, Telephone, DescriptionBox) VALUES (1, ?, ?, ?, "
-            "'Britain', 'All', 'Email Website Text Banner', 'Y', 'banner.bmp', 'shop@x.test', 'www.x.test', "
-            "'www.x.test', '1 Road', 'Town', 'Y', 'Y', '555', ?)";
-        for (int i = 0; i < 200 + caterers; ++i)
-            ExecuteSql(g_AccountsConnection, insert,
-                       {i, CString::Formatted("Supplier %05i", i), i < 200 ? "Florist" : "Caterer",
-                        CString::Formatted("Flowers for every table and the bouquets, order %i.<BR>Delivered on the "
-                                           "day, anywhere in the county.",
-                                           i)});
-        transaction.Commit();
+        FillWhenChanged(m_Caterers, caterers, [](int wanted) { FillBenchAdverts(200, wanted); });
     }
 
     frmSupplierSearch& Open(const char* key)
@@ -127,7 +79,7 @@ void BM_DirectoryRepaint(benchmark::State& state)
     frmSupplierSearch& screen = Bench().Open("FLOWERS");
     screen.OnSearch();
     screen.UpdateWindow();
-    if (screen.ResultCount() != 200 || !screen.m_Results.front().m_BannerLoaded) {
+    if (screen.ResultCount() != 200 || !screen.BannerOf(0) || !screen.BannerOf(0)->m_Loaded) {
         state.SkipWithError("the 200 results with their banners did not load");
         return;
     }
@@ -176,9 +128,9 @@ void BM_DirectoryRepaintBySize(benchmark::State& state)
 
 TIMED_BENCHMARK(BM_DirectoryRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-TIMED_BENCHMARK_BY_SIZE(BM_SearchToFirstPaint);
-TIMED_BENCHMARK_BY_SIZE(BM_DirectorySwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_DirectoryRepaintBySize);
+TIMED_BENCHMARK_BY_SIZE(BM_SearchToFirstPaint)->Arg(HUGE_SIZE);
+TIMED_BENCHMARK_BY_SIZE(BM_DirectorySwitchBySize)->Arg(HUGE_SIZE);
+TIMED_BENCHMARK_BY_SIZE(BM_DirectoryRepaintBySize)->Arg(HUGE_SIZE);
 
 } // namespace
 
@@ -189,5 +141,15 @@ int main(int argc, char** argv)
     report.Time("search over 5,000 adverts to its first paint", "BM_SearchToFirstPaint/1", 50.0);
     ReportBothSizes(report, {"supplier search (5,000 / 20,000 adverts)", "BM_DirectorySwitchBySize",
                              "BM_DirectoryRepaintBySize", "BM_SearchToFirstPaint"});
+    // 10 x beside 4 x: at most 1.15 x the rows' ratio for the search and
+    // the switch, both within 100 ms; the repaint flat and within a frame.
+    const double rowRatio = static_cast<double>(HUGE_SIZE) / LARGE_SIZE;
+    const std::string huge = "supplier search (20,000 / 50,000 adverts), ";
+    report.Growth(huge + "search to first paint at 10 x the rows", AtSize("BM_SearchToFirstPaint", HUGE_SIZE),
+                  AtSize("BM_SearchToFirstPaint", LARGE_SIZE), 1.15 * rowRatio, 100.0);
+    report.Growth(huge + "switch at 10 x the rows", AtSize("BM_DirectorySwitchBySize", HUGE_SIZE),
+                  AtSize("BM_DirectorySwitchBySize", LARGE_SIZE), 1.15 * rowRatio, 100.0);
+    report.Growth(huge + "repaint at 10 x the rows", AtSize("BM_DirectoryRepaintBySize", HUGE_SIZE),
+                  AtSize("BM_DirectoryRepaintBySize", LARGE_SIZE), 1.5, 16.0);
     return report.Status();
 }

@@ -3,7 +3,7 @@
 // median of at most 2 ms and at most 20 copies), and loading 1,000 rows
 // (bars: a median of at most 20 ms, and at most 3 x the bare SQLite read of
 // the same rows). Opening the list (create, load, first paint, destroy), the
-// repaint and the load measured again on 1,000 and 4,000 entries, 20 open,
+// repaint and the load measured again on 1,000, 4,000 and 10,000 entries, 20 open,
 // against the bars on growth.
 
 #include "CFullRepaint.h"
@@ -12,6 +12,7 @@
 #include "CBarReport.h"
 #include "CTwoSizes.h"
 #include "CPlainFrameCopy.h"
+#include "CScreenSwitches.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
@@ -111,17 +112,15 @@ std::unique_ptr<frmArticles> OpenScreen()
     return screen;
 }
 
+int EntryCount(const frmArticles& screen)
+{
+    return screen.m_List.m_EntryCount;
+}
+
 void BM_ArticlesSwitchBySize(benchmark::State& state)
 {
     UseArticles(RowsAt(state, LOADED_ROWS));
-    int entries = 0;
-    for (auto _ : state) {
-        auto screen = OpenScreen();
-        entries = screen->m_List.m_EntryCount;
-        screen->DestroyWindow();
-    }
-    if (entries != RowsAt(state, LOADED_ROWS))
-        state.SkipWithError("the list did not load its entries");
+    MeasureScreenSwitches(state, OpenScreen, EntryCount, RowsAt(state, LOADED_ROWS));
 }
 
 // Scrolled halfway, OPEN_ENTRIES open across the list.
@@ -144,12 +143,8 @@ void BM_ArticlesRepaintBySize(benchmark::State& state)
 void BM_ArticlesReadBySize(benchmark::State& state)
 {
     UseArticles(RowsAt(state, LOADED_ROWS));
-    auto screen = OpenScreen();
-    for (auto _ : state)
-        screen->LoadArticles();
-    if (screen->m_List.m_EntryCount != RowsAt(state, LOADED_ROWS))
-        state.SkipWithError("the list did not read its entries");
-    screen->DestroyWindow();
+    MeasureScreenReads(
+        state, OpenScreen, [](frmArticles& screen) { screen.LoadArticles(); }, EntryCount, RowsAt(state, LOADED_ROWS));
 }
 
 void BM_ArticlesRepaint(benchmark::State& state)
@@ -170,9 +165,9 @@ void BM_BareArticlesRead(benchmark::State& state)
 TIMED_BENCHMARK(BM_ArticlesRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_BareArticlesRead)->Unit(benchmark::kMillisecond)->Repetitions(10);
-TIMED_BENCHMARK_BY_SIZE(BM_ArticlesSwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_ArticlesRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_ArticlesReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_ArticlesSwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_ArticlesRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_ArticlesReadBySize);
 
 } // namespace
 
@@ -183,6 +178,7 @@ int main(int argc, char** argv)
     report.Read("articles list, loading 1,000 rows", AtSize("BM_ArticlesReadBySize", USUAL_SIZE),
                 "BM_BareArticlesRead", 20.0);
     ReportBothSizes(report, {"articles (1,000 / 4,000 entries, 20 open)", "BM_ArticlesSwitchBySize",
-                             "BM_ArticlesRepaintBySize", "BM_ArticlesReadBySize"});
+                             "BM_ArticlesRepaintBySize", "BM_ArticlesReadBySize",
+                             "articles (4,000 / 10,000 entries, 20 open)"});
     return report.Status();
 }

@@ -4,7 +4,7 @@
 // same rows; making the screen, loading it
 // and its first paint 20 ms; a repaint with every family expanded and the
 // list scrolled to its end 2 ms and 20 plain frame copies. Each of the
-// three is measured again at 4 x the rows (4,000 guests in 400 families)
+// three is measured again at 4 x and 10 x the rows (4,000 and 10,000 guests)
 // against the bars on growth.
 
 #include "CFullRepaint.h"
@@ -115,11 +115,11 @@ void BM_GuestListRepaint(benchmark::State& state)
     list.DestroyWindow();
 }
 
-TIMED_BENCHMARK_BY_SIZE(BM_GuestListFirstPaint);
-TIMED_BENCHMARK_BY_SIZE(BM_GuestListRepaint);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_GuestListFirstPaint);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_GuestListRepaint);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 TIMED_BENCHMARK(BM_BareGuestRead)->Unit(benchmark::kMillisecond)->Repetitions(9);
-TIMED_BENCHMARK_BY_SIZE(BM_LoadGuestRecords);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_LoadGuestRecords);
 
 } // namespace
 
@@ -133,6 +133,7 @@ int main(int argc, char** argv)
                 FIRST_PAINT_BAR_MS);
     report.Repaint("guest list all expanded, scrolled to its end: repaint", "BM_GuestListRepaint/1");
     ReportBothSizes(report, {"guest list (1,000 / 4,000 guests)", "BM_GuestListFirstPaint", "BM_GuestListRepaint",
-                             "BM_LoadGuestRecords"});
+                             "BM_LoadGuestRecords",
+                             "guest list (4,000 / 10,000 guests)"});
     return report.Status();
 }

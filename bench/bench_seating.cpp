@@ -6,7 +6,7 @@
 // paint, destroy): median at most 50 ms. A step of a table drag (a mouse
 // move with the table held: tracking, cell tests and repaint) within the
 // same repaint bars. The switch, the repaint and the read of the panel and
-// the tables measured again on plans of 40 and 160 tables with 10 guests
+// the tables measured again on plans of 40, 160 and 400 tables with 10 guests
 // seated at each, against the bars on growth.
 
 #include "CFullRepaint.h"
@@ -215,9 +215,9 @@ TIMED_BENCHMARK(BM_SwitchToSeatingPlan)->Unit(benchmark::kMillisecond)->Repetiti
 TIMED_BENCHMARK(BM_SeatingPlanRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_SeatingPlanDragStep)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 TIMED_BENCHMARK(BM_PlainFullFrameCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-TIMED_BENCHMARK_BY_SIZE(BM_SeatingSwitchBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_SeatingRepaintBySize);
-TIMED_BENCHMARK_BY_SIZE(BM_SeatingReadBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_SeatingSwitchBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_SeatingRepaintBySize);
+TIMED_BENCHMARK_BY_THREE_SIZES(BM_SeatingReadBySize);
 
 } // namespace
 
@@ -228,6 +228,7 @@ int main(int argc, char** argv)
     report.Repaint("seating plan full repaint", "BM_SeatingPlanRepaint");
     report.Repaint("seating plan drag step", "BM_SeatingPlanDragStep");
     ReportBothSizes(report, {"seating plan (40 / 160 tables, 10 guests at each)", "BM_SeatingSwitchBySize",
-                             "BM_SeatingRepaintBySize", "BM_SeatingReadBySize"});
+                             "BM_SeatingRepaintBySize", "BM_SeatingReadBySize",
+                             "seating plan (160 / 400 tables, 10 guests at each)"});
     return report.Status();
 }

@@ -3,6 +3,9 @@
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
+#include <utility>
+#include <vector>
+
 bool IsDateAfter(int day1, int month1, int year1, int day2, int month2, int year2)
 {
     return CDateUtil::CompareDates(CDate{day1, month1, year1}, CDate{day2, month2, year2}) > 0;
@@ -19,6 +22,7 @@ int NextBirthdayYear(int day, int month)
 void RollBirthdaysForward(CDbConnection& connection)
 {
     CDate today = CDateUtil::TodayUtc();
+    std::vector<std::pair<int, int>> moves; // the next year and the item's id
     CDbRecordsetPtr rs = CreateRecordset();
     OpenRecordsetOn(connection, rs, "SELECT * FROM CheckListItems WHERE IsBirthday='Yes'");
     for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -29,10 +33,22 @@ void RollBirthdaysForward(CDbConnection& connection)
         if (!IsDateAfter(today.day, today.month, today.year, day, month, year))
             continue; // due today or still ahead
         // Straight to the next occurrence, however many years have passed.
-        ExecuteSql(connection,
-                   "UPDATE CheckListItems SET DateDueYear=?, Reminder1Reminded='No', Reminder2Reminded='No', "
-                   "Reminder3Reminded='No' WHERE ID=?",
-                   {NextBirthdayYear(day, month), ReadFieldInt("ID")});
+        moves.push_back({NextBirthdayYear(day, month), ReadFieldInt("ID")});
     }
     rs->Close();
+    if (moves.empty())
+        return;
+    // The birthdays move on together, in one commit: a start cut short
+    // leaves them all as they were, and the next start moves them.
+    try {
+        CDbTransaction transaction(connection);
+        for (const auto& [nextYear, id] : moves)
+            ExecuteSql(connection,
+                       "UPDATE CheckListItems SET DateDueYear=?, Reminder1Reminded='No', Reminder2Reminded='No', "
+                       "Reminder3Reminded='No' WHERE ID=?",
+                       {nextYear, id});
+        (void)transaction.TryCommit();
+    } catch (const CDbError& e) {
+        ReportDatabaseError(e);
+    }
 }

@@ -7,17 +7,107 @@
 #include "data/DebugLog.h"
 #include "data/DatabaseRoutines.h"
 #include "data/SchemaUpgrade.h"
+#include "platform/registry/CRegistryStore.h"
 
 #include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // True when both paths name one existing file (links and relative paths
 // included).
 bool SameFile(const CString& a, const CString& b)
 {
     std::error_code ec;
-    return std::filesystem::equivalent(a.ToUtf8(), b.ToUtf8(), ec) && !ec;
+    return fs::equivalent(a.ToUtf8(), b.ToUtf8(), ec) && !ec;
+}
+
+// Where a path leads, as the system would write there: absolute, each
+// symbolic link on the way followed, a dangling one too (to where its file
+// would be), "." and ".." taken away. Empty when it cannot be told (a loop
+// of links, a link that cannot be read).
+fs::path WhereItLeads(const CString& path)
+{
+    std::error_code ec;
+    fs::path rest = fs::absolute(path.ToUtf8(), ec).relative_path();
+    if (ec)
+        return {};
+    fs::path reached = "/";
+    for (int links = 0; !rest.empty();) {
+        auto part = rest.begin();
+        const fs::path name = *part;
+        fs::path after;
+        for (++part; part != rest.end(); ++part)
+            after /= *part;
+        rest = after;
+        if (name.empty() || name == ".")
+            continue;
+        if (name == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / name;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            reached = next;
+            continue;
+        }
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec || ++links > 40)
+            return {};
+        rest = (target.is_absolute() ? target.relative_path() : (reached / target).relative_path()) / rest;
+        reached = "/";
+    }
+    return reached;
+}
+
+std::function<void(double)>& StepHook()
+{
+    static std::function<void(double)> hook;
+    return hook;
+}
+
+// The working plan's file, taken on the window's thread for a copy that
+// may run on another; the copy fails when no plan is open.
+std::string WorkingPlanFile()
+{
+    if (!g_MainConnection.IsOpen())
+        throw CDbError("the connection is closed");
+    return g_MainConnection.Path();
+}
+
+// A step's progress as the part [from, to] of the whole job, then the
+// test hook.
+CDbConnection::CCopyProgress Part(const CPlanBackup::CProgress& progress, double from, double to)
+{
+    return [&progress, from, to](int copied, int total) {
+        const double done = from + (to - from) * (total > 0 ? static_cast<double>(copied) / total : 1.0);
+        if (progress)
+            progress(done);
+        if (StepHook())
+            StepHook()(done);
+    };
+}
+
+// Each copy opens the files on connections of its own, never the program's
+// plan connection, so that it may run off the window's thread.
+void CopyPlan(const std::string& plan, const std::string& to, const CDbConnection::CCopyProgress& progress)
+{
+    CDbConnection source;
+    source.Open(plan);
+    source.BackupTo(to, progress);
+}
+
+void CopyIntoPlan(const std::string& from, const std::string& plan, const CDbConnection::CCopyProgress& progress)
+{
+    CDbConnection working;
+    working.Open(plan);
+    working.RestoreFrom(from, progress);
+}
+
+void RunHere(const CPlanBackup::CCopyJob& job)
+{
+    job({});
 }
 
 } // namespace
@@ -30,8 +120,13 @@ CPlanBackup::CPlanBackup()
 {
 }
 
-CPlanBackup::CPlanBackup(std::function<void()> upgrade) : m_upgrade(std::move(upgrade))
+CPlanBackup::CPlanBackup(std::function<void()> upgrade) : m_upgrade(std::move(upgrade)), m_runCopy(RunHere)
 {
+}
+
+void CPlanBackup::SetCopyRunner(CCopyRunner runner)
+{
+    m_runCopy = runner ? std::move(runner) : CCopyRunner(RunHere);
 }
 
 CString CPlanBackup::DatabaseFolder()
@@ -65,14 +160,12 @@ bool CPlanBackup::IsProtectedTarget(const CString& path)
 {
     if (IsWorkingPlan(path))
         return true;
-    std::error_code ec;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path.ToUtf8(), ec);
-    if (ec)
+    const fs::path target = WhereItLeads(path);
+    if (target.empty())
         return true;
-    auto owns = [&](const CString& own) {
-        std::filesystem::path ownPath = std::filesystem::weakly_canonical(own.ToUtf8(), ec);
-        return SameFile(path, own) || (!ec && ownPath == target);
-    };
+    auto owns = [&](const CString& own) { return SameFile(path, own) || WhereItLeads(own) == target; };
+    if (owns(registry::StoreFile()))
+        return true; // the settings, which name the install
     for (const char* name : CInstaller::kShippedFiles) {
         if (owns(paths::Join(DatabaseFolder(), name)))
             return true;
@@ -99,9 +192,10 @@ CPlanBackup::BackUpResult CPlanBackup::BackUpTo(const CString& path)
     if (IsWorkingPlan(path))
         return BackUpResult::OntoWorkingPlan;
     if (IsProtectedTarget(path))
-        return BackUpResult::Failed;
+        return BackUpResult::OntoOwnFile;
     try {
-        g_MainConnection.BackupTo(path.ToUtf8());
+        const std::string plan = WorkingPlanFile(), target = path.ToUtf8();
+        m_runCopy([&](const CProgress& progress) { CopyPlan(plan, target, Part(progress, 0.0, 1.0)); });
         return BackUpResult::Copied;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
@@ -124,18 +218,26 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     case PlanCheck::NotAPlan: return RestoreResult::NotAPlan;
     case PlanCheck::Unreadable: return RestoreResult::Failed;
     }
-    CString sideCopy = NewSideCopyPath();
-    if (sideCopy.IsEmpty() || !BackUp(sideCopy))
+    const CString sideCopy = NewSideCopyPath();
+    if (sideCopy.IsEmpty())
         return RestoreResult::Failed;
-    m_sideCopyPath = sideCopy;
+    const std::string plan = WorkingPlanFile(), kept = sideCopy.ToUtf8(), chosen = path.ToUtf8();
+    bool keptCopy = false;
     try {
-        // The copy runs in one write transaction: a failure leaves the
-        // working plan as it was.
-        g_MainConnection.RestoreFrom(path.ToUtf8());
+        // The plan is kept first; the copy over it runs in one write
+        // transaction, so a failure leaves the working plan as it was.
+        m_runCopy([&](const CProgress& progress) {
+            CopyPlan(plan, kept, Part(progress, 0.0, 0.5));
+            keptCopy = true;
+            CopyIntoPlan(chosen, plan, Part(progress, 0.5, 1.0));
+        });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
+        if (keptCopy)
+            m_sideCopyPath = sideCopy;
         return RestoreResult::Failed;
     }
+    m_sideCopyPath = sideCopy;
     try {
         m_upgrade();
         return RestoreResult::Restored;
@@ -146,10 +248,15 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     // A plan this version cannot bring up to date would fail on every
     // screen: the plan it replaced goes back.
     try {
-        g_MainConnection.RestoreFrom(sideCopy.ToUtf8());
+        m_runCopy([&](const CProgress& progress) { CopyIntoPlan(kept, plan, Part(progress, 0.0, 1.0)); });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return RestoreResult::Failed;
     }
     return RestoreResult::NotUpgraded;
+}
+
+void CPlanBackup::SetStepHookForTests(std::function<void(double done)> hook)
+{
+    StepHook() = std::move(hook);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Back Up and Restore of the working plan (the plan database only; the
 // accounts database is never copied). Both copy through SQLite's online
-// backup on g_MainConnection, so the copy is consistent even while the
-// reminder companion has the file open, and the connection stays open.
+// backup, so the copy is consistent even while the reminder companion has
+// the file open; the copies use connections of their own (g_MainConnection
+// stays open and sees a restored plan as a change), so that the shell can
+// run them off the window's thread.
 
 #include "platform/text/CString.h"
 
@@ -41,6 +43,9 @@ public:
     static constexpr const char* kBackUpFailed = "Back up failed.";
     static constexpr const char* kBackUpOntoPlan =
         "The plan in use cannot be its own back up. Please choose another name or folder for the back up.";
+    static constexpr const char* kBackUpOntoOwnFile =
+        "Orvanta keeps its own files under that name, so the back up cannot be saved there. Please choose another "
+        "name or folder for the back up.";
     static constexpr const char* kRestoreSuccessful = "Back up successfully restored.";
     static constexpr const char* kRestoreFailed = "Restore failed.";
     static constexpr const char* kNotUpgraded =
@@ -59,21 +64,38 @@ public:
     CPlanBackup();
     explicit CPlanBackup(std::function<void()> upgrade);
 
+    // How far a copy job has got, from 0 to 1.
+    using CProgress = std::function<void(double done)>;
+    // The copies of one Back Up or Restore: it tells its progress (or not,
+    // given an empty one) and raises CDbError when it fails. It touches no
+    // state of the program, so it may run on any thread.
+    using CCopyJob = std::function<void(const CProgress& progress)>;
+    // Runs a job and returns once it has ended, raising what it raised. By
+    // default the job runs here and now; the shell's popup runs it on a
+    // thread of its own while it shows the progress.
+    using CCopyRunner = std::function<void(const CCopyJob& job)>;
+    void SetCopyRunner(CCopyRunner runner);
+    // Tests only: told on the copying thread after each step of every copy,
+    // with the job's progress; what it raises fails the copy.
+    static void SetStepHookForTests(std::function<void(double done)> hook);
+
     // Where the file dialogs start: the folder of the working plan.
     static CString DatabaseFolder();
     static bool IsPlanFile(const CString& path);
     static PlanCheck CheckPlanFile(const CString& path);
     // The working plan and the install's own files in the database folder
-    // (the shipped databases and definition files), and the journal, "-wal"
-    // and "-shm" names SQLite keeps beside either database, are never a
-    // target; the user's own files there are.
+    // (the shipped databases and definition files), the journal, "-wal" and
+    // "-shm" names SQLite keeps beside either database, and the settings
+    // file are never a target, nor is a symbolic link that leads to where
+    // one of them is or would be; the user's own files there are.
     static bool IsProtectedTarget(const CString& path);
     static bool IsWorkingPlan(const CString& path);
 
     enum class BackUpResult {
         Copied,
         OntoWorkingPlan, // the plan in use cannot be its own back up
-        Failed,          // a protected name, or the copy failed
+        OntoOwnFile,     // another of the program's own files (IsProtectedTarget)
+        Failed,          // the copy failed
     };
     // Writes a copy of the working plan to path, replacing a file there.
     BackUpResult BackUpTo(const CString& path);
@@ -89,5 +111,6 @@ private:
     CString NewSideCopyPath() const;
 
     std::function<void()> m_upgrade;
+    CCopyRunner m_runCopy;
     CString m_sideCopyPath;
 };

@@ -33,9 +33,13 @@ void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
     try {
         if (RowExists(connection, kReminders))
             return;
+        // Both rows in one commit: a Reminders row alone would keep the
+        // missing Birthdays row from ever being made, and read as off.
+        CDbTransaction transaction(connection);
         CSettingsTable::AddRow(connection, kType, kReminders, {"Yes"});
         if (!RowExists(connection, kBirthdays))
             CSettingsTable::AddRow(connection, kType, kBirthdays, {"Yes"});
+        transaction.Commit();
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
     }

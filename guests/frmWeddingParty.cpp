@@ -84,7 +84,7 @@ BOOL frmWeddingParty::OnInitDialog()
     LoadGroups();
     ComputeContentHeight();
     m_ListRegion.DeleteObject();
-    m_ListRegion.CreateRectRgn(15, 81, 750, 535);
+    m_ListRegion.CreateRectRgn(15, kViewTop, 750, kViewBottom);
     return TRUE;
 }
 

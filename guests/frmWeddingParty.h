@@ -28,6 +28,9 @@ class frmWeddingParty : public frmBase {
 public:
     static constexpr const char* kFormName = "WeddingParty";
     static constexpr const char* kScreenKey = "WEDDINGPARTY";
+    // The chart's view in the window: what is drawn is clipped to it.
+    static constexpr int kViewTop = 81;
+    static constexpr int kViewBottom = 535;
 
     explicit frmWeddingParty(CWnd* parent = nullptr);
     ~frmWeddingParty() override;

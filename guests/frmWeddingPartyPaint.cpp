@@ -10,6 +10,7 @@
 #include "framework/LineRoutines.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -151,14 +152,16 @@ void frmWeddingParty::OnPaintContent(CDC* dc)
         }
     };
 
-    // The names of every group of the role's side with its title.
-    auto eachGroup = [&](int kind, auto&& draw) {
+    // Every group of the role's side with its title: each writes its names.
+    auto groupsOf = [&](int kind) {
         const CPartyRole* role = FindPartyRole(kind);
         const CString side = role->m_Bride ? "Bride" : "Groom";
         const CArray<CWeddingPartyGroup>& groups = side == "Bride" ? m_BrideGroups : m_GroomGroups;
+        std::vector<const CWeddingPartyGroup*> named;
         for (int i = 0; i < GroupCount(side); ++i)
             if (groups[i].m_Title == role->m_Title && groups[i].m_MemberCount > 0)
-                draw(groups[i]);
+                named.push_back(&groups[i]);
+        return named;
     };
 
     for (int kind = 1; kind <= PARTY_SINGLE_ROLES; ++kind) {
@@ -172,37 +175,43 @@ void frmWeddingParty::OnPaintContent(CDC* dc)
         box.Text(FindPartyRole(kind)->m_BoxHeading, x, y, x + w, y + 18, g_FontTahoma85Bold);
         if (m_SelectionKind == kind)
             DrawSelectionFrame(x, y, x + w, y + 36, dc, BLACK);
-        eachGroup(kind, [&](const CWeddingPartyGroup& group) {
-            box.Text(group.m_Members[0].m_Title, x, y + 18, x + w, y + 36, g_FontTahoma85);
-        });
+        for (const CWeddingPartyGroup* group : groupsOf(kind))
+            box.Text(group->m_Members[0].m_Title, x, y + 18, x + w, y + 36, g_FontTahoma85);
         if (m_SelectionKind == kind + PARTY_MEMBER_KIND)
             DrawSelectionFrame(x, y + 18, x + w, y + 36, dc, BLACK);
     }
 
+    // A list draws only its rows that reach into the view: all a row draws,
+    // its selection frame included, lies within a pixel above it and its
+    // bottom edge.
     auto drawList = [&](int kind) {
         const CPartyBox b = chart.Box(kind);
         const int x = b.m_X, y = b.m_Y - s, w = b.m_Width;
         const int rows = std::max(chart.MemberCount(kind), 1);
+        const int rowsTop = y + PARTY_ROW_HEIGHT;
+        const int above = kViewTop - PARTY_ROW_HEIGHT - rowsTop; // rows starting before it end above the view
+        const int below = kViewBottom - rowsTop;                  // rows starting after it begin below the view
+        const int first = above > 0 ? (above + PARTY_ROW_STEP - 1) / PARTY_ROW_STEP : 0;
+        const int last = below >= 0 ? std::min(rows - 1, below / PARTY_ROW_STEP) : -1;
+        const std::vector<const CWeddingPartyGroup*> named = groupsOf(kind);
         box.Rect(x, y, x + w, y + 18, m_HoverKind == kind, true);
-        for (int i = 0; i < rows; ++i) {
-            const int r = y + 18 + 17 * i;
+        for (int i = first; i <= last; ++i) {
+            const int r = rowsTop + PARTY_ROW_STEP * i;
             box.Rect(x, r, x + w, r + 18, m_HoverKind == kind + PARTY_MEMBER_KIND && m_HoverIndex == i, false);
-            eachGroup(kind, [&](const CWeddingPartyGroup& group) {
-                if (i < group.m_MemberCount)
-                    box.Text(group.m_Members[i].m_Title, x, r, x + w, r + 18, g_FontTahoma85);
-            });
+            for (const CWeddingPartyGroup* group : named)
+                if (i < group->m_MemberCount)
+                    box.Text(group->m_Members[i].m_Title, x, r, x + w, r + 18, g_FontTahoma85);
         }
         box.HeadingEdges(x, y, w);
-        for (int i = 0; i < rows; ++i)
-            box.RowEdges(x, y + 18 + 17 * i, w);
+        for (int i = first; i <= last; ++i)
+            box.RowEdges(x, rowsTop + PARTY_ROW_STEP * i, w);
         connectors(kind);
         box.Text(FindPartyRole(kind)->m_BoxHeading, x, y, x + w, y + 18, g_FontTahoma85Bold);
         if (m_SelectionKind == kind)
             DrawSelectionFrame(x, y, x + w, y + chart.BoxHeight(kind), dc, BLACK);
-        for (int i = 0; i < rows; ++i) {
-            const int r = y + 18 + 17 * i;
-            if (m_SelectionKind == kind + PARTY_MEMBER_KIND && m_SelectedMember == i)
-                DrawSelectionFrame(x, r, x + w, r + 18, dc, BLACK);
+        if (m_SelectionKind == kind + PARTY_MEMBER_KIND && m_SelectedMember >= first && m_SelectedMember <= last) {
+            const int r = rowsTop + PARTY_ROW_STEP * m_SelectedMember;
+            DrawSelectionFrame(x, r, x + w, r + 18, dc, BLACK);
         }
     };
     drawList(9);

@@ -145,6 +145,7 @@ bool frmFeedList::Fetch()
 void frmFeedList::OnDestroy()
 {
     KillTimer(FEED_POLL_TIMER);
+    KillTimer(FEED_MEASURE_TIMER);
     m_List.m_Entries.clear();
     m_List.m_EntryCount = 0;
     frmBase::OnDestroy();
@@ -152,6 +153,12 @@ void frmFeedList::OnDestroy()
 
 void frmFeedList::OnTimer(UINT_PTR id)
 {
+    if (id == FEED_MEASURE_TIMER && MeasureMoreEntries()) {
+        // every entry measured: the next paint places them all and sets the scroll range
+        KillTimer(FEED_MEASURE_TIMER);
+        m_List.m_LayoutChanged = true;
+        Invalidate(FALSE);
+    }
     if (id == FEED_POLL_TIMER && m_ElementsCreated) {
         if (!(m_DropDowns.FindDropDown("Category")->m_Text == m_List.m_Category) ||
             !(m_DropDowns.FindDropDown("SortBy")->m_Text == m_List.m_SortBy) ||

@@ -36,6 +36,7 @@ constexpr int FEED_HIT_FAVOURITE = 10;
 constexpr int FEED_HIT_BODY = 11;
 
 constexpr UINT FEED_POLL_TIMER = 576;
+constexpr UINT FEED_MEASURE_TIMER = 577; // measures the entries below the view
 
 class frmFeedList : public frmBase {
 public:
@@ -58,6 +59,8 @@ public:
 
     // --- layout and hit zones, from the positions of the last layout
     void LayoutRows(CDC* dc);
+    // One batch of the entries not measured yet; true when none is left.
+    bool MeasureMoreEntries();
     void UpdateScrollRange();
     void HitTest(CPoint point);
     void ScrollEntryIntoView(int index);
@@ -83,6 +86,10 @@ public:
     int m_CountYear = 0;
 
 private:
+    static constexpr int MEASURE_BATCH = 100;
+
+    void MeasureEntry(CDC* dc, CArticleListEntry& entry, int measureWidth);
+    static bool IsMeasured(const CArticleListEntry& entry, int measureWidth);
     void ActOnHit(int index);
     void OpenEntryLink(int index);
     void ClearSelection();

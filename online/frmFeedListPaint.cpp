@@ -9,8 +9,6 @@
 #include "framework/CSharedFonts.h"
 #include "framework/ListText.h"
 
-#include <unordered_map>
-
 namespace {
 
 constexpr int ROW_LEFT = 58;
@@ -51,42 +49,83 @@ CString frmFeedList::StatusText() const
     return CString::Formatted("Displaying %i items (%i unread)", m_List.m_EntryCount, unread);
 }
 
+// Measures the entry's title, and its description once it is open, at the
+// width; what was measured at that width stays.
+void frmFeedList::MeasureEntry(CDC* dc, CArticleListEntry& entry, int measureWidth)
+{
+    if (entry.m_MeasuredWidth != measureWidth) {
+        int h = 0;
+        if (m_Look.m_CategoryRegular) {
+            const int categoryWidth = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
+            h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Title, std::max(1, measureWidth - categoryWidth));
+        } else {
+            h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Category + ": " + entry.m_Title, measureWidth);
+        }
+        entry.m_TitleTextHeight = h;
+        entry.m_MeasuredWidth = measureWidth;
+    }
+    // A closed entry's description takes no room, so it waits until the entry opens.
+    if (entry.m_Expanded && entry.m_DescriptionWidth != measureWidth) {
+        entry.m_DescriptionHeight =
+            entry.m_Description.IsEmpty() ? 0 : TextHeight(dc, &g_FontTahoma85, entry.m_Description, measureWidth) + 4;
+        entry.m_DescriptionWidth = measureWidth;
+    }
+}
+
+bool frmFeedList::IsMeasured(const CArticleListEntry& entry, int measureWidth)
+{
+    return entry.m_MeasuredWidth == measureWidth && (!entry.m_Expanded || entry.m_DescriptionWidth == measureWidth);
+}
+
+// The entries down to the bottom of the view are measured, so every entry
+// in view and above it stands where it belongs; one below it not measured
+// yet counts one line of title (and of description, when open) until the
+// measuring timer comes to it, a batch at a time after the paint.
 void frmFeedList::LayoutRows(CDC* dc)
 {
-    const int bar = BarWidth();
-    const int measureWidth = 414 - bar;
+    const int measureWidth = 414 - BarWidth();
+    const int viewBottom = m_ListRect.bottom + m_ScrollOffset;
+    const int oneLine = TextHeight(dc, &g_FontTahoma85Bold, "A", measureWidth);
+    bool unmeasured = false;
     int running = 0;
-    // The lists hold few categories among many entries: each is measured once.
-    std::unordered_map<CString, int> categoryWidths;
     for (CArticleListEntry& entry : m_List.m_Entries) {
         entry.m_Top = m_ListRect.top + running + 3;
-        if (entry.m_MeasuredWidth != measureWidth) {
-            int h = 0;
-            if (m_Look.m_CategoryRegular) {
-                auto [known, added] = categoryWidths.try_emplace(entry.m_Category, 0);
-                if (added)
-                    known->second = TextWidth(dc, &g_FontTahoma85, entry.m_Category + ": ");
-                const int categoryWidth = known->second;
-                h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Title, std::max(1, measureWidth - categoryWidth));
-            } else {
-                h = TextHeight(dc, &g_FontTahoma85Bold, entry.m_Category + ": " + entry.m_Title, measureWidth);
-            }
-            entry.m_TitleTextHeight = h;
-            entry.m_MeasuredWidth = measureWidth;
-        }
-        // A closed entry's description takes no room, so it waits until the entry opens.
-        if (entry.m_Expanded && entry.m_DescriptionWidth != measureWidth) {
-            entry.m_DescriptionHeight = entry.m_Description.IsEmpty()
-                                            ? 0
-                                            : TextHeight(dc, &g_FontTahoma85, entry.m_Description, measureWidth) + 4;
-            entry.m_DescriptionWidth = measureWidth;
-        }
-        const int h = entry.m_TitleTextHeight;
+        if (entry.m_Top <= viewBottom)
+            MeasureEntry(dc, entry, measureWidth);
+        const bool measured = IsMeasured(entry, measureWidth);
+        unmeasured = unmeasured || !measured;
+        const int h = entry.m_MeasuredWidth == measureWidth ? entry.m_TitleTextHeight : oneLine;
+        int description = entry.m_DescriptionHeight;
+        if (entry.m_Expanded && entry.m_DescriptionWidth != measureWidth)
+            description = entry.m_Description.IsEmpty() ? 0 : oneLine + 4;
         entry.m_TitleHeight = h + 8;
         const int band = h + 4;
-        entry.m_Bottom = entry.m_Top + band + (entry.m_Expanded ? entry.m_DescriptionHeight + 33 : 4);
+        entry.m_Bottom = entry.m_Top + band + (entry.m_Expanded ? description + 33 : 4);
         running = entry.m_Bottom - 117;
     }
+    if (unmeasured)
+        SetTimer(FEED_MEASURE_TIMER, 0);
+}
+
+bool frmFeedList::MeasureMoreEntries()
+{
+    CDC* dc = m_MemDC.get();
+    CDC measuring;
+    if (!dc || !dc->GetSafeHdc()) {
+        measuring.CreateCompatibleDC(nullptr);
+        dc = &measuring;
+    }
+    const int measureWidth = 414 - BarWidth();
+    int measured = 0;
+    for (CArticleListEntry& entry : m_List.m_Entries) {
+        if (IsMeasured(entry, measureWidth))
+            continue;
+        if (measured == MEASURE_BATCH)
+            return false;
+        MeasureEntry(dc, entry, measureWidth);
+        ++measured;
+    }
+    return true;
 }
 
 void frmFeedList::OnPaintContent(CDC* dc)

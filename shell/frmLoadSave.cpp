@@ -6,6 +6,7 @@
 #include "platform/dialogs/CFileDialog.h"
 #include "data/CPlanBackup.h"
 #include "data/UsageCounters.h"
+#include "shell/frmCopyProgress.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void frmLoadSave::OnPaintContent(CDC* dc)
 }
 
 // Both dialogs start in the folder of the working plan; the program's own
-// working folder is left alone.
+// working folder is left alone. The copies run off the window's thread
+// while their wait shows (frmCopyProgress).
 void frmLoadSave::OnBackUp()
 {
     CFileDialog dialog(FALSE, CPlanBackup::kDefaultExtension, CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
@@ -55,12 +57,16 @@ void frmLoadSave::OnBackUp()
     if (dialog.DoModal() != IDOK)
         return;
     CPlanBackup backup;
+    backup.SetCopyRunner(frmCopyProgress::Runner("Back Up", frmCopyProgress::kBackingUp, this));
     switch (backup.BackUpTo(dialog.GetPathName())) {
     case CPlanBackup::BackUpResult::Copied:
         ShowNotice(this, CPlanBackup::kBackUpSuccessful);
         break;
     case CPlanBackup::BackUpResult::OntoWorkingPlan:
         ShowNotice(this, CPlanBackup::kBackUpOntoPlan);
+        break;
+    case CPlanBackup::BackUpResult::OntoOwnFile:
+        ShowNotice(this, CPlanBackup::kBackUpOntoOwnFile);
         break;
     case CPlanBackup::BackUpResult::Failed:
         ShowNotice(this, CPlanBackup::kBackUpFailed);
@@ -82,6 +88,7 @@ void frmLoadSave::OnRestore()
         return;
 
     CPlanBackup backup;
+    backup.SetCopyRunner(frmCopyProgress::Runner("Restore", frmCopyProgress::kRestoring, this));
     switch (backup.Restore(dialog.GetPathName())) {
     case CPlanBackup::RestoreResult::Restored:
         ShowNotice(this, CPlanBackup::kRestoreSuccessful);

@@ -1,8 +1,9 @@
 #pragma once
 // The Load and Save popup: Back Up copies the working plan to a file the
 // user chooses, Restore puts a chosen back-up in its place (keeping a copy
-// of the plan it replaces) and brings it up to date. Both copy through the
-// open connection, so the plan stays open and consistent throughout.
+// of the plan it replaces) and brings it up to date. Both copy through
+// SQLite's online backup while the plan stays open, on a thread of their
+// own while their wait shows.
 
 #include "framework/frmBase.h"
 

@@ -2,25 +2,45 @@
 
 #include "data/DatabaseRoutines.h"
 
-void CDocumentCategory::Load(int id, const CString& name)
+#include <unordered_map>
+
+std::vector<CDocumentCategory> ReadDocumentCategories()
 {
-    m_ID = id;
-    m_CatName = name;
-    m_Documents.clear();
-    m_Expanded = false;
-    m_Selected = false;
-    m_HasDocuments = false;
+    std::vector<CDocumentCategory> categories;
+    std::unordered_map<int, size_t> byID;
     CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT * FROM Documents WHERE CatID=? ORDER BY MyIndex", {id});
+    OpenForwardOnlyRecordset(rows, "SELECT * FROM DocumentCategories ORDER BY MyIndex");
     try {
         for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            CDocumentEntry& entry = m_Documents.emplace_back();
-            entry.Set(ReadFieldInt(*rows, "ID"), ReadFieldString(*rows, "DocName"), ReadFieldString(*rows, "DocDesc"),
-                      ReadFieldString(*rows, "DocPath"));
+            CDocumentCategory& category = categories.emplace_back();
+            category.m_ID = ReadFieldInt(*rows, "ID");
+            category.m_CatName = ReadFieldString(*rows, "CatName");
+            category.m_Expanded = false;
+            byID.emplace(category.m_ID, categories.size() - 1);
+        }
+    } catch (const CDbError&) {
+        // the categories read so far stay listed
+    }
+    rows->Close();
+    // Every category's documents in one pass, in each category's MyIndex
+    // order (ties in the order they were added), through the index on
+    // (CatID, MyIndex).
+    rows = CreateRecordset();
+    OpenForwardOnlyRecordset(rows, "SELECT * FROM Documents ORDER BY CatID, MyIndex, ID");
+    try {
+        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
+            auto found = byID.find(ReadFieldInt(*rows, "CatID"));
+            if (found == byID.end())
+                continue;
+            categories[found->second].m_Documents.emplace_back().Set(
+                ReadFieldInt(*rows, "ID"), ReadFieldString(*rows, "DocName"), ReadFieldString(*rows, "DocDesc"),
+                ReadFieldString(*rows, "DocPath"));
         }
     } catch (const CDbError&) {
         // the documents read so far stay listed
     }
+    rows->Close();
+    return categories;
 }
 
 int CDocumentCategory::IndexOfDocument(int id) const

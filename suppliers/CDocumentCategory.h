@@ -9,8 +9,6 @@
 
 class CDocumentCategory {
 public:
-    // Stores the row and reads its documents; collapsed and unselected.
-    void Load(int id, const CString& name);
     int DocumentCount() const { return static_cast<int>(m_Documents.size()); }
     int IndexOfDocument(int id) const;
 
@@ -24,3 +22,7 @@ public:
     int m_Bottom = 0;
     bool m_Hover = false;
 };
+
+// Every category in MyIndex order with its documents, collapsed and
+// unselected, from one read of each table.
+std::vector<CDocumentCategory> ReadDocumentCategories();

@@ -96,7 +96,8 @@ void frmAddressBook::LoadAddresses()
     const int wantedID = g_RequestedSubKey == "0" ? 0 : g_RequestedSubKey.ToInt();
     bool wanted = false;
     CDbRecordsetPtr rows = CreateRecordset();
-    OpenForwardOnlyRecordset(rows, "SELECT * FROM ServicesAddresses ORDER BY ServiceType");
+    // In the order of the index on ServiceType: no sort of every address.
+    OpenForwardOnlyRecordset(rows, "SELECT * FROM ServicesAddresses ORDER BY ServiceType, ID");
     try {
         for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
             const CDbRecordset& r = *rows;

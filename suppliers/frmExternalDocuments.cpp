@@ -104,18 +104,7 @@ void frmExternalDocuments::OnDestroy()
 
 void frmExternalDocuments::LoadCategories()
 {
-    m_Categories.clear();
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenRecordset(rows, "SELECT * FROM DocumentCategories ORDER BY MyIndex");
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            const CString name = ReadFieldString(*rows, "CatName");
-            const int id = ReadFieldInt(*rows, "ID");
-            m_Categories.emplace_back().Load(id, name);
-        }
-    } catch (const CDbError&) {
-        // the categories read so far stay listed
-    }
+    m_Categories = ReadDocumentCategories();
     LayoutList();
     UpdateScrollRange();
 }

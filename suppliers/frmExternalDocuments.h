@@ -11,6 +11,7 @@
 #include "platform/gdi/CRgn.h"
 #include "suppliers/CDocumentCategory.h"
 
+#include <span>
 #include <vector>
 
 class frmHyperHelp;
@@ -91,4 +92,5 @@ private:
     void SetMoveButtons(int index, int count);
     int IndexOfCategory(int id) const;
     void PaintCategory(CDC* dc, CDocumentCategory& category, int s);
+    std::span<const CDocumentEntry> InView(const CDocumentCategory& category) const;
 };

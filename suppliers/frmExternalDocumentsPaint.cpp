@@ -7,8 +7,11 @@
 
 #include "framework/BitmapRoutines.h"
 #include "framework/CSharedFonts.h"
+#include "framework/CSkinStrips.h"
 #include "platform/gdi/CPen.h"
 #include "suppliers/SiblingScreens.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,8 +45,12 @@ void frmExternalDocuments::OnPaintContent(CDC* dc)
     const int s = ScrollAllowance();
     dc->SelectClipRgn(&m_ListRegion);
     dc->SetBkMode(TRANSPARENT);
+    // Only the blocks that reach into the list are drawn (the outline's pen
+    // reaches a pixel past a block).
     for (CDocumentCategory& category : m_Categories)
-        PaintCategory(dc, category, s);
+        if (category.m_Bottom - m_ScrollOffset + 1 >= m_ListRect.top &&
+            category.m_Top - m_ScrollOffset - 1 < m_ListRect.bottom)
+            PaintCategory(dc, category, s);
     dc->SelectClipRgn(&m_WindowRegion);
 }
 
@@ -51,10 +58,16 @@ void frmExternalDocuments::PaintCategory(CDC* dc, CDocumentCategory& category, i
 {
     const int top = category.m_Top - m_ScrollOffset;
     const int bottom = category.m_Bottom - m_ScrollOffset;
+    // A long block's strip is drawn from its first piece that reaches into
+    // the list to its last one there: the same pieces in the same places.
+    const int firstPiece = std::max(0, (m_ListRect.top - top) / SKIN_PIECE_HEIGHT);
+    const int lastPiece = std::max(0, (m_ListRect.bottom - 1 - top) / SKIN_PIECE_HEIGHT);
+    const int from = top + firstPiece * SKIN_PIECE_HEIGHT;
+    const int to = std::min(bottom, top + (lastPiece + 1) * SKIN_PIECE_HEIGHT);
     if (category.m_Hover)
-        DrawSkinStrip7(dc, 48, top, 445 - s, bottom - top);
+        DrawSkinStrip7(dc, 48, from, 445 - s, to - from);
     else
-        DrawSkinStrip4(dc, 48, top, 445 - s, bottom - top);
+        DrawSkinStrip4(dc, 48, from, 445 - s, to - from);
     CFont* old = dc->SelectObject(&g_FontArial9Bold);
     dc->SetTextColor(RGB(255, 255, 255));
     CRect heading(54, top + 4, 483 - s, top + 24);
@@ -63,7 +76,7 @@ void frmExternalDocuments::PaintCategory(CDC* dc, CDocumentCategory& category, i
     if (category.m_Expanded) {
         dc->SelectObject(&g_FontTahoma85);
         dc->SetTextColor(RGB(0, 0, 0));
-        for (const CDocumentEntry& document : category.m_Documents) {
+        for (const CDocumentEntry& document : InView(category)) {
             const int rowTop = document.m_Top - m_ScrollOffset;
             if (document.m_Hover)
                 DrawSkinStrip5(dc, 58, rowTop, 425 - s, 22);
@@ -78,11 +91,25 @@ void frmExternalDocuments::PaintCategory(CDC* dc, CDocumentCategory& category, i
     if (category.m_Selected)
         DrawOutline(dc, 47, top + 1, 495 - s, bottom);
     if (category.m_Expanded)
-        for (const CDocumentEntry& document : category.m_Documents)
+        for (const CDocumentEntry& document : InView(category))
             if (document.m_Selected)
                 DrawOutline(dc, 58, document.m_Top - m_ScrollOffset + 1, 483 - s, document.m_Bottom - m_ScrollOffset);
     if (category.m_HasDocuments)
         DrawBitmap(dc, EXPAND_ICONS, 30, top + 5, 15, 15, category.m_Expanded ? 15 : 0, 0);
+}
+
+// The documents of an expanded category whose rows, or outline a pixel
+// past them, reach into the list.
+std::span<const CDocumentEntry> frmExternalDocuments::InView(const CDocumentCategory& category) const
+{
+    const auto& documents = category.m_Documents;
+    const auto first = std::partition_point(documents.begin(), documents.end(), [this](const CDocumentEntry& d) {
+        return d.m_Bottom - m_ScrollOffset + 1 < m_ListRect.top;
+    });
+    const auto last = std::partition_point(first, documents.end(), [this](const CDocumentEntry& d) {
+        return d.m_Top - m_ScrollOffset - 1 < m_ListRect.bottom;
+    });
+    return {first, last};
 }
 
 void frmExternalDocuments::OnPaint()

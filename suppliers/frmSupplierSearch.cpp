@@ -226,7 +226,7 @@ bool frmSupplierSearch::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (key == VK_RETURN || control)
         return true;
     if (m_TypedPrefix.Type(*this, GetTypedText(), control)) {
-        const int found = m_TypedPrefix.FindRow(m_Results, &CSupplierAdvert::CompanyDisplayName);
+        const int found = m_TypedPrefix.FindRow(m_Results, &CSupplierResult::CompanyDisplayName);
         if (found >= 0)
             ScrollToResult(found);
     }
@@ -238,7 +238,7 @@ void frmSupplierSearch::ScrollToResult(int index)
     if (index < 0 || index >= ResultCount())
         return;
     LayoutCards(index);
-    const CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    const CSupplierResult& advert = m_Results[static_cast<size_t>(index)];
     if (advert.m_CardTop - m_ScrollOffset < LIST_TOP)
         m_ScrollOffset = std::max(advert.m_CardTop - LIST_TOP - 1, 0);
     else if (advert.m_CardBottom > LIST_TOP + m_ScrollVisible + m_ScrollOffset)

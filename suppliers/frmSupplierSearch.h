@@ -9,7 +9,11 @@
 #include "platform/gdi/CRgn.h"
 #include "suppliers/CCountryEntry.h"
 #include "suppliers/CSupplierAdvert.h"
+#include "suppliers/CSupplierResult.h"
 
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 constexpr UINT_PTR IDT_BANNERPOLL = 43;
@@ -44,19 +48,26 @@ public:
     void LoadResults();
 
     // --- the cards
-    int MeasureDescription(int index);
-    // With measure clear, a description not yet measured counts two lines.
+    // The advert of a result with all its texts, read when a card needs it
+    // (kept while its card shows); empty but for its name when it cannot be
+    // read.
+    const CSupplierAdvert& Advert(int index);
+    // Reads what places the card, with the next cards not read yet, when
+    // it is not known yet.
+    void ReadCard(int index);
+    // With measure clear, a card whose facts are not read yet has an
+    // estimated height.
     int CardHeight(int index, bool measure = true);
-    // Places every card in list coordinates from y 130. Descriptions are
-    // measured for the cards down to the bottom of the view (so every card
-    // in view and above it is exact) and through the card at measureThrough;
-    // the rest are measured a batch at a time by timer 44, after which the
-    // scroll range is exact too.
+    // Places every card in list coordinates from y 130. Cards are read (and
+    // their descriptions measured) down to the bottom of the view (so every
+    // card in view and above it is exact) and through the card at
+    // measureThrough; the rest are read a batch at a time by timer 44, after
+    // which the scroll range is exact too.
     void LayoutCards(int measureThrough = -1);
     // The paint's layout: the places of the last one stay while no card's
-    // height changed and every card down to the view's bottom is measured.
+    // height changed and every card down to the view's bottom is read.
     void LayoutCardsForView();
-    // One batch; true when every description is measured.
+    // One batch; true when every card is read.
     bool MeasureMoreCards();
     void UpdateScrollRange();
     void HitTestCards(CPoint point);
@@ -68,10 +79,13 @@ public:
     static const char MAIL_SUBJECT[];
 
     // --- banners
-    bool CheckBannerFiles();
-    void StartMissingBannerDownloads();
-    void LoadBannerImage(int index);
+    // The place of the banner file among the search's banners, loaded when
+    // it is here and fetched in the background when it is not.
+    int AddBanner(const CString& file);
+    void LoadBannerImage(CSupplierBanner& banner);
     void PollBanners();
+    // The banner a result shows; null when it has none.
+    const CSupplierBanner* BannerOf(int index) const;
 
     int ResultCount() const { return static_cast<int>(m_Results.size()); }
     CString DropDownText(const char* key);
@@ -88,7 +102,9 @@ public:
     std::vector<CCountryEntry> m_Countries;
     CTypeAhead m_TypedPrefix;
     CString m_StatusText;
-    std::vector<CSupplierAdvert> m_Results;
+    std::vector<CSupplierResult> m_Results;
+    std::vector<CSupplierBanner> m_Banners;
+    std::unordered_map<std::string, int> m_BannerPlaces; // by file name
     int m_HoverEmail = NO_HOVER;
     int m_HoverWebsite = NO_HOVER;
     int m_HoverAddToBook = NO_HOVER;
@@ -101,6 +117,7 @@ public:
     int m_FirstUnmeasured = 0; // the first card the last layout gave an estimate
     int m_PaintedFrom = 0;     // the cards the last paint drew
     int m_PaintedTo = 0;
+    int m_ReadThrough = 0;     // every card before it is read
 
 private:
     const CCountryEntry* CountryNamed(const CString& name) const;
@@ -108,5 +125,16 @@ private:
     void PlaceDropDown(const char* key, int x, bool visible);
     void SetDropDownItems(const char* key, const std::vector<CString>& items);
     void PresetLocation();
-    void PaintCard(CDC* dc, CSupplierAdvert& advert, int index);
+    void PaintCard(CDC* dc, const CSupplierAdvert& advert, int index);
+    // Reads the adverts of results [from, to) not kept yet, together.
+    void LoadAdverts(int from, int to);
+    // Lets go of the adverts whose cards the last paint did not draw.
+    void ForgetAdvertsOutOfView();
+    // The height of a description as its card draws it.
+    int DescriptionHeight(const CString& text);
+    // Reads the cards of up to `most` results from `from` on not read yet.
+    void ReadCards(int from, int most);
+    const CSupplierBanner* BannerOf(const CSupplierResult& result) const;
+
+    std::map<int, CSupplierAdvert> m_Adverts; // by result, for the cards in view
 };

@@ -1,7 +1,8 @@
 // The supplier directory's banners: the ones whose files are here are
-// loaded after a search, the missing ones fetched in the background, and a
-// poll every 100 ms takes each file as it arrives. A fetch that fails keeps
-// the placeholder for that search; the poll stops when nothing is pending.
+// loaded as their cards are read, the missing ones fetched in the
+// background, and a poll every 100 ms takes each file as it arrives. A
+// fetch that fails keeps the placeholder for that search; the poll stops
+// when nothing is pending.
 
 #include "suppliers/frmSupplierSearch.h"
 
@@ -11,58 +12,35 @@
 #include "suppliers/CBannerDownloads.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
-// Adverts of one account often share a banner: each file is read once.
-bool frmSupplierSearch::CheckBannerFiles()
+// Each file is read once, whichever adverts show it; one not here yet is
+// fetched, and the poll takes it when it arrives.
+int frmSupplierSearch::AddBanner(const CString& file)
 {
-    bool allThere = true;
-    std::map<std::string, const CSupplierAdvert*> loaded;
-    for (int i = 0; i < ResultCount(); ++i) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        if (!advert.Has(ADVERT_BANNER))
-            continue;
-        auto same = loaded.find(advert.BannerFileName().ToUtf8());
-        if (same != loaded.end()) {
-            advert.m_BannerImage = same->second->m_BannerImage;
-            advert.m_BannerWidth = same->second->m_BannerWidth;
-            advert.m_BannerHeight = same->second->m_BannerHeight;
-            advert.m_BannerLoaded = true;
-            advert.m_BannerPending = false;
-            m_CardsLaidOut = false;
-            continue;
-        }
-        LoadBannerImage(i);
-        if (advert.m_BannerLoaded)
-            loaded[advert.BannerFileName().ToUtf8()] = &advert;
-        allThere &= !advert.m_BannerPending;
+    auto [place, added] = m_BannerPlaces.try_emplace(file.ToUtf8(), static_cast<int>(m_Banners.size()));
+    if (!added)
+        return place->second;
+    CSupplierBanner& banner = m_Banners.emplace_back();
+    banner.m_FileName = file;
+    LoadBannerImage(banner);
+    if (banner.m_Pending) {
+        CBannerDownloads::Start(file);
+        SetTimer(IDT_BANNERPOLL, 100);
     }
-    return allThere;
-}
-
-void frmSupplierSearch::StartMissingBannerDownloads()
-{
-    CBannerDownloads::ForgetFailures(); // a new search tries again
-    for (const CSupplierAdvert& advert : m_Results)
-        if (advert.m_BannerPending)
-            CBannerDownloads::Start(advert.BannerFileName());
+    return place->second;
 }
 
 // A file that is no picture keeps the placeholder, without a message.
-void frmSupplierSearch::LoadBannerImage(int index)
+void frmSupplierSearch::LoadBannerImage(CSupplierBanner& banner)
 {
-    CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
     m_CardsLaidOut = false;
-    advert.m_BannerLoaded = false;
-    advert.m_BannerPending = false;
-    const CString name = advert.BannerFileName();
-    if (name.IsEmpty())
-        return;
-    const CString path = paths::Join(BannerFolder(), name);
+    banner.m_Loaded = false;
+    banner.m_Pending = false;
+    const CString path = paths::Join(BannerFolder(), banner.m_FileName);
     std::error_code error;
     if (!std::filesystem::exists(path.ToUtf8(), error)) {
-        advert.m_BannerPending = true;
+        banner.m_Pending = true;
         return;
     }
     CPicture picture;
@@ -71,37 +49,36 @@ void frmSupplierSearch::LoadBannerImage(int index)
     const CSize size = CPictureLoader::PixelSize(picture);
     CDC image;
     image.CreateCompatibleDC(nullptr);
-    advert.m_BannerImage.DeleteObject();
-    advert.m_BannerImage.CreateCompatibleBitmap(&image, size.cx, size.cy);
-    CBitmap* previous = image.SelectObject(&advert.m_BannerImage);
+    banner.m_Image.DeleteObject();
+    banner.m_Image.CreateCompatibleBitmap(&image, size.cx, size.cy);
+    CBitmap* previous = image.SelectObject(&banner.m_Image);
     CPictureLoader::Render(picture, &image, CRect(0, 0, size.cx, size.cy));
     image.SelectObject(previous);
-    advert.m_BannerLoaded = true;
-    advert.m_BannerWidth = size.cx;
-    advert.m_BannerHeight = size.cy;
+    banner.m_Loaded = true;
+    banner.m_Width = size.cx;
+    banner.m_Height = size.cy;
 }
 
 void frmSupplierSearch::PollBanners()
 {
     bool loaded = false;
     bool missing = false;
-    for (int i = 0; i < ResultCount(); ++i) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        if (!advert.m_BannerPending)
+    for (CSupplierBanner& banner : m_Banners) {
+        if (!banner.m_Pending)
             continue;
-        switch (CBannerDownloads::State(advert.BannerFileName())) {
+        switch (CBannerDownloads::State(banner.m_FileName)) {
         case EBannerFetch::Done:
         case EBannerFetch::None: // fetched by an earlier search, or put there by hand
-            LoadBannerImage(i);
-            if (advert.m_BannerPending) {
-                advert.m_BannerPending = false; // gone again: keep the placeholder
+            LoadBannerImage(banner);
+            if (banner.m_Pending) {
+                banner.m_Pending = false; // gone again: keep the placeholder
             } else {
                 loaded = true;
                 m_ResultsChanged = true;
             }
             break;
         case EBannerFetch::Failed:
-            advert.m_BannerPending = false;
+            banner.m_Pending = false;
             break;
         case EBannerFetch::Running:
             missing = true;
@@ -112,4 +89,14 @@ void frmSupplierSearch::PollBanners()
         Invalidate(FALSE);
     if (!missing)
         KillTimer(IDT_BANNERPOLL);
+}
+
+const CSupplierBanner* frmSupplierSearch::BannerOf(const CSupplierResult& result) const
+{
+    return result.m_Banner >= 0 ? &m_Banners[static_cast<size_t>(result.m_Banner)] : nullptr;
+}
+
+const CSupplierBanner* frmSupplierSearch::BannerOf(int index) const
+{
+    return index >= 0 && index < ResultCount() ? BannerOf(m_Results[static_cast<size_t>(index)]) : nullptr;
 }

@@ -16,7 +16,10 @@
 #include "suppliers/SiblingScreens.h"
 #include "suppliers/SupplierLinks.h"
 
+#include "suppliers/SupplierSearchRead.h"
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -25,8 +28,11 @@ constexpr UINT SEARCH_BUTTON = 801;
 constexpr UINT BANNER_PLACEHOLDER = 803;
 constexpr int A = 22; // the scroll bar's allowance at every card's right
 constexpr int MAX_BANNER_WIDTH = 468;
-constexpr int UNMEASURED_TEXT_HEIGHT = 26; // two lines, until measured
-constexpr int MEASURE_BATCH = 200;
+// Until its card is read, a card counts as one with a two-line address,
+// both links and a two-line description.
+constexpr int UNREAD_CARD_HEIGHT = 23 + 2 * 13 + 6 + 14 + 14 + 6 + 26 + 18;
+constexpr int MEASURE_BATCH = 200; // cards read in the background at a time
+constexpr int READ_AHEAD = 40;     // cards read at once as the list reaches them
 constexpr COLORREF LINK = RGB(51, 82, 129);
 constexpr COLORREF LINK_HOVER = RGB(120, 157, 178);
 constexpr UINT LINE = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
@@ -66,43 +72,118 @@ const char frmSupplierSearch::MAIL_SUBJECT[] = "Enquiry From Orvanta User [Pleas
 
 // --- layout
 
-// Measured once per result: the text never changes while it is shown.
-int frmSupplierSearch::MeasureDescription(int index)
+const CSupplierAdvert& frmSupplierSearch::Advert(int index)
 {
-    CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
-    if (advert.m_DescriptionHeight < 0) {
-        CDC* dc = m_MemDC.get();
-        CDC measuring;
-        if (!dc) {
-            measuring.CreateCompatibleDC(nullptr);
-            dc = &measuring;
+    auto kept = m_Adverts.find(index);
+    if (kept != m_Adverts.end())
+        return kept->second;
+    LoadAdverts(index, index + 1);
+    return m_Adverts[index];
+}
+
+// A card keeps the facts its layout was made with, and an advert that can
+// no longer be read keeps its name.
+void frmSupplierSearch::LoadAdverts(int from, int to)
+{
+    std::vector<std::int64_t> rowIDs;
+    std::unordered_map<std::int64_t, int> indexOf;
+    for (int i = from; i < to; ++i)
+        if (!m_Adverts.contains(i)) {
+            ReadCard(i);
+            rowIDs.push_back(m_Results[static_cast<size_t>(i)].m_RowID);
+            indexOf[rowIDs.back()] = i;
         }
-        CFont* old = dc->SelectObject(&g_FontTahoma85);
-        CRect r(0, 0, 448 - A, 500);
-        dc->DrawText(advert.DescriptionBox, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        dc->SelectObject(old);
-        advert.m_DescriptionHeight = r.Height();
-        m_CardsLaidOut = false;
+    ReadAdverts(rowIDs, [&](std::int64_t rowID, CSupplierAdvert& advert) {
+        auto index = indexOf.find(rowID);
+        if (index != indexOf.end())
+            m_Adverts[index->second] = advert;
+    });
+    for (const auto& [rowID, index] : indexOf) {
+        CSupplierAdvert& advert = m_Adverts[index];
+        const CSupplierResult& result = m_Results[static_cast<size_t>(index)];
+        if (advert.CompanyDisplayName.IsEmpty())
+            advert.CompanyDisplayName = result.CompanyDisplayName;
+        advert.m_Facts = result.m_Facts;
     }
-    return advert.m_DescriptionHeight;
+}
+
+void frmSupplierSearch::ForgetAdvertsOutOfView()
+{
+    std::erase_if(m_Adverts, [&](const auto& kept) { return kept.first < m_PaintedFrom || kept.first >= m_PaintedTo; });
+}
+
+// Measured once per result, as its card is read: the text never changes
+// while it is shown.
+int frmSupplierSearch::DescriptionHeight(const CString& text)
+{
+    CDC* dc = m_MemDC.get();
+    CDC measuring;
+    if (!dc) {
+        measuring.CreateCompatibleDC(nullptr);
+        dc = &measuring;
+    }
+    CFont* old = dc->SelectObject(&g_FontTahoma85);
+    CRect r(0, 0, 448 - A, 500);
+    dc->DrawText(text, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    dc->SelectObject(old);
+    return r.Height();
+}
+
+void frmSupplierSearch::ReadCard(int index)
+{
+    if (!m_Results[static_cast<size_t>(index)].m_CardRead)
+        ReadCards(index, READ_AHEAD);
+}
+
+// A row gone since the search reads as a plain card without its texts.
+void frmSupplierSearch::ReadCards(int from, int most)
+{
+    std::vector<std::int64_t> rowIDs;
+    std::unordered_map<std::int64_t, int> indexOf;
+    for (int i = from; i < ResultCount() && static_cast<int>(rowIDs.size()) < most; ++i) {
+        CSupplierResult& result = m_Results[static_cast<size_t>(i)];
+        if (result.m_CardRead)
+            continue;
+        rowIDs.push_back(result.m_RowID);
+        indexOf[result.m_RowID] = i;
+        result.m_Facts = CAdvertFacts();
+        result.m_Facts.m_ContentFlags = ADVERT_BASIC;
+        result.m_CardRead = true;
+    }
+    ReadAdvertCards(rowIDs, [&](const CAdvertCard& card) {
+        auto index = indexOf.find(card.m_RowID);
+        if (index == indexOf.end())
+            return;
+        CSupplierResult& result = m_Results[static_cast<size_t>(index->second)];
+        result.m_Facts = card.m_Facts;
+        result.m_Banner = card.m_BannerFile.IsEmpty() ? -1 : AddBanner(card.m_BannerFile);
+        result.m_DescriptionHeight = result.Has(ADVERT_TEXT) ? DescriptionHeight(card.m_Description) : 0;
+    });
+    m_CardsLaidOut = false;
 }
 
 int frmSupplierSearch::CardHeight(int index, bool measure)
 {
-    CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
+    if (measure)
+        ReadCard(index);
+    const CSupplierResult& advert = m_Results[static_cast<size_t>(index)];
+    if (!advert.m_CardRead)
+        return UNREAD_CARD_HEIGHT;
+    const CAdvertFacts& facts = advert.m_Facts;
     const bool text = advert.Has(ADVERT_TEXT);
     const bool banner = advert.Has(ADVERT_BANNER);
-    const bool known = measure || advert.m_DescriptionHeight >= 0;
-    const int textH = !text ? 0 : known ? MeasureDescription(index) : UNMEASURED_TEXT_HEIGHT;
-    const int addrH = 13 * advert.AddressLineCount();
+    const int textH = text ? advert.m_DescriptionHeight : 0;
+    const int addrH = 13 * facts.m_AddressLines;
+    const CSupplierBanner* picture = BannerOf(advert);
+    const bool bannerLoaded = picture && picture->m_Loaded;
     int h = 23;
-    if (advert.m_ShowCompanyAddress) {
+    if (facts.m_ShowCompanyAddress) {
         h += addrH;
     } else {
-        h += advert.m_ShowCity && !advert.City.IsEmpty() ? 13 : 0;
-        h += advert.m_ShowZip && !advert.Postcode.IsEmpty() ? 13 : 0;
+        h += facts.m_ShowCity && facts.m_HasCity ? 13 : 0;
+        h += facts.m_ShowZip && facts.m_HasPostcode ? 13 : 0;
     }
-    h += advert.m_ShowTelephone ? 13 : 0;
+    h += facts.m_ShowTelephone ? 13 : 0;
     bool emailGap = false;
     if (advert.Has(ADVERT_EMAIL)) {
         if (addrH > 0) {
@@ -119,9 +200,9 @@ int frmSupplierSearch::CardHeight(int index, bool measure)
     if ((text || banner) && (addrH > 0 || advert.Has(ADVERT_EMAIL) || advert.Has(ADVERT_WEBSITE)))
         h += 6;
     if (text && banner)
-        h += (textH + 8) + (advert.m_BannerLoaded ? advert.m_BannerHeight + 20 : 92) + 8;
+        h += (textH + 8) + (bannerLoaded ? picture->m_Height + 20 : 92) + 8;
     else if (banner)
-        h += (advert.m_BannerLoaded ? advert.m_BannerHeight : 72) + 14;
+        h += (bannerLoaded ? picture->m_Height : 72) + 14;
     else if (text)
         h += textH + 18;
     return h;
@@ -130,22 +211,22 @@ int frmSupplierSearch::CardHeight(int index, bool measure)
 void frmSupplierSearch::LayoutCards(int measureThrough)
 {
     const int viewBottom = 532 + m_ScrollOffset;
-    bool unmeasured = false;
+    bool unread = false;
     int y = 130;
     m_FirstUnmeasured = 0;
     for (int i = 0; i < ResultCount(); ++i) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        const bool measure = !unmeasured && (y <= viewBottom || i <= measureThrough);
+        CSupplierResult& advert = m_Results[static_cast<size_t>(i)];
+        const bool measure = !unread && (y <= viewBottom || i <= measureThrough);
         advert.m_CardTop = y;
         advert.m_CardBottom = y + CardHeight(i, measure) + 3;
-        unmeasured |= advert.Has(ADVERT_TEXT) && advert.m_DescriptionHeight < 0;
-        if (!unmeasured)
+        unread |= !advert.m_CardRead;
+        if (!unread)
             m_FirstUnmeasured = i + 1;
         y = advert.m_CardBottom + 11;
     }
     m_CardsLaidOut = true;
     m_LaidOutCount = ResultCount();
-    if (unmeasured)
+    if (unread)
         SetTimer(IDT_MEASURECARDS, 0);
 }
 
@@ -157,17 +238,16 @@ void frmSupplierSearch::LayoutCardsForView()
         LayoutCards();
 }
 
+// The cards before m_ReadThrough are all read: each batch goes on from
+// where the last one ended.
 bool frmSupplierSearch::MeasureMoreCards()
 {
-    int measured = 0;
-    for (int i = 0; i < ResultCount() && measured < MEASURE_BATCH; ++i) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        if (advert.Has(ADVERT_TEXT) && advert.m_DescriptionHeight < 0) {
-            MeasureDescription(i);
-            ++measured;
-        }
-    }
-    return measured < MEASURE_BATCH;
+    while (m_ReadThrough < ResultCount() && m_Results[static_cast<size_t>(m_ReadThrough)].m_CardRead)
+        ++m_ReadThrough;
+    ReadCards(m_ReadThrough, MEASURE_BATCH);
+    while (m_ReadThrough < ResultCount() && m_Results[static_cast<size_t>(m_ReadThrough)].m_CardRead)
+        ++m_ReadThrough;
+    return m_ReadThrough >= ResultCount();
 }
 
 // --- paint
@@ -199,28 +279,32 @@ void frmSupplierSearch::OnPaintContent(CDC* dc)
     // off the list has nothing to see, and its links take no press.
     for (int i = m_PaintedFrom; i < std::min(m_PaintedTo, ResultCount()); ++i)
         m_Results[static_cast<size_t>(i)].m_BannerRect = CRect();
-    // The cards lie in order down the list: only those in view are painted.
+    // The cards lie in order down the list: only those in view are painted,
+    // their adverts read together.
     const int s = m_ScrollOffset;
-    const auto first = std::partition_point(m_Results.begin(), m_Results.end(), [s](const CSupplierAdvert& advert) {
+    const auto first = std::partition_point(m_Results.begin(), m_Results.end(), [s](const CSupplierResult& advert) {
         return advert.m_CardBottom - s < 130;
     });
     m_PaintedFrom = static_cast<int>(first - m_Results.begin());
     m_PaintedTo = m_PaintedFrom;
-    for (; m_PaintedTo < ResultCount(); ++m_PaintedTo) {
-        CSupplierAdvert& advert = m_Results[static_cast<size_t>(m_PaintedTo)];
-        if (advert.m_CardTop - s > 532)
-            break;
-        PaintCard(dc, advert, m_PaintedTo);
-    }
+    while (m_PaintedTo < ResultCount() && m_Results[static_cast<size_t>(m_PaintedTo)].m_CardTop - s <= 532)
+        ++m_PaintedTo;
+    LoadAdverts(m_PaintedFrom, m_PaintedTo);
+    for (int i = m_PaintedFrom; i < m_PaintedTo; ++i)
+        PaintCard(dc, Advert(i), i);
+    ForgetAdvertsOutOfView();
     dc->SelectClipRgn(&m_WindowRegion);
 }
 
-void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
+// The texts come from the advert; where they go, from its result.
+void frmSupplierSearch::PaintCard(CDC* dc, const CSupplierAdvert& advert, int index)
 {
+    CSupplierResult& result = m_Results[static_cast<size_t>(index)];
+    const CAdvertFacts& facts = result.m_Facts;
     const int s = m_ScrollOffset;
-    const int top = advert.m_CardTop;
-    const int h = advert.m_CardBottom - advert.m_CardTop - 3;
-    const int addrH = 13 * advert.AddressLineCount();
+    const int top = result.m_CardTop;
+    const int h = result.m_CardBottom - result.m_CardTop - 3;
+    const int addrH = 13 * facts.m_AddressLines;
     DrawSkinStrip1(dc, 30, top - s, 501 - A, 19);
     CFont* old = dc->SelectObject(&g_FontTahoma85Bold);
     dc->SetTextColor(RGB(0, 0, 0));
@@ -237,19 +321,19 @@ void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
         dc->DrawText(text, &r, LINE);
         y += 13;
     };
-    if (advert.m_ShowCompanyAddress) {
+    if (facts.m_ShowCompanyAddress) {
         if (!advert.AddressLine().IsEmpty())
             line(advert.AddressLine());
         for (const CString* text : {&advert.City, &advert.CountyState, &advert.Postcode})
             if (HasText(*text))
                 line(*text);
     } else {
-        if (advert.m_ShowCity && !advert.City.IsEmpty())
+        if (facts.m_ShowCity && !advert.City.IsEmpty())
             line(advert.City);
-        if (advert.m_ShowZip && !advert.Postcode.IsEmpty())
+        if (facts.m_ShowZip && !advert.Postcode.IsEmpty())
             line(advert.Postcode);
     }
-    if (advert.m_ShowTelephone)
+    if (facts.m_ShowTelephone)
         line("Telephone: " + advert.Telephone);
     bool emailGap = false;
     if (advert.Has(ADVERT_EMAIL)) {
@@ -259,8 +343,8 @@ void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
         }
         CRect label(36, y - s, 527 - A, y + 14 - s);
         dc->DrawText("Email Address:", &label, LINE);
-        advert.m_EmailLineY = y - top;
-        advert.m_EmailRight = DrawLinkText(dc, advert.Email, 109, y - s, index == m_HoverEmail);
+        result.m_EmailLineY = y - top;
+        result.m_EmailRight = DrawLinkText(dc, advert.Email, 109, y - s, index == m_HoverEmail);
         y += 14;
     }
     if (advert.Has(ADVERT_WEBSITE)) {
@@ -268,8 +352,8 @@ void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
             y += 6;
         CRect label(36, y - s, 527 - A, y + 14 - s);
         dc->DrawText("Web Site:", &label, LINE);
-        advert.m_WebsiteLineY = y - top;
-        advert.m_WebsiteRight = DrawLinkText(dc, advert.WebsiteDisplay, 86, y - s, index == m_HoverWebsite);
+        result.m_WebsiteLineY = y - top;
+        result.m_WebsiteRight = DrawLinkText(dc, advert.WebsiteDisplay, 86, y - s, index == m_HoverWebsite);
         y += 14;
     }
     const bool text = advert.Has(ADVERT_TEXT);
@@ -281,35 +365,36 @@ void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
         DrawLine(dc, 30, y + 1 - s, 530 - A, y + 1 - s, RGB(211, 236, 253));
         y += 4;
     }
-    advert.m_BannerRect = CRect();
+    result.m_BannerRect = CRect();
     if (banner) {
         y += 4;
-        if (advert.m_BannerLoaded) {
-            advert.m_BannerWidth = std::min(advert.m_BannerWidth, MAX_BANNER_WIDTH);
-            const int left = 270 - advert.m_BannerWidth / 2;
+        CSupplierBanner* picture = result.m_Banner >= 0 ? &m_Banners[static_cast<size_t>(result.m_Banner)] : nullptr;
+        if (picture && picture->m_Loaded) {
+            picture->m_Width = std::min(picture->m_Width, MAX_BANNER_WIDTH);
+            const int left = 270 - picture->m_Width / 2;
             const int bannerTop = y + 2 - s;
-            advert.m_BannerRect = CRect(left, bannerTop, left + advert.m_BannerWidth, bannerTop + advert.m_BannerHeight);
+            result.m_BannerRect = CRect(left, bannerTop, left + picture->m_Width, bannerTop + picture->m_Height);
             CDC source;
             source.CreateCompatibleDC(dc);
-            CBitmap* previous = source.SelectObject(&advert.m_BannerImage);
-            dc->BitBlt(left, bannerTop, advert.m_BannerWidth, advert.m_BannerHeight, &source, 0, 0, SRCCOPY);
+            CBitmap* previous = source.SelectObject(&picture->m_Image);
+            dc->BitBlt(left, bannerTop, picture->m_Width, picture->m_Height, &source, 0, 0, SRCCOPY);
             source.SelectObject(previous);
             CPen frame(PS_SOLID, 1, RGB(0, 0, 0));
             CPen* oldPen = dc->SelectObject(&frame);
             dc->MoveTo(left - 1, bannerTop - 1);
-            dc->LineTo(left + advert.m_BannerWidth, bannerTop - 1);
-            dc->LineTo(left + advert.m_BannerWidth, bannerTop + advert.m_BannerHeight);
-            dc->LineTo(left - 1, bannerTop + advert.m_BannerHeight);
+            dc->LineTo(left + picture->m_Width, bannerTop - 1);
+            dc->LineTo(left + picture->m_Width, bannerTop + picture->m_Height);
+            dc->LineTo(left - 1, bannerTop + picture->m_Height);
             dc->LineTo(left - 1, bannerTop - 1);
             dc->SelectObject(oldPen);
-            y += advert.m_BannerHeight + 10;
+            y += picture->m_Height + 10;
         } else {
             DrawBitmap(dc, BANNER_PLACEHOLDER, 200, y + 7 - s, 140, 72, 0, 0);
             y += 78;
         }
     }
     if (text) {
-        const int textH = MeasureDescription(index);
+        const int textH = result.m_DescriptionHeight;
         DrawSkinStrip1(dc, 36, y + 3 - s, 489 - A, textH + 10);
         CPen outline(PS_SOLID, 1, RGB(55, 90, 143));
         CPen* oldPen = dc->SelectObject(&outline);
@@ -335,8 +420,8 @@ void frmSupplierSearch::PaintCard(CDC* dc, CSupplierAdvert& advert, int index)
     CPen* oldPen = dc->SelectObject(&frame);
     dc->MoveTo(30, top - s);
     dc->LineTo(531 - A, top - s);
-    dc->LineTo(531 - A, advert.m_CardBottom - s);
-    dc->LineTo(30, advert.m_CardBottom - s);
+    dc->LineTo(531 - A, result.m_CardBottom - s);
+    dc->LineTo(30, result.m_CardBottom - s);
     dc->LineTo(30, top - s);
     dc->SelectObject(oldPen);
 }
@@ -362,28 +447,31 @@ void frmSupplierSearch::HitTestCards(CPoint point)
         return;
     if (point.y < 120)
         return;
+    // Every hot spot lies within its card, and the cards do not overlap:
+    // only the card that reaches down to the point can be hit.
     const int s = m_ScrollOffset;
-    for (int i = 0; i < ResultCount(); ++i) {
-        const CSupplierAdvert& advert = m_Results[static_cast<size_t>(i)];
-        const int top = advert.m_CardTop - s;
-        int kind = HIT_NOTHING;
-        if (PointInRect(point.x, point.y, 378, top + 4, 142, 16))
-            kind = HIT_ADD_TO_BOOK;
-        else if (advert.Has(ADVERT_WEBSITE)
-                 && PointInRect(point.x, point.y, 86, top + advert.m_WebsiteLineY, advert.m_WebsiteRight - 86, 16))
-            kind = HIT_WEBSITE;
-        else if (advert.Has(ADVERT_EMAIL)
-                 && PointInRect(point.x, point.y, 108, top + advert.m_EmailLineY, advert.m_EmailRight - 108, 16))
-            kind = HIT_EMAIL;
-        else if (advert.Has(ADVERT_BANNER) && !advert.m_BannerRect.IsRectEmpty()
-                 && HitTestRect(point.x, point.y, advert.m_BannerRect))
-            kind = HIT_BANNER;
-        if (kind != HIT_NOTHING) {
-            m_HitKind = kind;
-            m_HitIndex = i;
-            SetCursor(LoadCursor(nullptr, IDC_HAND));
-            return;
-        }
+    const auto card = std::partition_point(m_Results.begin(), m_Results.end(),
+                                           [&](const CSupplierResult& advert) { return advert.m_CardBottom - s < point.y; });
+    if (card == m_Results.end())
+        return;
+    const CSupplierResult& advert = *card;
+    const int top = advert.m_CardTop - s;
+    int kind = HIT_NOTHING;
+    if (PointInRect(point.x, point.y, 378, top + 4, 142, 16))
+        kind = HIT_ADD_TO_BOOK;
+    else if (advert.Has(ADVERT_WEBSITE)
+             && PointInRect(point.x, point.y, 86, top + advert.m_WebsiteLineY, advert.m_WebsiteRight - 86, 16))
+        kind = HIT_WEBSITE;
+    else if (advert.Has(ADVERT_EMAIL)
+             && PointInRect(point.x, point.y, 108, top + advert.m_EmailLineY, advert.m_EmailRight - 108, 16))
+        kind = HIT_EMAIL;
+    else if (advert.Has(ADVERT_BANNER) && !advert.m_BannerRect.IsRectEmpty()
+             && HitTestRect(point.x, point.y, advert.m_BannerRect))
+        kind = HIT_BANNER;
+    if (kind != HIT_NOTHING) {
+        m_HitKind = kind;
+        m_HitIndex = static_cast<int>(card - m_Results.begin());
+        SetCursor(LoadCursor(nullptr, IDC_HAND));
     }
 }
 
@@ -426,7 +514,7 @@ void frmSupplierSearch::OnElementClick(UINT flags, CPoint point)
     }
     if (m_HitKind == HIT_NOTHING || m_HitIndex >= ResultCount())
         return;
-    const CSupplierAdvert& advert = m_Results[static_cast<size_t>(m_HitIndex)];
+    const CSupplierAdvert& advert = Advert(m_HitIndex);
     const CString site = SiteAddress(advert);
     const CString bannerPage = BannerAddress(advert);
     const CString email = advert.Email;
@@ -477,8 +565,8 @@ bool frmSupplierSearch::AddToAddressBook(int index)
 {
     if (index < 0 || index >= ResultCount())
         return false;
-    const CSupplierAdvert& advert = m_Results[static_cast<size_t>(index)];
-    const bool address = advert.m_ShowCompanyAddress;
+    const CSupplierAdvert& advert = Advert(index);
+    const bool address = advert.m_Facts.m_ShowCompanyAddress;
     CAddressFields fields;
     fields.m_CompanyName = advert.CompanyDisplayName;
     fields.m_ServiceOffered = m_ServiceType;
@@ -493,7 +581,7 @@ bool frmSupplierSearch::AddToAddressBook(int index)
         fields.m_Email = advert.Email;
     if (advert.Has(ADVERT_WEBSITE))
         fields.m_WebAddress = advert.WebsiteLanding;
-    if (advert.m_ShowTelephone)
+    if (advert.m_Facts.m_ShowTelephone)
         fields.m_Phone = advert.Telephone;
     const int id = CAddressBookChanges::AddSupplier(fields, m_LastCountry);
     if (id < 0) {

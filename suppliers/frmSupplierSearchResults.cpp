@@ -3,10 +3,11 @@
 
 #include "suppliers/frmSupplierSearch.h"
 
-#include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CNotice.h"
 #include "plan/suppliers/CSupplierSearchChoices.h"
+#include "suppliers/CBannerDownloads.h"
+#include "suppliers/SupplierSearchRead.h"
 #include "suppliers/DirectoryCategories.h"
 
 namespace {
@@ -46,10 +47,6 @@ void frmSupplierSearch::OnSearch()
     }
     CSupplierSearchChoices::RememberLocation(countryID, regionID, countyID);
     LoadResults();
-    if (!CheckBannerFiles()) {
-        StartMissingBannerDownloads();
-        SetTimer(IDT_BANNERPOLL, 100);
-    }
     m_ResultsChanged = true;
     if (m_Results.empty())
         m_StatusText = m_StatusText == NO_RESULTS ? NO_RESULTS_AGAIN : NO_RESULTS;
@@ -58,38 +55,20 @@ void frmSupplierSearch::OnSearch()
     Invalidate(FALSE);
 }
 
-// The county is matched as a whole item of the "|"-separated list, so a
-// "%" or "_" in its name is no wildcard.
+// A new search lets go of every record of the last one, and tries again
+// the banners whose fetch failed.
 void frmSupplierSearch::LoadResults()
 {
-    m_Results.clear();
+    CBannerDownloads::ForgetFailures();
+    std::vector<CSupplierResult>().swap(m_Results);
+    m_Banners.clear();
+    m_BannerPlaces.clear();
+    m_Adverts.clear();
     m_CardsLaidOut = false;
+    m_ReadThrough = 0;
+    m_PaintedFrom = m_PaintedTo = 0;
     const CString country = DropDownText("Country");
     const CString county = CountryNamed(country) ? DropDownText("CountyState") : CString();
-    CDbRecordsetPtr rows = CreateRecordset();
-    OpenAccountsRecordset(rows,
-                          "SELECT AccountNumber, AdNumber, CompanyDisplayName, Address1, Address2, Address3, City, "
-                          "CountyState, Postcode, Telephone, WebsiteDisplay, WebsiteLanding, BannerLandingPage, Email, "
-                          "DescriptionBox, BannerName, ChosenAdvertising, ShowCompanyAddress, ShowCity, ShowZip, "
-                          "ShowTelephone FROM FernleafAds WHERE Active='Y' AND ServiceType=? AND AdAppearsInCountry=? AND "
-                          "(instr(lower(AdAppearsInRegions), lower(?)) > 0 OR AdAppearsInRegions='All')",
-                          {m_ServiceType, country, "|" + county + "|"});
-    m_Results.reserve(static_cast<size_t>(rows->GetRecordCount()));
-    try {
-        for (; rows->IsOpen() && !rows->IsEOF(); rows->MoveNext()) {
-            const CDbRecordset& r = *rows;
-            m_Results.emplace_back().SetFromRow(
-                ReadFieldInt(r, "AccountNumber"), ReadFieldInt(r, "AdNumber"), ReadFieldString(r, "CompanyDisplayName"),
-                ReadFieldString(r, "Address1"), ReadFieldString(r, "Address2"), ReadFieldString(r, "Address3"),
-                ReadFieldString(r, "City"), ReadFieldString(r, "CountyState"), ReadFieldString(r, "Postcode"),
-                ReadFieldString(r, "Telephone"), ReadFieldString(r, "WebsiteDisplay"),
-                ReadFieldString(r, "WebsiteLanding"), ReadFieldString(r, "BannerLandingPage"),
-                ReadFieldString(r, "Email"), ReadFieldString(r, "DescriptionBox"), ReadFieldString(r, "BannerName"),
-                ReadFieldString(r, "ChosenAdvertising"), ReadFieldString(r, "ShowCompanyAddress"),
-                ReadFieldString(r, "ShowCity"), ReadFieldString(r, "ShowZip"), ReadFieldString(r, "ShowTelephone"));
-        }
-    } catch (const CDbError&) {
-        // the adverts read so far stay listed
-    }
+    ReadSupplierResults(m_ServiceType, country, "|" + county + "|", m_Results);
     UpdateScrollRange();
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+CDbWriteHook g_writeHook = nullptr;
+
 std::string Upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -36,8 +38,12 @@ std::string Unbracket(const std::string& name)
     throw CDbError(msg, code);
 }
 
-// Copies every page of one open database into another.
-void CopyDatabase(sqlite3* from, sqlite3* to)
+// Pages a step of a copy takes: 64 pages of 4 KB make a step a small
+// fraction of a second, so its progress moves smoothly.
+constexpr int kPagesPerStep = 64;
+
+// Copies every page of one open database into another, a step at a time.
+void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress& progress)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
@@ -46,15 +52,23 @@ void CopyDatabase(sqlite3* from, sqlite3* to)
     // for it as long as the busy timeout, never for ever.
     int rc;
     int waitedMs = 0;
-    do {
-        rc = sqlite3_backup_step(backup, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (waitedMs >= kBusyTimeoutMs)
-                break;
-            sqlite3_sleep(50);
-            waitedMs += 50;
-        }
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    try {
+        do {
+            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                if (waitedMs >= kBusyTimeoutMs)
+                    break;
+                sqlite3_sleep(50);
+                waitedMs += 50;
+            } else if ((rc == SQLITE_OK || rc == SQLITE_DONE) && progress) {
+                const int total = sqlite3_backup_pagecount(backup);
+                progress(total - sqlite3_backup_remaining(backup), total);
+            }
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    } catch (...) {
+        sqlite3_backup_finish(backup); // the copy unfinished rolls back
+        throw;
+    }
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE)
         throw CDbError(std::string("backup: ") + sqlite3_errstr(rc), rc);
@@ -141,6 +155,17 @@ void CDbConnection::Require() const
         throw CDbError("the connection is closed");
 }
 
+void CDbConnection::SetWriteHook(CDbWriteHook hook)
+{
+    g_writeHook = hook;
+}
+
+void CDbConnection::Notify(CDbWritePoint point)
+{
+    if (g_writeHook)
+        g_writeHook(*this, point);
+}
+
 int CDbConnection::Run(const std::string& sql, const CDbParams& params)
 {
     CDbStatement statement(m_db, sql, params);
@@ -157,6 +182,14 @@ void CDbConnection::SetBusyTimeout(int milliseconds)
 int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 {
     Require();
+    Notify(CDbWritePoint::BeforeStatement);
+    const int changed = Translated(sql, params);
+    Notify(CDbWritePoint::AfterStatement);
+    return changed;
+}
+
+int CDbConnection::Translated(const std::string& sql, const CDbParams& params)
+{
     jet::Translation t = jet::Translate(sql);
     if (!t.deferredTable.empty()) {
         std::string name = Unbracket(t.deferredTable);
@@ -179,10 +212,13 @@ int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 std::int64_t CDbConnection::ExecuteInsert(const std::string& sql, const CDbParams& params)
 {
     Require();
+    Notify(CDbWritePoint::BeforeStatement);
     jet::Translation t = jet::Translate(sql);
     if (Run(t.sql, params) < 1)
         throw CDbError("the insert made no row [" + sql + "]");
-    return sqlite3_last_insert_rowid(m_db);
+    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    Notify(CDbWritePoint::AfterStatement);
+    return id;
 }
 
 namespace {
@@ -221,11 +257,15 @@ void CDbConnection::CommitTrans()
         // SQLite has already undone the work, or nothing was begun.
         throw CDbError("no transaction to commit");
     }
-    if (m_depth == 1)
-        Run("COMMIT");
-    else
+    if (m_depth > 1) {
         Run("RELEASE " + SavepointName(m_depth - 1));
-    --m_depth;
+        --m_depth;
+        return;
+    }
+    Notify(CDbWritePoint::BeforeCommit);
+    Run("COMMIT");
+    m_depth = 0;
+    Notify(CDbWritePoint::AfterCommit);
 }
 
 void CDbConnection::RollbackTrans()
@@ -283,7 +323,7 @@ bool CDbConnection::ColumnExists(const std::string& table, const std::string& co
     return lookup.Step();
 }
 
-void CDbConnection::BackupTo(const std::string& path) const
+void CDbConnection::BackupTo(const std::string& path, const CCopyProgress& progress) const
 {
     Require();
     namespace fs = std::filesystem;
@@ -298,7 +338,7 @@ void CDbConnection::BackupTo(const std::string& path) const
         throw CDbError("cannot write " + path, rc);
     }
     try {
-        CopyDatabase(m_db, dest);
+        CopyDatabase(m_db, dest, progress);
     } catch (...) {
         sqlite3_close(dest);
         fs::remove(temp, ec);
@@ -312,7 +352,7 @@ void CDbConnection::BackupTo(const std::string& path) const
     }
 }
 
-void CDbConnection::RestoreFrom(const std::string& path)
+void CDbConnection::RestoreFrom(const std::string& path, const CCopyProgress& progress)
 {
     Require();
     sqlite3* source = nullptr;
@@ -322,7 +362,7 @@ void CDbConnection::RestoreFrom(const std::string& path)
         throw CDbError("cannot open " + path, rc);
     }
     try {
-        CopyDatabase(source, m_db);
+        CopyDatabase(source, m_db, progress);
     } catch (...) {
         sqlite3_close(source);
         throw;

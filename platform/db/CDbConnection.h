@@ -5,10 +5,19 @@
 #include "platform/db/CDbValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
 struct sqlite3;
+
+class CDbConnection;
+
+// The moments of a write that a test may stop a process at: around each
+// statement Execute or ExecuteInsert runs, and around the commit of each
+// outermost transaction (a savepoint's release is no commit).
+enum class CDbWritePoint { BeforeStatement, AfterStatement, BeforeCommit, AfterCommit };
+using CDbWriteHook = void (*)(CDbConnection& connection, CDbWritePoint point);
 
 class CDbConnection {
 public:
@@ -54,16 +63,28 @@ public:
     // How long a statement waits for another connection's lock.
     void SetBusyTimeout(int milliseconds);
 
+    // How far a copy has got: the pages copied and the pages there are,
+    // told after each step of a few hundred kilobytes. What it raises ends
+    // the copy, which then leaves nothing changed, and goes on to the caller.
+    using CCopyProgress = std::function<void(int copied, int total)>;
     // Consistent copies through SQLite's online backup, safe while another
     // process holds the file.
-    void BackupTo(const std::string& path) const;
-    void RestoreFrom(const std::string& path);
+    void BackupTo(const std::string& path, const CCopyProgress& progress = {}) const;
+    void RestoreFrom(const std::string& path, const CCopyProgress& progress = {});
 
     sqlite3* Handle() const { return m_db; }
 
+    // For the crash tests only: the hook sees every write point of every
+    // connection of the process; null (the default) turns it off.
+    static void SetWriteHook(CDbWriteHook hook);
+
 private:
+    void Notify(CDbWritePoint point);
+
     void Require() const;
     int Run(const std::string& sql, const CDbParams& params = {});
+    // Execute's work once the hook has seen the statement.
+    int Translated(const std::string& sql, const CDbParams& params);
     // Forgets the transactions SQLite has already ended by itself (it rolls
     // back on some I/O and memory failures).
     void SyncDepth();

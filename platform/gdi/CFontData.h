@@ -1,47 +1,18 @@
 #pragma once
 // What a created CFont resolves to (platform/gdi internal).
 
+#include "platform/gdi/CKeptByText.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class QPainter;
 class QPoint;
 class QTextLayout;
-
-// What a font keeps of the texts it has measured or laid out: at most
-// `most` values, the store starting again when full; safe from any thread.
-template <typename Value>
-class CKeptByText {
-public:
-    explicit CKeptByText(qsizetype most) : m_Most(most) {}
-
-    // The value kept for the text, made by `make` when there is none.
-    template <typename Make>
-    Value Find(const QString& text, Make make)
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        auto kept = m_Values.constFind(text);
-        if (kept != m_Values.constEnd())
-            return *kept;
-        if (m_Values.size() >= m_Most)
-            m_Values.clear();
-        Value value = make();
-        m_Values.insert(text, value);
-        return value;
-    }
-
-private:
-    const qsizetype m_Most;
-    std::mutex m_Lock;
-    QHash<QString, Value> m_Values;
-};
 
 struct CFontData {
     CFontData(const LOGFONT& logFont, const QFont& font);

@@ -1,5 +1,6 @@
 #include "platform/ui/CPaintDC.h"
 
+#include "platform/gdi/CKeptByText.h"
 #include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWndWidget.h"
 
@@ -10,6 +11,8 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     // no device and draws nothing.
     if (!widget || !widget->InPaint())
         return;
+    CPaintRounds::Begin();
+    m_Painting = true;
     BeginOnDevice(widget, CWindowScale::Get());
     // The area being repainted, in the window's pixels, covered whole.
     QRect r = widget->PaintRect();
@@ -19,4 +22,9 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_pWnd(wnd)
     m_ps.rcPaint = CRect(from.x, from.y, to.x + 1, to.y + 1);
 }
 
-CPaintDC::~CPaintDC() { EndOnDevice(); }
+CPaintDC::~CPaintDC()
+{
+    EndOnDevice();
+    if (m_Painting)
+        CPaintRounds::End();
+}

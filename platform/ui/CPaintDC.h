@@ -20,4 +20,7 @@ public:
 
 protected:
     CWnd* m_pWnd;
+
+private:
+    bool m_Painting = false; // a paint begun, to end with the DC
 };

@@ -4,6 +4,7 @@
 #include "data/CInstaller.h"
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
+#include "platform/registry/CRegistryStore.h"
 
 #include "tests/support/CTempFolder.h"
 
@@ -229,6 +230,49 @@ TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
     std::ifstream accounts(m_temp.File("install/Database/Accounts.mdb"));
     std::string kept((std::istreambuf_iterator<char>(accounts)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "the install's own Accounts.mdb");
+    EXPECT_EQ(Plan(), "Anna;");
+}
+
+// A link is followed to where it leads, dangling or not: one that leads to
+// a file of the program's own (or to where it would be) is refused with its
+// notice and left as it was; one that leads to the user's own file is
+// replaced by the back up as any file is.
+TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesAndTheSettingsFileAreNoTarget)
+{
+    fs::create_directories(m_temp.File("links"));
+    fs::create_directory_symlink(m_temp.File("install/Database"), m_temp.File("links/database"));
+    const std::string settings = registry::StoreFile().ToUtf8();
+    ASSERT_TRUE(fs::exists(settings));
+    struct Case {
+        const char* link;
+        std::string leadsTo;
+        CPlanBackup::BackUpResult result;
+    } cases[] = {
+        {"plan.mdb", m_plan, CPlanBackup::BackUpResult::OntoWorkingPlan},
+        {"journal.mdb", m_plan + "-journal", CPlanBackup::BackUpResult::OntoOwnFile}, // dangling
+        {"accounts.mdb", m_temp.File("install/Database/Accounts.mdb"), CPlanBackup::BackUpResult::OntoOwnFile},
+        {"accounts wal.mdb", "../install/Database/Accounts.mdb-wal", CPlanBackup::BackUpResult::OntoOwnFile},
+        {"through a folder link.mdb", "database/Corvelle.mdb-shm", CPlanBackup::BackUpResult::OntoOwnFile},
+        {"a link to a link.mdb", "journal.mdb", CPlanBackup::BackUpResult::OntoOwnFile},
+        {"settings.mdb", settings, CPlanBackup::BackUpResult::OntoOwnFile},
+        {"a loop.mdb", "a loop.mdb", CPlanBackup::BackUpResult::OntoOwnFile},
+        {"mine.mdb", m_temp.File("my own.mdb"), CPlanBackup::BackUpResult::Copied},
+    };
+    for (const Case& c : cases) {
+        const std::string link = m_temp.File(std::string("links/") + c.link);
+        fs::create_symlink(c.leadsTo, link);
+        EXPECT_EQ(m_backup.BackUpTo(link.c_str()), c.result) << c.link;
+        if (c.result == CPlanBackup::BackUpResult::Copied)
+            continue;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << c.link << " stays a link";
+        EXPECT_EQ(fs::read_symlink(link), c.leadsTo) << c.link;
+    }
+    EXPECT_FALSE(fs::exists(m_plan + "-journal"));
+    EXPECT_FALSE(fs::exists(m_temp.File("install/Database/Accounts.mdb")));
+    // The settings file itself, by its own name and another spelling.
+    for (const std::string& target : {settings, fs::path(settings).parent_path().string() + "/./Orvanta.conf"})
+        EXPECT_EQ(m_backup.BackUpTo(target.c_str()), CPlanBackup::BackUpResult::OntoOwnFile) << target;
+    EXPECT_EQ(GetInstallPath(), CString(m_temp.File("install").c_str())) << "the settings stay";
     EXPECT_EQ(Plan(), "Anna;");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string QueryPlan(const std::string& sql, CDbConnection& database = g_MainCo
     return plan;
 }
 
-TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAndAnUpgradeMakesAMissingOne)
+TEST(PlanIndexes, TheListsAreReadThroughAnIndexWithoutASortAndAnUpgradeMakesAMissingOne)
 {
     CTestInstall install;
     const char* costs = "SELECT * FROM Costs WHERE CategoryID=1";
@@ -39,6 +40,20 @@ TEST(PlanIndexes, TheListsReadRowByRowOfAnotherListFindTheirRowsThroughAnIndexAn
                               "SELECT * FROM DietGuests WHERE CategoryID=1 ORDER BY MyIndex"}) {
         EXPECT_NE(QueryPlan(diets).find("IX_DietGuests_CategoryID_MyIndex"), std::string::npos) << QueryPlan(diets);
         EXPECT_EQ(QueryPlan(diets).find("TEMP B-TREE"), std::string::npos) << QueryPlan(diets);
+    }
+    // Every category's documents, and the address book by its service, in
+    // one read each through an index, without a sort.
+    // So do the feed lists in both their orders, filtered or not.
+    std::vector<std::string> ordered = {"SELECT * FROM Documents ORDER BY CatID, MyIndex, ID",
+                                        "SELECT * FROM Documents WHERE CatID=1 ORDER BY MyIndex",
+                                        "SELECT * FROM ServicesAddresses ORDER BY ServiceType, ID"};
+    for (const std::string feed : {"Articles", "AllSeeingEyeEntries"})
+        for (const std::string order : {" ORDER BY Views DESC, ID", " WHERE ReadYet='N' ORDER BY Views DESC",
+                                        " ORDER BY DateAddedYear DESC, DateAddedMonth DESC, DateAddedDay DESC, ID"})
+            ordered.push_back("SELECT * FROM " + feed + order);
+    for (const std::string& sql : ordered) {
+        EXPECT_NE(QueryPlan(sql).find("USING INDEX IX_"), std::string::npos) << sql << ": " << QueryPlan(sql);
+        EXPECT_EQ(QueryPlan(sql).find("TEMP B-TREE"), std::string::npos) << sql << ": " << QueryPlan(sql);
     }
     // A supplier search reads one service's adverts, not every advert.
     const char* adverts = "SELECT * FROM FernleafAds WHERE Active='Y' AND ServiceType='Florist' AND "

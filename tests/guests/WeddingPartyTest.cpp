@@ -224,6 +224,44 @@ TEST_F(WeddingPartyTest, TheArrowsShowOnlyForALongChart)
     EXPECT_EQ(scrolled.Pixel(330, 79), longChart.Pixel(330, 79));
 }
 
+// Only the list rows in view are drawn: scrolled on by any step, the chart
+// shows the picture it showed before, moved up by that step, with nothing
+// missing at the view's top or bottom edge (the two arrows stay put).
+TEST_F(WeddingPartyTest, AScrolledChartShowsTheSamePictureMovedUp)
+{
+    PlaceMany(true, "Bridesmaids", 30);
+    PlaceMany(true, "Page Boy", 6);
+    PlaceMany(false, "Groom's Men", 45);
+    PlaceMany(true, "Other Party Members", 12);
+    PlaceMany(false, "Other Party Members", 3);
+    frmWeddingParty& s = Open();
+    ClickAt(CPoint(540, PARTY_LIST_TOP + 18 + 17 * 20 + 8)); // the 21st groom's man
+    ASSERT_EQ(s.m_SelectedMember, 20);
+    m_Driver.MouseMove(CPoint(5, 5));
+    CWndDriver::ProcessEvents();
+    auto arrow = [](int x, int y) { return x >= 378 && x < 398 && ((y >= 84 && y < 104) || (y >= 518 && y < 538)); };
+    CWndImage before = m_Driver.Grab();
+    int offset = s.m_ScrollOffset;
+    const int most = s.m_PartyHeight - PARTY_VIEW_HEIGHT;
+    ASSERT_GT(most, 500);
+    while (offset < most) {
+        for (int notch = 0; notch < 3; ++notch)
+            m_Driver.Wheel(CPoint(300, 300), -120);
+        CWndDriver::ProcessEvents();
+        const CWndImage after = m_Driver.Grab();
+        const int moved = s.m_ScrollOffset - offset;
+        ASSERT_GT(moved, 0);
+        int differing = 0;
+        for (int y = frmWeddingParty::kViewTop + 1; y + moved < frmWeddingParty::kViewBottom; ++y)
+            for (int x = 26; x < 750; ++x)
+                if (!arrow(x, y) && !arrow(x, y + moved))
+                    differing += after.Pixel(x, y) != before.Pixel(x, y + moved) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "scrolled from " << offset << " by " << moved;
+        before = after;
+        offset = s.m_ScrollOffset;
+    }
+}
+
 // With no row selected, a click on a greyed button opens nothing and
 // removes nobody.
 TEST_F(WeddingPartyTest, AClickOnAGreyedButtonDoesNothing)

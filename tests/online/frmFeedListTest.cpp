@@ -203,4 +203,53 @@ TEST_F(frmFeedListTest, AFailedFetchKeepsTheListAndTheExpandTipFollowsTheBox)
     EXPECT_FALSE(eye->m_ElementTip.m_Shown) << "leaving the box hides the tip at once";
 }
 
+// The first paint measures the entries down to the bottom of the view only;
+// the rest are measured a batch at a time after it, and then every entry
+// and the scroll range stand where measuring the whole list puts them.
+TEST_F(frmFeedListTest, TheFirstPaintMeasuresWhatItShowsAndTheRestFollow)
+{
+    constexpr int ENTRIES = 600;
+    for (int i = 0; i < ENTRIES; ++i)
+        ExecuteSql(g_MainConnection,
+                   "INSERT INTO Articles (Category, ArticleName, ReadYet, Description, Favourites, StarRated, Views) "
+                   "VALUES ('Beauty', ?, 'N', 'Short.', 'N', 'N', ?)",
+                   {i % 5 == 0 ? CString::Formatted("A title long enough to need a second line of the list, "
+                                                    "number %i of the articles",
+                                                    i)
+                               : CString::Formatted("Article %i", i),
+                    ENTRIES - i});
+    g_ArticlesFetched = true;
+    frmArticles screen;
+    screen.Create(IDD_FORM);
+    screen.ShowWindow(SW_SHOW);
+    screen.UpdateWindow();
+    ASSERT_EQ(screen.m_List.m_EntryCount, ENTRIES);
+    auto measured = [&screen] {
+        int count = 0;
+        for (const CArticleListEntry& entry : screen.m_List.m_Entries)
+            count += entry.m_MeasuredWidth >= 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_LT(measured(), 60) << "a view holds some twenty entries";
+    screen.ExpandEntry(400);
+    ASSERT_TRUE(CWndDriver::RunUntil([&] { return measured() == ENTRIES && !screen.m_List.m_LayoutChanged; }, 10000));
+    CWndDriver::RunFor(50);
+
+    std::vector<std::pair<int, int>> placed;
+    for (const CArticleListEntry& entry : screen.m_List.m_Entries)
+        placed.emplace_back(entry.m_Top, entry.m_Bottom);
+    const int total = screen.m_ScrollTotal;
+    EXPECT_GT(screen.m_List.m_Entries[400].m_DescriptionWidth, 0) << "the open entry's description is measured";
+    for (CArticleListEntry& entry : screen.m_List.m_Entries)
+        entry.m_MeasuredWidth = entry.m_DescriptionWidth = -1;
+    screen.m_ScrollOffset = 1000000; // every entry lies above the bottom of this view: all are measured
+    screen.LayoutRows(screen.m_MemDC.get());
+    for (int i = 0; i < ENTRIES; ++i) {
+        const CArticleListEntry& entry = screen.m_List.m_Entries[static_cast<size_t>(i)];
+        ASSERT_EQ(placed[static_cast<size_t>(i)], std::make_pair(entry.m_Top, entry.m_Bottom)) << "entry " << i;
+    }
+    EXPECT_EQ(total, screen.m_List.m_Entries.back().m_Bottom - 114);
+    screen.DestroyWindow();
+}
+
 } // namespace

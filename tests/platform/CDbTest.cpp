@@ -236,6 +236,43 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"kept"});
 }
 
+namespace {
+
+std::vector<std::string> g_points;
+
+void RecordPoint(CDbConnection& connection, CDbWritePoint point)
+{
+    const char* names[] = {"statement", "done", "commit", "committed"};
+    g_points.push_back(std::string(names[static_cast<int>(point)]) + "@" +
+                       std::to_string(connection.TransactionDepth()));
+}
+
+} // namespace
+
+TEST_F(DbTest, TheWriteHookSeesEachStatementAndEachOutermostCommit)
+{
+    g_points.clear();
+    CDbConnection::SetWriteHook(RecordPoint);
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('alone')");
+    {
+        CDbTransaction outer(m_db);
+        m_db.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('first')");
+        {
+            CDbTransaction inner(m_db); // a savepoint: its release is no commit
+            m_db.Execute("UPDATE Guests SET Age=1");
+            inner.Commit();
+        }
+        EXPECT_THROW(m_db.Execute("INSERT INTO NoSuchTable VALUES (1)"), CDbError);
+        outer.Commit();
+    }
+    CDbRecordset read;
+    read.Open(m_db, "SELECT * FROM Guests");
+    CDbConnection::SetWriteHook(nullptr);
+    m_db.Execute("UPDATE Guests SET Age=2");
+    EXPECT_EQ(g_points, (std::vector<std::string>{"statement@0", "done@0", "statement@1", "done@1", "statement@2",
+                                                  "done@2", "statement@1", "commit@1", "committed@0"}));
+}
+
 TEST_F(DbTest, AProcessKilledMidTransactionLeavesTheFileWhole)
 {
     m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('before')");
@@ -273,6 +310,37 @@ TEST_F(DbTest, BackupAndRestoreThroughTheOnlineCopy)
     EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"original"});
     EXPECT_THROW(m_db.BackupTo(m_temp.File("no/such/folder/x.mdb")), CDbError);
     EXPECT_FALSE(std::filesystem::exists(m_temp.File("no/such/folder/x.mdb.partial")));
+}
+
+// A copy told step by step: the pages grow to all of them; a step whose
+// progress raises ends the copy with nothing changed.
+TEST_F(DbTest, ACopyTellsItsStepsAndOneStoppedPartWayChangesNothing)
+{
+    m_db.Execute("CREATE TABLE Ballast (Data TEXT)");
+    m_db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                 "INSERT INTO Ballast (Data) SELECT hex(randomblob(500)) FROM n");
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('original')");
+    const std::string copy = m_temp.File("copy.mdb");
+    std::vector<std::pair<int, int>> steps;
+    m_db.BackupTo(copy, [&](int copied, int total) { steps.emplace_back(copied, total); });
+    ASSERT_GT(steps.size(), 2u);
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_GT(steps[i].first, steps[i - 1].first);
+    EXPECT_EQ(steps.back().first, steps.back().second);
+
+    auto stopAtSecond = [count = 0](int, int) mutable {
+        if (++count == 2)
+            throw CDbError("stopped");
+    };
+    const std::string stopped = m_temp.File("stopped.mdb");
+    EXPECT_THROW(m_db.BackupTo(stopped, stopAtSecond), CDbError);
+    EXPECT_FALSE(std::filesystem::exists(stopped));
+    EXPECT_FALSE(std::filesystem::exists(stopped + ".partial"));
+    m_db.Execute("UPDATE Guests SET FirstName='changed'");
+    EXPECT_THROW(m_db.RestoreFrom(copy, stopAtSecond), CDbError);
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"changed"});
+    m_db.RestoreFrom(copy, [](int, int) {});
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{"original"});
 }
 
 TEST_F(DbTest, RestoreGivesUpWhenAnotherConnectionKeepsTheFileBusy)

@@ -102,7 +102,7 @@ TEST(CFontTest, SizesFollowGdi)
 }
 
 // Kept widths are the widths: again, in another font of the same text, past
-// the longest kept text, and after the store has filled and started again.
+// the longest kept text, and after the store has let go of older texts.
 TEST(CFontTest, KeptWidthsMatchTheMeasuredOnes)
 {
     CFont small, large;

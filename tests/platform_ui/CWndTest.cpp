@@ -1,5 +1,6 @@
 // Window operations, timers and painting.
 
+#include "platform/gdi/CKeptByText.h"
 #include "tests/platform_ui/CRecordingDialog.h"
 #include "platform/ui/CWindowScale.h"
 #include "tests/support/CWndDriver.h"
@@ -150,6 +151,22 @@ TEST_F(CWndTest, InvalidateGivesOnePaintWithoutErasing)
     EXPECT_EQ(m_wnd.m_erases, erases + 1);
     m_wnd.UpdateWindow(); // nothing pending
     EXPECT_EQ(m_wnd.m_paints, paints + 2);
+}
+
+// A font's kept texts hold what the paint under way has used: each paint
+// is a round of its own, and nothing outside a paint is one.
+TEST_F(CWndTest, EachPaintIsARoundOfTheFontsKeptTexts)
+{
+    std::vector<unsigned> rounds;
+    m_wnd.m_onPaint = [&] { rounds.push_back(CPaintRounds::Current()); };
+    m_wnd.Open();
+    CWndDriver::ProcessEvents();
+    m_wnd.Invalidate(FALSE);
+    m_wnd.UpdateWindow();
+    ASSERT_GE(rounds.size(), 2u);
+    EXPECT_NE(rounds.back(), CPaintRounds::NONE);
+    EXPECT_NE(rounds.back(), rounds[rounds.size() - 2]);
+    EXPECT_EQ(CPaintRounds::Current(), CPaintRounds::NONE);
 }
 
 TEST_F(CWndTest, GrabShowsWhatThePaintDrew)

@@ -4,7 +4,10 @@
 // moments, again and again, each run starting at the next routine so that
 // the kills fall on every routine in turn. After each kill the plan passes
 // the integrity check and start-up's check, every acknowledged change is
-// there, and no change is there by halves.
+// there, and no change is there by halves. A kill counts for a routine only
+// when it fell after the scenario's set-up, inside the routine; a first
+// run, never killed, makes every change once, so a routine that never
+// succeeds fails the test.
 //
 // The normal run is bounded to well under a minute;
 // ORVANTA_KILL_SOAK_SECONDS makes it a longer soak.
@@ -31,20 +34,32 @@
 namespace {
 
 // Runs the routines from the one numbered start on, numbering the changes
-// from first, until killed. Before each change it writes "> n s" and after
-// its commit "+ n s" (n the change, s the routine).
-int SaveUntilKilled(const std::string& plan, int start, int first, int out)
+// from first, until killed or after changes of them. Before each change it
+// writes "> n s", as the routine begins "! n s" and after its commit
+// "+ n s t" (n the change, s the routine, t the microseconds the routine
+// took).
+int SaveUntilKilled(const std::string& plan, const std::string& accounts, int start, int first, int changes, int out)
 {
     g_MainConnection.Open(plan);
+    g_AccountsConnection.Open(accounts);
     const std::vector<CSaveScenario>& scenarios = CSaveScenarios::All();
     const int count = static_cast<int>(scenarios.size());
-    for (int i = 0; i < 1000000; ++i) {
+    std::string tag;
+    std::chrono::steady_clock::time_point begun;
+    SetRoutineStartHook([&] {
+        WriteLine(out, "! " + tag);
+        begun = std::chrono::steady_clock::now();
+    });
+    for (int i = 0; i < changes; ++i) {
         const int n = first + i;
         const int s = (start + i) % count;
-        const std::string tag = std::to_string(n) + " " + std::to_string(s);
+        tag = std::to_string(n) + " " + std::to_string(s);
         WriteLine(out, "> " + tag);
-        if (scenarios[s].m_Save(n))
-            WriteLine(out, "+ " + tag);
+        if (scenarios[s].m_Save(n)) {
+            const auto took = std::chrono::steady_clock::now() - begun;
+            WriteLine(out, "+ " + tag + " " +
+                               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+        }
     }
     return 0;
 }
@@ -57,10 +72,39 @@ int SoakSeconds()
 
 struct CKillRun {
     std::map<int, int> acknowledged; // change -> routine
-    std::vector<int> killsIn;        // by routine
+    std::vector<int> killsIn;        // by routine, inside the routine only
+    std::vector<int> tookUs;         // by routine, the longest it took
     int kills = 0;
     int lost = 0;
     std::string firstLoss;
+    int next = 0; // the next change's number
+
+    // Takes the child's lines; the routine a kill fell inside, -1 when it
+    // fell elsewhere (a set-up, between changes).
+    int Take(const std::vector<std::string>& lines)
+    {
+        int inside = -1;
+        for (const std::string& line : lines) {
+            std::istringstream fields(line.substr(2));
+            int n = 0;
+            int s = 0;
+            int took = 0;
+            fields >> n >> s >> took;
+            next = std::max(next, n + 1);
+            if (line[0] == '+') {
+                acknowledged[n] = s;
+                tookUs[s] = std::max(tookUs[s], took);
+                inside = -1;
+            } else if (line[0] == '!') {
+                inside = s;
+            } else {
+                inside = -1;
+            }
+        }
+        // A number a killed change may have used is not used again.
+        next += 1;
+        return inside;
+    }
 };
 
 } // namespace
@@ -73,6 +117,7 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
 
     CTestInstall install;
     std::string plan = install.DatabaseFile("Corvelle.mdb");
+    std::string accounts = install.DatabaseFile("Accounts.mdb");
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     g_AccountsConnection.Close();
@@ -81,16 +126,28 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
     const int maxKills = soak > 0 ? 1000000 : std::max(60, 4 * routines);
     const auto budget = std::chrono::seconds(soak > 0 ? soak : 60);
     std::mt19937 random(20241214);
-    // The kill waits for the child to begin its first change (opening the
-    // plan takes long on a loaded machine), then for up to three more lines
-    // ("> n s" or "+ n s"), then a random moment: so it falls inside the
-    // routine the run started at or the next one, at any point of it.
-    std::uniform_int_distribution<int> linesToWait(1, 4);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    // The kill waits until the routine the run starts at has begun (opening
+    // the plan takes long on a loaded machine), then a random moment within
+    // the time that routine took when it ran unkilled: so it falls inside
+    // the routine, at any point of it, or just after it.
+    std::uniform_real_distribution<double> share(0.0, 1.0);
 
     CKillRun run;
     run.killsIn.assign(routines, 0);
-    int next = 0;
+    run.tookUs.assign(routines, 0);
+    {
+        // Every change once, unkilled.
+        CForkedChild child;
+        ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, accounts, 0, 0, routines, out); }));
+        run.Take(child.Lines());
+        ASSERT_EQ(child.Wait(), 0);
+    }
+    std::string neverSaved;
+    for (int s = 0; s < routines; ++s)
+        if (std::none_of(run.acknowledged.begin(), run.acknowledged.end(), [&](const auto& a) { return a.second == s; }))
+            neverSaved += scenarios[s].m_Name + "; ";
+    EXPECT_EQ(neverSaved, "") << "save routines that never succeed";
+
     int lastStart = -1;
     const auto started = std::chrono::steady_clock::now();
     while (run.kills < maxKills && std::chrono::steady_clock::now() - started < budget) {
@@ -105,40 +162,24 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
         }
         lastStart = start;
         CForkedChild child;
-        ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, start, next, out); }));
+        const int first = run.next;
+        ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, accounts, start, first, 1000000, out); }));
         std::vector<std::string> lines;
-        for (int wait = linesToWait(random); wait > 0; --wait) {
-            std::string line = child.ReadLine();
-            if (line.empty())
-                break;
+        for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
             lines.push_back(line);
+            if (line[0] == '!')
+                break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        const double took = std::max(run.tookUs[start], 100);
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(took * share(random))));
         child.Kill();
         ASSERT_EQ(child.Wait(), 128 + SIGKILL);
         ++run.kills;
         for (std::string& line : child.Lines())
             lines.push_back(std::move(line));
-        int begun = -1;
-        int begunIn = -1;
-        for (const std::string& line : lines) {
-            std::istringstream fields(line.substr(2));
-            int n = 0;
-            int s = 0;
-            fields >> n >> s;
-            next = std::max(next, n + 1);
-            if (line[0] == '+') {
-                run.acknowledged[n] = s;
-                begun = -1;
-            } else {
-                begun = n;
-                begunIn = s;
-            }
-        }
-        if (begun >= 0)
-            ++run.killsIn[begunIn];
-        // A number a killed change may have used is not used again.
-        next += 1;
+        const int inside = run.Take(lines);
+        if (inside >= 0)
+            ++run.killsIn[inside];
 
         SCOPED_TRACE("after kill " + std::to_string(run.kills));
         ASSERT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Sound) << "start-up would call it damaged";

@@ -1,13 +1,16 @@
-// The budget's saves under the kill loop. The generator replaces the whole
-// budget, so a cost or category change is either there or undone by a
-// generator run that committed after it.
+// The budget's saves under the crash tests. The generator and the clearing
+// replace the whole budget, so a cost or category change is either there or
+// undone by one of them that committed after it.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
 
 #include "plan/budget/CBudgetCategories.h"
 #include "plan/budget/CBudgetCosts.h"
+#include "plan/budget/CBudgetSettings.h"
 #include "plan/budget/CDefaultBudget.h"
+
+#include "data/CMoney.h"
 
 #include "platform/db/CDbRecordset.h"
 
@@ -17,12 +20,16 @@
 
 namespace {
 
-// The generator's total for change n: a step of 100 moves every large
-// item's budget, so the catering item's tells which run wrote it.
+// The generator's total for change n, and the overall budget every change
+// that stores one stores: a step of 1000 moves every large item's budget,
+// so the catering item's tells which run wrote it, and the overall budget
+// (the items' sum, within 100 of the total) which change.
 int TotalOf(int n)
 {
-    return 100000 + 100 * n;
+    return 100000 + 1000 * n;
 }
+
+constexpr const char* kBudgetWiped = "budget";
 
 constexpr double CATERING_SHARE = 0.26666666;
 
@@ -34,7 +41,7 @@ int LatestGenerator(CDbConnection& plan)
     if (row.IsEOF())
         return -1;
     const int budget = std::atoi(row.GetField("Budget").AsText().c_str());
-    const int guess = static_cast<int>(std::lround((budget / CATERING_SHARE - TotalOf(0)) / 100.0));
+    const int guess = static_cast<int>(std::lround((budget / CATERING_SHARE - TotalOf(0)) / 1000.0));
     for (int n = guess - 1; n <= guess + 1; ++n)
         if (n >= 0 && CDefaultBudget::RoundHalfDown(TotalOf(n) * CATERING_SHARE) == budget)
             return n;
@@ -42,10 +49,22 @@ int LatestGenerator(CDbConnection& plan)
 }
 
 // The check of a cost or category change n: what it finds missing, unless
-// a later generator run took the change away with the rest of the budget.
+// a later generator run or clearing took the change away with the rest of
+// the budget.
 std::string UnlessRegenerated(CDbConnection& plan, int n, const std::string& missing)
 {
-    return missing.empty() || LatestGenerator(plan) > n ? "" : missing;
+    return missing.empty() || LatestGenerator(plan) > n ? "" : UnlessWiped(plan, kBudgetWiped, n, missing);
+}
+
+// The overall budget stored by change n or a later one.
+std::string OverallOf(CDbConnection& plan, int n)
+{
+    CDbRecordset row;
+    row.Open(plan, "SELECT Value1 FROM Settings WHERE Name='OverallBudget'");
+    const std::int64_t stored = row.IsEOF() ? -1 : CMoney::ParseWhole(CString(row.GetField("Value1").AsText()));
+    if (stored >= TotalOf(n) - 100)
+        return "";
+    return UnlessWiped(plan, kBudgetWiped, n, "the overall budget is " + std::to_string(stored) + "; ");
 }
 
 std::string Category(int n)
@@ -84,71 +103,149 @@ std::string OrderOf(CDbConnection& plan, const std::string& name, int expected)
 
 CSaveScenarios::Add added(
     {
-        {"generate the default budget", [](int n) { return CDefaultBudget::Write(TotalOf(n), true); },
+        {"generate the default budget",
+         {"CDefaultBudget::Write"},
+         [](int n) { return CallRoutine([&] { return CDefaultBudget::Write(TotalOf(n), true); }); },
          [](CDbConnection& plan, int n) -> std::string {
              int latest = LatestGenerator(plan);
-             return latest >= n ? "" : "the budget is that of change " + std::to_string(latest) + "; ";
+             return latest >= n ? ""
+                                : UnlessWiped(plan, kBudgetWiped, n,
+                                              "the budget is that of change " + std::to_string(latest) + "; ");
+         }},
+        {"clear the budget",
+         {"CDefaultBudget::Clear"},
+         [](int n) { return MarkWiped(kBudgetWiped, n) && CallRoutine([] { return CDefaultBudget::Clear(); }); },
+         [](CDbConnection& plan, int n) -> std::string {
+             // Anything in the budget now came after the clearing.
+             if (LatestGenerator(plan) > n || WipedBy(plan, kBudgetWiped) > n)
+                 return "";
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM Costs WHERE CategoryID NOT LIKE 'Kill %' AND "
+                                "Name NOT LIKE 'Kill %'",
+                                {}, 0);
          }},
         {"add a cost",
+         {"CBudgetCosts::Add"},
          [](int n) {
              return CBudgetCategories::Add(Category(n), 0) &&
-                    CBudgetCosts::Add(KillName(n, "Added"), "10", "5", "1", Category(n), MAIN_PAYER) > 0;
+                    CallRoutine([&] {
+                        return CBudgetCosts::Add(KillName(n, "Added"), "10", "5", "1", Category(n), MAIN_PAYER) > 0;
+                    });
          },
          [](CDbConnection& plan, int n) {
              return UnlessRegenerated(plan, n,
                                       Costs(plan, "Name=? AND CategoryID=?", {KillName(n, "Added"), Category(n)}, 1));
          }},
-        {"edit a cost, its value and its note",
+        {"edit a cost",
+         {"CBudgetCosts::Edit"},
          [](int n) {
              std::vector<int> ids = PrepareCosts(n, 1);
-             if (ids.empty())
-                 return false;
-             const int id = ids[0];
-             return CBudgetCosts::Edit(id, KillName(n, "Edited"), "20", "7", "3", {9999, false, "Kill payer"}) &&
-                    CBudgetCosts::SetValue(id, "ActualCost", 42) && CBudgetCosts::SetNote(id, "Kill note");
+             return !ids.empty() && CallRoutine([&] {
+                 return CBudgetCosts::Edit(ids[0], KillName(n, "Edited"), "20", "7", "3", {9999, false, "Kill payer"});
+             });
          },
          [](CDbConnection& plan, int n) {
-             return UnlessRegenerated(plan, n,
-                                      Costs(plan,
-                                            "Name=? AND Budget='20' AND ActualCost=42 AND PayerName='Kill payer' AND "
-                                            "MyNotes='Kill note'",
-                                            {KillName(n, "Edited")}, 1));
+             return UnlessRegenerated(
+                 plan, n, Costs(plan, "Name=? AND Budget='20' AND PayerName='Kill payer'", {KillName(n, "Edited")}, 1));
+         }},
+        {"change a cost's value",
+         {"CBudgetCosts::SetValue"},
+         [](int n) {
+             std::vector<int> ids = PrepareCosts(n, 1);
+             return !ids.empty() && CallRoutine([&] { return CBudgetCosts::SetValue(ids[0], "ActualCost", 42); });
+         },
+         [](CDbConnection& plan, int n) {
+             return UnlessRegenerated(plan, n, Costs(plan, "Name=? AND ActualCost=42", {KillName(n, "Cost0")}, 1));
+         }},
+        {"write a cost's note",
+         {"CBudgetCosts::SetNote"},
+         [](int n) {
+             std::vector<int> ids = PrepareCosts(n, 1);
+             return !ids.empty() && CallRoutine([&] { return CBudgetCosts::SetNote(ids[0], "Kill note"); });
+         },
+         [](CDbConnection& plan, int n) {
+             return UnlessRegenerated(plan, n, Costs(plan, "Name=? AND MyNotes='Kill note'", {KillName(n, "Cost0")}, 1));
          }},
         {"delete a cost",
+         {"CBudgetCosts::Remove"},
          [](int n) {
              std::vector<int> ids = PrepareCosts(n, 2);
-             return !ids.empty() && CBudgetCosts::Remove(ids[0], 10);
+             return !ids.empty() && CallRoutine([&] { return CBudgetCosts::Remove(ids[0], TotalOf(n)); });
          },
          [](CDbConnection& plan, int n) {
-             return Costs(plan, "CategoryID=? AND Name=?", {Category(n), KillName(n, "Cost0")}, 0);
+             return Costs(plan, "CategoryID=? AND Name=?", {Category(n), KillName(n, "Cost0")}, 0) + OverallOf(plan, n);
          }},
         {"rename a category with its costs",
+         {"CBudgetCategories::Rename"},
          [](int n) {
-             return !PrepareCosts(n, 2).empty() && CBudgetCategories::Rename(Category(n), KillName(n, "Renamed"));
+             return !PrepareCosts(n, 2).empty() &&
+                    CallRoutine([&] { return CBudgetCategories::Rename(Category(n), KillName(n, "Renamed")); });
          },
          [](CDbConnection& plan, int n) {
              return UnlessRegenerated(plan, n, Costs(plan, "CategoryID=?", {KillName(n, "Renamed")}, 2));
          }},
         {"delete a category with its costs",
+         {"CBudgetCategories::Remove"},
          [](int n) {
              std::vector<int> ids = PrepareCosts(n, 2);
-             return !ids.empty() && CBudgetCategories::Remove(Category(n), ids, {}, 0);
+             return !ids.empty() &&
+                    CallRoutine([&] { return CBudgetCategories::Remove(Category(n), ids, {}, TotalOf(n)); });
          },
          [](CDbConnection& plan, int n) {
              return Costs(plan, "CategoryID=?", {Category(n)}, 0) +
-                    ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0);
+                    ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0) +
+                    OverallOf(plan, n);
+         }},
+        {"add a category",
+         {"CBudgetCategories::Add"},
+         [](int n) { return CallRoutine([&] { return CBudgetCategories::Add(KillName(n, "New"), 0); }); },
+         [](CDbConnection& plan, int n) {
+             return UnlessRegenerated(plan, n,
+                                      ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?",
+                                                  {KillName(n, "New")}, 1));
          }},
         {"move a category",
+         {"CBudgetCategories::Renumber"},
          [](int n) {
              const CString first = KillName(n, "First");
              const CString second = KillName(n, "Second");
              return CBudgetCategories::Add(first, 0) && CBudgetCategories::Add(second, 1) &&
-                    CBudgetCategories::Renumber({second, first});
+                    CallRoutine([&] { return CBudgetCategories::Renumber({second, first}); });
          },
          [](CDbConnection& plan, int n) {
              return UnlessRegenerated(plan, n,
                                       OrderOf(plan, KillName(n, "First"), 1) + OrderOf(plan, KillName(n, "Second"), 0));
          }},
+        {"type the overall budget",
+         {"CBudgetSettings::SetOverallBudget"},
+         [](int n) {
+             return ResetSetting("BudgetScreenEntered", "0", n) &&
+                    CallRoutine([&] { return CBudgetSettings::SetOverallBudget(std::to_string(TotalOf(n))); });
+         },
+         [](CDbConnection& plan, int n) {
+             return OverallOf(plan, n) + SettingIs(plan, "BudgetScreenEntered", "1", n);
+         }},
+        {"store the overall budget the costs add up to",
+         {"CBudgetSettings::StoreOverall"},
+         [](int n) { return CallRoutine([&] { return CBudgetSettings::StoreOverall(TotalOf(n)); }); },
+         OverallOf},
+        {"store a budget setting the plan lacks",
+         {"CBudgetSettings::Store"},
+         [](int n) {
+             return CallRoutine([&] { return CBudgetSettings::Store(KillName(n, "Setting"), "Kill value"); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name=? AND Type='COSTS' AND "
+                                      "Value1='Kill value'",
+                                {KillName(n, "Setting")}, 1);
+         }},
+        {"choose the budget's view",
+         {"CBudgetSettings::StoreViewMode"},
+         [](int n) {
+             return ResetSetting("ViewMode", "9999", n) &&
+                    CallRoutine([&] { return CBudgetSettings::StoreViewMode(1 + n % 2) == 1; });
+         },
+         [](CDbConnection& plan, int n) { return SettingIs(plan, "ViewMode", std::to_string(1 + n % 2), n); }},
     },
     {
         // The generated budget is there whole or not at all (the costs other

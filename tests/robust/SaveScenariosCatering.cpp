@@ -1,4 +1,4 @@
-// The catering screen's saves under the kill loop: an item added with its
+// The catering screen's saves under the crash tests: an item added with its
 // chosen guests, edited, moved up and removed with the rest numbered afresh.
 
 #include "CSaveScenarios.h"
@@ -57,15 +57,18 @@ long long PlaceOf(CDbConnection& plan, const std::string& name)
 CSaveScenarios::Add added(
     {
         {"add a catering item with its chosen guests",
-         [](int n) { return CCateringItemSave::Add(PerHead(KillName(n, "Item"), n)) != -1; },
+         {"CCateringItemSave::Add"},
+         [](int n) { return CallRoutine([&] { return CCateringItemSave::Add(PerHead(KillName(n, "Item"), n)) != -1; }); },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=? AND ChosenGuests=?",
                                 {KillName(n, "Item"), Chosen(n)}, 1);
          }},
         {"edit a catering item",
+         {"CCateringItemSave::Edit"},
          [](int n) {
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Unedited"), n));
-             return id != -1 && CCateringItemSave::Edit(id, PerHead(KillName(n, "Edited"), n + 5));
+             return id != -1 &&
+                    CallRoutine([&] { return CCateringItemSave::Edit(id, PerHead(KillName(n, "Edited"), n + 5)); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=? AND ChosenGuests=?",
@@ -74,13 +77,14 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Unedited")}, 0);
          }},
         {"move a catering item up",
+         {"CCateringItemOrder::Move"},
          [](int n) {
              if (CCateringItemSave::Add(PerHead(KillName(n, "Lower"), n)) == -1)
                  return false;
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Upper"), n));
              const std::vector<int> shown = ShownItems();
              const int index = IndexOfItem(shown, id);
-             return index > 0 && CCateringItemOrder::Move(shown, index, index - 1);
+             return index > 0 && CallRoutine([&] { return CCateringItemOrder::Move(shown, index, index - 1); });
          },
          [](CDbConnection& plan, int n) -> std::string {
              if (PlaceOf(plan, KillName(n, "Upper")) < PlaceOf(plan, KillName(n, "Lower")))
@@ -88,11 +92,12 @@ CSaveScenarios::Add added(
              return KillName(n, "Upper") + " is not above " + KillName(n, "Lower") + "; ";
          }},
         {"remove a catering item",
+         {"CCateringItemOrder::Remove"},
          [](int n) {
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Removed"), n));
              const std::vector<int> shown = ShownItems();
              const int index = IndexOfItem(shown, id);
-             return index >= 0 && CCateringItemOrder::Remove(shown, index);
+             return index >= 0 && CallRoutine([&] { return CCateringItemOrder::Remove(shown, index); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=?", {KillName(n, "Removed")},

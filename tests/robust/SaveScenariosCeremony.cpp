@@ -1,6 +1,6 @@
-// The ceremony planners' saves under the kill loop: the music lists, the
-// reception and honeymoon itineraries, the vows with their sample and the
-// honeymoon details.
+// The ceremony planners' saves under the crash tests: the music lists, the
+// reception and honeymoon itineraries, the vows with their sample, the order
+// of service and the honeymoon details.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -11,6 +11,7 @@
 #include "plan/ceremony/CMusicHeadings.h"
 #include "plan/ceremony/CMusicOrder.h"
 #include "plan/ceremony/CMusicSongs.h"
+#include "plan/ceremony/COrderOfService.h"
 #include "plan/ceremony/CReceptionEvents.h"
 #include "plan/ceremony/CVows.h"
 #include "platform/db/CDbRecordset.h"
@@ -87,6 +88,15 @@ bool WipeVows(int n)
     }
 }
 
+std::string HoneymoonEvents(CDbConnection& plan, const std::string& description, const char* condition,
+                            long long expected)
+{
+    return ExpectCount(plan,
+                       std::string("SELECT count(*) AS n FROM HoneymoonItineraryItems WHERE Description=? AND ") +
+                           condition,
+                       {description}, expected);
+}
+
 std::string StartOf(int n)
 {
     return std::to_string(1 + n % 28) + "/" + std::to_string(1 + n % 12) + "/2030";
@@ -94,24 +104,58 @@ std::string StartOf(int n)
 
 CSaveScenarios::Add added(
     {
-        {"add a song", [](int n) { return CMusicSongs::AddSong(RECEPTION, 1, KillName(n, "Song")) >= 0; },
+        {"add a song",
+         {"CMusicSongs::AddSong"},
+         [](int n) { return CallRoutine([&] { return CMusicSongs::AddSong(RECEPTION, 1, KillName(n, "Song")) >= 0; }); },
          [](CDbConnection& plan, int n) { return ExpectSongs(plan, KillName(n, "Song"), 1); }},
         {"rename a song",
+         {"CMusicSongs::RenameSong"},
          [](int n) {
              const int song = CMusicSongs::AddSong(RECEPTION, 1, KillName(n, "Unnamed Song"));
-             return song >= 0 && CMusicSongs::RenameSong(RECEPTION, song, KillName(n, "Renamed Song"));
+             return song >= 0 &&
+                    CallRoutine([&] { return CMusicSongs::RenameSong(RECEPTION, song, KillName(n, "Renamed Song")); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectSongs(plan, KillName(n, "Renamed Song"), 1) + ExpectSongs(plan, KillName(n, "Unnamed Song"), 0);
          }},
+        {"attach a file to a song",
+         {"CMusicSongs::AttachFile"},
+         [](int n) {
+             const int song = CMusicSongs::AddSong(RECEPTION, 1, KillName(n, "Attached Song"));
+             return song >= 0 && CallRoutine([&] {
+                 return CMusicSongs::AttachFile(RECEPTION, song, "/home/kill/" + KillName(n, "Song") + ".mp3");
+             });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongs WHERE SongTitle=? AND AttachedFile=?",
+                                {KillName(n, "Attached Song"), "/home/kill/" + KillName(n, "Song") + ".mp3"}, 1);
+         }},
+        {"remove a song, the rest of its heading numbered afresh",
+         {"CMusicSongs::RemoveSong"},
+         [](int n) {
+             const int heading = HeadingWithSongs(n, "Drop");
+             if (heading < 0)
+                 return false;
+             const std::vector<int> songs =
+                 IdsOf("SELECT ID FROM ReceptionMusicSongs WHERE CategoryID=? ORDER BY MyIndex", {heading});
+             return songs.size() == 2 &&
+                    CallRoutine([&] { return CMusicSongs::RemoveSong(RECEPTION, songs[0], {songs[1]}); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectSongs(plan, KillName(n, "Drop First"), 0) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongs WHERE SongTitle=? AND MyIndex=0",
+                                {KillName(n, "Drop Second")}, 1);
+         }},
         {"move a song up",
+         {"CMusicOrder::Move"},
          [](int n) {
              const int heading = HeadingWithSongs(n, "Order");
              if (heading < 0)
                  return false;
              const std::vector<int> songs =
                  IdsOf("SELECT ID FROM ReceptionMusicSongs WHERE CategoryID=? ORDER BY MyIndex", {heading});
-             return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs, 1, 0) == MusicMove::Moved;
+             return CallRoutine(
+                 [&] { return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs, 1, 0) == MusicMove::Moved; });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -120,14 +164,34 @@ CSaveScenarios::Add added(
                                 "AND s.MyIndex < t.MyIndex",
                                 {KillName(n, "Order Second"), KillName(n, "Order First")}, 1);
          }},
+        {"add a music heading",
+         {"CMusicHeadings::AddHeading"},
+         [](int n) { return CallRoutine([&] { return CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Heading")) >= 0; }); },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
+                                {KillName(n, "Heading")}, 1);
+         }},
+        {"rename a music heading",
+         {"CMusicHeadings::RenameHeading"},
+         [](int n) {
+             const int heading = CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Unnamed Heading"));
+             return heading >= 0 && CallRoutine([&] {
+                 return CMusicHeadings::RenameHeading(RECEPTION, heading, KillName(n, "Renamed Heading"));
+             });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
+                                {KillName(n, "Renamed Heading")}, 1);
+         }},
         {"delete a heading with its songs",
+         {"CMusicHeadings::RemoveHeading"},
          [](int n) {
              const int heading = HeadingWithSongs(n, "Gone");
              if (heading < 0)
                  return false;
              const std::vector<int> others =
                  IdsOf("SELECT ID FROM ReceptionMusicSongCategories WHERE ID<>? ORDER BY MyIndex", {heading});
-             return CMusicHeadings::RemoveHeading(RECEPTION, heading, others);
+             return CallRoutine([&] { return CMusicHeadings::RemoveHeading(RECEPTION, heading, others); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
@@ -135,7 +199,10 @@ CSaveScenarios::Add added(
                     ExpectSongs(plan, KillName(n, "Gone First"), 0) + ExpectSongs(plan, KillName(n, "Gone Second"), 0);
          }},
         {"add a reception event",
-         [](int n) { return CReceptionEvents::AddEvent(n % 24, n % 60, KillName(n, "Reception")) >= 0; },
+         {"CReceptionEvents::AddEvent"},
+         [](int n) {
+             return CallRoutine([&] { return CReceptionEvents::AddEvent(n % 24, n % 60, KillName(n, "Reception")) >= 0; });
+         },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
                                 "SELECT count(*) AS n FROM ReceptionItineraryDescriptions d JOIN "
@@ -143,14 +210,16 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Reception")}, 1);
          }},
         {"edit a reception event",
+         {"CReceptionEvents::EditEvent"},
          [](int n) {
              const int event = CReceptionEvents::AddEvent(0, 0, KillName(n, "Reception Draft"));
              if (event < 0)
                  return false;
              const std::vector<int> description =
                  IdsOf("SELECT ID FROM ReceptionItineraryDescriptions WHERE ReceptionItineraryItemID=?", {event});
-             return !description.empty() &&
-                    CReceptionEvents::EditEvent(event, description[0], 23, 59, KillName(n, "Reception Final"));
+             return !description.empty() && CallRoutine([&] {
+                 return CReceptionEvents::EditEvent(event, description[0], 23, 59, KillName(n, "Reception Final"));
+             });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -160,37 +229,72 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Reception Final")}, 1);
          }},
         {"delete a reception event",
+         {"CReceptionEvents::RemoveEvent"},
          [](int n) {
              const int event = CReceptionEvents::AddEvent(1, 1, KillName(n, "Reception Gone"));
-             return event >= 0 && CReceptionEvents::RemoveEvent(event);
+             return event >= 0 && CallRoutine([&] { return CReceptionEvents::RemoveEvent(event); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionItineraryDescriptions WHERE Description=?",
                                 {KillName(n, "Reception Gone")}, 0);
          }},
+        {"add a honeymoon event",
+         {"CHoneymoonEvents::AddEvent"},
+         [](int n) { return CallRoutine([&] { return CHoneymoonEvents::AddEvent(1, 8, 30, KillName(n, "Trip")) >= 0; }); },
+         [](CDbConnection& plan, int n) { return HoneymoonEvents(plan, KillName(n, "Trip"), "TimeHour=8", 1); }},
+        {"edit a honeymoon event",
+         {"CHoneymoonEvents::EditEvent"},
+         [](int n) {
+             const int event = CHoneymoonEvents::AddEvent(1, 8, 30, KillName(n, "Trip Draft"));
+             return event >= 0 &&
+                    CallRoutine([&] { return CHoneymoonEvents::EditEvent(event, 2, 21, 15, KillName(n, "Trip Final")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return HoneymoonEvents(plan, KillName(n, "Trip Final"), "DayDue=2 AND TimeHour=21 AND TimeMinute=15", 1);
+         }},
+        {"delete a honeymoon event",
+         {"CHoneymoonEvents::RemoveEvent"},
+         [](int n) {
+             const int event = CHoneymoonEvents::AddEvent(1, 8, 30, KillName(n, "Trip Gone"));
+             return event >= 0 && CallRoutine([&] { return CHoneymoonEvents::RemoveEvent(event); });
+         },
+         [](CDbConnection& plan, int n) { return HoneymoonEvents(plan, KillName(n, "Trip Gone"), "1", 0); }},
+        {"move a honeymoon event a day on",
+         {"CHoneymoonEvents::MoveEvent"},
+         [](int n) {
+             const int event = CHoneymoonEvents::AddEvent(1, 8, 30, KillName(n, "Trip Moved"));
+             return event >= 0 && CallRoutine([&] { return CHoneymoonEvents::MoveEvent(event, 1, +1, 3); });
+         },
+         [](CDbConnection& plan, int n) { return HoneymoonEvents(plan, KillName(n, "Trip Moved"), "DayDue=2", 1); }},
         {"move the honeymoon events a day on",
+         {"CHoneymoonEvents::MoveEvents"},
          [](int n) {
              const int first = CHoneymoonEvents::AddEvent(1, 9, 0, KillName(n, "Honeymoon"));
              const int second = CHoneymoonEvents::AddEvent(2, 9, 0, KillName(n, "Honeymoon"));
              return first >= 0 && second >= 0 &&
-                    CHoneymoonEvents::MoveEvents({{first, 1}, {second, 2}}, +1, 3);
+                    CallRoutine([&] { return CHoneymoonEvents::MoveEvents({{first, 1}, {second, 2}}, +1, 3); });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan,
-                                "SELECT count(*) AS n FROM HoneymoonItineraryItems WHERE Description=? "
-                                "AND DayDue IN (2, 3)",
-                                {KillName(n, "Honeymoon")}, 2);
+             return HoneymoonEvents(plan, KillName(n, "Honeymoon"), "DayDue IN (2, 3)", 2);
          }},
         {"save a person's vows",
-         [](int n) { return CVows::Store(KillName(n, "Person"), KillName(n, "Vow")); },
+         {"CVows::Store"},
+         [](int n) { return CallRoutine([&] { return CVows::Store(KillName(n, "Person"), KillName(n, "Vow")); }); },
          [](CDbConnection& plan, int n) -> std::string {
              if (VowsWipedBy(plan) > n)
                  return "";
              return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE WhoseVow=? AND Vow=?",
                                 {KillName(n, "Person"), KillName(n, "Vow")}, 1);
          }},
+        {"choose whose vows to show",
+         {"CVows::Choose"},
+         [](int n) { return CallRoutine([&] { return CVows::Choose(KillName(n, "Person")); }); },
+         [](CDbConnection& plan, int n) {
+             return LatestIsAtLeast(plan, "SELECT Value1 AS v FROM Settings WHERE Name='VowsSelected'", n);
+         }},
         {"fill the sample vows on a first visit",
-         [](int n) { return WipeVows(n) && CVows::SeedOnFirstVisit(KillName(n, "Sample")); },
+         {"CVows::SeedOnFirstVisit"},
+         [](int n) { return WipeVows(n) && CallRoutine([&] { return CVows::SeedOnFirstVisit(KillName(n, "Sample")); }); },
          [](CDbConnection& plan, int n) -> std::string {
              if (VowsWipedBy(plan) > n)
                  return "";
@@ -198,9 +302,18 @@ CSaveScenarios::Add added(
                     ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name='VowsBeenInBefore' AND Value1='1'",
                                 {}, 1);
          }},
+        {"write the order of service",
+         {"COrderOfService::Store"},
+         [](int n) { return CallRoutine([&] { return COrderOfService::Store(KillName(n, "Service")); }); },
+         [](CDbConnection& plan, int n) {
+             return LatestIsAtLeast(
+                 plan, "SELECT OrderOfServiceText AS v FROM OrderOfService WHERE WeddingPlanID=0 ORDER BY rowid DESC", n);
+         }},
         {"save the honeymoon details",
+         {"CHoneymoonDetails::Save"},
          [](int n) {
-             return CHoneymoonDetails::Save(1 + n % 28, 1 + n % 12, 2030, DurationOf(n), KillName(n, "Place"));
+             return CallRoutine(
+                 [&] { return CHoneymoonDetails::Save(1 + n % 28, 1 + n % 12, 2030, DurationOf(n), KillName(n, "Place")); });
          },
          // The stored details are those of this run or of a later one that
          // committed before the kill.
@@ -226,6 +339,15 @@ CSaveScenarios::Add added(
                 return "";
             return std::to_string(orphans) + " songs without their heading, " + std::to_string(shared) +
                    " songs sharing a place, " + std::to_string(headings) + " headings sharing a place; ";
+        },
+        // A heading a song was removed from holds its other song at the first
+        // place, or both songs where they were.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories c WHERE c.Title LIKE "
+                                        "'Kill Drop %' AND (SELECT group_concat(MyIndex) FROM (SELECT MyIndex FROM "
+                                        "ReceptionMusicSongs WHERE CategoryID=c.ID ORDER BY MyIndex)) NOT IN "
+                                        "('0', '0,1')"),
+                          "headings with a song removed by halves");
         },
         // Every reception event has its description and every description its event.
         [](CDbConnection& plan) -> std::string {

@@ -1,4 +1,4 @@
-// The check list's saves under the kill loop.
+// The check list's saves under the crash tests.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -35,41 +35,67 @@ std::string TasksNamed(CDbConnection& plan, const std::string& name, const char*
 
 CSaveScenarios::Add added(
     {
-        {"add a task and tick it off",
+        {"add a task",
+         {"CCheckListTasks::Add"},
          [](int n) {
-             int id = CCheckListTasks::Add(KillName(n, "Task").c_str(), "Kill", DUE, 9999, 9999);
-             return id > 0 && CCheckListTasks::SetCompleted(id, true);
+             return CallRoutine(
+                 [&] { return CCheckListTasks::Add(KillName(n, "Task").c_str(), "Kill", DUE, 9999, 9999) > 0; });
          },
-         [](CDbConnection& plan, int n) { return TasksNamed(plan, KillName(n, "Task"), " AND CompletedStatus=1", 1); }},
+         [](CDbConnection& plan, int n) { return TasksNamed(plan, KillName(n, "Task"), " AND DateDueYear=2030", 1); }},
+        {"tick a task off",
+         {"CCheckListTasks::SetCompleted"},
+         [](int n) {
+             int id = PrepareTask(n, "Ticked");
+             return id > 0 && CallRoutine([&] { return CCheckListTasks::SetCompleted(id, true); });
+         },
+         [](CDbConnection& plan, int n) {
+             return TasksNamed(plan, KillName(n, "Ticked"), " AND CompletedStatus=1", 1);
+         }},
         {"edit a task",
+         {"CCheckListTasks::Edit"},
          [](int n) {
              int id = PrepareTask(n, "Edit");
-             return id > 0 && CCheckListTasks::Edit(id, KillName(n, "Edited").c_str(), "Edited", CDate{2, 3, 2031}, 3,
-                                                    4, {true, false, true});
+             return id > 0 && CallRoutine([&] {
+                 return CCheckListTasks::Edit(id, KillName(n, "Edited").c_str(), "Edited", CDate{2, 3, 2031}, 3, 4,
+                                              {true, false, true});
+             });
          },
          [](CDbConnection& plan, int n) {
              return TasksNamed(plan, KillName(n, "Edited"),
                                " AND DateDueYear=2031 AND Reminder2=3 AND Reminder3=4 AND Reminder1Reminded='No'", 1);
          }},
         {"delete a task",
+         {"CCheckListTasks::Remove"},
          [](int n) {
              int id = PrepareTask(n, "Gone");
-             return id > 0 && CCheckListTasks::Remove(id);
+             return id > 0 && CallRoutine([&] { return CCheckListTasks::Remove(id); });
          },
          [](CDbConnection& plan, int n) { return TasksNamed(plan, KillName(n, "Gone"), "", 0); }},
         {"mark a task's reminder shown",
+         {"CCheckListReminders::MarkShown"},
          [](int n) {
              int id = PrepareTask(n, "Reminded");
-             return id > 0 && CCheckListReminders::MarkShown(g_MainConnection, "Reminder2Reminded", id);
+             return id > 0 && CallRoutine([&] {
+                 return CCheckListReminders::MarkShown(g_MainConnection, "Reminder2Reminded", id);
+             });
          },
          [](CDbConnection& plan, int n) {
              return TasksNamed(plan, KillName(n, "Reminded"), " AND Reminder2Reminded='Yes'", 1);
          }},
-        {"fill the default tasks", [](int n) { return CCheckListDefaultFill::Fill(CDate{1, 1, FillYear(n)}, 300); },
+        {"fill the default tasks",
+         {"CCheckListDefaultFill::Fill"},
+         [](int n) { return CallRoutine([&] { return CCheckListDefaultFill::Fill(CDate{1, 1, FillYear(n)}, 300); }); },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE DateDueYear=?", {FillYear(n)},
                                 DEFAULT_TASK_COUNT);
          }},
+        {"note the check list entered",
+         {"CCheckListDefaultFill::MarkEntered"},
+         [](int n) {
+             return ResetSetting("CheckListEntered", "9999", n) &&
+                    CallRoutine([] { return CCheckListDefaultFill::MarkEntered(); });
+         },
+         [](CDbConnection& plan, int n) { return SettingIs(plan, "CheckListEntered", "1", n); }},
     },
     {
         // Every fill is there whole or not at all.

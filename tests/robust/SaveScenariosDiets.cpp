@@ -1,5 +1,5 @@
-// The dietary requirements' saves under the kill loop: a category added, its
-// guests chosen, two categories moved past each other, and a category
+// The dietary requirements' saves under the crash tests: a category added and
+// renamed, its guests chosen, two categories moved past each other, and a category
 // removed with its guests.
 
 #include "CSaveScenarios.h"
@@ -32,15 +32,29 @@ std::vector<CDietGuest> Chosen(const std::string& name)
 
 CSaveScenarios::Add added(
     {
-        {"add a dietary category", [](int n) { return CDietSaves::AddCategory(KillName(n, "Diet")) > 0; },
+        {"add a dietary category",
+         {"CDietSaves::AddCategory"},
+         [](int n) { return CallRoutine([&] { return CDietSaves::AddCategory(KillName(n, "Diet")) > 0; }); },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",
                                 {KillName(n, "Diet")}, 1);
          }},
+        {"rename a dietary category",
+         {"CDietSaves::RenameCategory"},
+         [](int n) {
+             const int id = CDietSaves::AddCategory(KillName(n, "Unnamed Diet"));
+             return id > 0 && CallRoutine([&] { return CDietSaves::RenameCategory(id, KillName(n, "Renamed Diet")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",
+                                {KillName(n, "Renamed Diet")}, 1);
+         }},
         {"choose a dietary category's guests",
+         {"CDietSaves::SetCategoryGuests"},
          [](int n) {
              const int id = CDietSaves::AddCategory(KillName(n, "Chosen"));
-             return id > 0 && CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Chosen")));
+             return id > 0 &&
+                    CallRoutine([&] { return CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Chosen"))); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM DietGuests WHERE GuestName=? AND CategoryID=(SELECT "
@@ -48,11 +62,12 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Chosen"), KillName(n, "Chosen")}, kChosen);
          }},
         {"move a dietary category down",
+         {"CDietSaves::MoveCategory"},
          [](int n) {
              // Shown as added: "Down" first, then "Up"; "Down" moves past it.
              const int down = CDietSaves::AddCategory(KillName(n, "Down"));
              const int up = CDietSaves::AddCategory(KillName(n, "Up"));
-             return up > 0 && down > 0 && CDietSaves::MoveCategory({down, up}, 0, 1);
+             return up > 0 && down > 0 && CallRoutine([&] { return CDietSaves::MoveCategory({down, up}, 0, 1); });
          },
          // Later renumbering keeps the order the move left.
          [](CDbConnection& plan, int n) {
@@ -62,13 +77,14 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Up"), KillName(n, "Down")}, 1);
          }},
         {"remove a dietary category with its guests",
+         {"CDietSaves::DeleteCategory"},
          [](int n) {
              const int id = CDietSaves::AddCategory(KillName(n, "Dropped"));
              if (id <= 0 || !CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Dropped"))))
                  return false;
              std::vector<int> remaining = StoredCategories();
              std::erase(remaining, id);
-             return CDietSaves::DeleteCategory(id, remaining);
+             return CallRoutine([&] { return CDietSaves::DeleteCategory(id, remaining); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",

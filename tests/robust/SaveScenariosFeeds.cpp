@@ -1,12 +1,13 @@
-// The feed lists' saves under the kill loop: a piece of a download stored
-// (a withdrawn entry removed and new ones added, all or nothing) and the
-// list's three choices remembered together.
+// The feed lists' saves under the crash tests: a piece of a download stored
+// (a withdrawn entry removed and new ones added, all or nothing), an entry
+// marked, and the list's three choices made and remembered together.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
 
 #include "plan/online/CFeedStore.h"
 
+#include "data/DatabaseRoutines.h"
 #include "platform/db/CDbRecordset.h"
 
 namespace {
@@ -24,13 +25,6 @@ CString EyeRecord(const std::string& category, const std::string& title, const c
     return CString(text);
 }
 
-// The number of change n that the remembered text carries, -1 for none.
-int NumberIn(const std::string& text)
-{
-    const size_t space = text.rfind(' ');
-    return space == std::string::npos ? -1 : std::atoi(text.c_str() + space + 1);
-}
-
 std::vector<std::string> RememberedChoices(CDbConnection& plan)
 {
     std::vector<std::string> values;
@@ -42,9 +36,26 @@ std::vector<std::string> RememberedChoices(CDbConnection& plan)
     return values;
 }
 
+// A feed list of change n's own: its remembered choices are kept under a
+// Settings type named after it.
+struct CKillFeed {
+    explicit CKillFeed(int n) : m_Type(KillName(n, "Feed")) {}
+    std::string m_Type;
+    CFeedTable Table() const { return {EYE.m_Table, EYE.m_TitleColumn, m_Type.c_str(), 13, false}; }
+};
+
+// The id of the entry the category holds, -1 for none.
+int EntryOf(const std::string& category)
+{
+    CDbRecordset row;
+    row.Open(g_MainConnection, "SELECT ID FROM AllSeeingEyeEntries WHERE Category=?", {category});
+    return row.IsEOF() ? -1 : static_cast<int>(row.GetField("ID").AsInteger());
+}
+
 CSaveScenarios::Add added(
     {
         {"store a piece of a feed download",
+         {"CFeedStore::StoreRecords"},
          [](int n) {
              const std::string category = KillName(n, "Feed");
              if (!CFeedStore::StoreRecords(EYE, {EyeRecord(category, "Withdrawn", "Add")}))
@@ -54,7 +65,7 @@ CSaveScenarios::Add added(
              for (int i = 0; i < kNewEntries; ++i)
                  piece.push_back(EyeRecord(category, "New " + std::to_string(i), "Add"));
              piece.push_back(EyeRecord(category, "Withdrawn", "Delete"));
-             return CFeedStore::StoreRecords(EYE, piece);
+             return CallRoutine([&] { return CFeedStore::StoreRecords(EYE, piece); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -64,16 +75,40 @@ CSaveScenarios::Add added(
                                 "SELECT count(*) AS n FROM AllSeeingEyeEntries WHERE Category=? AND Title='Withdrawn'",
                                 {KillName(n, "Feed")}, 0);
          }},
-        {"remember a feed list's choices",
+        {"mark a feed entry a favourite",
+         {"CFeedStore::SetMark"},
          [](int n) {
-             return CFeedStore::PrepareRememberedChoices(EYE) &&
-                    CFeedStore::RememberChoices(EYE, CString(KillName(n, "Category")), CString(KillName(n, "Sort")),
-                                                CString(KillName(n, "Filter")));
+             const std::string category = KillName(n, "Marked");
+             if (!CFeedStore::StoreRecords(EYE, {EyeRecord(category, "Marked", "Add")}))
+                 return false;
+             const int id = EntryOf(category);
+             return id >= 0 && CallRoutine([&] { return CFeedStore::SetMark(EYE, id, "Favourites", true); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM AllSeeingEyeEntries WHERE Category=? AND Favourites='Y'",
+                                {KillName(n, "Marked")}, 1);
+         }},
+        {"give a feed list its remembered choices",
+         {"CFeedStore::PrepareRememberedChoices"},
+         [](int n) {
+             const CKillFeed feed(n);
+             return CallRoutine([&] { return CFeedStore::PrepareRememberedChoices(feed.Table()); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Type=?", {CKillFeed(n).m_Type}, 3);
+         }},
+        {"remember a feed list's choices",
+         {"CFeedStore::RememberChoices"},
+         [](int n) {
+             return CFeedStore::PrepareRememberedChoices(EYE) && CallRoutine([&] {
+                        return CFeedStore::RememberChoices(EYE, CString(KillName(n, "Category")),
+                                                           CString(KillName(n, "Sort")), CString(KillName(n, "Filter")));
+                    });
          },
          [](CDbConnection& plan, int n) -> std::string {
              // A later change may have written over it, never an earlier one.
              const std::vector<std::string> values = RememberedChoices(plan);
-             if (values.size() != 3 || NumberIn(values[0]) < n)
+             if (values.size() != 3 || ChangeNumberIn(values[0]) < n)
                  return "the choices of change " + std::to_string(n) + " are not kept; ";
              return "";
          }},
@@ -88,10 +123,16 @@ CSaveScenarios::Add added(
                 "OR (c=3 AND w=0))");
             return wrong == 0 ? "" : std::to_string(wrong) + " feed categories hold half a piece; ";
         },
+        // A feed list's remembered choices come all three or none.
+        [](CDbConnection& plan) {
+            return Faults(CountOf(plan, "SELECT count(*) AS n FROM (SELECT Type FROM Settings WHERE Type LIKE "
+                                        "'Kill Feed %' GROUP BY Type HAVING count(*) <> 3)"),
+                          "feed lists with a part of their remembered choices");
+        },
         [](CDbConnection& plan) -> std::string {
             const std::vector<std::string> values = RememberedChoices(plan);
             if (values.size() == 3 && values[0].rfind("Kill ", 0) == 0 &&
-                !(NumberIn(values[0]) == NumberIn(values[1]) && NumberIn(values[1]) == NumberIn(values[2])))
+                !(ChangeNumberIn(values[0]) == ChangeNumberIn(values[1]) && ChangeNumberIn(values[1]) == ChangeNumberIn(values[2])))
                 return "the remembered choices come from two changes; ";
             return "";
         },

@@ -1,8 +1,8 @@
-// The guest list's saves under the kill loop: a family, a quick-added
-// family with its members, a guest added with a birthday, guests edited out
-// of the seating plan and the wedding party with their birthday items
-// renamed, and a guest or a family removed with everything that hangs on
-// them.
+// The guest list's saves under the crash tests: a family added and edited,
+// a quick-added family with its members, guests added to a family or with a
+// birthday, guests edited out of the seating plan and the wedding party with
+// their birthday items renamed, an invitation set, and a guest or a family
+// removed with everything that hangs on them.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -90,21 +90,35 @@ long long FamiliesByHalves(CDbConnection& plan, const std::string& word, const s
 const char* const kPlacesOf = "SELECT (SELECT count(*) FROM SeatingPlanSeats WHERE GuestID=g.ID) + "
                               "(SELECT count(*) FROM DietGuests WHERE GuestID=g.ID) + "
                               "(SELECT count(*) FROM WeddingPartyBrideGuests WHERE GuestID=g.ID)";
+// The same for a guest that keeps its seat, which may have gone with the
+// whole seating plan when another change cleared it.
+const char* const kKeptPlacesOf =
+    "SELECT max((SELECT count(*) FROM SeatingPlanSeats WHERE GuestID=g.ID), (SELECT count(*) > 0 FROM Settings "
+    "WHERE Name='KillWiped seating plan')) + (SELECT count(*) FROM DietGuests WHERE GuestID=g.ID) + "
+    "(SELECT count(*) FROM WeddingPartyBrideGuests WHERE GuestID=g.ID)";
+
+// A family of the test's own, in a change of its own; its id, or -1.
+int BareFamily(const std::string& name)
+{
+    return static_cast<int>(InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {name}));
+}
 
 CSaveScenarios::Add added(
     {
         {"add a family",
+         {"CFamilySaves::AddFamily"},
          [](int n) {
              CFamilyFields family;
              family.m_FamilyName = KillName(n, "Family");
              family.m_County = "Shire";
-             return CFamilySaves::AddFamily(family) > 0;
+             return CallRoutine([&] { return CFamilySaves::AddFamily(family) > 0; });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=? AND County='Shire'",
                                 {KillName(n, "Family")}, 1);
          }},
         {"quick-add a family with its members",
+         {"CFamilySaves::AddQuickFamily"},
          [](int n) {
              CFamilyFields family;
              family.m_FamilyName = KillName(n, "Quick");
@@ -112,8 +126,10 @@ CSaveScenarios::Add added(
              for (int m = 0; m < kQuickMembers; ++m)
                  members.push_back({"Member " + std::to_string(m), KillName(n, "Quick"), m == 0 ? "Yes" : "No"});
              std::vector<int> ids;
-             return CFamilySaves::AddQuickFamily(family, members, ids) > 0 &&
-                    ids.size() == static_cast<size_t>(kQuickMembers);
+             return CallRoutine([&] {
+                 return CFamilySaves::AddQuickFamily(family, members, ids) > 0 &&
+                        ids.size() == static_cast<size_t>(kQuickMembers);
+             });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -121,12 +137,54 @@ CSaveScenarios::Add added(
                                 "WHERE f.FamilyName=? AND g.InvitationStatus='Unsent'",
                                 {KillName(n, "Quick")}, kQuickMembers);
          }},
+        {"edit a family",
+         {"CFamilySaves::EditFamily"},
+         [](int n) {
+             const int id = BareFamily(KillName(n, "Unedited Family"));
+             CFamilyFields family;
+             family.m_FamilyName = KillName(n, "Edited Family");
+             family.m_Phone = "0123";
+             return id > 0 && CallRoutine([&] { return CFamilySaves::EditFamily(id, family); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=? AND Phone='0123'",
+                                {KillName(n, "Edited Family")}, 1);
+         }},
+        {"note the add-family help seen",
+         {"CFamilySaves::FirstAddFamilyHelpSeen"},
+         [](int n) {
+             return MarkWiped("add-family help", n) &&
+                    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='Yes' WHERE FormName='GuestList' AND "
+                                                 "HelpName='FirstAddFamily'") &&
+                    CallRoutine([] { return CFamilySaves::FirstAddFamilyHelpSeen(); });
+         },
+         [](CDbConnection& plan, int n) {
+             return UnlessWiped(plan, "add-family help", n,
+                                ExpectCount(plan, "SELECT count(*) AS n FROM Help WHERE FormName='GuestList' AND "
+                                                  "HelpName='FirstAddFamily' AND ShowHelp='No'",
+                                            {}, 1));
+         }},
+        {"add a guest to a family",
+         {"CGuestAdding::AddFamilyMember"},
+         [](int n) {
+             const int family = BareFamily(KillName(n, "Host"));
+             return family > 0 && CallRoutine([&] {
+                 return CGuestAdding::AddFamilyMember(family, InvitedGuest(KillName(n, "Member"), "Guest"), {}) > 0;
+             });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM Guests g JOIN Families f ON g.FamilyID=f.ID WHERE "
+                                "g.FirstName=? AND f.FamilyName=?",
+                                {KillName(n, "Member"), KillName(n, "Host")}, 1);
+         }},
         {"add a guest with a birthday",
+         {"CGuestAdding::AddUngroupedGuest"},
          [](int n) {
              CGuestRecord guest = InvitedGuest(KillName(n, "Born"), "Guest");
              guest.m_BirthdayDay = "3";
              guest.m_BirthdayMonth = "May";
-             return CGuestAdding::AddUngroupedGuest(guest, "", {3, 5}) > 0;
+             return CallRoutine([&] { return CGuestAdding::AddUngroupedGuest(guest, "", {3, 5}) > 0; });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND BirthdayMonth='May'",
@@ -135,6 +193,7 @@ CSaveScenarios::Add added(
                                 {"Birthday of " + KillName(n, "Born") + " Guest"}, 1);
          }},
         {"edit a guest: declined, renamed, out of the seating plan and the party",
+         {"CGuestEditing::EditFamilyGuest"},
          [](int n) {
              const int id = PlacedGuest(KillName(n, "Old"));
              if (id <= 0)
@@ -144,7 +203,8 @@ CSaveScenarios::Add added(
              guest.m_InvitationStatus = "Declined";
              CGuestPlaces removals;
              removals.m_Seated = removals.m_InParty = true;
-             return CGuestEditing::EditFamilyGuest(0, guest, removals, KillName(n, "Old"), "Placed", {});
+             return CallRoutine(
+                 [&] { return CGuestEditing::EditFamilyGuest(0, guest, removals, KillName(n, "Old"), "Placed", {}); });
          },
          [](CDbConnection& plan, int n) {
              const std::string name = KillName(n, "Edited") + " Placed";
@@ -159,6 +219,7 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Edited")}, 0);
          }},
         {"edit a guest of no family: renamed with its birthday, out of the seating plan",
+         {"CGuestEditing::EditUngroupedGuest"},
          [](int n) {
              const int id = PlacedGuest(KillName(n, "Lone"));
              if (id <= 0)
@@ -170,7 +231,8 @@ CSaveScenarios::Add added(
              guest.m_BirthdayMonth = "June";
              CGuestPlaces removals;
              removals.m_Seated = true;
-             return CGuestEditing::EditUngroupedGuest(guest, removals, KillName(n, "Lone"), "Placed", {4, 6});
+             return CallRoutine(
+                 [&] { return CGuestEditing::EditUngroupedGuest(guest, removals, KillName(n, "Lone"), "Placed", {4, 6}); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND Address1='Moved'",
@@ -178,10 +240,21 @@ CSaveScenarios::Add added(
                     ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=? AND DateDueMonth=6",
                                 {"Birthday of " + KillName(n, "Moved") + " Placed"}, 1);
          }},
+        {"set a guest's invitation",
+         {"CGuestEditing::SetInvitationStatus"},
+         [](int n) {
+             const int id = PlacedGuest(KillName(n, "Invited"));
+             return id > 0 && CallRoutine([&] { return CGuestEditing::SetInvitationStatus(id, "Accepted"); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Guests WHERE FirstName=? AND InvitationStatus='Accepted'",
+                                {KillName(n, "Invited")}, 1);
+         }},
         {"remove a family with its guests and their birthday items",
+         {"CGuestRemoval::RemoveFamily"},
          [](int n) {
              const int id = ClanFamily(n);
-             return id > 0 && CGuestRemoval::RemoveFamily(id);
+             return id > 0 && CallRoutine([&] { return CGuestRemoval::RemoveFamily(id); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM Families WHERE FamilyName=?", {KillName(n, "Clan")},
@@ -191,9 +264,10 @@ CSaveScenarios::Add added(
                                 {"Birthday of " + KillName(n, "Clan") + " %"}, 0);
          }},
         {"remove a guest with its seat, diet, party place, paid cost and birthday item",
+         {"CGuestRemoval::RemoveGuest"},
          [](int n) {
              const int id = PlacedGuest(KillName(n, "Gone"), KillName(n, "Paid"));
-             return id > 0 && CGuestRemoval::RemoveGuest(id);
+             return id > 0 && CallRoutine([&] { return CGuestRemoval::RemoveGuest(id); });
          },
          [](CDbConnection& plan, int n) {
              const std::string name = KillName(n, "Gone") + " Placed";
@@ -247,13 +321,13 @@ CSaveScenarios::Add added(
                                             kPlacesOf + ") <> 1") +
                               CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
                                                         "'Kill Old %' AND (") +
-                                                kPlacesOf + ") <> 3") +
+                                                kKeptPlacesOf + ") <> 3") +
                               CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
                                                         "'Kill Moved %' AND (") +
                                                 kPlacesOf + ") <> 2") +
                               CountOf(plan, std::string("SELECT count(*) AS n FROM Guests g WHERE g.FirstName LIKE "
                                                         "'Kill Lone %' AND (") +
-                                                kPlacesOf + ") <> 3") +
+                                                kKeptPlacesOf + ") <> 3") +
                               CountOf(plan, "SELECT count(*) AS n FROM DietGuests d JOIN Guests g ON d.GuestID=g.ID "
                                             "WHERE g.LastName='Placed' AND d.GuestName <> g.FirstName || ' Placed'"),
                           "guests edited by halves");

@@ -1,18 +1,14 @@
 #pragma once
-// What the scenarios of the guest side (guests, diets, wedding party) share
-// in their invariants and preparations.
+// What the scenarios of the guest side (guests, diets, wedding party) and
+// the documents share in their invariants and preparations.
+
+#include "CSaveScenarios.h"
 
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbRecordset.h"
 
 #include <string>
 #include <vector>
-
-// "" when no row breaks the rule, else the count and what they are.
-inline std::string Faults(long long count, const std::string& what)
-{
-    return count == 0 ? "" : std::to_string(count) + " " + what + "; ";
-}
 
 // The ids a "SELECT ID ..." gives, in its order.
 inline std::vector<int> StoredIds(CDbConnection& plan, const std::string& sql)

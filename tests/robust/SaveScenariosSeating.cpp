@@ -1,6 +1,7 @@
-// The seating plan's saves under the kill loop: a table added, renamed,
+// The seating plan's saves under the crash tests: a table added, renamed,
 // dragged with its guests and removed with its seats; a guest dropped on a
-// seat from the panel, and two seated guests swapped.
+// seat from the panel, two seated guests swapped, and the whole plan
+// cleared (which takes every other change's tables with it).
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -38,6 +39,14 @@ int PrepareTable(const std::string& name, int n, int seats)
     return stored ? id : -1;
 }
 
+constexpr const char* kSeatingWiped = "seating plan";
+
+// A check of change n, unless a later change cleared the seating plan.
+std::string Seating(CDbConnection& plan, int n, const std::string& missing)
+{
+    return UnlessWiped(plan, kSeatingWiped, n, missing);
+}
+
 std::string SeatsOf(const std::string& name, const char* what = "count(*)")
 {
     return std::string("SELECT ") + what + " AS n FROM SeatingPlanSeats WHERE GuestName='" + name + "'";
@@ -46,25 +55,30 @@ std::string SeatsOf(const std::string& name, const char* what = "count(*)")
 CSaveScenarios::Add added(
     {
         {"add a table",
+         {"CSeatingChange::AddTable", "CSeatingChange::Store"},
          [](int n) {
              CSeatingChange change;
              change.AddTable(KillName(n, "Table").c_str(), 40, 0, 3, 2);
-             return change.Store() && change.NewTableId() > 0;
+             return CallRoutine([&] { return change.Store() && change.NewTableId() > 0; });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=? AND X=40",
-                                {KillName(n, "Table")}, 1);
+             return Seating(plan, n,
+                            ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=? AND X=40",
+                                        {KillName(n, "Table")}, 1));
          }},
         {"rename a table",
+         {"CTableRename::Rename"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Unnamed"), n, 0);
-             return id > 0 && CTableRename::Rename(id, KillName(n, "Renamed").c_str());
+             return id > 0 && CallRoutine([&] { return CTableRename::Rename(id, KillName(n, "Renamed").c_str()); });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=?",
-                                {KillName(n, "Renamed")}, 1);
+             return Seating(plan, n,
+                            ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=?",
+                                        {KillName(n, "Renamed")}, 1));
          }},
         {"delete a table with its seated guests",
+         {"CSeatingChange::UnseatGuest", "CSeatingChange::RemoveTable", "CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Doomed"), n, 2);
              if (id <= 0)
@@ -73,7 +87,7 @@ CSaveScenarios::Add added(
              change.UnseatGuest(GuestOf(n, 0));
              change.UnseatGuest(GuestOf(n, 1));
              change.RemoveTable(id);
-             return change.Store();
+             return CallRoutine([&] { return change.Store(); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=?",
@@ -81,6 +95,7 @@ CSaveScenarios::Add added(
                     ExpectCount(plan, SeatsOf(KillName(n, "Doomed")), {}, 0);
          }},
         {"drag a table with its guests",
+         {"CSeatingChange::PlaceTable", "CSeatingChange::NumberSeat", "CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Dragged"), n, 2);
              if (id <= 0)
@@ -90,14 +105,16 @@ CSaveScenarios::Add added(
              change.PlaceTable(id, 50, 60, 5, 2);
              change.NumberSeat(GuestOf(n, 0), 1);
              change.NumberSeat(GuestOf(n, 1), 2);
-             return change.Store();
+             return CallRoutine([&] { return change.Store(); });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=? AND X=50",
-                                {KillName(n, "Dragged")}, 1) +
-                    ExpectCount(plan, SeatsOf(KillName(n, "Dragged"), "sum(SeatNumber)"), {}, 3);
+             return Seating(plan, n,
+                            ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=? AND X=50",
+                                        {KillName(n, "Dragged")}, 1) +
+                                ExpectCount(plan, SeatsOf(KillName(n, "Dragged"), "sum(SeatNumber)"), {}, 3));
          }},
         {"seat a guest dragged from the panel",
+         {"CSeatingChange::SeatGuest", "CSeatingChange::Store"},
          [](int n) {
              // The guest has a seat already: the drop replaces its row.
              const int id = PrepareTable(KillName(n, "Seated"), n, 1);
@@ -105,12 +122,15 @@ CSaveScenarios::Add added(
                  return false;
              CSeatingChange change;
              change.SeatGuest(id, GuestOf(n, 0), KillName(n, "Seated").c_str(), 3, 2);
-             return change.Store();
+             return CallRoutine([&] { return change.Store(); });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, SeatsOf(KillName(n, "Seated")) + " AND SeatNumber=3 AND TableQuadrant=2", {}, 1);
+             return Seating(plan, n,
+                            ExpectCount(plan, SeatsOf(KillName(n, "Seated")) + " AND SeatNumber=3 AND TableQuadrant=2",
+                                        {}, 1));
          }},
         {"swap two seated guests",
+         {"CSeatingChange::MoveSeat", "CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Swapped"), n, 2);
              if (id <= 0)
@@ -118,11 +138,28 @@ CSaveScenarios::Add added(
              CSeatingChange change;
              change.MoveSeat(GuestOf(n, 1), 0, id, 1);
              change.MoveSeat(GuestOf(n, 0), 1, id, 1);
-             return change.Store();
+             return CallRoutine([&] { return change.Store(); });
          },
          [](CDbConnection& plan, int n) {
-             return ExpectCount(plan, SeatsOf(KillName(n, "Swapped")) + " AND SeatNumber=1 AND GuestID=?",
-                                {GuestOf(n, 0)}, 1);
+             return Seating(plan, n,
+                            ExpectCount(plan, SeatsOf(KillName(n, "Swapped")) + " AND SeatNumber=1 AND GuestID=?",
+                                        {GuestOf(n, 0)}, 1));
+         }},
+        {"clear the seating plan",
+         {"CSeatingChange::ClearAll", "CSeatingChange::Store"},
+         [](int n) {
+             if (!MarkWiped(kSeatingWiped, n) || PrepareTable(KillName(n, "Cleared"), n, 2) <= 0)
+                 return false;
+             CSeatingChange change;
+             change.ClearAll();
+             return CallRoutine([&] { return change.Store(); });
+         },
+         [](CDbConnection& plan, int n) {
+             return Seating(plan, n,
+                            ExpectCount(plan,
+                                        "SELECT (SELECT count(*) FROM SeatingPlanTables WHERE TableName=?1) + "
+                                        "(SELECT count(*) FROM SeatingPlanSeats WHERE GuestName=?1) AS n",
+                                        {KillName(n, "Cleared")}, 0));
          }},
     },
     {
@@ -148,6 +185,12 @@ CSaveScenarios::Add added(
             expectNone("guests without their one seat",
                        "SELECT count(*) AS n FROM SeatingPlanTables t WHERE TableName LIKE 'Kill Seated %' AND "
                        "(SELECT count(*) FROM SeatingPlanSeats s WHERE s.GuestName=t.TableName) <> 1");
+            expectNone("seats left by a clearing", "SELECT count(*) AS n FROM SeatingPlanSeats s WHERE s.SeatTableID "
+                                                   "NOT IN (SELECT ID FROM SeatingPlanTables) AND s.GuestName LIKE "
+                                                   "'Kill Cleared %'");
+            expectNone("tables a clearing left without their seats",
+                       "SELECT count(*) AS n FROM SeatingPlanTables t WHERE TableName LIKE 'Kill Cleared %' AND "
+                       "(SELECT count(*) FROM SeatingPlanSeats s WHERE s.SeatTableID=t.ID) <> 2");
             expectNone("swaps by halves",
                        "SELECT count(*) AS n FROM SeatingPlanTables t WHERE TableName LIKE 'Kill Swapped %' AND "
                        "(SELECT count(DISTINCT SeatNumber) FROM SeatingPlanSeats s WHERE s.SeatTableID=t.ID) <> 2");

@@ -1,6 +1,6 @@
-// The wedding party's saves under the kill loop: a group and a member
-// added, a group's members put in a new order, and a group removed with its
-// members.
+// The wedding party's saves under the crash tests: groups and members
+// added, renamed, set and removed, a group's members put in a new order, a
+// group removed with its members, and the old bridesmaids' title renamed.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -47,10 +47,27 @@ std::vector<int> GroupWithMembers(const std::string& title, int& groupId)
     return members;
 }
 
+// A member's rows, by the title its group and members were made with.
+std::string Members(CDbConnection& plan, const std::string& title, const std::string& condition, long long expected)
+{
+    return ExpectCount(plan, "SELECT count(*) AS n FROM WeddingPartyBrideGuests WHERE WeddingPartyGuestTitle=?" + condition,
+                       {title}, expected);
+}
+
+// A guest id of change n's own (no guest of the list has it).
+int GuestIdOf(int n)
+{
+    return 2000000 + n;
+}
+
 CSaveScenarios::Add added(
     {
         {"add a wedding party group",
-         [](int n) { return CWeddingPartySaves::AddGroup(n % 2 ? "Bride" : "Groom", KillName(n, "Group")) > 0; },
+         {"CWeddingPartySaves::AddGroup"},
+         [](int n) {
+             return CallRoutine(
+                 [&] { return CWeddingPartySaves::AddGroup(n % 2 ? "Bride" : "Groom", KillName(n, "Group")) > 0; });
+         },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
                                 PartySql("SELECT count(*) AS n FROM %s WHERE WeddingPartyGuestCategoryTitle=?",
@@ -58,20 +75,92 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Group")}, 1);
          }},
         {"add a wedding party member",
+         {"CWeddingPartySaves::AddMember"},
          [](int n) {
-             const std::vector<int> groups = StoredGroups("Groom");
-             return !groups.empty() && CWeddingPartySaves::AddMember("Groom", groups.front(), KillName(n, "Usher"), 0) > 0;
+             // A group of its own: the groom's first group is the groom alone.
+             const int group = CWeddingPartySaves::AddGroup("Groom", KillName(n, "Ushers"));
+             return group > 0 && CallRoutine([&] {
+                 return CWeddingPartySaves::AddMember("Groom", group, KillName(n, "Usher"), 0) > 0;
+             });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM WeddingPartyGroomGuests WHERE WeddingPartyGuestTitle=?",
                                 {KillName(n, "Usher")}, 1);
          }},
+        {"rename a wedding party group",
+         {"CWeddingPartySaves::RenameGroup"},
+         [](int n) {
+             int group = 0;
+             return !GroupWithMembers(KillName(n, "Unnamed Group"), group).empty() &&
+                    CallRoutine([&] { return CWeddingPartySaves::RenameGroup("Bride", group, KillName(n, "Renamed Group")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM WeddingPartyBrideGuestsCategories WHERE "
+                                "WeddingPartyGuestCategoryTitle=?",
+                                {KillName(n, "Renamed Group")}, 1);
+         }},
+        {"rename a wedding party member",
+         {"CWeddingPartySaves::RenameMember"},
+         [](int n) {
+             int group = 0;
+             const std::vector<int> members = GroupWithMembers(KillName(n, "Unnamed"), group);
+             return !members.empty() &&
+                    CallRoutine([&] { return CWeddingPartySaves::RenameMember("Bride", members[0], KillName(n, "Renamed")); });
+         },
+         [](CDbConnection& plan, int n) { return Members(plan, KillName(n, "Renamed"), "", 1); }},
+        {"make a wedding party member a guest of the list",
+         {"CWeddingPartySaves::SetMember"},
+         [](int n) {
+             int group = 0;
+             const std::vector<int> members = GroupWithMembers(KillName(n, "Unset"), group);
+             return !members.empty() && CallRoutine([&] {
+                 return CWeddingPartySaves::SetMember("Bride", members[0], KillName(n, "Set"), GuestIdOf(n));
+             });
+         },
+         [](CDbConnection& plan, int n) {
+             return Members(plan, KillName(n, "Set"), " AND GuestID=" + std::to_string(GuestIdOf(n)), 1);
+         }},
+        {"remove a wedding party member",
+         {"CWeddingPartySaves::DeleteMember"},
+         [](int n) {
+             int group = 0;
+             const std::vector<int> members = GroupWithMembers(KillName(n, "Left"), group);
+             return !members.empty() && CallRoutine([&] { return CWeddingPartySaves::DeleteMember("Bride", members[0]); });
+         },
+         [](CDbConnection& plan, int n) { return Members(plan, KillName(n, "Left"), "", kOrdered - 1); }},
+        {"rename the old bridesmaids' group",
+         {"CWeddingPartySaves::RenameOldBridesmaids"},
+         [](int n) {
+             // A group under the old title, known by a member of its own.
+             try {
+                 CDbTransaction transaction(g_MainConnection);
+                 const std::int64_t group = g_MainConnection.ExecuteInsert(
+                     "INSERT INTO WeddingPartyBrideGuestsCategories (WeddingPartyGuestCategoryTitle, MyIndex) VALUES "
+                     "('Bride''s Maids', 50)");
+                 g_MainConnection.Execute(
+                     "INSERT INTO WeddingPartyBrideGuests (CategoryID, WeddingPartyGuestTitle, MyIndex) VALUES (?, ?, 0)",
+                     {group, KillName(n, "Maid")});
+                 transaction.Commit();
+             } catch (const CDbError&) {
+                 return false;
+             }
+             return CallRoutine([] { return CWeddingPartySaves::RenameOldBridesmaids(); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM WeddingPartyBrideGuestsCategories c JOIN "
+                                "WeddingPartyBrideGuests m ON m.CategoryID=c.ID WHERE "
+                                "c.WeddingPartyGuestCategoryTitle='Bridesmaids' AND m.WeddingPartyGuestTitle=?",
+                                {KillName(n, "Maid")}, 1);
+         }},
         {"put a wedding party group's members in a new order",
+         {"CWeddingPartySaves::RenumberMembers"},
          [](int n) {
              int group = 0;
              std::vector<int> members = GroupWithMembers(KillName(n, "Order"), group);
              std::reverse(members.begin(), members.end());
-             return !members.empty() && CWeddingPartySaves::RenumberMembers(members, {});
+             return !members.empty() && CallRoutine([&] { return CWeddingPartySaves::RenumberMembers(members, {}); });
          },
          // The last member added is first now.
          [](CDbConnection& plan, int n) {
@@ -82,6 +171,7 @@ CSaveScenarios::Add added(
                                 {KillName(n, "Order")}, kOrdered);
          }},
         {"remove a wedding party group with its members",
+         {"CWeddingPartySaves::DeleteGroup"},
          [](int n) {
              int group = 0;
              const std::vector<int> members = GroupWithMembers(KillName(n, "Disbanded"), group);
@@ -89,7 +179,8 @@ CSaveScenarios::Add added(
                  return false;
              std::vector<int> bride = StoredGroups("Bride");
              std::erase(bride, group);
-             return CWeddingPartySaves::DeleteGroup("Bride", group, members, bride, StoredGroups("Groom"));
+             return CallRoutine(
+                 [&] { return CWeddingPartySaves::DeleteGroup("Bride", group, members, bride, StoredGroups("Groom")); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,

@@ -7,14 +7,25 @@
 #include "framework/frmConfirm.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "data/CPlanBackup.h"
+#include "platform/registry/CRegistryStore.h"
+#include "shell/frmCopyProgress.h"
 #include "shell/frmLoadSave.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class LoadSaveTest : public CScreenFixture {
 protected:
@@ -150,12 +161,154 @@ TEST_F(LoadSaveTest, FailuresAreToldAndTheWorkingPlanStays)
     CFileDialog::QueueTestAnswer(IDOK, m_Install.DatabaseFile("Corvelle.mdb").c_str());
     Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
     Restore(m_Install.DatabaseFile("Corvelle.mdb"), 'Y');
+    // Nor is the settings file, here through a link.
+    const std::string settings = registry::StoreFile().ToUtf8();
+    const std::string before = ReadWhole(settings);
+    fs::create_symlink(settings, m_Folder / "settings.mdb");
+    CFileDialog::QueueTestAnswer(IDOK, (m_Folder / "settings.mdb").c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
 
     EXPECT_EQ(m_Notices, (std::vector<CString>{CPlanBackup::kNotAPlan, "Back up failed.",
-                                               CPlanBackup::kBackUpOntoPlan, "Restore failed."}));
+                                               CPlanBackup::kBackUpOntoPlan, "Restore failed.",
+                                               CPlanBackup::kBackUpOntoOwnFile}));
+    EXPECT_EQ(ReadWhole(settings), before);
     EXPECT_EQ(FirstFamily(), CString("Kept"));
     EXPECT_EQ(SideCopies(), 0);
     EXPECT_TRUE(g_MainConnection.IsOpen());
+}
+
+namespace {
+
+// The Load and Save popup, counting its paints.
+class CWatchedLoadSave : public frmLoadSave {
+public:
+    void OnPaint() override
+    {
+        ++m_Paints;
+        frmLoadSave::OnPaint();
+    }
+    int m_Paints = 0;
+};
+
+// A megabyte more in the plan, so that a copy takes several steps.
+void AddBallast()
+{
+    ASSERT_TRUE(ExecuteSql(g_MainConnection, "CREATE TABLE Ballast (Data MEMO)"));
+    ASSERT_TRUE(ExecuteSql(g_MainConnection, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                                             "< 1000) INSERT INTO Ballast (Data) SELECT hex(randomblob(500)) FROM n"));
+}
+
+// Holds every copy after its first step until released (or ten seconds).
+class CHeldCopy {
+public:
+    CHeldCopy()
+    {
+        CPlanBackup::SetStepHookForTests([this](double done) {
+            m_Done = done;
+            std::unique_lock<std::mutex> hold(m_Lock);
+            m_Released.wait_for(hold, std::chrono::seconds(10), [this] { return m_Release; });
+        });
+    }
+    ~CHeldCopy()
+    {
+        Release();
+        CPlanBackup::SetStepHookForTests({});
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        m_Release = true;
+        m_Released.notify_all();
+    }
+    std::atomic<double> m_Done{-1.0};
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Released;
+    bool m_Release = false;
+};
+
+} // namespace
+
+// The copy runs off the window's thread: while it is held, the windows
+// paint, its progress shows after half a second, and a click on the popup
+// beneath or Escape on the wait changes nothing; then the back up ends as
+// it always has.
+TEST_F(LoadSaveTest, ACopyKeepsTheWindowsPaintingShowsItsProgressAndTakesNoOtherInput)
+{
+    const fs::path copy = m_Folder / "while we wait.mdb";
+    AddBallast();
+    CHeldCopy held;
+    CFileDialog::QueueTestAnswer(IDOK, copy.c_str());
+    CFileDialog::QueueTestAnswer(IDCANCEL); // for a Restore, were the click to reach it
+    CWatchedLoadSave popup;
+    bool waited = false;
+    CWndDriver::RunModal(
+        popup,
+        [&](CDialog&) {
+            CFormDriver driver(&popup);
+            CRect restore;
+            ASSERT_TRUE(driver.FindElement("Restore", restore));
+            CWndDriver::WhenModalShown([&](CDialog& shown) {
+                auto& wait = static_cast<frmCopyProgress&>(shown);
+                waited = true;
+                ASSERT_TRUE(CWndDriver::RunUntil([&] { return held.m_Done >= 0; }));
+                const int paints = popup.m_Paints;
+                popup.Invalidate(FALSE);
+                EXPECT_TRUE(CWndDriver::RunUntil([&] { return popup.m_Paints > paints; })) << "no paint";
+                EXPECT_EQ(wait.ShownPercent(), -1) << "no progress before half a second";
+                const CPoint onRestore((restore.left + restore.right) / 2, (restore.top + restore.bottom) / 2);
+                driver.MouseMove(onRestore);
+                driver.Click(onRestore);
+                CWndDriver(&wait).PressKey(VK_ESCAPE);
+                ASSERT_TRUE(CWndDriver::RunUntil([&] { return wait.ShownPercent() >= 0; }));
+                EXPECT_EQ(wait.ShownPercent(), static_cast<int>(held.m_Done * 100));
+                EXPECT_LT(held.m_Done, 1.0) << "the copy was still going";
+                EXPECT_GT(CWndDriver(&wait).Grab().CountColour(CRect(30, 126, 300, 140), RGB(255, 255, 255)), 0)
+                    << "the bar shows";
+                EXPECT_TRUE(wait.IsWindowVisible()) << "Escape does not end the wait";
+                held.Release();
+            });
+            driver.ClickElement("Back Up");
+            driver.ClickElement("CloseWindow");
+        },
+        20000);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(m_Notices, std::vector<CString>{"Back up successful."});
+    EXPECT_FALSE(CFileDialog::LastRequest().open) << "the click on Restore went nowhere";
+    EXPECT_TRUE(CPlanBackup::IsPlanFile(copy.c_str()));
+}
+
+// A copy that fails part way is told as before and leaves nothing half
+// made: no back up file, the working plan as it was, the plan's copy kept.
+TEST_F(LoadSaveTest, ACopyThatFailsPartWayIsToldAndChangesNothing)
+{
+    AddBallast();
+    const fs::path copy = m_Folder / "copy.mdb";
+    CFileDialog::QueueTestAnswer(IDOK, copy.c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    Execute("UPDATE Families SET FamilyName='Kept'");
+    m_Notices.clear();
+
+    // Each copy fails at its second step: the back up's, and the restore's
+    // copy over the plan once the plan's own copy is made.
+    std::atomic<int> steps{0};
+    CPlanBackup::SetStepHookForTests([&](double done) {
+        if (++steps == 2 || (done > 0.5 && done < 1.0))
+            throw CDbError("disk I/O error");
+    });
+    const fs::path failed = m_Folder / "failed.mdb";
+    CFileDialog::QueueTestAnswer(IDOK, failed.c_str());
+    Run([](CFormDriver& driver) { driver.ClickElement("Back Up"); });
+    steps = 100;
+    Restore(copy.string(), 'Y');
+    CPlanBackup::SetStepHookForTests({});
+
+    EXPECT_EQ(m_Notices, (std::vector<CString>{"Back up failed.", "Restore failed."}));
+    EXPECT_FALSE(fs::exists(failed));
+    EXPECT_FALSE(fs::exists(failed.string() + ".partial"));
+    EXPECT_EQ(FirstFamily(), CString("Kept"));
+    EXPECT_EQ(SideCopies(), 1) << "the plan's copy, made before the failure, is kept";
 }
 
 TEST_F(LoadSaveTest, ABackUpThatCannotBeBroughtUpToDateIsNotRestored)

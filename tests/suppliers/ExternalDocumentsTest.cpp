@@ -111,6 +111,22 @@ TEST_F(ExternalDocumentsTest, CategoriesLoadCollapsedAndBlocksFollowTheirDocumen
     EXPECT_FALSE(Category(3).m_HasDocuments);
 }
 
+// Every category's documents come from one read of the table, each in its
+// MyIndex order, a tie in the order the two were added; a document of no
+// category is not listed.
+TEST_F(ExternalDocumentsTest, EachCategoryTakesItsOwnDocumentsInTheirOrder)
+{
+    WriteSample();
+    const char* insert = "INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)";
+    Insert(insert, {"/b/band.mp3", "/band.mp3", m_Music, 3});
+    Insert(insert, {"/b/tie.pdf", "/tie.pdf", m_Venue, 0});
+    Insert(insert, {"/b/lost.txt", "/lost.txt", m_Cake + 100, 0});
+    Insert(insert, {"/b/first.png", "/first.png", m_Cake, -2});
+    Open();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Venue", "  quote.pdf", "  tie.pdf", "  Menu.doc", "  map.png",
+                                                 "Music", "  band.mp3", "Cake", "  first.png", "  cake.jpg"}));
+}
+
 TEST_F(ExternalDocumentsTest, PressesSetTheSelectionAndTheToolButtons)
 {
     WriteSample();
@@ -375,6 +391,54 @@ TEST_F(ExternalDocumentsTest, TheFirstVisitShowsTheIntroductionOnce)
     CWndDriver::RunFor(50);
     EXPECT_EQ(m_Notices.size(), 1u);
     EXPECT_EQ(Rows("SELECT * FROM Help WHERE FormName='ExternalDocs'", {"ShowHelp"}), (std::vector<std::string>{"2"}));
+}
+
+// Only the blocks and rows in view are painted: scrolled on by any step,
+// the blocks show the picture they showed before, moved up by that step,
+// with nothing missing at either edge of the list (the gaps between blocks
+// show the still backdrop).
+TEST_F(ExternalDocumentsTest, AScrolledListShowsTheSamePictureMovedUp)
+{
+    const char* insert = "INSERT INTO Documents (DocName, DocPath, CatID, MyIndex) VALUES (?, ?, ?, ?)";
+    for (int c = 0; c < 4; ++c) {
+        const int id = Insert("INSERT INTO DocumentCategories (CatName, MyIndex) VALUES (?, ?)",
+                              {CString::Formatted("Category %i", c), c});
+        for (int d = 0; d < (c == 2 ? 3 : 30); ++d)
+            Insert(insert, {"/f", CString::Formatted("/Document %i.%i.pdf", c, d), id, d});
+    }
+    Open();
+    for (int c : {0, 1, 3})
+        m_Screen.ExpandCategory(c);
+    ClickAt(200, 100 + 24 + 25 * 5 + 10); // the sixth document of the first block
+    m_Screen.ScrollToCategory(0);
+    m_Driver.MouseMove(CPoint(10, 560));
+    CWndDriver::ProcessEvents();
+    CWndImage before = m_Driver.Grab();
+    int offset = m_Screen.m_ScrollOffset;
+    const CRect list = m_Screen.m_ListRect;
+    auto inBlock = [this](int y) {
+        for (const CDocumentCategory& category : m_Screen.m_Categories)
+            if (y >= category.m_Top - m_Screen.m_ScrollOffset - 1 && y <= category.m_Bottom - m_Screen.m_ScrollOffset + 1)
+                return true;
+        return false;
+    };
+    for (int step = 0; step < 200 && offset < m_Screen.m_ScrollTotal - m_Screen.m_ScrollVisible; ++step) {
+        m_Driver.Wheel(CPoint(300, 300), -120);
+        CWndDriver::ProcessEvents();
+        const CWndImage after = m_Driver.Grab();
+        const int moved = m_Screen.m_ScrollOffset - offset;
+        ASSERT_GT(moved, 0);
+        int differing = 0, compared = 0;
+        for (int y = list.top; y + moved < list.bottom; ++y)
+            if (inBlock(y) && inBlock(y + moved) == inBlock(y))
+                for (int x = 30; x < 48 + 425; ++x, ++compared)
+                    differing += after.Pixel(x, y) != before.Pixel(x, y + moved) ? 1 : 0;
+        EXPECT_GT(compared, 0);
+        EXPECT_EQ(differing, 0) << "scrolled from " << offset << " by " << moved;
+        before = after;
+        offset = m_Screen.m_ScrollOffset;
+    }
+    EXPECT_EQ(offset, m_Screen.m_ScrollTotal - m_Screen.m_ScrollVisible) << "the whole list was seen";
 }
 
 TEST_F(ExternalDocumentsTest, ThePictureOfAFilledList)

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
     std::vector<std::string> Found()
     {
         std::vector<std::string> names;
-        for (const CSupplierAdvert& advert : m_Screen.m_Results)
+        for (const CSupplierResult& advert : m_Screen.m_Results)
             names.push_back(advert.CompanyDisplayName.ToUtf8());
         return names;
     }
@@ -281,50 +282,86 @@ TEST_F(SupplierDirectoryTest, EmptySearchesAlternateTheirTextAndARefusedSearchIs
 
 TEST_F(SupplierDirectoryTest, ARowBecomesARecordWithItsFlagsAndTextsAsDownloaded)
 {
-    CSupplierAdvert advert;
-    advert.SetFromRow(17, 2, "Bloom & Petal", "1 Road", "", "Top & Tail", "", "", "", "555", "www.b.test",
-                      "http://b.test/a?x=1&y=2", "", "me@b.test", "Fresh<BR>Stems & more", "rose.jpg",
-                      "Banner Text", "Y", "yes", "y", "N");
-    EXPECT_EQ(advert.m_ContentFlags, 0x19);
-    EXPECT_TRUE(advert.m_ShowCompanyAddress);
-    EXPECT_FALSE(advert.m_ShowCity) << "\"yes\" is not \"y\"";
-    EXPECT_TRUE(advert.m_ShowZip);
-    EXPECT_FALSE(advert.m_ShowTelephone);
-    EXPECT_EQ(advert.CompanyDisplayName, CString("Bloom & Petal")) << "kept single";
-    EXPECT_EQ(advert.DescriptionBox, CString("Fresh\r\nStems & more"));
-    EXPECT_EQ(advert.AddressLine(), CString("1 Road, , Top & Tail"));
-    EXPECT_EQ(advert.BannerFileName(), CString("AC17ADNAMErose.jpg"));
-
-    CSupplierAdvert plain;
-    plain.SetFromRow(1, 1, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "email website", "", "", "", "");
-    EXPECT_EQ(plain.m_ContentFlags, 1) << "the words are case-sensitive";
-    for (const char* name : {"../x.jpg", "a/b.jpg", "a\\b.jpg", "c:x.jpg", ""}) {
-        plain.BannerName = name;
-        EXPECT_TRUE(plain.BannerFileName().IsEmpty()) << name;
+    struct Case {
+        const char* chosen;
+        const char* shows; // ShowCompanyAddress, ShowCity, ShowZip, ShowTelephone
+        const char* address; // Address1/2/3, City, CountyState, Postcode
+        int flags;
+        const char* shown; // the four Show... as read, "1" or "0"
+        int lines;
+        bool city, postcode;
+    };
+    const Case cases[] = {
+        {"Banner Text", "Y/yes/y/N", "1 Road//Top & Tail/ / /", 0x19, "1010", 1, true, false},
+        {"email website", "n/Y/Y/y", "////Kent/PC1", 1, "0111", 2, false, true},
+        {"Email Website", "///", "/2 Lane//Town//", 7, "0000", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        Accounts("DELETE FROM FernleafAds");
+        std::vector<std::string> shows, address;
+        for (std::stringstream in(c.shows); shows.size() < 4;)
+            std::getline(in, shows.emplace_back(), '/');
+        for (std::stringstream in(c.address); address.size() < 6;)
+            std::getline(in, address.emplace_back(), '/');
+        Accounts("INSERT INTO FernleafAds (AccountNumber, AdNumber, CompanyDisplayName, ChosenAdvertising, "
+                 "ShowCompanyAddress, ShowCity, ShowZip, ShowTelephone, Address1, Address2, Address3, City, "
+                 "CountyState, Postcode, BannerName, DescriptionBox, WebsiteLanding) VALUES (17, 2, "
+                 "'Bloom & Petal', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'rose.jpg', 'Fresh<BR>Stems & more', "
+                 "'http://b.test/a?x=1&y=2')",
+                 {c.chosen, shows[0], shows[1], shows[2], shows[3], address[0], address[1], address[2],
+                  address[3], address[4], address[5]});
+        CDbRecordsetPtr rows = CreateRecordset();
+        ASSERT_TRUE(OpenAccountsRecordset(rows, CString("SELECT ") + CSupplierAdvert::Columns().c_str()
+                                                    + " FROM FernleafAds"));
+        CSupplierAdvert advert;
+        advert.ReadFromRow(*rows);
+        const CAdvertFacts& facts = advert.m_Facts;
+        const std::string shown = std::string(facts.m_ShowCompanyAddress ? "1" : "0") + (facts.m_ShowCity ? "1" : "0")
+                                  + (facts.m_ShowZip ? "1" : "0") + (facts.m_ShowTelephone ? "1" : "0");
+        EXPECT_EQ(facts.m_ContentFlags, c.flags) << c.chosen << ": the words are case-sensitive";
+        EXPECT_EQ(shown, c.shown) << c.shows << ": \"yes\" is not \"y\"";
+        EXPECT_EQ(facts.m_AddressLines, c.lines) << c.address << ": a lone blank is no line";
+        EXPECT_EQ(facts.m_HasCity, c.city) << c.address;
+        EXPECT_EQ(facts.m_HasPostcode, c.postcode) << c.address;
+        EXPECT_EQ(advert.CompanyDisplayName, CString("Bloom & Petal")) << "kept single";
+        EXPECT_EQ(advert.DescriptionBox, CString("Fresh\r\nStems & more"));
+        EXPECT_EQ(advert.BannerFileName(), CString("AC17ADNAMErose.jpg"));
     }
+    CSupplierAdvert advert;
+    advert.Address1 = "1 Road";
+    advert.Address3 = "Top & Tail";
+    EXPECT_EQ(advert.AddressLine(), CString("1 Road, , Top & Tail"));
+    for (const char* name : {"../x.jpg", "a/b.jpg", "a\\b.jpg", "c:x.jpg", ""})
+        EXPECT_TRUE(CSupplierAdvert::BannerFileName(1, name).IsEmpty()) << name;
 }
 
 TEST_F(SupplierDirectoryTest, CardHeightsFollowWhatTheAdvertiserBought)
 {
+    Accounts("INSERT INTO FernleafAds (AccountNumber, CompanyDisplayName, ServiceType, AdAppearsInCountry, "
+             "AdAppearsInRegions, Active, ChosenAdvertising, ShowCompanyAddress, ShowCity, ShowZip, ShowTelephone, "
+             "Address1, City, CountyState, Postcode, Telephone, Email, BannerName) VALUES "
+             "(1, 'Plain', 'Florist', 'Britain', 'All', 'Y', '', 'N', 'N', 'N', 'N', '', '', '', '', '', '', ''), "
+             "(2, 'Address', 'Florist', 'Britain', 'All', 'Y', 'Email', 'Y', 'Y', 'Y', 'Y', '1 Road', 'Town', "
+             "'County', 'PC1', '555', 'a@b.test', ''), "
+             "(3, 'Banner', 'Florist', 'Britain', 'All', 'Y', 'Banner', 'N', 'N', 'N', 'N', '', '', '', '', '', '', "
+             "'b.jpg'), "
+             "(4, 'City only', 'Florist', 'Britain', 'All', 'Y', '', 'N', 'Y', 'N', 'N', '', '', '', '', '', '', '')");
     Open();
-    auto& results = m_Screen.m_Results;
-    results.resize(4);
-    results[0].SetFromRow(1, 1, "Plain", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "N", "N", "N", "N");
-    results[1].SetFromRow(2, 1, "Address", "1 Road", "", "", "Town", "County", "PC1", "555", "", "", "", "a@b.test", "",
-                          "", "Email", "Y", "Y", "Y", "Y");
-    results[2].SetFromRow(3, 1, "Banner", "", "", "", "", "", "", "", "", "", "", "", "", "b.jpg", "Banner", "N", "N",
-                          "N", "N");
-    results[3].SetFromRow(4, 1, "City only", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "N", "Y", "N", "N");
+    Choose("Britain");
+    m_Screen.OnSearch();
+    ASSERT_EQ(m_Screen.ResultCount(), 4);
     EXPECT_EQ(m_Screen.CardHeight(0), 23);
     EXPECT_EQ(m_Screen.CardHeight(1), 23 + 4 * 13 + 13 + 6 + 14);
     EXPECT_EQ(m_Screen.CardHeight(2), 23 + 72 + 14);
     EXPECT_EQ(m_Screen.CardHeight(3), 23) << "an empty city takes no line";
-    results[2].m_BannerLoaded = true;
-    results[2].m_BannerHeight = 60;
+    auto& banners = m_Screen.m_Banners;
+    ASSERT_EQ(banners.size(), 1u);
+    banners[0].m_Loaded = true;
+    banners[0].m_Height = 60;
     EXPECT_EQ(m_Screen.CardHeight(2), 23 + 60 + 14);
     m_Screen.LayoutCards();
-    EXPECT_EQ(results[0].m_CardTop, 130);
-    EXPECT_EQ(results[1].m_CardTop, 130 + 23 + 3 + 11);
+    EXPECT_EQ(m_Screen.m_Results[0].m_CardTop, 130);
+    EXPECT_EQ(m_Screen.m_Results[1].m_CardTop, 130 + 23 + 3 + 11);
 }
 
 TEST_F(SupplierDirectoryTest, LinksCarryTheReferenceAndOnlySafeAddressesOpen)
@@ -349,7 +386,7 @@ TEST_F(SupplierDirectoryTest, LinksCarryTheReferenceAndOnlySafeAddressesOpen)
     m_Screen.Invalidate(FALSE);
     CWndDriver::ProcessEvents();
     for (int i = 0; i < 2; ++i) {
-        const CSupplierAdvert& card = m_Screen.m_Results[static_cast<size_t>(i)];
+        const CSupplierResult& card = m_Screen.m_Results[static_cast<size_t>(i)];
         const int top = card.m_CardTop - m_Screen.m_ScrollOffset;
         for (int lineY : {card.m_WebsiteLineY, card.m_EmailLineY}) {
             const CPoint at(card.m_WebsiteLineY == lineY ? 90 : 112, top + lineY + 5);
@@ -366,7 +403,7 @@ TEST_F(SupplierDirectoryTest, LinksCarryTheReferenceAndOnlySafeAddressesOpen)
     // No mail program: the address to write to, in a notice.
     shell::SetOpenHook([](const CString&) { return false; });
     m_Notices.clear();
-    const CSupplierAdvert& good = m_Screen.m_Results[0];
+    const CSupplierResult& good = m_Screen.m_Results[0];
     const CPoint email(112, good.m_CardTop - m_Screen.m_ScrollOffset + good.m_EmailLineY + 5);
     m_Driver.MouseMove(email);
     m_Driver.Click(email);
@@ -435,14 +472,15 @@ TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePla
         << "one request per name; the name with a blank percent-encoded; the unsafe name never asked for";
     ASSERT_TRUE(CWndDriver::RunUntil([&] {
         m_Driver.FireTimer(IDT_BANNERPOLL);
-        return std::none_of(m_Screen.m_Results.begin(), m_Screen.m_Results.end(),
-                            [](const CSupplierAdvert& advert) { return advert.m_BannerPending; });
+        return std::none_of(m_Screen.m_Banners.begin(), m_Screen.m_Banners.end(),
+                            [](const CSupplierBanner& banner) { return banner.m_Pending; });
     }));
-    const auto& results = m_Screen.m_Results;
-    EXPECT_TRUE(results[0].m_BannerLoaded && results[1].m_BannerLoaded);
-    EXPECT_EQ(results[0].m_BannerWidth, 600);
+    auto loaded = [&](int index) { return m_Screen.BannerOf(index) && m_Screen.BannerOf(index)->m_Loaded; };
+    EXPECT_TRUE(loaded(0) && loaded(1));
+    EXPECT_EQ(m_Screen.BannerOf(0), m_Screen.BannerOf(1)) << "one picture for both";
+    EXPECT_EQ(m_Screen.BannerOf(0)->m_Width, 600);
     for (int i = 2; i < 6; ++i)
-        EXPECT_FALSE(results[static_cast<size_t>(i)].m_BannerLoaded) << i;
+        EXPECT_FALSE(loaded(i)) << i;
     const std::string folder = BannerFolder().ToUtf8();
     for (const char* name : {"AC18ADNAMEmissing.bmp", "AC19ADNAMEcut.bmp", "AC21ADNAMEtext.bmp"}) {
         EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
@@ -451,8 +489,8 @@ TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePla
 
     m_Screen.Invalidate(FALSE);
     CWndDriver::ProcessEvents();
-    EXPECT_EQ(results[0].m_BannerWidth, 468) << "a wider banner is cut";
-    EXPECT_EQ(results[0].m_BannerRect.left, 270 - 234);
+    EXPECT_EQ(m_Screen.BannerOf(0)->m_Width, 468) << "a wider banner is cut";
+    EXPECT_EQ(m_Screen.m_Results[0].m_BannerRect.left, 270 - 234);
     std::filesystem::create_directories(ORVANTA_ARTIFACTS);
     EXPECT_TRUE(m_Driver.Grab().SavePng(std::string(ORVANTA_ARTIFACTS) + "/supplier-directory.png"));
 
@@ -460,7 +498,7 @@ TEST_F(SupplierDirectoryTest, BannersAreFetchedOncePerNameAndAFailureKeepsThePla
     m_Screen.OnSearch();
     CBannerDownloads::WaitForAll();
     EXPECT_EQ(site.Targets().size(), 7u);
-    EXPECT_TRUE(m_Screen.m_Results[0].m_BannerLoaded);
+    EXPECT_TRUE(loaded(0));
 }
 
 TEST_F(SupplierDirectoryTest, TypingScrollsToTheFirstNameAtOrAfterItAndUpToGoesToTheMenu)
@@ -473,7 +511,7 @@ TEST_F(SupplierDirectoryTest, TypingScrollsToTheFirstNameAtOrAfterItAndUpToGoesT
     m_Screen.OnSearch();
     ASSERT_EQ(m_Screen.ResultCount(), 40);
     m_Driver.PressKey('C', "c");
-    const CSupplierAdvert& first = m_Screen.m_Results[20]; // "C20 Flowers"
+    const CSupplierResult& first = m_Screen.m_Results[20]; // "C20 Flowers"
     EXPECT_EQ(m_Screen.m_ScrollOffset, first.m_CardBottom - 130 - 402 + 1) << "a card below comes up to the bottom";
     m_Driver.PressKey(VK_RETURN);
     EXPECT_EQ(m_Screen.m_TypedPrefix.Text(), CString("c")) << "Enter adds nothing";
@@ -518,19 +556,46 @@ TEST_F(SupplierDirectoryTest, CardsBelowTheViewAreMeasuredLaterAndEndWhereAFullL
     m_Screen.OnSearch();
     m_Screen.UpdateWindow();
     ASSERT_EQ(m_Screen.ResultCount(), 300);
-    EXPECT_LT(m_Screen.m_Results.back().m_DescriptionHeight, 0) << "the last card is not measured at once";
-    ASSERT_TRUE(CWndDriver::RunUntil([&] { return m_Screen.m_Results.back().m_DescriptionHeight >= 0; }));
+    EXPECT_FALSE(m_Screen.m_Results.back().m_CardRead) << "the last card is not read at once";
+    ASSERT_TRUE(CWndDriver::RunUntil([&] { return m_Screen.m_Results.back().m_CardRead; }));
     CWndDriver::ProcessEvents();
     const int total = m_Screen.m_ScrollTotal;
     std::vector<int> tops;
-    for (const CSupplierAdvert& advert : m_Screen.m_Results)
+    for (const CSupplierResult& advert : m_Screen.m_Results)
         tops.push_back(advert.m_CardTop);
-    for (CSupplierAdvert& advert : m_Screen.m_Results)
-        advert.m_DescriptionHeight = -1;
+    for (CSupplierResult& advert : m_Screen.m_Results)
+        advert.m_CardRead = false;
     m_Screen.LayoutCards(m_Screen.ResultCount() - 1);
     for (int i = 0; i < 300; ++i)
         ASSERT_EQ(m_Screen.m_Results[static_cast<size_t>(i)].m_CardTop, tops[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(total, m_Screen.m_Results.back().m_CardBottom - 128);
+}
+
+// A search keeps the row of each advert and reads its texts again when its
+// card comes into view: a far card's link is that advert's own, and a card
+// whose row has gone since keeps its name.
+TEST_F(SupplierDirectoryTest, AFarCardIsReadAgainByItsRowAndKeepsItsNameWhenTheRowIsGone)
+{
+    for (int i = 0; i < 300; ++i)
+        AddAdvert(i + 1, CString::Formatted("Firm %03i", i).ToUtf8().c_str(), "Britain", "All", "Florist", "Website");
+    Accounts("UPDATE FernleafAds SET WebsiteLanding='www.firm' || (AccountNumber - 1) || '.test/home'");
+    Open();
+    Choose("Britain");
+    m_Screen.OnSearch();
+    m_Screen.UpdateWindow();
+    ASSERT_EQ(m_Screen.ResultCount(), 300);
+    Accounts("DELETE FROM FernleafAds WHERE AccountNumber=300");
+    for (int index : {250, 299}) {
+        m_Screen.ScrollToResult(index);
+        CWndDriver::ProcessEvents();
+        const CSupplierResult& card = m_Screen.m_Results[static_cast<size_t>(index)];
+        const CPoint link(90, card.m_CardTop - m_Screen.m_ScrollOffset + card.m_WebsiteLineY + 5);
+        m_Driver.MouseMove(link);
+        m_Driver.Click(link);
+    }
+    EXPECT_EQ(m_Opened, (std::vector<std::string>{"http://www.firm250.test/home?RefID=Orvanta"}))
+        << "the gone advert has no site to open";
+    EXPECT_EQ(m_Screen.Advert(299).CompanyDisplayName, CString("Firm 299"));
 }
 
 // Offline, the directory has only the shipped countries, without regions or
