@@ -3,7 +3,6 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
-#include "shell/ScreenRoutines.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 

@@ -23,6 +23,7 @@ frmSupplierSearch::frmSupplierSearch(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
     m_CardRegion.CreateRectRgn(9, 130, 542, 532);
     m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
+    AddToolCommands();
 }
 
 frmSupplierSearch::~frmSupplierSearch() = default;
