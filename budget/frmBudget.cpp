@@ -4,7 +4,6 @@
 
 #include "plan/budget/CBudgetSettings.h"
 #include "budget/CBudgetTrace.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "data/UsageCounters.h"
 
@@ -33,7 +32,9 @@ constexpr COLORREF PRINT_TO_FILE_TIP = 0xC8FFFF;
 
 frmBudget::frmBudget(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "HOME";
+    AddToolCommands();
 }
 
 BOOL frmBudget::OnInitDialog()
@@ -189,8 +190,7 @@ void frmBudget::LayoutRows()
         y += CATEGORY_GAP;
     }
     m_ScrollTotal = y - 2;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     if (GetSafeHwnd())
         Invalidate(FALSE);
 }

@@ -4,6 +4,7 @@
 // category totals and the spending summary.
 
 #include "budget/CCostCategoryRow.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 
@@ -75,7 +76,6 @@ public:
     static CString CostValue(const CCostRow& cost, const CString& key);
 
     // --- input
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
@@ -169,6 +169,8 @@ public:
     class frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     // Sets the hover flag of the kind on the hit cost.
     void MarkHitCost();
     // The first selected category in sheet order, or -1.

@@ -16,7 +16,6 @@
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
 #include "framework/frmConfirmWord.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "framework/frmAddNote.h"
 #include "framework/frmEditNote.h"
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -98,6 +96,47 @@ bool frmBudget::StoreOverallBudget()
     return AfterChange(RecalculateOverallBudget());
 }
 
+void frmBudget::AddToolCommands()
+{
+    auto selected = [this] { return SelectedCategory() >= 0; };
+    // One of the payers' two buttons shows at a time; a press swaps them.
+    auto showPayers = [this](const char* on, const char* off, bool show) {
+        CToolButton* shown = m_ToolButtons.FindButton(on);
+        CToolButton* hidden = m_ToolButtons.FindButton(off);
+        shown->m_Hover = false;
+        shown->Hide();
+        hidden->m_Hover = true;
+        hidden->m_Visible = true;
+        m_ShowPayers = show;
+        Invalidate(FALSE);
+    };
+    auto expandAll = [this](bool expand) {
+        for (CCostCategoryRow& category : m_Categories)
+            category.m_Expanded = expand;
+        LayoutRows();
+        Invalidate(FALSE);
+    };
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .AddLast("AddCost", selected, [this] { AddCostToCategory(SelectedCategory()); })
+        .AddLast("MoveUp", selected, [this] { MoveCategoryUp(SelectedCategory()); })
+        .AddLast("MoveDown", selected, [this] { MoveCategoryDown(SelectedCategory()); })
+        .AddLast("PayersOn", [showPayers] { showPayers("PayersOn", "PayersOff", true); })
+        .AddLast("PayersOff", [showPayers] { showPayers("PayersOff", "PayersOn", false); })
+        .Add("Print", [this] { PrintBudget(); })
+        .Add("PrintToFile", [this] { PrintBudgetToFile(); })
+        .AddLast("DeleteNote", [this] { DeleteNote(); })
+        .AddLast("EditNote", [this] { EditNote(); })
+        .AddLastIfDone("ResetBudget", [this] { return ResetBudget(); })
+        .AddLast("AddNote", [this] { AddNote(); })
+        .AddLast("AddCategory", [this] { AddCategory(); })
+        .AddLast("Edit", [this] { EditSelected(); })
+        .AddLast("Delete", [this] { DeleteSelected(); })
+        .Add("ExpandAll", [expandAll] { expandAll(true); })
+        .Add("CollapseAll", [expandAll] { expandAll(false); });
+}
+
 void frmBudget::OnElementClick(UINT flags, CPoint point)
 {
     frmBase::OnElementClick(flags, point);
@@ -106,76 +145,8 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
         m_ClickHandled = false;
         return;
     }
-    auto pressed = [this](const char* key) { return IsToolButtonHovered(*this, key); };
-    if (pressed("Help")) {
-        OpenHelp();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (pressed("UpTo") || pressed("Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    const int selected = SelectedCategory();
-    if (pressed("AddCost") && selected >= 0) {
-        AddCostToCategory(selected);
-        return;
-    }
-    if (pressed("MoveUp") && selected >= 0) {
-        MoveCategoryUp(selected);
-        return;
-    }
-    if (pressed("MoveDown") && selected >= 0) {
-        MoveCategoryDown(selected);
-        return;
-    }
-    for (const auto& [on, off, show] : {std::tuple{"PayersOn", "PayersOff", true},
-                                        std::tuple{"PayersOff", "PayersOn", false}})
-        if (pressed(on)) {
-            CToolButton* shown = m_ToolButtons.FindButton(on);
-            CToolButton* hidden = m_ToolButtons.FindButton(off);
-            shown->m_Hover = false;
-            shown->Hide();
-            hidden->m_Hover = true;
-            hidden->m_Visible = true;
-            m_ShowPayers = show;
-            Invalidate(FALSE);
-            return;
-        }
-    if (pressed("Print"))
-        PrintBudget();
-    if (pressed("PrintToFile"))
-        PrintBudgetToFile();
-    if (pressed("DeleteNote")) {
-        DeleteNote();
-        return;
-    }
-    if (pressed("EditNote")) {
-        EditNote();
-        return;
-    }
-    if (pressed("ResetBudget") && ResetBudget())
-        return;
-    if (pressed("AddNote")) {
-        AddNote();
-        return;
-    }
-    if (pressed("AddCategory")) {
-        AddCategory();
-        return;
-    }
-    if (pressed("Edit")) {
-        EditSelected();
-        return;
-    }
-    if (pressed("Delete")) {
-        DeleteSelected();
-        return;
-    }
-    if (pressed("ExpandAll") || pressed("CollapseAll")) {
-        const bool expand = pressed("ExpandAll");
-        for (CCostCategoryRow& category : m_Categories)
-            category.m_Expanded = expand;
-        LayoutRows();
-        Invalidate(FALSE);
-    }
 
     // The sheet.
     if (m_HitKind == BUDGET_HIT_EXPANDBOX) {

@@ -3,7 +3,6 @@
 
 #include "budget/frmBudget.h"
 
-#include "framework/CListScroll.h"
 #include "framework/CListKeys.h"
 #include "framework/CTypeAhead.h"
 
@@ -21,13 +20,6 @@ bool IsCostKind(int kind)
 }
 
 } // namespace
-
-BOOL frmBudget::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
 
 void frmBudget::OnMouseMove(UINT flags, CPoint point)
 {
@@ -65,10 +57,8 @@ void frmBudget::OnMouseMove(UINT flags, CPoint point)
     }
 
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     if (categoryChanged)
         Invalidate(FALSE);
 }
@@ -274,9 +264,9 @@ void frmBudget::DeselectCosts()
 void frmBudget::ScrollCategoryIntoView(int category)
 {
     const CCostCategoryRow& row = m_Categories[static_cast<size_t>(category)];
-    if (CListScroll::BringIntoView(row.m_PositionY, row.m_BottomY, m_ListRect.top, m_ListRect.bottom, m_ScrollOffset,
-                                   GAP_ABOVE, CATEGORY_GAP_BELOW))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(row.m_PositionY, row.m_BottomY, m_ListRect.top, m_ListRect.bottom, GAP_ABOVE,
+                     CATEGORY_GAP_BELOW))
+        ShowScrollRange();
 }
 
 void frmBudget::ScrollCostIntoView(int category, int cost)
@@ -287,8 +277,8 @@ void frmBudget::ScrollCostIntoView(int category, int cost)
         LayoutRows();
     }
     const CCostRow& costRow = row.m_Costs[static_cast<size_t>(cost)];
-    if (CListScroll::BringIntoView(costRow.m_PositionY, costRow.m_BottomY, m_ListRect.top, m_ListRect.bottom,
-                                   m_ScrollOffset, GAP_ABOVE, COST_GAP_BELOW))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(costRow.m_PositionY, costRow.m_BottomY, m_ListRect.top, m_ListRect.bottom, GAP_ABOVE,
+                     COST_GAP_BELOW))
+        ShowScrollRange();
     Invalidate(FALSE);
 }

@@ -17,13 +17,22 @@ constexpr int VIEW_HEIGHT = frmCateringDetails::kListBottom - LIST_TOP;
 constexpr int SCROLL_X = 484;
 constexpr int SCROLL_WIDTH = 20;
 
+// The catering section's tabs; this screen is the first.
+const CTabStripTab SECTION_TABS[] = {
+    {"Catering Details", frmCateringDetails::kScreenKey},
+    {"Dietary Requirements", "DIETARYREQUIREMENTS"},
+};
+
 } // namespace
 
-frmCateringDetails::frmCateringDetails(CWnd* parent) : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection)
+frmCateringDetails::frmCateringDetails(CWnd* parent)
+    : frmBase(parent, IDD_FORM), m_Plan(g_MainConnection), m_Tabs(SECTION_TABS, 0)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmCateringDetails::~frmCateringDetails() = default;
@@ -116,10 +125,10 @@ void frmCateringDetails::SelectItem(int index)
     const CCateringItem& item = m_Plan.m_Items[index];
     if (item.m_BoxTop < m_ScrollBand.top) {
         m_ScrollOffset = std::max(0, m_ScrollOffset - (m_ScrollBand.top - item.m_BoxTop));
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (item.m_BoxTop + 70 > m_ScrollBand.bottom) {
         m_ScrollOffset += item.m_BoxTop + 70 - m_ScrollBand.bottom;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     ClearSelection();
     m_Plan.m_Items[index].m_Selected = true;
@@ -129,7 +138,7 @@ void frmCateringDetails::SelectItem(int index)
 
 void frmCateringDetails::HitTest(CPoint point)
 {
-    m_HitKind = kHitNothing;
+    m_HitKind = EHit::Nothing;
     if (m_ScrollBar.m_Visible && PointInRect(point.x, point.y, SCROLL_X, LIST_TOP, SCROLL_WIDTH, VIEW_HEIGHT))
         return;
     int u = ScrollAllowance();
@@ -138,7 +147,7 @@ void frmCateringDetails::HitTest(CPoint point)
         if (!PointInRect(point.x, point.y, 17, item.m_BoxTop, 503 - u, item.m_BoxBottom - item.m_BoxTop))
             continue;
         m_HitIndex = i;
-        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? kHitExpandBox : kHitItem;
+        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? EHit::ExpandBox : EHit::Item;
     }
 }
 
@@ -150,7 +159,7 @@ void frmCateringDetails::UpdateScrollRange()
     m_ScrollTotal = height - 2;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -178,7 +187,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
     bool changed = false;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
         CCateringItem& item = m_Plan.m_Items[i];
-        bool overExpand = m_HitKind == kHitExpandBox && m_HitIndex == i;
+        bool overExpand = m_HitKind == EHit::ExpandBox && m_HitIndex == i;
         if (overExpand) {
             if (item.m_ExpandState != "CLICK" && item.m_ExpandState != "HOVER") {
                 item.m_ExpandState = "HOVER";
@@ -187,7 +196,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
         } else {
             item.m_ExpandState = "NORMAL";
         }
-        bool hover = m_HitKind == kHitItem && m_HitIndex == i;
+        bool hover = m_HitKind == EHit::Item && m_HitIndex == i;
         if (item.m_Hover != hover) {
             item.m_Hover = hover;
             changed = true;
@@ -201,7 +210,7 @@ void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
 void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
 {
     HitTest(point);
-    if (m_HitKind == kHitExpandBox) {
+    if (m_HitKind == EHit::ExpandBox) {
         CCateringItem& item = m_Plan.m_Items[m_HitIndex];
         item.m_ExpandState = "HOVER";
         item.m_Expanded = !item.m_Expanded;
@@ -210,13 +219,6 @@ void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
     }
     m_ScrollBar.EndDrag();
     frmBase::OnElementButtonUp(flags, point);
-}
-
-BOOL frmCateringDetails::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmCateringDetails::PositionWindow(BOOL show, UINT status)

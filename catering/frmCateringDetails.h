@@ -5,7 +5,8 @@
 // tab strip above the list leads to the dietary requirements.
 
 #include "plan/catering/CCateringPlan.h"
-#include "framework/CCateringTabs.h"
+#include "framework/CTabStrip.h"
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
@@ -16,13 +17,11 @@ public:
     static constexpr const char* kFormName = "Catering";
     static constexpr const char* kScreenKey = "CATERINGDETAILS";
     // What HitTest found.
-    static constexpr int kHitNothing = 0;
-    static constexpr int kHitItem = 1;
-    static constexpr int kHitExpandBox = 2;
+    enum class EHit { Nothing, Item, ExpandBox };
     // The list begins under the section's tab strip, at the same height as
     // on the dietary requirements screen, so the strip stays put between
     // them and clears the heading.
-    static constexpr int kListTop = CateringTabs::kStripBottom;
+    static constexpr int kListTop = CTabStrip::kStripBottom;
     static constexpr int kListBottom = 501; // the list area ends above the grand total
 
     explicit frmCateringDetails(CWnd* parent = nullptr);
@@ -33,7 +32,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
@@ -77,7 +75,7 @@ public:
     CCateringPlan m_Plan;
     CRgn m_ItemClip;
     CRect m_ScrollBand{24, 100, 496, 500};
-    int m_HitKind = kHitNothing;
+    EHit m_HitKind = EHit::Nothing;
     int m_HitIndex = 0;
     bool m_PendingSelect = false;
     int m_PendingSelectIndex = 0;
@@ -85,7 +83,10 @@ public:
     std::int64_t m_GrandTotal = 0;
 
 private:
+    CToolCommands m_ToolCommands;
+    CTabStrip m_Tabs;
     void AddToolButtons();
+    void AddToolCommands();
     void SetItemButtons(int selected);
     int ScrollAllowance() const;
     // The items' ids in the order the list shows them.

@@ -5,7 +5,6 @@
 #include "catering/frmCateringDetails.h"
 #include "catering/frmCateringItemPopup.h"
 
-#include "framework/CCateringTabs.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
@@ -29,6 +28,26 @@ bool InKeepingStrip(CPoint point)
 
 } // namespace
 
+void frmCateringDetails::AddToolCommands()
+{
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("Print", [this] { PrintDetails(); })
+        .Add("PrintToFile", [this] { PrintDetailsToFile(); })
+        .AddLast("AddCateringItem", [this] { AddItem(); })
+        .AddLast("Edit", [this] { EditSelectedItem(); })
+        .AddLast("Delete", [this] { DeleteSelectedItem(); })
+        .AddLast("MoveUp", [this] { return SelectedIndex() > 0; }, [this] { MoveItem(SelectedIndex(), -1); })
+        .AddLast(
+            "MoveDown",
+            [this] {
+                const int selected = SelectedIndex();
+                return selected >= 0 && selected < m_Plan.m_ItemCount - 1;
+            },
+            [this] { MoveItem(SelectedIndex(), +1); });
+}
+
 void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
 {
     if (point.y > 25 && !InKeepingStrip(point)) {
@@ -36,46 +55,15 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         SetItemButtons(-1);
     }
     HitTest(point);
-    if (m_HitKind == kHitExpandBox) {
+    if (m_HitKind == EHit::ExpandBox) {
         m_Plan.m_Items[m_HitIndex].m_ExpandState = "CLICK";
         Invalidate(FALSE);
     }
-    if (m_ToolButtons.IsHovered("Help")) {
-        OpenHelp();
+    // The tabs and the tool buttons never share a point.
+    m_Tabs.Press(point, kScreenKey);
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (m_ToolButtons.IsHovered("UpTo"))
-        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (m_ToolButtons.IsHovered("Home"))
-        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
-    if (CateringTabs::TabAt(point) == CateringTabs::kDietaryRequirements)
-        CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kDietaryRequirements).m_ScreenKey);
-    if (m_ToolButtons.IsHovered("Print"))
-        PrintDetails();
-    if (m_ToolButtons.IsHovered("PrintToFile"))
-        PrintDetailsToFile();
-    if (m_ToolButtons.IsHovered("AddCateringItem")) {
-        AddItem();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Edit")) {
-        EditSelectedItem();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Delete")) {
-        DeleteSelectedItem();
-        return;
-    }
-    int selected = SelectedIndex();
-    if (m_ToolButtons.IsHovered("MoveUp") && selected > 0) {
-        MoveItem(selected, -1);
-        return;
-    }
-    if (m_ToolButtons.IsHovered("MoveDown") && selected >= 0 && selected < m_Plan.m_ItemCount - 1) {
-        MoveItem(selected, +1);
-        return;
-    }
-    if (m_HitKind == kHitItem) {
+    if (m_HitKind == EHit::Item) {
         ClearSelection();
         m_Plan.m_Items[m_HitIndex].m_Selected = true;
         SetItemButtons(m_HitIndex);
@@ -88,7 +76,7 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
 void frmCateringDetails::OnElementDoubleClick(UINT flags, CPoint point)
 {
     HitTest(point);
-    if (m_HitKind == kHitItem)
+    if (m_HitKind == EHit::Item)
         EditSelectedItem();
     else
         OnElementClick(flags, point);

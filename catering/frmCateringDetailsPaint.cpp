@@ -58,7 +58,7 @@ int FloorDiv(int a, int b)
 
 void frmCateringDetails::OnPaintContent(CDC* dc)
 {
-    CateringTabs::Draw(dc, CateringTabs::kCateringDetails);
+    m_Tabs.Draw(dc);
     int u = ScrollAllowance();
     int tables = m_Plan.CountTables();
     dc->SelectClipRgn(&m_ItemClip);

@@ -45,10 +45,12 @@ const CToolButtonSpec HONEYMOON_BUTTONS[] = {
 
 frmHoneymoonItinerary::frmHoneymoonItinerary(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "HONEYMOONMENU")
 {
+    m_WheelScrollsList = true;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
     m_WindowRegion.CreateRectRgn(0, 0, 780, 560);
     m_ScrollVisible = HONEYMOON_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 BOOL frmHoneymoonItinerary::OnInitDialog()
@@ -265,7 +267,7 @@ void frmHoneymoonItinerary::UpdateScrollRange()
     m_ScrollTotal = m_Items.empty() ? 0 : m_Items.back().m_RowBottom + 4;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(m_ScrollTotal - m_ScrollVisible, 0);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -274,7 +276,7 @@ void frmHoneymoonItinerary::UpdateScrollRange()
 // Rows can be hit only inside the list area.
 void frmHoneymoonItinerary::HitTestRows(int x, int y)
 {
-    m_RowHit = 0;
+    m_RowHit = false;
     if (m_ScrollBar.m_Visible && PointInRect(x, y, SCROLL_BAR_X, 84, 20, HONEYMOON_VIEW_HEIGHT))
         return;
     if (!PointInRect(x, y, m_ListRect.left, m_ListRect.top, m_ListRect.Width(), m_ListRect.Height()))
@@ -282,7 +284,7 @@ void frmHoneymoonItinerary::HitTestRows(int x, int y)
     for (const CHoneymoonItineraryItem& item : m_Items)
         if (PointInRect(x, y, 32, item.m_RowTop + LIST_TO_WINDOW - m_ScrollOffset, 447,
                         item.m_RowBottom - item.m_RowTop)) {
-            m_RowHit = 1;
+            m_RowHit = true;
             m_HitRowID = item.m_ID;
         }
 }
@@ -293,19 +295,12 @@ void frmHoneymoonItinerary::OnMouseMove(UINT flags, CPoint point)
     frmBase::OnMouseMove(flags, point);
     bool changed = m_ScrollBar.m_Dragging;
     for (CHoneymoonItineraryItem& item : m_Items) {
-        const bool hovered = m_RowHit == 1 && item.m_ID == m_HitRowID;
+        const bool hovered = m_RowHit && item.m_ID == m_HitRowID;
         changed = changed || hovered != item.m_Hovered;
         item.m_Hovered = hovered;
     }
     if (changed)
         Invalidate(FALSE);
-}
-
-BOOL frmHoneymoonItinerary::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 bool frmHoneymoonItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -369,10 +364,10 @@ void frmHoneymoonItinerary::BringRowIntoView(int index)
     const CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(index)];
     if (item.m_RowTop - m_ScrollOffset < 84) {
         m_ScrollOffset = std::max(item.m_RowTop - 84, 0);
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (item.m_PanelBottom - m_ScrollOffset > HONEYMOON_VIEW_HEIGHT) {
         m_ScrollOffset += item.m_PanelBottom - m_ScrollOffset - HONEYMOON_VIEW_HEIGHT + 4;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     Invalidate(FALSE);
 }

@@ -23,7 +23,6 @@ public:
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
     void LoadItinerary();
@@ -63,7 +62,7 @@ public:
     CRect m_ListRect{19, 84, 507, 533};
     CRgn m_ListRegion;
     CRgn m_WindowRegion;
-    int m_RowHit = 0;
+    bool m_RowHit = false; // the pointer is on the row of m_HitRowID
     int m_HitRowID = 0;
     bool m_RecheckOnPaint = true;
     bool m_ScrollToSelected = false;
@@ -71,6 +70,7 @@ public:
     int m_NewRowIndex = NO_NEW_ROW;
 
 private:
+    void AddToolCommands();
     void EnableSelectionButtons();
     // Moves the selected event one day; false when nothing was selected.
     bool MoveSelected(int step);

@@ -10,7 +10,6 @@
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "plan/ceremony/CHoneymoonEvents.h"
-#include "shell/ScreenRoutines.h"
 
 #include <iterator>
 #include <vector>
@@ -38,6 +37,32 @@ const CPlannerHelpPair HONEYMOON_HELP[] = {
 
 } // namespace
 
+void frmHoneymoonItinerary::AddToolCommands()
+{
+    // One command at the most: the first button under the pointer.
+    AddCaptionCommands();
+    m_ToolCommands
+        .AddLast("ItemBack",
+                 [this] {
+                     MoveSelectedBack();
+                     m_ScrollToSelected = true;
+                 })
+        .AddLast("ItemForward",
+                 [this] {
+                     MoveSelectedForward();
+                     m_ScrollToSelected = true;
+                 })
+        .AddLast("AllItemsBack", [this] { MoveAllBack(); })
+        .AddLast("AllItemsForward", [this] { MoveAllForward(); })
+        .AddLast("Help", [this] { OpenHelp(HONEYMOON_HELP, static_cast<int>(std::size(HONEYMOON_HELP))); })
+        .AddLast("HoneymoonSettings", [this] { EditHoneymoonDetails(true); })
+        .AddLast("AddHoneymoonItineraryItem", [this] { AddEvent(); })
+        .AddLast("Edit", [this] { EditSelected(); })
+        .AddLast("Delete", [this] { DeleteSelected(); })
+        .AddLast("Print", [this] { PrintItinerary(); })
+        .AddLast("PrintToFile", [this] { PrintItineraryToFile(); });
+}
+
 void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
 {
     frmBase::OnElementClick(flags, point);
@@ -49,33 +74,7 @@ void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
         m_ToolButtons.SetButtonDisabled("Delete", true);
     }
     HitTestRows(point.x, point.y);
-    FollowCaptionButtons();
-    auto hovered = [this](const char* key) { return m_ToolButtons.IsHovered(key); };
-    if (hovered("ItemBack")) {
-        MoveSelectedBack();
-        m_ScrollToSelected = true;
-    } else if (hovered("ItemForward")) {
-        MoveSelectedForward();
-        m_ScrollToSelected = true;
-    } else if (hovered("AllItemsBack")) {
-        MoveAllBack();
-    } else if (hovered("AllItemsForward")) {
-        MoveAllForward();
-    } else if (hovered("Help")) {
-        OpenHelp(HONEYMOON_HELP, static_cast<int>(std::size(HONEYMOON_HELP)));
-    } else if (hovered("HoneymoonSettings")) {
-        EditHoneymoonDetails(true);
-    } else if (hovered("AddHoneymoonItineraryItem")) {
-        AddEvent();
-    } else if (hovered("Edit")) {
-        EditSelected();
-    } else if (hovered("Delete")) {
-        DeleteSelected();
-    } else if (hovered("Print")) {
-        PrintItinerary();
-    } else if (hovered("PrintToFile")) {
-        PrintItineraryToFile();
-    } else if (m_RowHit == 1) {
+    if (!m_ToolCommands.Press(m_ToolButtons) && m_RowHit) {
         ClearSelection();
         for (CHoneymoonItineraryItem& item : m_Items)
             if (item.m_ID == m_HitRowID)
@@ -87,7 +86,7 @@ void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
 
 void frmHoneymoonItinerary::OnElementDoubleClick(UINT flags, CPoint point)
 {
-    if (m_RowHit == 1)
+    if (m_RowHit)
         EditSelected();
     else
         OnElementClick(flags, point);

@@ -18,7 +18,10 @@ void DrawWrapped(CDC* dc, const CString& text, int left, int top, int right, int
 
 } // namespace
 
-frmInvitations::frmInvitations(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
+frmInvitations::frmInvitations(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU")
+{
+    AddCaptionCommands();
+}
 
 BOOL frmInvitations::OnInitDialog()
 {
@@ -106,6 +109,6 @@ void frmInvitations::OnElementButtonUp(UINT flags, CPoint point)
 
 void frmInvitations::OnElementClick(UINT flags, CPoint point)
 {
-    FollowCaptionButtons();
+    m_ToolCommands.Press(m_ToolButtons);
     frmBase::OnElementClick(flags, point);
 }

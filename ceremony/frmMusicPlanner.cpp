@@ -6,7 +6,6 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CListKeys.h"
-#include "framework/CListScroll.h"
 
 namespace {
 
@@ -39,8 +38,10 @@ bool Inside(int x, int y, int left, int top, int width, int height)
 frmMusicPlanner::frmMusicPlanner(const CMusicTwin& twin, CWnd* parent)
     : frmPlannerScreen(parent, twin.m_ScreenKey, twin.m_UpToKey), m_Twin(twin)
 {
+    m_WheelScrollsList = true;
     m_ScrollVisible = MUSIC_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmMusicPlanner::~frmMusicPlanner() = default;
@@ -126,8 +127,7 @@ void frmMusicPlanner::RecalcLayout()
     for (const CMusicHeading& heading : m_Headings)
         total += BlockHeight(heading);
     m_ScrollTotal = total - BLOCK_GAP;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -278,13 +278,6 @@ bool frmMusicPlanner::OnKeyDown(UINT key, UINT repeat, UINT flags)
     return frmBase::OnKeyDown(key, repeat, flags);
 }
 
-BOOL frmMusicPlanner::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 // --- selection
 
 void frmMusicPlanner::ClearSelection()
@@ -363,9 +356,8 @@ void frmMusicPlanner::ScrollHeadingIntoView()
             selected = &heading;
     if (!selected)
         return;
-    CListScroll::BringIntoView(selected->m_PositionY, selected->m_BottomY, VISIBLE_TOP, VISIBLE_BOTTOM,
-                               m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ScrollToShow(selected->m_PositionY, selected->m_BottomY, VISIBLE_TOP, VISIBLE_BOTTOM);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -374,8 +366,7 @@ void frmMusicPlanner::ScrollSongIntoView()
     for (const CMusicHeading& heading : m_Headings)
         for (const CMusicSong& song : heading.m_Songs)
             if (song.m_Selected)
-                CListScroll::BringIntoView(song.m_PositionY, song.m_PositionY + MUSIC_SONG_HEIGHT, VISIBLE_TOP,
-                                           VISIBLE_BOTTOM, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+                ScrollToShow(song.m_PositionY, song.m_PositionY + MUSIC_SONG_HEIGHT, VISIBLE_TOP, VISIBLE_BOTTOM);
+    ShowScrollRange();
     Invalidate(FALSE);
 }

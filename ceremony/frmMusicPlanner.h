@@ -41,7 +41,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
     // --- the list
     void LoadHeadings();
@@ -88,7 +87,7 @@ public:
     const CMusicTwin& m_Twin;
     CArray<CMusicHeading> m_Headings;
     int m_HeadingCount = 0;
-    int m_HitKind = MUSIC_HIT_NOTHING;
+    EMusicHit m_HitKind = MUSIC_HIT_NOTHING;
     int m_HitHeading = 0;
     int m_HitSong = 0;
     bool m_ScrollToHeading = false;
@@ -100,6 +99,9 @@ public:
     int m_TipHeading = NO_TIP_OWNER;
 
 private:
+    void AddToolCommands();
+    // A heading or one of its songs is selected.
+    bool HoldsSelection() const;
     CString Table(const char* kind) const;
     int ScrollBarWidth() const;
     void SetSelectionButtons(bool first, bool last, bool attach);

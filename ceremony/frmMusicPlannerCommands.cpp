@@ -12,13 +12,39 @@
 #include "plan/ceremony/CMusicSongs.h"
 #include "platform/dialogs/CFileDialog.h"
 #include "platform/shell/ShellRoutines.h"
-#include "shell/ScreenRoutines.h"
 
 namespace {
 
 constexpr int NO_HEADING = 9999;
 
 } // namespace
+
+void frmMusicPlanner::AddToolCommands()
+{
+    m_ToolCommands.AddLast("Help", [this] { ShowMusicHelp(); })
+        .Add("Print", [this] { PrintMusicList(); })
+        .Add("PrintToFile", [this] { PrintMusicListToFile(); })
+        .Add("AttachFile", [this] { AttachMusicFile(); });
+    AddCaptionCommands();
+    m_ToolCommands.AddLast("AddSong", [this] { return HoldsSelection(); }, [this] { AddSongToSelection(); })
+        .AddLast("AddSongCategory", [this] { AddHeading(); })
+        .AddLast("Delete", [this] { DeleteSelection(); })
+        .AddLast("Edit", [this] { EditSelection(); })
+        .AddLastIfDone("MoveUp", [this] { return MoveSelectionUp(); })
+        .AddLastIfDone("MoveDown", [this] { return MoveSelectionDown(); });
+}
+
+bool frmMusicPlanner::HoldsSelection() const
+{
+    for (const CMusicHeading& heading : m_Headings) {
+        bool holds = heading.m_Selected;
+        for (const CMusicSong& song : heading.m_Songs)
+            holds = holds || song.m_Selected;
+        if (holds)
+            return true;
+    }
+    return false;
+}
 
 void frmMusicPlanner::OnElementClick(UINT flags, CPoint point)
 {
@@ -30,43 +56,7 @@ void frmMusicPlanner::OnElementClick(UINT flags, CPoint point)
         m_SampleLinkPressed = true;
         Invalidate(FALSE);
     }
-    if (IsToolButtonHovered(*this, "Help")) {
-        ShowMusicHelp();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintMusicList();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintMusicListToFile();
-    if (IsToolButtonHovered(*this, "AttachFile"))
-        AttachMusicFile();
-    FollowCaptionButtons();
-    if (IsToolButtonHovered(*this, "AddSong")) {
-        for (const CMusicHeading& heading : m_Headings) {
-            bool holds = heading.m_Selected;
-            for (const CMusicSong& song : heading.m_Songs)
-                holds = holds || song.m_Selected;
-            if (holds) {
-                AddSongToSelection();
-                return;
-            }
-        }
-    }
-    if (IsToolButtonHovered(*this, "AddSongCategory")) {
-        AddHeading();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Delete")) {
-        DeleteSelection();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Edit")) {
-        EditSelection();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "MoveUp") && MoveSelectionUp())
-        return;
-    if (IsToolButtonHovered(*this, "MoveDown") && MoveSelectionDown())
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
     if (m_Twin.m_Expandable && m_HitKind == MUSIC_HIT_EXPAND_BOX)
         ToggleHeadingExpanded();

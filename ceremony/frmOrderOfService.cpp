@@ -7,7 +7,6 @@
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "plan/ceremony/COrderOfService.h"
-#include "shell/ScreenRoutines.h"
 
 namespace {
 
@@ -23,7 +22,14 @@ const char* const HOW_TO_RECORD =
 
 } // namespace
 
-frmOrderOfService::frmOrderOfService(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
+frmOrderOfService::frmOrderOfService(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU")
+{
+    AddCaptionCommands();
+    m_ToolCommands.Add("Print", [this] { PrintOrderOfService(); })
+        .Add("PrintToFile", [this] { PrintOrderOfServiceToFile(); })
+        .AddLast("Help", [this] { ShowHelp(); })
+        .Add("Edit", [this] { Compose(); });
+}
 
 CTextBox* frmOrderOfService::TextBox()
 {
@@ -122,17 +128,8 @@ void frmOrderOfService::OnPaintContent(CDC* dc)
 
 void frmOrderOfService::OnElementClick(UINT flags, CPoint point)
 {
-    FollowCaptionButtons();
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintOrderOfService();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintOrderOfServiceToFile();
-    if (m_ToolButtons.IsHovered("Help")) {
-        ShowHelp();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "Edit"))
-        Compose();
     frmBase::OnElementClick(flags, point);
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 
 frmPlannerScreen::frmPlannerScreen(CWnd* parent, const char* screenKey, const char* upToKey)
@@ -28,12 +27,10 @@ void frmPlannerScreen::InitPlannerFrame(const CString& heading)
     m_Heading = heading;
 }
 
-void frmPlannerScreen::FollowCaptionButtons()
+void frmPlannerScreen::AddCaptionCommands()
 {
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(m_ScreenKey, "VENUESMENU", m_UpToKey);
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(m_ScreenKey, "TITLESCREEN");
+    m_ToolCommands.Add("UpTo", [this] { CScreenHistory::RequestScreen(m_ScreenKey, "VENUESMENU", m_UpToKey); })
+        .Add("Home", [this] { CScreenHistory::RequestScreen(m_ScreenKey, "TITLESCREEN"); });
 }
 
 void frmPlannerScreen::OpenHelp(const CPlannerHelpPair* pairs, int count)

@@ -3,6 +3,7 @@
 // with the sponsored-links band, moves that carry the screen area along,
 // the UpTo and Home caption buttons, and help windows of their own.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 
 class frmHyperHelp;
@@ -24,10 +25,12 @@ public:
 protected:
     // Size, frame and heading; before frmBase::OnInitDialog.
     void InitPlannerFrame(const CString& heading);
-    // UpTo and Home under the pointer ask for their screens.
-    void FollowCaptionButtons();
+    // UpTo and Home, which ask for their screens, join the screen's
+    // tool-button commands at this place in their order.
+    void AddCaptionCommands();
     // A new help window with these questions, shown.
     void OpenHelp(const CPlannerHelpPair* pairs, int count);
 
     const char* m_ScreenKey;
+    CToolCommands m_ToolCommands;
 };

@@ -5,7 +5,6 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 #include "framework/CListKeys.h"
-#include "framework/CListScroll.h"
 #include "framework/CSharedFonts.h"
 #include "framework/LineRoutines.h"
 
@@ -25,10 +24,12 @@ const char* const WELCOME =
 
 frmReceptionItinerary::frmReceptionItinerary(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "RECEPTIONMENU")
 {
+    m_WheelScrollsList = true;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
     m_WindowRegion.CreateRectRgn(0, 0, 780, 560);
     m_ScrollVisible = ITINERARY_VIEW_HEIGHT;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 BOOL frmReceptionItinerary::OnInitDialog()
@@ -93,8 +94,7 @@ void frmReceptionItinerary::LoadItinerary()
 void frmReceptionItinerary::RecalcLayout()
 {
     m_ScrollTotal = m_Events.empty() ? 0 : m_Events.back().m_BottomY + m_ScrollOffset - ITINERARY_LIST_TOP;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -196,13 +196,6 @@ void frmReceptionItinerary::OnMouseMove(UINT flags, CPoint point)
         Invalidate(FALSE);
 }
 
-BOOL frmReceptionItinerary::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 // --- keys
 
 bool frmReceptionItinerary::OnKeyDown(UINT key, UINT repeat, UINT flags)
@@ -289,9 +282,8 @@ void frmReceptionItinerary::ScrollEventIntoView(int index)
     if (index < 0 || index >= m_EventCount)
         return;
     const CReceptionItineraryItem& event = m_Events[static_cast<size_t>(index)];
-    if (CListScroll::BringIntoView(event.m_PositionY, event.m_BottomY, ITINERARY_LIST_TOP, ITINERARY_LIST_BOTTOM,
-                                   m_ScrollOffset))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(event.m_PositionY, event.m_BottomY, ITINERARY_LIST_TOP, ITINERARY_LIST_BOTTOM))
+        ShowScrollRange();
     Invalidate(FALSE);
 }
 

@@ -24,7 +24,6 @@ public:
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnPaintContent(CDC* dc) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
 
@@ -58,6 +57,7 @@ public:
     bool m_ScrollToEvent = false;
 
 private:
+    void AddToolCommands();
     int ScrollBarWidth() const;
     void TypeAhead(const CString& typed);
     bool m_TutorialShown = false;

@@ -10,7 +10,8 @@
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "plan/ceremony/CReceptionEvents.h"
-#include "shell/ScreenRoutines.h"
+
+#include <iterator>
 
 namespace {
 
@@ -23,7 +24,25 @@ bool InKeptStrip(CPoint point)
     return rows && ((point.x >= 22 && point.x <= 46) || (point.x >= 472 && point.x <= 507));
 }
 
+const CPlannerHelpPair RECEPTION_HELP[] = {
+    {"How do I add an event to my itinerary?",
+     "Click the 'Add an itinerary event' icon. In the pop-up box that appears, add a description for the "
+     "event, and the time of day that the event will take place."},
+    {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
+};
+
 } // namespace
+
+void frmReceptionItinerary::AddToolCommands()
+{
+    AddCaptionCommands();
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(RECEPTION_HELP, static_cast<int>(std::size(RECEPTION_HELP))); })
+        .Add("Print", [this] { PrintItinerary(); })
+        .Add("PrintToFile", [this] { PrintItineraryToFile(); })
+        .AddLast("AddItineraryItem", [this] { AddEvent(); })
+        .AddLast("Edit", [this] { EditSelection(); })
+        .AddLast("Delete", [this] { DeleteSelection(); });
+}
 
 void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
 {
@@ -34,33 +53,8 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
         m_ToolButtons.SetButtonDisabled("Delete", true);
     }
     HitTest(point.x, point.y);
-    FollowCaptionButtons();
-    if (m_ToolButtons.IsHovered("Help")) {
-        const CPlannerHelpPair pairs[] = {
-            {"How do I add an event to my itinerary?",
-             "Click the 'Add an itinerary event' icon. In the pop-up box that appears, add a description for the "
-             "event, and the time of day that the event will take place."},
-            {PRINT_TO_TEXT_FILE_QUESTION, PRINT_TO_TEXT_FILE_ANSWER},
-        };
-        OpenHelp(pairs, 2);
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintItinerary();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintItineraryToFile();
-    if (m_ToolButtons.IsHovered("AddItineraryItem")) {
-        AddEvent();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Edit")) {
-        EditSelection();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Delete")) {
-        DeleteSelection();
-        return;
-    }
     if (m_HitInfo.m_HitCode == ITINERARY_HIT_EVENT) {
         ClearSelection();
         for (CReceptionItineraryItem& event : m_Events)

@@ -10,7 +10,6 @@
 #include "framework/CNotice.h"
 #include "framework/ElementLookup.h"
 #include "plan/ceremony/CVows.h"
-#include "shell/ScreenRoutines.h"
 
 namespace {
 
@@ -41,7 +40,14 @@ const char* const BOTH_ANSWER =
 
 } // namespace
 
-frmVows::frmVows(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU") {}
+frmVows::frmVows(CWnd* parent) : frmPlannerScreen(parent, SCREEN_KEY, "SERVICEMENU")
+{
+    m_ToolCommands.AddLast("Help", [this] { ShowHelp(); });
+    AddCaptionCommands();
+    m_ToolCommands.Add("Print", [this] { PrintVows(); })
+        .Add("PrintToFile", [this] { PrintVowsToFile(); })
+        .Add("Edit", [this] { Compose(); });
+}
 
 CTextBox* frmVows::TextBox()
 {
@@ -151,17 +157,8 @@ void frmVows::OnElementClick(UINT flags, CPoint point)
         Invalidate(FALSE);
         return;
     }
-    if (m_ToolButtons.IsHovered("Help")) {
-        ShowHelp();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    FollowCaptionButtons();
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintVows();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintVowsToFile();
-    if (IsToolButtonHovered(*this, "Edit"))
-        Compose();
     frmBase::OnElementClick(flags, point);
     Invalidate(FALSE);
 }

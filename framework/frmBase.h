@@ -27,7 +27,7 @@
 #include "framework/CLabel.h"
 #include "framework/CLetterText.h"
 #include "framework/CPushButton.h"
-#include "framework/CScrollBarElement.h"
+#include "framework/CListScrollState.h"
 #include "framework/CSeparator.h"
 #include "framework/CSkinStrips.h"
 #include "framework/CSpinBox.h"
@@ -73,7 +73,7 @@ constexpr int MENU_PANEL_ITEMS = 9;
 constexpr COLORREF TIP_COLOUR = 0xFFC8C8;
 constexpr COLORREF BALLOON_COLOUR = 0xE6D6C9;
 
-class frmBase : public CDialog {
+class frmBase : public CDialog, public CListScrollState {
 public:
     explicit frmBase(CWnd* parent = nullptr);
     frmBase(CWnd* parent, UINT templateId);
@@ -104,6 +104,8 @@ public:
 
     // --- window messages
     void OnMouseMove(UINT flags, CPoint point) override;
+    // Scrolls the form's list when it has one (m_WheelScrollsList).
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
@@ -214,9 +216,6 @@ public:
     HICON m_hIcon = nullptr;
     bool m_ClickGuard = false;
     bool m_TrackMoves = false;
-    int m_ScrollTotal = 0;
-    int m_ScrollVisible = 0;
-    int m_ScrollOffset = 0;
     bool m_TutorialActive = false;
     CString m_FormName;
     CBalloonTip m_BalloonTip;
@@ -249,7 +248,6 @@ public:
     std::unique_ptr<CBitmap> m_MemBitmap;
     std::unique_ptr<CDC> m_FrameDC;
     CBitmap* m_FrameOldBitmap = nullptr;
-    CScrollBarElement m_ScrollBar;
     int m_BorderWidth = 0;
     int m_RightBand = 0;
     int m_BottomBand = 0;

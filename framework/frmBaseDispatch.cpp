@@ -262,7 +262,7 @@ void frmBase::OnMouseMove(UINT flags, CPoint point)
     g_MouseY = point.y;
 
     if (m_ScrollBar.DragTo(point.y))
-        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        FollowThumb();
     for (CToolButton& button : m_ToolButtons) {
         button.UpdateHover(point.x, point.y);
         if (button.m_RepaintRequest) {
@@ -293,6 +293,15 @@ void frmBase::OnMouseMove(UINT flags, CPoint point)
             MarkInputTaken();
         }
     CDialog::OnMouseMove(flags, point);
+}
+
+BOOL frmBase::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    if (!m_WheelScrollsList)
+        return CDialog::OnMouseWheel(flags, delta, point);
+    WheelScroll(delta);
+    Invalidate(FALSE);
+    return TRUE;
 }
 
 void frmBase::MarkInputTaken()
@@ -329,14 +338,10 @@ void frmBase::OnElementClick(UINT flags, CPoint point)
     CScrollBarElement& bar = m_ScrollBar;
     if (bar.m_Visible && bar.m_X < point.x && point.x < bar.m_X + bar.m_Width) {
         if (point.y < bar.m_Y + bar.m_ThumbPos) {
-            m_ScrollOffset = std::max(m_ScrollOffset - m_ScrollVisible, 0);
-            bar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+            PageUp();
             Invalidate(FALSE);
         } else if (point.y > bar.m_Y + bar.m_ThumbPos + bar.m_ThumbLength) {
-            m_ScrollOffset += m_ScrollVisible;
-            if (m_ScrollOffset + m_ScrollVisible > m_ScrollTotal)
-                m_ScrollOffset = m_ScrollTotal - m_ScrollVisible;
-            bar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+            PageDown();
             Invalidate(FALSE);
         }
         bar.BeginDrag(point.x, g_MouseY);

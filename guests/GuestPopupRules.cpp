@@ -2,6 +2,12 @@
 
 #include "framework/CDateLists.h"
 
+const CFamilyBox FAMILY_BOXES[7] = {
+    {"FamilyName", "Family Name:"}, {"Address1", "House Name/No:"}, {"Address2", "Street:"},
+    {"Address3", "Local Area:"},    {"County", "City/County:"},     {"Postcode", "Zip/Postcode:"},
+    {"Phone", "Phone Number:"},
+};
+
 const char* const GUEST_NOT_SAVED = "The change could not be saved. Please try again.";
 const char* const GUEST_INVITE_NOTICE =
     "You must invite this guest to one of your events (service, reception or evening reception)";

@@ -23,6 +23,13 @@ CStringArray GuestTitleItems();
 CStringArray YesNoItems();
 CStringArray InvitationStatusItems();
 
+// The family popups' seven boxes from the top: the name, then the address.
+struct CFamilyBox {
+    const char* m_Key;
+    const char* m_Label;
+};
+extern const CFamilyBox FAMILY_BOXES[7];
+
 // The one notice of a change that could not be written.
 extern const char* const GUEST_NOT_SAVED;
 extern const char* const GUEST_INVITE_NOTICE;

@@ -4,7 +4,6 @@
 #include "guests/frmDietaryRequirements.h"
 
 #include "data/DatabaseRoutines.h"
-#include "framework/CCateringTabs.h"
 #include "framework/CListKeys.h"
 #include "framework/CScreenArea.h"
 
@@ -29,13 +28,21 @@ const CToolButtonSpec kButtons[] = {
 
 const int kDividers[] = {53, 186, 252};
 
+// The catering section's tabs; this screen is the second.
+const CTabStripTab SECTION_TABS[] = {
+    {"Catering Details", "CATERINGDETAILS"},
+    {"Dietary Requirements", frmDietaryRequirements::kScreenKey},
+};
+
 } // namespace
 
-frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM)
+frmDietaryRequirements::frmDietaryRequirements(CWnd* parent) : frmBase(parent, IDD_FORM), m_Tabs(SECTION_TABS, 1)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "RECEPTIONMENU";
     m_ScrollVisible = kViewHeight;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmDietaryRequirements::~frmDietaryRequirements() = default;
@@ -84,9 +91,9 @@ void frmDietaryRequirements::DrawFixedParts()
     CDC* dc = m_FrameDC.get();
     if (!dc)
         return;
-    CRect panel(20, CateringTabs::kStripBottom, 501, 536);
+    CRect panel(20, CTabStrip::kStripBottom, 501, 536);
     dc->FillSolidRect(&panel, kPanelColour);
-    CateringTabs::Draw(dc, CateringTabs::kDietaryRequirements);
+    m_Tabs.Draw(dc);
 }
 
 void frmDietaryRequirements::LoadCategories()
@@ -118,7 +125,7 @@ void frmDietaryRequirements::LayoutRows()
     m_ScrollTotal = sum - 2;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -129,7 +136,7 @@ int frmDietaryRequirements::BarWidth() const
 
 void frmDietaryRequirements::HitTest(CPoint point)
 {
-    m_Hit.m_Kind = 0;
+    m_Hit.m_Kind = DIET_HIT_NOTHING;
     if (m_ScrollBar.m_Visible &&
         PointInRect(point.x, point.y, m_ScrollBar.m_X, m_ScrollBar.m_Y, m_ScrollBar.m_Width, m_ScrollBar.m_TrackLength))
         return;
@@ -138,7 +145,7 @@ void frmDietaryRequirements::HitTest(CPoint point)
     for (int i = 0; i < m_CategoryCount; ++i) {
         int h = m_Categories[i].BoxHeight();
         if (PointInRect(point.x, point.y, 17, y0 - m_ScrollOffset, 486 - w, h)) {
-            m_Hit.m_Kind = 1;
+            m_Hit.m_Kind = DIET_HIT_CATEGORY;
             m_Hit.m_CategoryIndex = i;
         }
         y0 += h + 2;
@@ -200,10 +207,10 @@ void frmDietaryRequirements::ScrollSelectionIntoView()
     const CDietCategoryRow& row = m_Categories[i];
     if (row.m_Top < kListTop) {
         m_ScrollOffset = std::max(0, m_ScrollOffset - (kListTop - row.m_Top));
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     } else if (row.m_Bottom > 530) {
         m_ScrollOffset += row.m_Bottom - 530;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
     }
     Invalidate(FALSE);
 }
@@ -223,7 +230,7 @@ bool frmDietaryRequirements::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void frmDietaryRequirements::OnMouseMove(UINT flags, CPoint point)
 {
     HitTest(point);
-    int hovered = m_Hit.m_Kind == 1 ? m_Hit.m_CategoryIndex : -1;
+    int hovered = m_Hit.m_Kind == DIET_HIT_CATEGORY ? m_Hit.m_CategoryIndex : -1;
     bool changed = false;
     for (int i = 0; i < m_CategoryCount; ++i) {
         bool hover = i == hovered;
@@ -235,13 +242,6 @@ void frmDietaryRequirements::OnMouseMove(UINT flags, CPoint point)
     if (changed)
         Invalidate(FALSE);
     frmBase::OnMouseMove(flags, point);
-}
-
-BOOL frmDietaryRequirements::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmDietaryRequirements::OnElementButtonUp(UINT flags, CPoint point)

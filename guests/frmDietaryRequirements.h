@@ -5,13 +5,17 @@
 
 #include "guests/CDietCategoryRow.h"
 
+#include "framework/CTabStrip.h"
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
 #include <vector>
 
+enum EDietHit { DIET_HIT_NOTHING = 0, DIET_HIT_CATEGORY = 1 };
+
 struct CDietHitInfo {
-    int m_Kind = 0; // 0 nothing, 1 a category block
+    EDietHit m_Kind = DIET_HIT_NOTHING;
     int m_CategoryIndex = 0;
     int m_GuestIndex = 0;
 };
@@ -32,7 +36,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
@@ -84,6 +87,9 @@ public:
 
 private:
     void AddToolButtons();
+    void AddToolCommands();
+    CToolCommands m_ToolCommands;
+    CTabStrip m_Tabs;
     void SetCategoryButtons(int selected);
     int BarWidth() const;
     void DrawFixedParts();

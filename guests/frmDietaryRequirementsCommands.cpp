@@ -9,7 +9,6 @@
 #include "plan/diets/CDietSaves.h"
 
 #include "data/DatabaseRoutines.h"
-#include "framework/CCateringTabs.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
@@ -49,6 +48,27 @@ bool InKeepingBand(CPoint p)
 
 } // namespace
 
+void frmDietaryRequirements::AddToolCommands()
+{
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("Print", [this] { PrintList(); })
+        .Add("PrintToFile", [this] { PrintListToFile(); })
+        .AddLast("AddDietGuest", [this] { return LastSelected() >= 0; }, [this] { ChooseGuests(); })
+        .AddLast("AddDietaryCategory", [this] { AddCategory(); })
+        .AddLast("Delete", [this] { DeleteSelected(); })
+        .AddLast("Edit", [this] { EditSelectedCategory(); })
+        .AddLast("MoveUp", [this] { return FirstSelected() > 0; }, [this] { MoveCategory(FirstSelected(), -1); })
+        .AddLast(
+            "MoveDown",
+            [this] {
+                const int selected = FirstSelected();
+                return selected >= 0 && selected < m_CategoryCount - 1;
+            },
+            [this] { MoveCategory(FirstSelected(), +1); });
+}
+
 void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
 {
     if (point.y > 25 && !InKeepingBand(point)) {
@@ -57,46 +77,11 @@ void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
             m_ToolButtons.SetButtonDisabled(key, true);
     }
     HitTest(point);
-    if (m_ToolButtons.IsHovered("Help")) {
-        OpenHelp();
+    m_Tabs.Press(point, kScreenKey);
+    // The tabs and the tool buttons never share a point.
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (m_ToolButtons.IsHovered("UpTo"))
-        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (m_ToolButtons.IsHovered("Home"))
-        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
-    if (CateringTabs::TabAt(point) == CateringTabs::kCateringDetails)
-        CScreenHistory::RequestScreen(kScreenKey, CateringTabs::Tab(CateringTabs::kCateringDetails).m_ScreenKey);
-    if (m_ToolButtons.IsHovered("Print"))
-        PrintList();
-    if (m_ToolButtons.IsHovered("PrintToFile"))
-        PrintListToFile();
-    if (m_ToolButtons.IsHovered("AddDietGuest") && LastSelected() >= 0) {
-        ChooseGuests();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("AddDietaryCategory")) {
-        AddCategory();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Delete")) {
-        DeleteSelected();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Edit")) {
-        EditSelectedCategory();
-        return;
-    }
-    int selected = FirstSelected();
-    if (m_ToolButtons.IsHovered("MoveUp") && selected > 0) {
-        MoveCategory(selected, -1);
-        return;
-    }
-    if (m_ToolButtons.IsHovered("MoveDown") && selected >= 0 && selected < m_CategoryCount - 1) {
-        MoveCategory(selected, +1);
-        return;
-    }
-    if (m_Hit.m_Kind == 1) {
+    if (m_Hit.m_Kind == DIET_HIT_CATEGORY) {
         ClearSelection();
         m_Categories[m_Hit.m_CategoryIndex].m_Selected = true;
         SetCategoryButtons(m_Hit.m_CategoryIndex);

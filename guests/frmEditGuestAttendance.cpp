@@ -42,14 +42,3 @@ bool frmEditGuestAttendance::ConfirmUnseating(int guestId)
 {
     return m_Removals.AskUnseat(guestId);
 }
-
-void frmEditGuestAttendance::SetGuestDetails(const CString& title, const CString& firstName,
-                                             const CString& middleNames, const CString& lastName,
-                                             const CString& address1, const CString& address2,
-                                             const CString& address3, const CString& county,
-                                             const CString& postcode, int guestId)
-{
-    frmGuestAttendancePage::SetGuestDetails(title, firstName, middleNames, lastName, address1, address2, address3,
-                                            county, postcode);
-    m_DetailsGuestID = guestId;
-}

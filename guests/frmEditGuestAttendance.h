@@ -18,17 +18,11 @@ public:
     // The removals the user agreed to, for the opener to write.
     const CGuestEditRemovals& Removals() const { return m_Removals; }
 
-    // A guest's title, names, address and id in one call.
-    void SetGuestDetails(const CString& title, const CString& firstName, const CString& middleNames,
-                         const CString& lastName, const CString& address1, const CString& address2,
-                         const CString& address3, const CString& county, const CString& postcode, int guestId);
-
     CString m_OldFirstName;
     CString m_OldLastName;
     int m_GuestID = 0;
     CString m_Bride;
     CString m_Groom;
-    int m_DetailsGuestID = 0;
 
 private:
     CGuestEditRemovals m_Removals;

@@ -4,21 +4,6 @@
 
 #include "framework/CNotice.h"
 
-namespace {
-
-struct CFamilyField {
-    const char* m_Key;
-    const char* m_Label;
-};
-
-const CFamilyField FIELDS[] = {
-    {"FamilyName", "Family Name:"}, {"Address1", "House Name/No:"}, {"Address2", "Street:"},
-    {"Address3", "Local Area:"},    {"County", "City/County:"},     {"Postcode", "Zip/Postcode:"},
-    {"Phone", "Phone Number:"},
-};
-
-} // namespace
-
 frmFamilyPopup::frmFamilyPopup(CWnd* parent) : frmGuestPopup(parent)
 {
 }
@@ -29,9 +14,9 @@ void frmFamilyPopup::InitFamily(const CString& caption, const CString& heading)
     if (m_ElementsCreated)
         return;
     for (int i = 0; i < 7; ++i)
-        AddTextBox(FIELDS[i].m_Key, 157, 84 + 22 * i, 213, 19);
+        AddTextBox(FAMILY_BOXES[i].m_Key, 157, 84 + 22 * i, 213, 19);
     for (int i = 0; i < 7; ++i)
-        AddLabel(FIELDS[i].m_Label, 37, 87 + 22 * i, DT_LEFT);
+        AddLabel(FAMILY_BOXES[i].m_Label, 37, 87 + 22 * i, DT_LEFT);
     AddAcceptCancelRow();
     m_ElementsCreated = true;
 }
@@ -44,15 +29,12 @@ void frmFamilyPopup::OnAccept()
         ShowNotice(this, notice);
         return;
     }
-    CString* members[] = {&m_FamilyName, &m_Address1, &m_Address2, &m_Address3, &m_County, &m_Postcode, &m_Phone};
-    CString before[7];
-    for (int i = 0; i < 7; ++i) {
-        before[i] = *members[i];
-        *members[i] = Text(FIELDS[i].m_Key);
-    }
+    CFamilyFields& typed = *this;
+    const CFamilyFields before = typed;
+    m_FamilyName = Text("FamilyName");
+    Address() = TypedAddress();
     if (!WriteFamily()) {
-        for (int i = 0; i < 7; ++i)
-            *members[i] = before[i]; // the opener's values stay as stored
+        typed = before; // the opener's values stay as stored
         ShowNotice(this, GUEST_NOT_SAVED);
         return;
     }

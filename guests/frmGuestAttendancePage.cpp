@@ -55,23 +55,6 @@ void frmGuestAttendancePage::InitAttendance(const CString& caption, const CStrin
     m_ElementsCreated = true;
 }
 
-void frmGuestAttendancePage::SetGuestDetails(const CString& title, const CString& firstName,
-                                             const CString& middleNames, const CString& lastName,
-                                             const CString& address1, const CString& address2,
-                                             const CString& address3, const CString& county,
-                                             const CString& postcode)
-{
-    m_GuestTitle = title;
-    m_GuestFirstName = firstName;
-    m_GuestMiddleNames = middleNames;
-    m_GuestLastName = lastName;
-    m_GuestAddress1 = address1;
-    m_GuestAddress2 = address2;
-    m_GuestAddress3 = address3;
-    m_GuestCounty = county;
-    m_GuestPostcode = postcode;
-}
-
 void frmGuestAttendancePage::OnAccept()
 {
     if (TakeInputs())

@@ -14,12 +14,6 @@ public:
 
     void OnAccept() override;
 
-    // A guest's title, names and address in one call, into texts of the
-    // page's own.
-    void SetGuestDetails(const CString& title, const CString& firstName, const CString& middleNames,
-                         const CString& lastName, const CString& address1, const CString& address2,
-                         const CString& address3, const CString& county, const CString& postcode);
-
     CString m_FirstName; // from page 1, for the opener
     CString m_LastName;
     CString m_Child;
@@ -33,16 +27,6 @@ public:
     CString m_InvitationStatus;
     CString m_BirthdayDay;
     CString m_BirthdayMonth;
-
-    CString m_GuestTitle;
-    CString m_GuestFirstName;
-    CString m_GuestMiddleNames;
-    CString m_GuestLastName;
-    CString m_GuestAddress1;
-    CString m_GuestAddress2;
-    CString m_GuestAddress3;
-    CString m_GuestCounty;
-    CString m_GuestPostcode;
 
     // The wizard's guest as the plan's routines take it: page 1's values
     // and this page's, with the id given.

@@ -51,12 +51,7 @@ void frmGuestContactPage::OnNext(int)
     m_FirstName = Text("FirstName");
     m_MiddleNames = Text("MiddleNames");
     m_LastName = Text("LastName");
-    m_Address1 = Text("Address1");
-    m_Address2 = Text("Address2");
-    m_Address3 = Text("Address3");
-    m_County = Text("County");
-    m_Postcode = Text("Postcode");
-    m_Phone = Text("Phone");
+    Address() = TypedAddress();
     m_Email = Text("Email");
     if (!m_RequireNames || (!m_FirstName.IsEmpty() && !m_LastName.IsEmpty()))
         EndDialog(IDOK);

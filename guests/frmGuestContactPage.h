@@ -4,7 +4,10 @@
 
 #include "guests/frmGuestPopup.h"
 
-class frmGuestContactPage : public frmGuestPopup {
+#include "plan/CAddress.h"
+
+// The texts as typed: the names, the e-mail and the address.
+class frmGuestContactPage : public frmGuestPopup, public CAddress {
 public:
     explicit frmGuestContactPage(CWnd* parent = nullptr);
 
@@ -14,12 +17,6 @@ public:
     CString m_FirstName;
     CString m_MiddleNames;
     CString m_LastName;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_County;
-    CString m_Postcode;
-    CString m_Phone;
     CString m_Email;
 
 protected:

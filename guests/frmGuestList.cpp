@@ -34,6 +34,7 @@ const int DIVIDERS[] = {54, 209, 244, 316, 419};
 
 frmGuestList::frmGuestList(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "HOME";
     m_ScrollVisible = VIEW_HEIGHT;
     m_Families.SetSize(10);
@@ -41,6 +42,7 @@ frmGuestList::frmGuestList(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_FullRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
     m_ElementTip.m_Colour = GUESTLIST_TIP_COLOUR;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmGuestList::~frmGuestList() = default;

@@ -10,10 +10,12 @@
 // frmGuestListSelection.cpp, the commands in frmGuestListCommands.cpp and
 // printing in frmGuestListPrint.cpp.
 
+#include "plan/guests/CFamilyFields.h"
 #include "plan/guests/CFamilyRecord.h"
 #include "plan/guests/CGuestRecord.h"
 
 #include "framework/CListHitInfo.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -77,7 +79,6 @@ public:
     void OnPaintContent(CDC* dc) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
@@ -188,6 +189,8 @@ public:
     int m_TipIndex2 = -1;
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     // The five buttons that follow the selection, in this order.
     void SetSelectionButtons(bool addFamily, bool addGuest, bool edit, bool del, bool email);
     // The scroll bar takes 20 pixels of the boxes while it shows.
@@ -205,8 +208,7 @@ private:
     int BlockRows(const CFamilyRecord& family) const;
     void SetHoverFlags();
     // Inserts a family record at its place and selects it as the adding does.
-    int InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
-                        const CString& address3, const CString& county, const CString& postcode, const CString& phone);
+    int InsertNewFamily(int id, const CFamilyFields& family);
     void MoveHelpStage(int from, int to);
     // Editing and deleting one entry (frmGuestListEditing.cpp).
     void EditUngroupedGuest(int guest);

@@ -171,17 +171,15 @@ int frmGuestList::NewFamilyIndex(const CString& familyName) const
     return m_FamilyCount;
 }
 
-int frmGuestList::InsertNewFamily(int id, const CString& name, const CString& address1, const CString& address2,
-                                  const CString& address3, const CString& county, const CString& postcode,
-                                  const CString& phone)
+int frmGuestList::InsertNewFamily(int id, const CFamilyFields& family)
 {
-    int index = NewFamilyIndex(name);
+    int index = NewFamilyIndex(family.m_FamilyName);
     if (m_Families.GetSize() < m_FamilyCount)
         m_Families.SetSize(m_FamilyCount);
     m_Families.InsertAt(index, CFamilyRecord());
     ++m_FamilyCount;
     // A new family's guests, if any, come from the popup that stored them.
-    m_Families[index].SetFields(id, name, address1, address2, address3, county, postcode, phone, CString());
+    m_Families[index].SetFields(id, family.m_FamilyName, family.Address(), CString());
     SelectFamily(index);
     return index;
 }
@@ -189,8 +187,7 @@ int frmGuestList::InsertNewFamily(int id, const CString& name, const CString& ad
 void frmGuestList::OnFamilyAdded()
 {
     const frmAddFamily& popup = *m_AddFamilyPopup;
-    int index = InsertNewFamily(popup.m_NewFamilyID, popup.m_FamilyName, popup.m_Address1, popup.m_Address2,
-                                popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
+    int index = InsertNewFamily(popup.m_NewFamilyID, popup);
     LayoutRows();
     ClearSelection();
     m_Families[index].m_Selected = true;
@@ -202,8 +199,7 @@ void frmGuestList::OnFamilyAdded()
 void frmGuestList::OnQuickFamilyAdded()
 {
     const frmQuickAddFamily& popup = *m_QuickAddFamilyPopup;
-    int index = InsertNewFamily(popup.m_NewFamilyID, popup.m_FamilyName, popup.m_Address1, popup.m_Address2,
-                                popup.m_Address3, popup.m_County, popup.m_Postcode, popup.m_Phone);
+    int index = InsertNewFamily(popup.m_NewFamilyID, popup);
 
     // The popup stored the members with the family.
     CFamilyRecord& family = m_Families[index];

@@ -86,6 +86,23 @@ const CHelpEntry HELP[] = {
 
 } // namespace
 
+void frmGuestList::AddToolCommands()
+{
+    m_ToolCommands.Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .AddLast("Help", [this] { OpenHelpWindow(); })
+        .Add("Print", [this] { PrintList(); })
+        .Add("PrintToFile", [this] { PrintListToFile(); })
+        .AddLast("AddGuest", [this] { RunAddGuest(); })
+        .AddLast("AddFamilyGroup", [this] { RunAddFamily(); })
+        .AddLast("QuickAddFamily", [this] { RunQuickAddFamily(); })
+        .AddLast("Edit", [this] { EditSelected(); })
+        .AddLast("Delete", [this] { DeleteSelected(); })
+        .Add("EmailGuest", [this] { EmailSelectedGuest(); })
+        .Add("ExpandAll", [this] { SetAllExpanded(true); })
+        .Add("CollapseAll", [this] { SetAllExpanded(false); });
+}
+
 void frmGuestList::OnElementButtonUp(UINT flags, CPoint point)
 {
     frmBase::OnElementButtonUp(flags, point);
@@ -116,42 +133,8 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         return;
     }
 
-    if (m_ToolButtons.IsHovered("UpTo") || m_ToolButtons.IsHovered("Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    if (m_ToolButtons.IsHovered("Help")) {
-        OpenHelpWindow();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (m_ToolButtons.IsHovered("Print"))
-        PrintList();
-    if (m_ToolButtons.IsHovered("PrintToFile"))
-        PrintListToFile();
-    if (m_ToolButtons.IsHovered("AddGuest")) {
-        RunAddGuest();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("AddFamilyGroup")) {
-        RunAddFamily();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("QuickAddFamily")) {
-        RunQuickAddFamily();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Edit")) {
-        EditSelected();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Delete")) {
-        DeleteSelected();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("EmailGuest"))
-        EmailSelectedGuest();
-    if (m_ToolButtons.IsHovered("ExpandAll"))
-        SetAllExpanded(true);
-    if (m_ToolButtons.IsHovered("CollapseAll"))
-        SetAllExpanded(false);
 
     int family = FamilyIndexOf(m_Hit.m_HitRowID);
     switch (m_Hit.m_HitCode) {

@@ -56,12 +56,7 @@ void frmGuestList::EditUngroupedGuest(int index)
     contact->m_FirstName = guest.m_FirstName;
     contact->m_MiddleNames = guest.m_MiddleNames;
     contact->m_LastName = guest.m_LastName;
-    contact->m_Address1 = guest.m_Address1;
-    contact->m_Address2 = guest.m_Address2;
-    contact->m_Address3 = guest.m_Address3;
-    contact->m_County = guest.m_County;
-    contact->m_Postcode = guest.m_Postcode;
-    contact->m_Phone = guest.m_Phone;
+    contact->Address() = guest.Address();
     contact->m_Email = guest.m_Email;
     contact->m_GuestID = guest.m_ID;
     if (contact->DoModal() != IDOK) {
@@ -160,21 +155,11 @@ void frmGuestList::EditFamily(int index)
     m_EditFamilyPopup = popup.get();
     popup->m_FamilyID = family.m_ID;
     popup->m_FamilyName = family.m_FamilyName;
-    popup->m_Address1 = family.m_Address1;
-    popup->m_Address2 = family.m_Address2;
-    popup->m_Address3 = family.m_Address3;
-    popup->m_County = family.m_County;
-    popup->m_Postcode = family.m_Postcode;
-    popup->m_Phone = family.m_Phone;
+    popup->Address() = family.Address();
     if (popup->DoModal() == IDOK) {
         // A renamed family keeps its place until the list is loaded again.
         family.m_FamilyName = popup->m_FamilyName;
-        family.m_Address1 = popup->m_Address1;
-        family.m_Address2 = popup->m_Address2;
-        family.m_Address3 = popup->m_Address3;
-        family.m_County = popup->m_County;
-        family.m_Postcode = popup->m_Postcode;
-        family.m_Phone = popup->m_Phone;
+        family.Address() = popup->Address();
         Invalidate(FALSE);
     }
     m_EditFamilyPopup = nullptr;

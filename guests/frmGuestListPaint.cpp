@@ -7,7 +7,6 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
-#include "framework/CListScroll.h"
 #include "framework/LineRoutines.h"
 #include "textbox/MousePosition.h"
 #include "data/DatabaseRoutines.h"
@@ -134,8 +133,7 @@ void frmGuestList::LayoutRows()
     }
     y += m_UngroupedExpanded ? HEADER_HEIGHT + ROW_PITCH * m_UngroupedCount : HEADER_HEIGHT;
     m_ScrollTotal = y;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 

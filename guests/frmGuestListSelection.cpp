@@ -5,7 +5,6 @@
 #include "guests/frmGuestList.h"
 
 #include "framework/CListKeys.h"
-#include "framework/CListScroll.h"
 #include "textbox/MousePosition.h"
 #include "platform/ui/WinUser.h"
 
@@ -227,8 +226,8 @@ void frmGuestList::ScrollToFamily(int family)
     const CFamilyRecord& record = m_Families[family];
     int top = record.m_PositionY;
     int bottom = top + BlockHeight(record.m_Expanded, record.m_GuestCount);
-    CListScroll::BringIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ScrollToShow(top, bottom, LIST_TOP, LIST_BOTTOM);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -237,8 +236,8 @@ void frmGuestList::ScrollToUngrouped()
     // The window top of the section, from the last paint.
     int top = m_UngroupedTop - m_ScrollOffset;
     int bottom = top + BlockHeight(m_UngroupedExpanded, m_UngroupedCount);
-    CListScroll::BringIntoView(top, bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ScrollToShow(top, bottom, LIST_TOP, LIST_BOTTOM);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -331,13 +330,6 @@ void frmGuestList::OnTimer(UINT_PTR id)
     frmBase::OnTimer(id);
 }
 
-BOOL frmGuestList::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 void frmGuestList::OnMouseMove(UINT flags, CPoint point)
 {
     // The hit test reads the position of the move being handled.
@@ -345,10 +337,8 @@ void frmGuestList::OnMouseMove(UINT flags, CPoint point)
     g_MouseY = point.y;
     HitTest();
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     SetHoverFlags();
 }
 

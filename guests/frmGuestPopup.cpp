@@ -49,6 +49,22 @@ CString frmGuestPopup::Text(const CString& key)
     return CString();
 }
 
+CAddress frmGuestPopup::TypedAddress()
+{
+    return {Text("Address1"), Text("Address2"), Text("Address3"),
+            Text("County"),   Text("Postcode"), Text("Phone")};
+}
+
+void frmGuestPopup::ShowAddress(const CAddress& address)
+{
+    SetText("Address1", address.m_Address1);
+    SetText("Address2", address.m_Address2);
+    SetText("Address3", address.m_Address3);
+    SetText("County", address.m_County);
+    SetText("Postcode", address.m_Postcode);
+    SetText("Phone", address.m_Phone);
+}
+
 void frmGuestPopup::SetText(const CString& key, const CString& text)
 {
     if (CTextBox* box = FindElementByKey(m_TextBoxes, key))

@@ -5,6 +5,7 @@
 // carry the four event boxes.
 
 #include "framework/frmBase.h"
+#include "plan/CAddress.h"
 
 #include <functional>
 
@@ -22,6 +23,10 @@ public:
     CDropDownBox* DropDown(const CString& key);
     // "Yes" or "No" for each ticked box.
     CString YesNo(const CString& key) { return Ticked(key) ? "Yes" : "No"; }
+    // The address boxes, keyed by their field: "Address1", "Address2",
+    // "Address3", "County", "Postcode" and "Phone".
+    CAddress TypedAddress();
+    void ShowAddress(const CAddress& address);
 
 protected:
     // The caption close button's tip and the first focus: every opening.

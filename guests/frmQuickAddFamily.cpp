@@ -10,10 +10,6 @@
 
 namespace {
 
-const char* const FAMILY_KEYS[] = {"FamilyName", "Address1", "Address2", "Address3", "County", "Postcode", "Phone"};
-const char* const FAMILY_LABELS[] = {"Family Name:", "House Name/No:", "Street:",      "Local Area:",
-                                     "City/County:", "Zip/Postcode:", "Phone Number:"};
-
 CString RowKey(const char* prefix, int row)
 {
     return CString::Formatted("%s%i", prefix, row + 1);
@@ -35,14 +31,14 @@ BOOL frmQuickAddFamily::OnInitDialog()
     InitFramedPopup("Add Family", 420, 480, "ADD QUICK FAMILY", 20, 20);
     if (!m_ElementsCreated) {
         for (int i = 0; i < 7; ++i)
-            AddTextBox(FAMILY_KEYS[i], 157, 86 + 22 * i, 222, 19);
+            AddTextBox(FAMILY_BOXES[i].m_Key, 157, 86 + 22 * i, 222, 19);
         for (int n = 0; n < QUICK_FAMILY_ROWS; ++n) {
             AddTextBox(RowKey("FirstName", n), 58, 293 + 20 * n, 128, 19);
             AddTextBox(RowKey("LastName", n), 195, 293 + 20 * n, 128, 19);
             AddCheckBox(RowKey("Check", n), 342, 293 + 20 * n, 17, 19);
         }
         for (int i = 0; i < 7; ++i)
-            AddLabel(FAMILY_LABELS[i], 37, 87 + 22 * i, 0);
+            AddLabel(FAMILY_BOXES[i].m_Label, 37, 87 + 22 * i, 0);
         AddLabel("Add up to six family members", 113, 251, 0);
         AddLabel("First Name", 88, 272, 0);
         AddLabel("Last Name", 226, 272, 0);
@@ -95,15 +91,13 @@ void frmQuickAddFamily::OnAccept()
         m_ChildFlags[m_MemberCount] = Ticked(RowKey("Check", n)) ? "Yes" : "No";
         ++m_MemberCount;
     }
-    CString* fields[] = {&m_FamilyName, &m_Address1, &m_Address2, &m_Address3, &m_County, &m_Postcode, &m_Phone};
-    for (int i = 0; i < 7; ++i)
-        *fields[i] = Text(FAMILY_KEYS[i]);
+    m_FamilyName = Text("FamilyName");
+    Address() = TypedAddress();
     std::vector<CQuickMember> members;
     for (int n = 0; n < m_MemberCount; ++n)
         members.push_back({m_FirstNames[n], m_LastNames[n], m_ChildFlags[n]});
     std::vector<int> ids;
-    int id = CFamilySaves::AddQuickFamily(
-        {m_FamilyName, m_Address1, m_Address2, m_Address3, m_County, m_Postcode, m_Phone}, members, ids);
+    int id = CFamilySaves::AddQuickFamily(*this, members, ids);
     if (id <= 0) {
         ShowNotice(this, GUEST_NOT_SAVED);
         return;

@@ -6,9 +6,12 @@
 
 #include "guests/frmGuestPopup.h"
 
+#include "plan/guests/CFamilyFields.h"
+
 constexpr int QUICK_FAMILY_ROWS = 6;
 
-class frmQuickAddFamily : public frmGuestPopup {
+// The hand-over: the family's texts as typed, then its members.
+class frmQuickAddFamily : public frmGuestPopup, public CFamilyFields {
 public:
     explicit frmQuickAddFamily(CWnd* parent = nullptr);
 
@@ -17,14 +20,6 @@ public:
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnAccept() override;
 
-    // The hand-over, as typed.
-    CString m_FamilyName;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_County;
-    CString m_Postcode;
-    CString m_Phone;
     CString m_FirstNames[QUICK_FAMILY_ROWS];
     CString m_LastNames[QUICK_FAMILY_ROWS];
     CString m_ChildFlags[QUICK_FAMILY_ROWS];

@@ -9,6 +9,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ frmWeddingParty::frmWeddingParty(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
     m_UpToKey = "SERVICEMENU";
     m_ScrollVisible = 461;
+    AddToolCommands();
 }
 
 frmWeddingParty::~frmWeddingParty() = default;
@@ -156,8 +158,7 @@ void frmWeddingParty::RefreshListExtent()
     for (int i = 0; i < k; ++i)
         sum += m_BrideGroups[i].m_MemberCount == 0 ? 48 : 29 + 19 * m_BrideGroups[i].m_MemberCount;
     m_PartyHeight = sum - 2;
-    if (m_PartyHeight - m_ScrollOffset < m_ScrollVisible)
-        m_ScrollOffset = std::max(0, m_PartyHeight - m_ScrollVisible);
+    CListScroll::ClampOffset(m_PartyHeight, m_ScrollVisible, m_ScrollOffset);
     Invalidate(FALSE);
 }
 

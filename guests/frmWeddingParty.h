@@ -13,6 +13,7 @@
 #include "guests/CWeddingPartyChart.h"
 #include "guests/CWeddingPartyGroup.h"
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 #include "platform/text/CArray.h"
@@ -122,6 +123,8 @@ public:
     frmHyperHelp* m_HelpWindow = nullptr;            // the last one opened; it frees itself
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     void AddToolButtons();
     void DrawChartPanel();
     bool ScrollArrowPressed(CPoint point);

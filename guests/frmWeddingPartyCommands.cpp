@@ -10,7 +10,6 @@
 #include "data/DatabaseRoutines.h"
 #include "framework/CListKeys.h"
 #include "framework/CScreenHistory.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 
 #include <memory>
@@ -45,6 +44,21 @@ constexpr int WHEEL_STEP = 10;
 
 } // namespace
 
+void frmWeddingParty::AddToolCommands()
+{
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "SERVICEMENU"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("Print", [this] { PrintList(); })
+        .Add("PrintToFile", [this] { PrintListToFile(); })
+        .AddLast("AddWeddingPartyGuest", [this] { AddMember(); })
+        .AddLast("Delete", [this] { DeleteSelected(); })
+        .AddLast("Edit", [this] {
+            EditSelectedMember();
+            UpdateToolButtons();
+        });
+}
+
 bool frmWeddingParty::ScrollArrowPressed(CPoint point)
 {
     if (m_PartyHeight <= PARTY_VIEW_HEIGHT)
@@ -63,33 +77,11 @@ bool frmWeddingParty::ScrollArrowPressed(CPoint point)
 void frmWeddingParty::OnElementClick(UINT flags, CPoint point)
 {
     m_PendingSelect = false;
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
-        return;
-    }
+    // The scroll arrows and the tool buttons never share a point.
     if (ScrollArrowPressed(point))
         return;
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "SERVICEMENU");
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintList();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintListToFile();
-    if (IsToolButtonHovered(*this, "AddWeddingPartyGuest")) {
-        AddMember();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "Delete")) {
-        DeleteSelected();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Edit")) {
-        EditSelectedMember();
-        UpdateToolButtons();
-        return;
-    }
     CPartyChartHit hit = Chart().HitTest(point, m_ScrollOffset, true);
     m_SelectionKind = hit.m_Kind;
     m_SelectedMember = hit.m_Index;

@@ -7,7 +7,6 @@
 #include "framework/CScreenHistory.h"
 #include "framework/ProductSite.h"
 #include "online/frmFeedList.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "textbox/CTextBox.h"
 
@@ -34,6 +33,11 @@ frmArticle::frmArticle(CWnd* parent) : frmBase(parent, IDD_ARTICLE_FORM)
 {
     m_UpToKey = "SERVICEMENU";
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
+    m_ToolCommands.AddLast("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", "SERVICEMENU"); })
+        .AddLast("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Print", [this] { PrintArticle(); })
+        .Add("PrintToFile", [this] { PrintArticleToFile(); })
+        .AddLast("Help", [this] { m_HelpWindow = frmHyperHelp::OpenWith(ARTICLE_HELP); });
 }
 
 frmArticle::~frmArticle() = default;
@@ -128,22 +132,8 @@ void frmArticle::OnPaint()
 
 void frmArticle::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "UpTo")) {
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", "SERVICEMENU");
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "Home")) {
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintArticle();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintArticleToFile();
-    if (IsToolButtonHovered(*this, "Help")) {
-        m_HelpWindow = frmHyperHelp::OpenWith(ARTICLE_HELP);
-        return;
-    }
     frmBase::OnElementClick(flags, point);
 }
 

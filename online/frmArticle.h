@@ -2,6 +2,7 @@
 // The article viewer: the article's page from the web site beside its
 // stored text, which is what prints and goes to a text file.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/ui/CWebBrowser.h"
 
@@ -32,5 +33,6 @@ public:
     frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself when closed
 
 private:
+    CToolCommands m_ToolCommands;
     void PlaceBrowser();
 };

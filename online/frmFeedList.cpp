@@ -12,7 +12,6 @@
 #include "online/CFeedFetch.h"
 #include "online/frmSubmitArticle.h"
 #include "framework/LinkOpening.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 
 int g_CurrentArticleID = 0;
@@ -59,6 +58,16 @@ frmFeedList::frmFeedList(CWnd* parent, const CFeedKind& kind, const CFeedScreenL
 {
     m_UpToKey = "HOME";
     m_ScrollVisible = VIEW_HEIGHT;
+    m_WheelScrollsList = true;
+    auto leave = [this] { CScreenHistory::RequestScreen(m_Look.m_ScreenKey, "TITLESCREEN"); };
+    m_ToolCommands.AddLast("UpTo", leave)
+        .AddLast("Home", leave)
+        .AddLast("SubmitArticle",
+                 [this] {
+                     m_SubmitPopup = std::make_unique<frmSubmitArticle>(nullptr);
+                     m_SubmitPopup->DoModal();
+                 })
+        .AddLast("Help", [this] { m_HelpWindow = frmHyperHelp::OpenWith(FEED_HELP); });
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
     m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
@@ -184,19 +193,8 @@ void frmFeedList::OnElementClick(UINT flags, CPoint point)
         m_ClickHandled = false;
         return;
     }
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home")) {
-        CScreenHistory::RequestScreen(m_Look.m_ScreenKey, "TITLESCREEN");
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "SubmitArticle")) {
-        m_SubmitPopup = std::make_unique<frmSubmitArticle>(nullptr);
-        m_SubmitPopup->DoModal();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Help")) {
-        m_HelpWindow = frmHyperHelp::OpenWith(FEED_HELP);
-        return;
-    }
     // Entries may share an ID only by accident of the table; all of them act.
     for (size_t i = 0; i < m_List.m_Entries.size(); ++i)
         if (m_List.m_Entries[i].m_ID == m_HitInfo.m_HitRowID && m_HitInfo.m_HitCode != FEED_HIT_NOTHING)

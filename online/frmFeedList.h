@@ -5,6 +5,7 @@
 // the fetch of new entries on the first paint of a run.
 
 #include "framework/CListHitInfo.h"
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "online/CFeedList.h"
 #include "platform/gdi/CRgn.h"
@@ -49,7 +50,6 @@ public:
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
 
     // Reloads the list for the drop-downs' texts and shows it from its top.
@@ -86,6 +86,7 @@ public:
     int m_CountYear = 0;
 
 private:
+    CToolCommands m_ToolCommands;
     static constexpr int MEASURE_BATCH = 100;
 
     void MeasureEntry(CDC* dc, CArticleListEntry& entry, int measureWidth);
@@ -96,7 +97,6 @@ private:
     void SetMark(int index, const char* column, bool on);
     void PaintEntry(CDC* dc, CArticleListEntry& entry, int runningPosition);
     void PaintFetchNotice(CDC* dc);
-    void FollowScrollBar();
     void TrackHover(int code, bool CArticleListEntry::*hover);
     int IndexOfID(int id) const;
 };

@@ -5,7 +5,6 @@
 #include "online/frmFeedList.h"
 
 #include "framework/BitmapRoutines.h"
-#include "framework/CListScroll.h"
 #include "framework/CSharedFonts.h"
 #include "framework/ListText.h"
 
@@ -14,7 +13,6 @@ namespace {
 constexpr int ROW_LEFT = 58;
 constexpr int LIST_TOP = 120;
 constexpr int LIST_BOTTOM = 540;
-constexpr int VIEW_HEIGHT = 423;
 constexpr int FAVOURITE_SHIFT = 43;
 constexpr COLORREF LINE_COLOUR = 0xD3B287;
 const char FETCH_NOTICE[] = "Checking for new articles...\r\n\r\nThis may take a few seconds.";
@@ -246,8 +244,7 @@ void frmFeedList::PaintFetchNotice(CDC* dc)
 void frmFeedList::UpdateScrollRange()
 {
     m_ScrollTotal = m_List.m_Entries.empty() ? 0 : m_List.m_Entries.back().m_Bottom - 114;
-    CListScroll::ClampOffset(m_ScrollTotal, VIEW_HEIGHT, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, VIEW_HEIGHT, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -299,21 +296,10 @@ void frmFeedList::ScrollEntryIntoView(int index)
 {
     const CArticleListEntry& entry = m_List.m_Entries[static_cast<size_t>(index)];
     const int before = m_ScrollOffset;
-    if (entry.m_Top - m_ScrollOffset < LIST_TOP)
-        m_ScrollOffset = std::max(0, entry.m_Top - LIST_TOP);
-    else if (entry.m_Bottom > LIST_BOTTOM + m_ScrollOffset)
-        m_ScrollOffset = entry.m_Bottom - LIST_BOTTOM;
+    ScrollToShow(entry.m_Top - m_ScrollOffset, entry.m_Bottom - m_ScrollOffset, LIST_TOP, LIST_BOTTOM);
     if (m_ScrollOffset != before)
-        m_ScrollBar.SetRange(m_ScrollTotal, VIEW_HEIGHT, m_ScrollOffset);
+        ShowScrollRange();
     Invalidate(FALSE);
-}
-
-void frmFeedList::FollowScrollBar()
-{
-    if (m_ScrollBar.HasChanged()) {
-        m_ScrollBar.UpdateRange(m_ScrollTotal, VIEW_HEIGHT, m_ScrollOffset);
-        Invalidate(FALSE);
-    }
 }
 
 void frmFeedList::TrackHover(int code, bool CArticleListEntry::*hover)
@@ -330,18 +316,12 @@ void frmFeedList::TrackHover(int code, bool CArticleListEntry::*hover)
 void frmFeedList::OnMouseMove(UINT flags, CPoint point)
 {
     frmBase::OnMouseMove(flags, point);
-    FollowScrollBar();
+    if (FollowChangedThumb())
+        Invalidate(FALSE);
     HitTest(point);
     const int code = m_HitInfo.m_HitCode;
     if (code == FEED_HIT_VIEW || code == FEED_HIT_TITLE || code == FEED_HIT_FAVOURITE)
         SetCursor(LoadCursor(nullptr, IDC_HAND));
     TrackHover(FEED_HIT_VIEW, &CArticleListEntry::m_ViewHover);
     TrackHover(FEED_HIT_FAVOURITE, &CArticleListEntry::m_FavouriteHover);
-}
-
-BOOL frmFeedList::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, VIEW_HEIGHT, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }

@@ -23,6 +23,7 @@ constexpr int kPanelBarTrack = 381;
 
 frmSeatingPlan::frmSeatingPlan(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "RECEPTIONMENU";
     const CRect floor = SeatingGeometry::FloorRect();
     m_FloorClip.CreateRectRgnIndirect(&floor);
@@ -32,6 +33,7 @@ frmSeatingPlan::frmSeatingPlan(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_ScrollBar.m_Y = kPanelBarY;
     m_ScrollBar.m_Width = kPanelBarWidth;
     m_ScrollBar.m_TrackLength = kPanelBarTrack;
+    AddToolCommands();
 }
 
 frmSeatingPlan::~frmSeatingPlan() = default;
@@ -147,13 +149,6 @@ void frmSeatingPlan::UpdateGuestPanelHeight()
         m_ScrollOffset = std::max(0, content - m_ScrollVisible);
     m_ScrollBar.SetRange(content, m_ScrollVisible, m_ScrollOffset);
     m_PanelBarWidth = m_ScrollBar.m_Visible ? m_ScrollBar.m_Width + 1 : 0;
-}
-
-BOOL frmSeatingPlan::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmSeatingPlan::HighlightTable(int index)

@@ -14,6 +14,7 @@
 #include "seating/CSeatingGeometry.h"
 #include "seating/CSeatingPlanRecords.h"
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "plan/seating/CSeatingChange.h"
 #include "platform/gdi/CFont.h"
@@ -54,7 +55,6 @@ public:
     void OnPaint() override;
     // Everything between the frame background and the elements.
     void OnPaintContent(CDC* dc) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     // The right-hand panel's content height and the form scroll bar.
     void UpdateGuestPanelHeight();
     void CentreView();
@@ -235,9 +235,12 @@ private:
     int LastHighlightedTable() const;
     void StepToTable(int index);
     void AddToolButtons();
+    void AddToolCommands();
     void DrawWorkAreaBackground();
     void RunTutorialStages();
 
     // The writes of the change StoreChange is making.
     CSeatingChange m_Change;
+    CToolCommands m_ClickCommands;
+    CToolCommands m_DoubleClickCommands;
 };

@@ -45,12 +45,39 @@ bool frmSeatingPlan::AskYesNo(const CString& question)
     return yes;
 }
 
+void frmSeatingPlan::AddToolCommands()
+{
+    auto notPlacing = [this] { return !m_PlacingTable; };
+    m_ClickCommands.Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("AddTable", notPlacing, [this] { AddTableFlow(); })
+        .AddLast("Help", [this] { OpenHelp(); })
+        .Add("Print",
+             [this] {
+                 PrintFloorPlan();
+                 PrintTables();
+             })
+        .Add("PrintToFile", [this] { PrintToTextFile(); })
+        .Add("DeleteTable", [this] { DeleteTable(); })
+        .Add("ClearAll", notPlacing, [this] { ClearAllTables(); })
+        .Add("CentreView", notPlacing,
+             [this] {
+                 CentreView();
+                 Invalidate(FALSE);
+             })
+        .Add("NextTable", notPlacing, [this] { SelectNextTable(); })
+        .Add("PreviousTable", notPlacing, [this] { SelectPreviousTable(); })
+        .Add("Zoom", [this] { ToggleZoom(); })
+        .Add("RenameTable", [this] { return SelectedTableIndex() != kNoTable; }, [this] { RenameTableFlow(); });
+    m_DoubleClickCommands.AddLast("NextTable", notPlacing, [this] { SelectNextTable(); })
+        .AddLast("PreviousTable", notPlacing, [this] { SelectPreviousTable(); })
+        .AddLast("Zoom", [this] { ToggleZoom(); });
+}
+
 void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
 {
-    if (m_ToolButtons.IsHovered("UpTo"))
-        CScreenHistory::RequestScreen(kScreenKey, "VENUESMENU", "RECEPTIONMENU");
-    if (m_ToolButtons.IsHovered("Home"))
-        CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN");
+    // The floor, the panel and the tool bar never share a point: the tool
+    // commands follow what the floor and the panel did with the press.
     if (PressScrollArrow())
         return;
     if (m_PlacingTable) {
@@ -63,37 +90,8 @@ void frmSeatingPlan::OnElementClick(UINT flags, CPoint point)
     } else if (!StartDragAtMouse()) {
         ClickTableList(point);
     }
-
-    if (m_ToolButtons.IsHovered("AddTable") && !m_PlacingTable)
-        AddTableFlow();
-    if (m_ToolButtons.IsHovered("Help")) {
-        OpenHelp();
+    if (m_ClickCommands.Press(m_ToolButtons))
         return;
-    }
-    if (m_ToolButtons.IsHovered("Print")) {
-        PrintFloorPlan();
-        PrintTables();
-    }
-    if (m_ToolButtons.IsHovered("PrintToFile"))
-        PrintToTextFile();
-    if (m_ToolButtons.IsHovered("DeleteTable"))
-        DeleteTable();
-    if (!m_PlacingTable) {
-        if (m_ToolButtons.IsHovered("ClearAll"))
-            ClearAllTables();
-        if (m_ToolButtons.IsHovered("CentreView")) {
-            CentreView();
-            Invalidate(FALSE);
-        }
-        if (m_ToolButtons.IsHovered("NextTable"))
-            SelectNextTable();
-        if (m_ToolButtons.IsHovered("PreviousTable"))
-            SelectPreviousTable();
-    }
-    if (m_ToolButtons.IsHovered("Zoom"))
-        ToggleZoom();
-    if (m_ToolButtons.IsHovered("RenameTable") && SelectedTableIndex() != kNoTable)
-        RenameTableFlow();
     frmBase::OnElementClick(flags, point);
 }
 
@@ -121,18 +119,8 @@ void frmSeatingPlan::ClickTableList(CPoint point)
 void frmSeatingPlan::OnElementDoubleClick(UINT, CPoint point)
 {
     UpdateMouseCell();
-    if (m_ToolButtons.IsHovered("NextTable") && !m_PlacingTable) {
-        SelectNextTable();
+    if (m_DoubleClickCommands.Press(m_ToolButtons))
         return;
-    }
-    if (m_ToolButtons.IsHovered("PreviousTable") && !m_PlacingTable) {
-        SelectPreviousTable();
-        return;
-    }
-    if (m_ToolButtons.IsHovered("Zoom")) {
-        ToggleZoom();
-        return;
-    }
     if (m_ZoomedOut) {
         if (m_HoverTable > 0) {
             HighlightTable(m_HoverTable - 1);

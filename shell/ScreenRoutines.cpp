@@ -10,7 +10,3 @@ void FollowPointer(CWnd& screen, int& litTile, int tileUnderPointer)
         SetCursor(LoadCursor(nullptr, IDC_HAND));
 }
 
-bool IsToolButtonHovered(frmBase& form, const char* key)
-{
-    return form.m_ToolButtons.IsHovered(key);
-}

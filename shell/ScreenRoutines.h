@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the picture screens share: their tile tables, the lit tile
-// that follows the pointer, and their tool buttons.
+// Small helpers the picture screens share: their tile tables and the lit
+// tile that follows the pointer.
 
 #include "framework/frmBase.h"
 
@@ -14,5 +14,3 @@ inline CRect BoxAt(int left, int top, int width, int height)
 // that changes and shows the hand over any tile.
 void FollowPointer(CWnd& screen, int& litTile, int tileUnderPointer);
 
-// The visible tool button of this key is under the pointer.
-bool IsToolButtonHovered(frmBase& form, const char* key);

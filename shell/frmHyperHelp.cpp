@@ -82,7 +82,7 @@ BOOL frmHyperHelp::OnInitDialog()
     m_ScrollBar.m_Width = 20;
     m_ScrollBar.m_TrackLength = 379;
     m_ScrollBar.m_ThumbLength = 379.0;
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
     return TRUE;
 }
@@ -139,7 +139,7 @@ void frmHyperHelp::OnPaintContent(CDC* dc)
     if (m_FirstPaint) {
         // The page's length is known only once it has been laid out.
         m_ScrollTotal = y + m_ScrollOffset - 58;
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+        ShowScrollRange();
         m_FirstPaint = false;
         Invalidate(FALSE);
     }
@@ -205,7 +205,7 @@ void frmHyperHelp::ScrollToTop()
 void frmHyperHelp::SetScroll(int offset)
 {
     m_ScrollOffset = offset;
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 

@@ -106,6 +106,12 @@ int LeadingInt(const CString& text)
 frmTitleForm::frmTitleForm(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
     m_FormName = CString('\x01'); // screens carry code 1, popups code 3
+    m_ToolCommands.Add("Email", [this] { OpenLinkOrShowAddress(this, "mailto:" + SupportEmailAddress()); })
+        .AddLast("Help", [this] { OpenHelp(); }) // this click is the help window's alone
+        .Add("Settings", [] {
+            frmSettings settings(nullptr);
+            settings.DoModal();
+        });
 }
 
 frmTitleForm::~frmTitleForm() = default;
@@ -237,16 +243,8 @@ void frmTitleForm::OnMouseMove(UINT flags, CPoint point)
 
 void frmTitleForm::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "Email"))
-        OpenLinkOrShowAddress(this, "mailto:" + SupportEmailAddress());
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
-        return; // this click is the help window's alone
-    }
-    if (IsToolButtonHovered(*this, "Settings")) {
-        frmSettings settings(nullptr);
-        settings.DoModal();
-    }
+    if (m_ToolCommands.Press(m_ToolButtons))
+        return;
     switch (m_HoverTile) {
     case 1:
     case 2:

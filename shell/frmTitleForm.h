@@ -6,6 +6,7 @@
 // new after an update, the feedback question, the tip of the day and the
 // update offer.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "shell/TitleScreenTexts.h"
 
@@ -69,6 +70,7 @@ public:
     int m_TitleScreenEntered = 0;
 
 private:
+    CToolCommands m_ToolCommands;
     void ReadVisitSettings();
     void MarkPlanStartDate();
     void AddToolButtons();

@@ -25,6 +25,8 @@ const CVenueTile TILES[3] = {
 frmVenues::frmVenues(CWnd* owner) : frmBase(owner, IDD_FORM)
 {
     m_UpToKey = "HOME";
+    m_ToolCommands.Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); });
 }
 
 int frmVenues::TileAt(int x, int y)
@@ -80,8 +82,7 @@ void frmVenues::OnElementClick(UINT flags, CPoint point)
 {
     if (m_HoverTile >= 1 && m_HoverTile <= 3)
         CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU", Tile(m_HoverTile).m_MenuKey);
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    m_ToolCommands.Press(m_ToolButtons);
     frmBase::OnElementClick(flags, point);
 }
 

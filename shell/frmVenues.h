@@ -4,6 +4,7 @@
 // event's planning menu. A double-click in the bottom-left corner shows the
 // notice picture.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 
 // One event tile: where the pointer lights it and the lit picture.
@@ -35,4 +36,7 @@ public:
     static bool IsNoticeCorner(int x, int y) { return x <= 9 && y >= 501; }
 
     int m_HoverTile = 0;
+
+private:
+    CToolCommands m_ToolCommands;
 };

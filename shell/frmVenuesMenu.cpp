@@ -3,7 +3,6 @@
 #include "framework/BitmapRoutines.h"
 #include "framework/CScreenArea.h"
 #include "framework/CScreenHistory.h"
-#include "shell/ScreenRoutines.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 
@@ -95,6 +94,8 @@ const CVenueMenu MENUS[] = {
 frmVenuesMenu::frmVenuesMenu(CWnd* owner) : frmBase(owner, IDD_FORM)
 {
     m_UpToKey = "BIGEVENTS";
+    m_ToolCommands.Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESSCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); });
 }
 
 const CVenueMenu* frmVenuesMenu::FindMenu(const CString& mode)
@@ -172,10 +173,7 @@ void frmVenuesMenu::OnPaintContent(CDC* dc)
 
 void frmVenuesMenu::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "UpTo"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESSCREEN");
-    if (IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    m_ToolCommands.Press(m_ToolButtons);
     const CVenueMenu* menu = FindMenu(m_Mode);
     if (m_HoverActive && menu && m_HoverPanel < static_cast<int>(menu->m_Panels.size())) {
         std::span<const CMenuItem> items = menu->m_Panels[static_cast<size_t>(m_HoverPanel)].m_Items;

@@ -3,6 +3,7 @@
 // to three panels of items, each opening a planning screen or the supplier
 // directory on a category. The item under the pointer is lit.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 
 #include <span>
@@ -51,4 +52,7 @@ public:
     int m_HoverPanel = 0;
     int m_HoverRow = 0;
     bool m_HoverActive = false;
+
+private:
+    CToolCommands m_ToolCommands;
 };

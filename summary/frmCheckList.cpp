@@ -7,7 +7,6 @@
 #include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "plan/checklist/CCheckListRows.h"
 
@@ -38,12 +37,14 @@ void ReadSettingNumbers(const char* name, int& value1, int& value2, int& value3)
 
 frmCheckList::frmCheckList(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_UpToKey = "HOME";
     m_ScrollVisible = LIST_PAGE;
     m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
     m_ClientRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmCheckList::~frmCheckList() = default;
@@ -172,8 +173,7 @@ void frmCheckList::Refresh()
 void frmCheckList::LayoutRows()
 {
     m_ScrollTotal = m_Items.empty() ? 0 : m_Items.back().m_BottomY - LIST_TOP;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -182,9 +182,8 @@ void frmCheckList::ScrollIntoView(int index)
     if (index < 0 || index >= ItemCount())
         return;
     const CCheckListItem& item = m_Items[static_cast<size_t>(index)];
-    if (CListScroll::BringIntoView(item.m_PositionY, item.m_BottomY - m_ScrollOffset, LIST_TOP, LIST_BOTTOM,
-                                   m_ScrollOffset))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(item.m_PositionY, item.m_BottomY - m_ScrollOffset, LIST_TOP, LIST_BOTTOM))
+        ShowScrollRange();
     Invalidate(FALSE);
 }
 

@@ -5,6 +5,7 @@
 // default tasks spread over the planning period.
 
 #include "framework/CListHitInfo.h"
+#include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
@@ -40,7 +41,6 @@ public:
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
 
@@ -124,6 +124,8 @@ public:
     bool m_ScrollToSelection = false;
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     void AddToolButtons();
     void ReadPlanDates();
     void CountPlanToWeddingDate();

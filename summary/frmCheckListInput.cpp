@@ -10,7 +10,6 @@
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "summary/frmAddCheckListItem.h"
 #include "summary/frmEditCheckListItem.h"
@@ -107,6 +106,18 @@ void frmCheckList::SetEditButtons(bool enabled)
             button->SetDisabled(!enabled);
 }
 
+void frmCheckList::AddToolCommands()
+{
+    m_ToolCommands.Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .AddLast("Help", [this] { OpenHelp(); })
+        .Add("Print", [this] { PrintList(); })
+        .Add("PrintToFile", [this] { PrintListToFile(); })
+        .AddLast("AddCheckListItem", [this] { AddItem(); })
+        .AddLast("Edit", [this] { EditSelected(); })
+        .AddLast("Delete", [this] { DeleteSelected(); });
+}
+
 void frmCheckList::OnElementClick(UINT flags, CPoint point)
 {
     frmBase::OnElementClick(flags, point);
@@ -121,28 +132,8 @@ void frmCheckList::OnElementClick(UINT flags, CPoint point)
         m_ClickHandled = false;
         return;
     }
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintList();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintListToFile();
-    if (IsToolButtonHovered(*this, "AddCheckListItem")) {
-        AddItem();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Edit")) {
-        EditSelected();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Delete")) {
-        DeleteSelected();
-        return;
-    }
     if (m_FilterHover) {
         m_FilterPressed = true;
         Invalidate(FALSE);
@@ -214,13 +205,6 @@ void frmCheckList::OnMouseMove(UINT flags, CPoint point)
     frmBase::OnMouseMove(flags, point);
     if (m_ScrollBar.m_Dragging)
         Invalidate(FALSE); // the base moved the offset with the thumb
-}
-
-BOOL frmCheckList::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 bool frmCheckList::OnKeyDown(UINT key, UINT repeat, UINT flags)

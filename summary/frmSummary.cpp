@@ -7,7 +7,6 @@
 #include "data/CSettingsTable.h"
 #include "data/UsageCounters.h"
 #include "framework/CHelpStages.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "framework/CSharedFonts.h"
 #include "plan/summary/CBrideAndGroom.h"
@@ -46,10 +45,12 @@ void DrawTab(CDC* dc, const CRect& tab, COLORREF colour, int edgeY, int edgeLeft
 
 frmSummary::frmSummary(CWnd* parent) : frmBase(parent, IDD_FORM)
 {
+    m_WheelScrollsList = true;
     m_FormName = CString('\x01');
     m_UpToKey = "HOME";
     m_ScrollVisible = SHEET_VISIBLE;
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmSummary::~frmSummary() = default;
@@ -104,8 +105,7 @@ BOOL frmSummary::OnInitDialog()
 void frmSummary::UpdateScrollRange()
 {
     m_ScrollTotal = SHEET_LENGTH;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 

@@ -4,6 +4,7 @@
 // the service, the guest numbers and the honeymoon. Pencil lines open the
 // set-up popups; the sheet scrolls, prints and writes a text file.
 
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 
@@ -33,7 +34,6 @@ public:
     void OnElementClick(UINT flags, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void PositionWindow(BOOL show, UINT status) override;
 
     // --- data
@@ -98,6 +98,8 @@ public:
     frmHyperHelp* m_HelpWindow = nullptr; // the latest; each frees itself when closed
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     void FormatDate(const char* name, CString& text, int& day, int& month, int& year);
     void ShowFirstVisitNotice();
 };

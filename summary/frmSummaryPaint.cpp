@@ -11,7 +11,6 @@
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "summary/frmBrideAndGroom.h"
 #include "summary/frmSetupPopups.h"
@@ -166,40 +165,31 @@ void frmSummary::OnMouseMove(UINT flags, CPoint point)
     frmBase::OnMouseMove(flags, point);
 }
 
-BOOL frmSummary::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
-}
-
 void frmSummary::OnElementButtonUp(UINT flags, CPoint point)
 {
     m_ScrollBar.EndDrag();
     frmBase::OnElementButtonUp(flags, point);
 }
 
+void frmSummary::AddToolCommands()
+{
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); })
+        .AddLast("Print", [this] { PrintSummary(); })
+        .AddLast("PrintToFile", [this] { PrintSummaryToFile(); });
+}
+
 void frmSummary::OnElementClick(UINT flags, CPoint point)
 {
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    // The two tabs meet at x 198, where a click makes both requests.
+    // The two tabs meet at x 198, where a click makes both requests. The
+    // tabs and the tool buttons never share a point.
     if (PointInRect(point.x, point.y, 95, 76, 103, 18))
         CScreenHistory::RequestScreen(SCREEN_KEY, "SERVICEADDRESSBOOK", "0");
     if (PointInRect(point.x, point.y, 198, 76, 147, 18))
         CScreenHistory::RequestScreen(SCREEN_KEY, "DOCUMENTS", g_RequestedSubKey);
-    if (IsToolButtonHovered(*this, "Print")) {
-        PrintSummary();
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
-    if (IsToolButtonHovered(*this, "PrintToFile")) {
-        PrintSummaryToFile();
-        return;
-    }
     if (int line = PencilLineAt(point)) {
         RunPencilPopup(line);
         return;

@@ -8,13 +8,8 @@ void CAddressBookEntry::SetFields(int id, const CString& name, const CString& se
     m_ID = id;
     m_Name = name;
     m_ServiceType = serviceType;
-    m_Address1 = address1;
-    m_Address2 = address2;
-    m_Address3 = address3;
-    m_Zip = zip;
-    m_State = state;
+    Address() = {address1, address2, address3, state, zip, phone};
     m_Country = country;
-    m_Phone = phone;
     m_Email = email;
     m_Website = website;
     m_MyNotes = notes;
@@ -26,7 +21,7 @@ void CAddressBookEntry::SetFields(int id, const CString& name, const CString& se
 int CAddressBookEntry::DetailCount() const
 {
     int count = 0;
-    for (const CString* text : {&m_Address1, &m_Address2, &m_Address3, &m_State, &m_Country, &m_Zip, &m_Phone,
+    for (const CString* text : {&m_Address1, &m_Address2, &m_Address3, &m_County, &m_Country, &m_Postcode, &m_Phone,
                                 &m_Email, &m_Website})
         count += text->IsEmpty() ? 0 : 1;
     return count;

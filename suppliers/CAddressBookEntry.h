@@ -1,11 +1,12 @@
 #pragma once
 // One row of ServicesAddresses as the address book holds it, with where
-// the last paint put it and its links.
+// the last paint put it and its links. Its State and Zip are the address's
+// county and postcode.
 
-#include "platform/text/CString.h"
+#include "plan/CAddress.h"
 #include "platform/types/WinTypes.h"
 
-class CAddressBookEntry {
+class CAddressBookEntry : public CAddress {
 public:
     void SetFields(int id, const CString& name, const CString& serviceType, const CString& address1,
                    const CString& address2, const CString& address3, const CString& zip, const CString& state,
@@ -23,13 +24,7 @@ public:
     CString m_ServiceType;
     CString m_Email;
     CString m_Website;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_State;
-    CString m_Zip;
     CString m_Country;
-    CString m_Phone;
     bool m_Hover = false;
     bool m_Expanded = true;
     int m_Bottom = 0;

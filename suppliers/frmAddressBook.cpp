@@ -5,9 +5,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CNavigationState.h"
-#include "framework/CScreenArea.h"
 #include "shell/frmHyperHelp.h"
 #include "suppliers/SiblingScreens.h"
 
@@ -16,35 +14,23 @@ namespace {
 constexpr const char* FORM_NAME = "AddressBook";
 constexpr int LIST_TOP = 100;
 constexpr int LIST_BOTTOM = 531;
-constexpr int LIST_PAGE = 431;
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 
 } // namespace
 
-frmAddressBook::frmAddressBook(CWnd* parent) : frmBase(parent, IDD_FORM)
+frmAddressBook::frmAddressBook(CWnd* parent)
+    : frmSiblingList(parent, ESiblingTab::AddressBook, kScreenKey,
+                     {"Edit", "Delete", "EditNote", "DeleteNote", "AddNote"})
 {
-    m_UpToKey = "HOME";
-    m_ScrollVisible = LIST_PAGE;
-    m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
-    m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
-    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+    AddToolCommands();
 }
 
 frmAddressBook::~frmAddressBook() = default;
 
 BOOL frmAddressBook::OnInitDialog()
 {
-    RecordHit(FORM_NAME);
-    GetHelpStage(FORM_NAME);
-    MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = "SERVICES ADDRESS BOOK";
+    InitListFrame(FORM_NAME, "SERVICES ADDRESS BOOK", {53, 178, 278});
     m_FindLinkPressed = m_FindLinkHover = m_OpenFinder = false;
-    const int dividers[] = {53, 178, 278};
-    for (int x : dividers)
-        m_CaptionDividers[m_CaptionDividerCount++] = x;
     if (!m_ElementsCreated)
         AddToolButtons();
     frmBase::OnInitDialog();
@@ -56,10 +42,6 @@ BOOL frmAddressBook::OnInitDialog()
     for (const char* key : {"Edit", "Delete", "EditNote", "DeleteNote"})
         EnableToolButton(*this, key, false);
 
-    m_ScrollBar.m_X = 477;
-    m_ScrollBar.m_Y = 100;
-    m_ScrollBar.m_Width = 20;
-    m_ScrollBar.m_TrackLength = LIST_PAGE;
     UpdateScrollRange();
     LoadSponsoredLinks("ADDRESSBOOK", 518, 39, 507);
     return TRUE;
@@ -144,8 +126,7 @@ void frmAddressBook::LayoutEntries()
 void frmAddressBook::UpdateScrollRange()
 {
     m_ScrollTotal = m_Entries.empty() ? 0 : m_Entries.back().m_Bottom - m_Entries.front().m_Top;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -154,16 +135,9 @@ void frmAddressBook::ScrollIntoView(int index)
     if (index < 0 || index >= EntryCount())
         return;
     const CAddressBookEntry& entry = m_Entries[static_cast<size_t>(index)];
-    if (CListScroll::BringIntoView(entry.m_Top, entry.m_Bottom, LIST_TOP, LIST_BOTTOM, m_ScrollOffset))
-        m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (ScrollToShow(entry.m_Top, entry.m_Bottom, LIST_TOP, LIST_BOTTOM))
+        ShowScrollRange();
     Invalidate(FALSE);
-}
-
-BOOL frmAddressBook::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }
 
 void frmAddressBook::ClearSelection()

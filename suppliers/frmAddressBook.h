@@ -4,21 +4,18 @@
 // the mail and web links; notes per company; the "Find a service or
 // supplier" link to the supplier directory; printing and a text export.
 
-#include "framework/CListHitInfo.h"
-#include "framework/CTypeAhead.h"
-#include "framework/frmBase.h"
-#include "platform/gdi/CRgn.h"
 #include "suppliers/CAddressBookEntry.h"
+#include "suppliers/frmSiblingList.h"
 
 #include <vector>
 
-class frmHyperHelp;
-
 constexpr int NO_SAVED_ENTRY = 9999;
 
-class frmAddressBook : public frmBase {
+class frmAddressBook : public frmSiblingList {
 public:
     enum EHit { HIT_NOTHING = 0, HIT_DETAIL_ICON = 1, HIT_ROW = 2, HIT_EMAIL = 3, HIT_WEB = 4 };
+
+    static constexpr const char* kScreenKey = "SERVICEADDRESSBOOK";
 
     explicit frmAddressBook(CWnd* parent = nullptr);
     ~frmAddressBook() override;
@@ -26,13 +23,9 @@ public:
     BOOL OnInitDialog() override;
     void OnPaint() override;
     void OnPaintContent(CDC* dc) override;
-    void OnElementClick(UINT flags, CPoint point) override;
     void OnElementButtonUp(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
-    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
 
     // --- the list
@@ -42,13 +35,13 @@ public:
     void LayoutEntries();
     void UpdateScrollRange();
     void ScrollIntoView(int index);
-    void ClearSelection();
+    void ClearSelection() override;
     void SelectEntry(int index);
     void SaveListState();
     void RestoreListState();
-    void HitTest(CPoint point);
+    // m_HitInfo's row: the entry's ID.
+    void HitTest(CPoint point) override;
     int EntryCount() const { return static_cast<int>(m_Entries.size()); }
-    int ScrollAllowance() const { return m_ScrollBar.m_Visible ? 20 : 0; }
 
     // --- commands
     void DeleteSelectedAddress();
@@ -56,11 +49,6 @@ public:
     void PrintAddressBookToFile();
 
     std::vector<CAddressBookEntry> m_Entries;
-    CRect m_ListRect{15, 100, 507, 531};
-    CRgn m_ListRegion;
-    CRgn m_WindowRegion;
-    CTypeAhead m_TypeAhead;
-    CListHitInfo m_HitInfo; // row: the entry's ID
     std::vector<int> m_SavedExpanded;
     int m_SavedSelection = NO_SAVED_ENTRY;
     bool m_FindLinkHover = false;
@@ -68,14 +56,22 @@ public:
     bool m_OpenFinder = false;
     bool m_LayoutChanged = true;
     bool m_ScrollToSelection = false;
-    frmHyperHelp* m_HelpWindow = nullptr;
-    bool m_HelpQueued = false;
+
+protected:
+    void PressBeforeList(CPoint point) override;
+    void PressRow() override;
+    void SelectNextRow() override;
+    void SelectPreviousRow() override;
+    void DeleteSelectedRow() override { DeleteSelectedAddress(); }
+    void OpenSelectedRow() override;
+    int TypedRow() override;
+    void SelectRow(int index) override { SelectEntry(index); }
 
 private:
     void AddToolButtons();
+    void AddToolCommands();
     void SetNoteButtons(const CAddressBookEntry& entry);
     void HighlightByPress(CAddressBookEntry& entry);
-    void ClickEntry();
     int IndexOfID(int id) const;
     int LastSelected() const;
     int FirstSelected() const;

@@ -7,13 +7,11 @@
 
 #include "plan/addressbook/CAddressBookChanges.h"
 #include "data/UsageCounters.h"
-#include "framework/CListKeys.h"
 #include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/CScreenHistory.h"
 #include "framework/frmConfirm.h"
 #include "shell/CPopupTable.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "suppliers/SiblingScreens.h"
 #include "suppliers/SupplierLinks.h"
@@ -24,7 +22,6 @@
 
 namespace {
 
-constexpr const char* SCREEN_KEY = "SERVICEADDRESSBOOK";
 constexpr const char* TITLE = "Address Book";
 constexpr const char* BALLOON_KEY = "COMPANY";
 
@@ -39,15 +36,6 @@ const char WHY_UNDERLINED[] =
     "The email and web address portions of a company's information are hyperlinked. If you click on the email "
     "address your default email software will launch and open a blank email to the company in question.\r\n\r\nThe "
     "web address is similarly hyperlinked. Click on it to open your web browser at the specified web address.";
-
-// Presses here keep the highlight: the tool bar, the icon column and the
-// column of the note icons and the scroll bar.
-bool KeepsSelection(CPoint p)
-{
-    if (p.y <= 25)
-        return true;
-    return p.y >= 71 && p.y <= 545 && ((p.x >= 22 && p.x <= 46) || (p.x >= 472 && p.x <= 507));
-}
 
 bool OnFindLink(CPoint p)
 {
@@ -110,10 +98,8 @@ void frmAddressBook::OnMouseMove(UINT flags, CPoint point)
     }
     HitTest(point);
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     bool changed = false;
     for (CAddressBookEntry& entry : m_Entries) {
         const bool mine = m_HitInfo.m_HitRowID == entry.m_ID;
@@ -148,66 +134,30 @@ void frmAddressBook::HighlightByPress(CAddressBookEntry& entry)
     SetNoteButtons(entry);
 }
 
-void frmAddressBook::OnElementClick(UINT flags, CPoint point)
+void frmAddressBook::AddToolCommands()
 {
-    frmBase::OnElementClick(flags, point);
+    m_ToolCommands.AddLast("Help", [this] { OpenHelp(); })
+        .Add("Print", [this] { PrintAddressBook(); })
+        .Add("PrintToFile", [this] { PrintAddressBookToFile(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .AddLast("DeleteNote", [this] { DeleteNote(); })
+        .AddLast("EditNote", [this] { EditNote(); })
+        .AddLast("AddNote", [this] { AddNote(); })
+        .AddLast("AddCompany", [this] { AddCompany(); })
+        .AddLast("Edit", [this] { EditCompany(); })
+        .Add("Delete", [this] { DeleteSelectedAddress(); });
+}
+
+void frmAddressBook::PressBeforeList(CPoint point)
+{
     if (m_FindLinkHover || OnFindLink(point)) {
         m_FindLinkPressed = true;
         Invalidate(FALSE);
     }
-    if (!KeepsSelection(point)) {
-        ClearSelection();
-        for (const char* key : {"Edit", "Delete", "EditNote", "DeleteNote", "AddNote"})
-            EnableToolButton(*this, key, false);
-        Invalidate(FALSE);
-    }
-    HitTest(point);
-    if (m_ClickHandled) {
-        m_ClickHandled = false;
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintAddressBook();
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintAddressBookToFile();
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    const ESiblingTab tab = SiblingTabAt(point);
-    if (tab == ESiblingTab::Summary)
-        CScreenHistory::RequestScreen(SCREEN_KEY, "SUMMARY");
-    else if (tab == ESiblingTab::Documents)
-        CScreenHistory::RequestScreen(SCREEN_KEY, "DOCUMENTS");
-
-    if (IsToolButtonHovered(*this, "DeleteNote")) {
-        DeleteNote();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "EditNote")) {
-        EditNote();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "AddNote")) {
-        AddNote();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "AddCompany")) {
-        AddCompany();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Edit")) {
-        EditCompany();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Delete"))
-        DeleteSelectedAddress();
-    ClickEntry();
 }
 
-void frmAddressBook::ClickEntry()
+void frmAddressBook::PressRow()
 {
     const int index = IndexOfID(m_HitInfo.m_HitRowID);
     if (m_HitInfo.m_HitCode == HIT_NOTHING || index < 0)
@@ -267,7 +217,7 @@ void frmAddressBook::RunFinder()
     ReleaseCapture(); // the popup below takes the pointer, not the screen that was pressed
     std::unique_ptr<frmBase> chooser = CPopupTable::Create(POPUP_FINDSUPPLIER, nullptr);
     if (chooser && chooser->DoModal() == IDOK)
-        CScreenHistory::RequestScreen(SCREEN_KEY, "ADVERTISERS", CPopupTable::Choice(POPUP_FINDSUPPLIER, *chooser));
+        CScreenHistory::RequestScreen(kScreenKey, "ADVERTISERS", CPopupTable::Choice(POPUP_FINDSUPPLIER, *chooser));
 }
 
 void frmAddressBook::OpenHelp()
@@ -282,52 +232,36 @@ void frmAddressBook::OpenHelp()
 
 // --- keys
 
-bool frmAddressBook::OnKeyDown(UINT key, UINT repeat, UINT flags)
+void frmAddressBook::SelectNextRow()
 {
-    CListKeyActions actions;
-    actions.m_Next = [this] {
-        const int i = FirstSelected();
-        if (i >= 0 && i + 1 < EntryCount())
-            SelectEntry(i + 1);
-    };
-    actions.m_Previous = [this] {
-        const int i = FirstSelected();
-        if (i > 0)
-            SelectEntry(i - 1);
-    };
-    actions.m_Delete = [this] { DeleteSelectedAddress(); };
-    if (CListKeys::Run(key, false, m_ToolButtons, actions))
-        return true;
-    switch (key) {
-    case VK_RETURN:
-    case VK_RIGHT:
-        for (int i = 0; i < EntryCount(); ++i) {
-            CAddressBookEntry& entry = m_Entries[static_cast<size_t>(i)];
-            if (entry.m_Selected && entry.DetailCount() > 0) {
-                entry.m_Expanded = true;
-                SelectEntry(i);
-                break;
-            }
-        }
-        return true;
-    default:
-        break;
-    }
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    if (control)
-        return true;
-    if (m_TypeAhead.Type(*this, GetTypedText(), control)) {
-        const int found = m_TypeAhead.FindRow(m_Entries, &CAddressBookEntry::m_Name);
-        if (found >= 0)
-            SelectEntry(found);
-    }
-    return frmBase::OnKeyDown(key, repeat, flags);
+    const int i = FirstSelected();
+    if (i >= 0 && i + 1 < EntryCount())
+        SelectEntry(i + 1);
 }
 
-void frmAddressBook::OnTimer(UINT_PTR id)
+void frmAddressBook::SelectPreviousRow()
 {
-    m_TypeAhead.Expire(*this, id);
-    frmBase::OnTimer(id);
+    const int i = FirstSelected();
+    if (i > 0)
+        SelectEntry(i - 1);
+}
+
+// The first selected entry with details opens.
+void frmAddressBook::OpenSelectedRow()
+{
+    for (int i = 0; i < EntryCount(); ++i) {
+        CAddressBookEntry& entry = m_Entries[static_cast<size_t>(i)];
+        if (entry.m_Selected && entry.DetailCount() > 0) {
+            entry.m_Expanded = true;
+            SelectEntry(i);
+            break;
+        }
+    }
+}
+
+int frmAddressBook::TypedRow()
+{
+    return m_TypeAhead.FindRow(m_Entries, &CAddressBookEntry::m_Name);
 }
 
 // --- notes
@@ -426,12 +360,7 @@ void frmAddressBook::EditCompany()
     frmEditAddress popup(this);
     popup.m_CompanyName = entry.m_Name;
     popup.m_ServiceOffered = entry.m_ServiceType;
-    popup.m_Address1 = entry.m_Address1;
-    popup.m_Address2 = entry.m_Address2;
-    popup.m_Address3 = entry.m_Address3;
-    popup.m_State = entry.m_State;
-    popup.m_Zip = entry.m_Zip;
-    popup.m_Phone = entry.m_Phone;
+    popup.Address() = entry.Address();
     popup.m_Email = entry.m_Email;
     popup.m_WebAddress = entry.m_Website;
     popup.m_ID = entry.m_ID;
@@ -468,7 +397,7 @@ void frmAddressBook::DeleteSelectedAddress()
 std::vector<CString> frmAddressBook::AddressLines(const CAddressBookEntry& entry)
 {
     std::vector<CString> lines;
-    for (const CString* text : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_State, &entry.m_Zip})
+    for (const CString* text : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_County, &entry.m_Postcode})
         if (!text->IsEmpty())
             lines.push_back("    " + *text);
     if (!entry.m_Phone.IsEmpty())

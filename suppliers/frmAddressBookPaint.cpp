@@ -100,8 +100,8 @@ void frmAddressBook::PaintEntry(CDC* dc, CAddressBookEntry& entry, int sbw)
         dc->SetTextColor(RGB(0, 0, 0));
         int ty = top + 23;
         const int right = 48 + w - 4;
-        for (const CString* line : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_State,
-                                    &entry.m_Country, &entry.m_Zip}) {
+        for (const CString* line : {&entry.m_Address1, &entry.m_Address2, &entry.m_Address3, &entry.m_County,
+                                    &entry.m_Country, &entry.m_Postcode}) {
             if (line->IsEmpty())
                 continue;
             CRect r(64, ty, right, ty + 20);

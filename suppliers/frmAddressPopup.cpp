@@ -39,8 +39,8 @@ BOOL frmAddressPopup::OnInitDialog()
     if (!m_ElementsCreated) {
         const CAddressFields presets = Presets();
         const CString* values[] = {&presets.m_CompanyName, &presets.m_ServiceOffered, &presets.m_Address1,
-                                   &presets.m_Address2,    &presets.m_Address3,       &presets.m_State,
-                                   &presets.m_Zip,         &presets.m_Phone,          &presets.m_Email,
+                                   &presets.m_Address2,    &presets.m_Address3,       &presets.m_County,
+                                   &presets.m_Postcode,         &presets.m_Phone,          &presets.m_Email,
                                    &presets.m_WebAddress};
         for (int i = 0; i < 10; ++i) {
             AddTextBox(FIELDS[i].m_Key, FIELDS[i].m_BoxX, FIELDS[i].m_BoxY, FIELDS[i].m_Width, 19);
@@ -64,10 +64,13 @@ CString frmAddressPopup::BoxText(const char* key)
 
 void frmAddressPopup::OnAccept()
 {
-    CAddressFields fields{BoxText("CompanyName"), BoxText("ServiceOffered"), BoxText("Address1"),
-                          BoxText("Address2"),    BoxText("Address3"),       BoxText("State"),
-                          BoxText("Zip"),         BoxText("Phone"),          BoxText("Email"),
-                          BoxText("WebAddress")};
+    CAddressFields fields;
+    fields.Address() = {BoxText("Address1"), BoxText("Address2"), BoxText("Address3"),
+                        BoxText("State"),    BoxText("Zip"),      BoxText("Phone")};
+    fields.m_CompanyName = BoxText("CompanyName");
+    fields.m_ServiceOffered = BoxText("ServiceOffered");
+    fields.m_Email = BoxText("Email");
+    fields.m_WebAddress = BoxText("WebAddress");
     if (fields.m_CompanyName.IsEmpty()) {
         ShowNotice(this, "Please complete the 'Company Name' field.");
         return;

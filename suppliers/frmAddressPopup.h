@@ -15,7 +15,6 @@ public:
     void OnAccept() override;
 
 protected:
-    using CAddressFields = ::CAddressFields;
     // What the boxes start with.
     virtual CAddressFields Presets() const { return {}; }
     // Saves the typed fields; false when the save failed.

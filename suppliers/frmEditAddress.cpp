@@ -4,10 +4,9 @@
 
 frmEditAddress::frmEditAddress(CWnd* parent) : frmAddressPopup(parent, "Edit Address", "EDIT ADDRESS") {}
 
-frmAddressPopup::CAddressFields frmEditAddress::Presets() const
+CAddressFields frmEditAddress::Presets() const
 {
-    return {m_CompanyName, m_ServiceOffered, m_Address1, m_Address2, m_Address3,
-            m_State,       m_Zip,            m_Phone,    m_Email,    m_WebAddress};
+    return *this;
 }
 
 bool frmEditAddress::Store(const CAddressFields& fields)

@@ -5,20 +5,11 @@
 
 #include "suppliers/frmAddressPopup.h"
 
-class frmEditAddress : public frmAddressPopup {
+// The presets are the company's texts as stored.
+class frmEditAddress : public frmAddressPopup, public CAddressFields {
 public:
     explicit frmEditAddress(CWnd* parent = nullptr);
 
-    CString m_CompanyName;
-    CString m_ServiceOffered;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_State;
-    CString m_Zip;
-    CString m_Phone;
-    CString m_Email;
-    CString m_WebAddress;
     int m_ID = 0;
 
 protected:

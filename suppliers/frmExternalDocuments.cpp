@@ -5,7 +5,6 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "plan/documents/CDocumentChanges.h"
 #include "shell/frmHyperHelp.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr const char* FORM_NAME = "ExternalDocs";
-constexpr int LIST_PAGE = 431;
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 
 // The ids of a list as it is shown.
@@ -30,32 +28,21 @@ std::vector<int> IdsOf(const std::vector<Row>& rows)
 
 } // namespace
 
-frmExternalDocuments::frmExternalDocuments(CWnd* parent) : frmBase(parent, IDD_FORM)
+frmExternalDocuments::frmExternalDocuments(CWnd* parent)
+    : frmSiblingList(parent, ESiblingTab::Documents, kScreenKey,
+                     {"Edit", "AddDocument", "Delete", "OpenDocument", "MoveUp", "MoveDown"})
 {
-    m_UpToKey = "HOME";
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
-    m_ScrollVisible = LIST_PAGE;
     m_Categories.reserve(10);
-    m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
-    m_ListRegion.CreateRectRgnIndirect(&m_ListRect);
-    m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
+    AddToolCommands();
 }
 
 frmExternalDocuments::~frmExternalDocuments() = default;
 
 BOOL frmExternalDocuments::OnInitDialog()
 {
-    RecordHit(FORM_NAME);
-    GetHelpStage(FORM_NAME);
-    MoveWindow(g_WindowOriginX, g_WindowOriginY, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT, FALSE);
-    m_HasFrame = true;
-    m_BorderWidth = 13;
-    m_RightBand = 272;
-    m_Heading = "EXTERNAL DOCUMENTS";
+    InitListFrame(FORM_NAME, "EXTERNAL DOCUMENTS", {53, 196, 232, 295});
     m_LayoutChanged = false;
-    const int dividers[] = {53, 196, 232, 295};
-    for (int x : dividers)
-        m_CaptionDividers[m_CaptionDividerCount++] = x;
     if (!m_ElementsCreated)
         AddToolButtons();
     frmBase::OnInitDialog();
@@ -65,10 +52,6 @@ BOOL frmExternalDocuments::OnInitDialog()
     for (const char* key : {"Edit", "Delete", "AddDocument", "OpenDocument"})
         EnableToolButton(*this, key, false);
 
-    m_ScrollBar.m_X = 477;
-    m_ScrollBar.m_Y = 100;
-    m_ScrollBar.m_Width = 20;
-    m_ScrollBar.m_TrackLength = LIST_PAGE;
     UpdateScrollRange();
     LoadSponsoredLinks("DOCUMENTS", 518, 39, 507);
     return TRUE;
@@ -234,8 +217,7 @@ void frmExternalDocuments::LayoutList()
 void frmExternalDocuments::UpdateScrollRange()
 {
     m_ScrollTotal = m_Categories.empty() ? 0 : m_Categories.back().m_Bottom - m_Categories.front().m_Top;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 
@@ -246,14 +228,7 @@ void frmExternalDocuments::ScrollToCategory(int index)
     // The block's heading and first row, not the whole block, come into view.
     const CDocumentCategory& category = m_Categories[static_cast<size_t>(index)];
     const int top = category.m_Top - m_ScrollOffset;
-    CListScroll::BringIntoView(top, top + (category.m_Expanded ? 47 : 28), 100, 531, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ScrollToShow(top, top + (category.m_Expanded ? 47 : 28), 100, 531);
+    ShowScrollRange();
     Invalidate(FALSE);
-}
-
-BOOL frmExternalDocuments::OnMouseWheel(UINT, short delta, CPoint)
-{
-    m_ScrollBar.Wheel(delta, m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    Invalidate(FALSE);
-    return TRUE;
 }

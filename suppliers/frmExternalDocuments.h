@@ -5,21 +5,18 @@
 // records and the operations that keep it in step with DocumentCategories
 // and Documents are here too.
 
-#include "framework/CListHitInfo.h"
-#include "framework/CTypeAhead.h"
-#include "framework/frmBase.h"
-#include "platform/gdi/CRgn.h"
 #include "suppliers/CDocumentCategory.h"
+#include "suppliers/frmSiblingList.h"
 
 #include <span>
 #include <vector>
 
-class frmHyperHelp;
-
-class frmExternalDocuments : public frmBase {
+class frmExternalDocuments : public frmSiblingList {
 public:
     // What the hit test found (m_HitInfo.m_HitCode).
     enum EHit { HIT_NOTHING = 0, HIT_EXPAND_ICON = 1, HIT_CATEGORY = 2, HIT_DOCUMENT = 3 };
+
+    static constexpr const char* kScreenKey = "DOCUMENTS";
 
     explicit frmExternalDocuments(CWnd* parent = nullptr);
     ~frmExternalDocuments() override;
@@ -27,12 +24,8 @@ public:
     BOOL OnInitDialog() override;
     void OnPaint() override;
     void OnPaintContent(CDC* dc) override;
-    void OnElementClick(UINT flags, CPoint point) override;
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
-    bool OnKeyDown(UINT key, UINT repeat, UINT flags) override;
-    void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
 
     // --- the list and the database
@@ -53,10 +46,11 @@ public:
     // --- layout, hit test, selection and scrolling
     // Places every block and row in list coordinates (first block at 100).
     void LayoutList();
-    void HitTest(CPoint point);
+    // m_HitInfo's row: the category's ID; its sub-row: the document's.
+    void HitTest(CPoint point) override;
     void UpdateScrollRange();
     void ScrollToCategory(int index);
-    void ClearSelection();
+    void ClearSelection() override;
     void SelectCategory(int index);
     void SelectNextCategory();
     void SelectPreviousCategory();
@@ -65,28 +59,28 @@ public:
     void OpenSelectedDocuments();
     void PrintDocumentList();
     void PrintDocumentListToFile();
-    int ScrollAllowance() const { return m_ScrollBar.m_Visible ? 20 : 0; }
 
     std::vector<CDocumentCategory> m_Categories;
     bool m_LayoutChanged = false;
     bool m_FirstPaint = true;
     bool m_ExpandToggled = false;
-    frmHyperHelp* m_HelpWindow = nullptr;
-    bool m_HelpQueued = false;
-    CTypeAhead m_TypeAhead;
-    CRect m_ListRect{15, 100, 507, 531};
-    CRgn m_ListRegion;
-    CRgn m_WindowRegion;
-    CListHitInfo m_HitInfo; // row: the category's ID; sub-row: the document's
+
+protected:
+    void PressRow() override;
+    void SelectNextRow() override { SelectNextCategory(); }
+    void SelectPreviousRow() override { SelectPreviousCategory(); }
+    void DeleteSelectedRow() override { DeleteSelected(); }
+    void OpenSelectedRow() override;
+    int TypedRow() override;
+    void SelectRow(int index) override { SelectCategory(index); }
 
 private:
     void AddToolButtons();
-    void RunCommand(const char* key);
+    void AddToolCommands();
     void AddCategory();
     void AddDocument();
     void EditCategory();
     void MoveSelected(int direction);
-    void ClickItem();
     void OpenDocument(const CDocumentEntry& document);
     void OpenHelp();
     void SetMoveButtons(int index, int count);

@@ -4,12 +4,10 @@
 
 #include "suppliers/frmExternalDocuments.h"
 
-#include "framework/CListKeys.h"
 #include "framework/CListPrintFonts.h"
 #include "framework/CNotice.h"
 #include "framework/frmConfirm.h"
 #include "platform/shell/ShellRoutines.h"
-#include "shell/ScreenRoutines.h"
 #include "shell/frmHyperHelp.h"
 #include "framework/CScreenHistory.h"
 #include "suppliers/SiblingScreens.h"
@@ -19,7 +17,6 @@
 
 namespace {
 
-constexpr const char* SCREEN_KEY = "DOCUMENTS";
 constexpr const char* TITLE = "External Documents";
 
 struct CHelpPair {
@@ -56,14 +53,6 @@ const CHelpPair DOCUMENTS_HELP[] = {
      "email the text file to other people. Click the 'Print to File' icon and in the Save As box that appears choose "
      "a location to save the text file."},
 };
-
-const char* const SELECTION_BUTTONS[] = {"Edit", "AddDocument", "Delete", "OpenDocument", "MoveUp", "MoveDown"};
-
-// The icon column and the scroll-bar column keep the selection.
-bool KeepsSelection(CPoint p)
-{
-    return p.y >= 71 && p.y <= 545 && ((p.x >= 22 && p.x <= 46) || (p.x >= 472 && p.x <= 507));
-}
 
 } // namespace
 
@@ -103,10 +92,8 @@ void frmExternalDocuments::HitTest(CPoint point)
 void frmExternalDocuments::OnMouseMove(UINT flags, CPoint point)
 {
     frmBase::OnMouseMove(flags, point);
-    if (m_ScrollBar.HasChanged()) {
-        m_ScrollBar.UpdateRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    if (FollowChangedThumb())
         Invalidate(FALSE);
-    }
     HitTest(point);
     bool changed = false;
     for (CDocumentCategory& category : m_Categories) {
@@ -182,62 +169,24 @@ void frmExternalDocuments::SetMoveButtons(int index, int count)
 
 // --- the pointer
 
-void frmExternalDocuments::OnElementClick(UINT flags, CPoint point)
+void frmExternalDocuments::AddToolCommands()
 {
-    frmBase::OnElementClick(flags, point);
-    if (point.y > 25 && !KeepsSelection(point)) {
-        ClearSelection();
-        for (const char* key : SELECTION_BUTTONS)
-            EnableToolButton(*this, key, false);
-        Invalidate(FALSE);
-    }
-    HitTest(point);
-    if (IsToolButtonHovered(*this, "PrintToFile"))
-        PrintDocumentListToFile();
-    if (IsToolButtonHovered(*this, "Help")) {
-        OpenHelp();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "UpTo") || IsToolButtonHovered(*this, "Home"))
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
-    const ESiblingTab tab = SiblingTabAt(point);
-    if (tab != ESiblingTab::Documents)
-        RequestSiblingScreen(SCREEN_KEY, tab);
-
-    if (IsToolButtonHovered(*this, "AddCategory")) {
-        AddCategory();
-        return;
-    }
-    if (IsToolButtonHovered(*this, "Print"))
-        PrintDocumentList();
-    for (const char* key : {"AddDocument", "OpenDocument", "Edit", "MoveUp", "MoveDown", "Delete"})
-        if (IsToolButtonHovered(*this, key)) {
-            RunCommand(key);
-            if (CString(key) != "OpenDocument" && CString(key) != "Delete")
-                return;
-        }
-    ClickItem();
-}
-
-void frmExternalDocuments::RunCommand(const char* key)
-{
-    const CString command = key;
-    if (command == "AddDocument")
-        AddDocument();
-    else if (command == "OpenDocument")
-        OpenSelectedDocuments();
-    else if (command == "Edit")
-        EditCategory();
-    else if (command == "MoveUp")
-        MoveSelected(-1);
-    else if (command == "MoveDown")
-        MoveSelected(1);
-    else if (command == "Delete")
-        DeleteSelected();
+    m_ToolCommands.Add("PrintToFile", [this] { PrintDocumentListToFile(); })
+        .AddLast("Help", [this] { OpenHelp(); })
+        .Add("UpTo", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .Add("Home", [] { CScreenHistory::RequestScreen(kScreenKey, "TITLESCREEN"); })
+        .AddLast("AddCategory", [this] { AddCategory(); })
+        .Add("Print", [this] { PrintDocumentList(); })
+        .AddLast("AddDocument", [this] { AddDocument(); })
+        .Add("OpenDocument", [this] { OpenSelectedDocuments(); })
+        .AddLast("Edit", [this] { EditCategory(); })
+        .AddLast("MoveUp", [this] { MoveSelected(-1); })
+        .AddLast("MoveDown", [this] { MoveSelected(1); })
+        .Add("Delete", [this] { DeleteSelected(); });
 }
 
 // The rows of the state table for a press on the list.
-void frmExternalDocuments::ClickItem()
+void frmExternalDocuments::PressRow()
 {
     const int index = IndexOfCategory(m_HitInfo.m_HitRowID);
     if (m_HitInfo.m_HitCode == HIT_NOTHING || index < 0)
@@ -296,41 +245,19 @@ void frmExternalDocuments::OnElementDoubleClick(UINT flags, CPoint point)
 
 // --- keys
 
-bool frmExternalDocuments::OnKeyDown(UINT key, UINT repeat, UINT flags)
+// Every selected category with documents opens.
+void frmExternalDocuments::OpenSelectedRow()
 {
-    CListKeyActions actions;
-    actions.m_Next = [this] { SelectNextCategory(); };
-    actions.m_Previous = [this] { SelectPreviousCategory(); };
-    actions.m_Delete = [this] { DeleteSelected(); };
-    if (CListKeys::Run(key, false, m_ToolButtons, actions))
-        return true;
-    switch (key) {
-    case VK_RETURN:
-    case VK_RIGHT:
-        for (int i = 0; i < CategoryCount(); ++i) {
-            const CDocumentCategory& category = m_Categories[static_cast<size_t>(i)];
-            if (category.m_Selected && category.DocumentCount() > 0)
-                ExpandCategory(i);
-        }
-        return true;
-    default:
-        break;
+    for (int i = 0; i < CategoryCount(); ++i) {
+        const CDocumentCategory& category = m_Categories[static_cast<size_t>(i)];
+        if (category.m_Selected && category.DocumentCount() > 0)
+            ExpandCategory(i);
     }
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    if (control)
-        return true;
-    if (m_TypeAhead.Type(*this, GetTypedText(), control)) {
-        const int found = m_TypeAhead.FindRow(m_Categories, &CDocumentCategory::m_CatName);
-        if (found >= 0)
-            SelectCategory(found);
-    }
-    return frmBase::OnKeyDown(key, repeat, flags);
 }
 
-void frmExternalDocuments::OnTimer(UINT_PTR id)
+int frmExternalDocuments::TypedRow()
 {
-    m_TypeAhead.Expire(*this, id);
-    frmBase::OnTimer(id);
+    return m_TypeAhead.FindRow(m_Categories, &CDocumentCategory::m_CatName);
 }
 
 // --- commands

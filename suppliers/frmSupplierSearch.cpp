@@ -6,7 +6,6 @@
 #include "data/CAccountsSettings.h"
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
-#include "framework/CListScroll.h"
 #include "framework/CScreenArea.h"
 #include "framework/ElementLookup.h"
 #include "suppliers/DirectoryCategories.h"
@@ -24,6 +23,7 @@ frmSupplierSearch::frmSupplierSearch(CWnd* parent) : frmBase(parent, IDD_FORM)
     m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
     m_CardRegion.CreateRectRgn(9, 130, 542, 532);
     m_WindowRegion.CreateRectRgn(0, 0, SCREEN_AREA_WIDTH, SCREEN_AREA_HEIGHT);
+    AddToolCommands();
 }
 
 frmSupplierSearch::~frmSupplierSearch() = default;
@@ -244,7 +244,7 @@ void frmSupplierSearch::ScrollToResult(int index)
         m_ScrollOffset = std::max(advert.m_CardTop - LIST_TOP - 1, 0);
     else if (advert.m_CardBottom > LIST_TOP + m_ScrollVisible + m_ScrollOffset)
         m_ScrollOffset = advert.m_CardBottom - LIST_TOP - m_ScrollVisible + 1;
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ShowScrollRange();
     Invalidate(FALSE);
 }
 
@@ -252,8 +252,7 @@ void frmSupplierSearch::UpdateScrollRange()
 {
     LayoutCards();
     m_ScrollTotal = m_Results.empty() ? 0 : m_Results.back().m_CardBottom - 128;
-    CListScroll::ClampOffset(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
-    m_ScrollBar.SetRange(m_ScrollTotal, m_ScrollVisible, m_ScrollOffset);
+    ClampScrollOffset();
     Invalidate(FALSE);
 }
 

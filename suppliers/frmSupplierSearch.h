@@ -5,6 +5,7 @@
 // and description. A card's supplier can be kept in the address book.
 
 #include "framework/CTypeAhead.h"
+#include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
 #include "platform/gdi/CRgn.h"
 #include "suppliers/CCountryEntry.h"
@@ -120,6 +121,8 @@ public:
     int m_ReadThrough = 0;     // every card before it is read
 
 private:
+    CToolCommands m_ToolCommands;
+    void AddToolCommands();
     const CCountryEntry* CountryNamed(const CString& name) const;
     const CCountryEntry* CountryWithID(int id) const;
     void PlaceDropDown(const char* key, int x, bool visible);

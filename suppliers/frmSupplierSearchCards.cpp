@@ -12,7 +12,6 @@
 #include "framework/CScreenHistory.h"
 #include "framework/CSharedFonts.h"
 #include "platform/gdi/CPen.h"
-#include "shell/ScreenRoutines.h"
 #include "suppliers/SiblingScreens.h"
 #include "suppliers/SupplierLinks.h"
 
@@ -491,6 +490,18 @@ void frmSupplierSearch::OnMouseMove(UINT flags, CPoint point)
     follow(m_HoverEmail, m_HitKind == HIT_EMAIL ? m_HitIndex : NO_HOVER);
 }
 
+void frmSupplierSearch::AddToolCommands()
+{
+    m_ToolCommands
+        .Add("UpTo",
+             [this] {
+                 if (m_MenuGroup == "SERVICE" || m_MenuGroup == "RECEPTION" || m_MenuGroup == "HONEYMOON")
+                     g_RequestedSubKey = m_MenuGroup + "MENU";
+                 CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU");
+             })
+        .AddLast("Home", [] { CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN"); });
+}
+
 void frmSupplierSearch::OnElementClick(UINT flags, CPoint point)
 {
     frmBase::OnElementClick(flags, point);
@@ -503,15 +514,8 @@ void frmSupplierSearch::OnElementClick(UINT flags, CPoint point)
         m_SearchPressed = true;
         Invalidate(FALSE);
     }
-    if (IsToolButtonHovered(*this, "UpTo")) {
-        if (m_MenuGroup == "SERVICE" || m_MenuGroup == "RECEPTION" || m_MenuGroup == "HONEYMOON")
-            g_RequestedSubKey = m_MenuGroup + "MENU";
-        CScreenHistory::RequestScreen(SCREEN_KEY, "VENUESMENU");
-    }
-    if (IsToolButtonHovered(*this, "Home")) {
-        CScreenHistory::RequestScreen(SCREEN_KEY, "TITLESCREEN");
+    if (m_ToolCommands.Press(m_ToolButtons))
         return;
-    }
     if (m_HitKind == HIT_NOTHING || m_HitIndex >= ResultCount())
         return;
     const CSupplierAdvert& advert = Advert(m_HitIndex);
@@ -574,8 +578,8 @@ bool frmSupplierSearch::AddToAddressBook(int index)
         fields.m_Address1 = advert.Address1;
         fields.m_Address2 = advert.Address2;
         fields.m_Address3 = advert.Address3;
-        fields.m_State = advert.CountyState;
-        fields.m_Zip = advert.Postcode;
+        fields.m_County = advert.CountyState;
+        fields.m_Postcode = advert.Postcode;
     }
     if (advert.Has(ADVERT_EMAIL))
         fields.m_Email = advert.Email;

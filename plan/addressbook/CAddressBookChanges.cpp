@@ -26,7 +26,7 @@ int CAddressBookChanges::AddAddress(const CAddressFields& f)
         return plan.ExecuteInsert(
             "INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, "
             "Email, Phone, Website, MyIndex) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?)",
-            {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_State, f.m_Zip,
+            {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_County, f.m_Postcode,
              f.m_Email, f.m_Phone, f.m_WebAddress, index});
     });
 }
@@ -36,7 +36,7 @@ bool CAddressBookChanges::EditAddress(int id, const CAddressFields& f)
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE ServicesAddresses SET Name=?, ServiceType=?, Address1=?, Address2=?, Address3=?, "
                      "State=?, Zip=?, Email=?, Phone=?, Website=? WHERE ID=?",
-                     {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_State, f.m_Zip,
+                     {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_County, f.m_Postcode,
                       f.m_Email, f.m_Phone, f.m_WebAddress, id});
     });
 }
@@ -59,7 +59,7 @@ int CAddressBookChanges::AddSupplier(const CAddressFields& f, const CString& cou
         return plan.ExecuteInsert(
             "INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, "
             "Email, Website, Phone) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_State, f.m_Zip, country,
+            {f.m_CompanyName, f.m_ServiceOffered, f.m_Address1, f.m_Address2, f.m_Address3, f.m_County, f.m_Postcode, country,
              f.m_Email, f.m_WebAddress, f.m_Phone});
     });
 }

@@ -45,14 +45,14 @@ void CFamilyRecord::SetFields(int id, const CString& familyName, const CString& 
                               const CString& address3, const CString& county, const CString& postcode,
                               const CString& phone, const CString& myNotes)
 {
+    SetFields(id, familyName, CAddress{address1, address2, address3, county, postcode, phone}, myNotes);
+}
+
+void CFamilyRecord::SetFields(int id, const CString& familyName, const CAddress& address, const CString& myNotes)
+{
     m_ID = id;
     m_FamilyName = familyName;
-    m_Address1 = address1;
-    m_Address2 = address2;
-    m_Address3 = address3;
-    m_County = county;
-    m_Postcode = postcode;
-    m_Phone = phone;
+    Address() = address;
     m_MyNotes = myNotes;
     m_Expanded = false;
     m_Selected = false;

@@ -3,13 +3,14 @@
 // m_GuestCount entries of m_Guests, in the order they were added; the
 // entries past the count are spare room.
 
+#include "plan/CAddress.h"
 #include "plan/guests/CGuestRecord.h"
 
 #include "platform/text/CArray.h"
 
 #include <cstdint>
 
-class CFamilyRecord {
+class CFamilyRecord : public CAddress {
 public:
     CFamilyRecord();
 
@@ -19,6 +20,7 @@ public:
                                 const CString& address2, const CString& address3, const CString& county,
                                 const CString& postcode, const CString& phone, const CString& myNotes);
     // The family's fields only: collapsed, not selected, its guests as they are.
+    void SetFields(int id, const CString& familyName, const CAddress& address, const CString& myNotes);
     void SetFields(int id, const CString& familyName, const CString& address1, const CString& address2,
                    const CString& address3, const CString& county, const CString& postcode, const CString& phone,
                    const CString& myNotes);
@@ -36,12 +38,6 @@ public:
 
     std::int32_t m_ID = 0;
     CString m_FamilyName;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_County;
-    CString m_Postcode;
-    CString m_Phone;
     bool m_Selected = false;
     CString m_MyNotes;
     bool m_Hovered = false;

@@ -17,12 +17,7 @@ void CGuestRecord::SetFields(int id, const CString& title, const CString& firstN
     m_FirstName = firstName;
     m_MiddleNames = middleNames;
     m_LastName = lastName;
-    m_Address1 = address1;
-    m_Address2 = address2;
-    m_Address3 = address3;
-    m_County = county;
-    m_Postcode = postcode;
-    m_Phone = phone;
+    Address() = {address1, address2, address3, county, postcode, phone};
     m_Child = child;
     m_TableNumber = tableNumber;
     m_SeatingPosition = seatingPosition;

@@ -3,11 +3,11 @@
 // guests (selection, hover, a list popup's row and filter, catering's
 // choice). Every reader of guests fills records through ReadFromCurrentRow.
 
-#include "platform/text/CString.h"
+#include "plan/CAddress.h"
 
 #include <cstdint>
 
-class CGuestRecord {
+class CGuestRecord : public CAddress {
 public:
     CGuestRecord() = default;
     // Copies every field, the working fields too (the default copy keeps
@@ -34,12 +34,6 @@ public:
     CString m_FirstName;
     CString m_MiddleNames;
     CString m_LastName;
-    CString m_Address1;
-    CString m_Address2;
-    CString m_Address3;
-    CString m_County;
-    CString m_Postcode;
-    CString m_Phone;
     CString m_Child;
     CString m_Vegetarian;
     CString m_SpecialDietaryRequirements;

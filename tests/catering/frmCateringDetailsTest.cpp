@@ -183,14 +183,14 @@ TEST_F(frmCateringDetailsTest, TheTabStripLeavesTheHeadingWhole)
     const CLastPaint painted(m_screen);
     CDC& frame = *m_screen.m_FrameDC;
     int covered = 0;
-    for (int y = 39; y < CateringTabs::kStripTop; ++y)
+    for (int y = 39; y < CTabStrip::kStripTop; ++y)
         for (int x = 13; x < 300; ++x)
             covered += painted.Pixel(x, y) != frame.GetPixel(x, y);
     EXPECT_EQ(covered, 0) << "nothing is drawn over the heading band";
     const COLORREF current = RGB(82, 124, 175);
-    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripTop), current);
-    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripBottom - 1), current);
-    EXPECT_EQ(m_screen.Item(0).m_BoxTop, CateringTabs::kStripBottom);
+    EXPECT_EQ(painted.Pixel(60, CTabStrip::kStripTop), current);
+    EXPECT_EQ(painted.Pixel(60, CTabStrip::kStripBottom - 1), current);
+    EXPECT_EQ(m_screen.Item(0).m_BoxTop, CTabStrip::kStripBottom);
 }
 
 TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequirements)

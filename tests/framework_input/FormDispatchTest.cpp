@@ -300,6 +300,35 @@ TEST_F(FormDispatchTest, FormScrollBarPagesOnItsTrackAndDragsByItsThumb)
     form.DestroyWindow();
 }
 
+// The wheel scrolls a form's list by the bar's step, and only on a form
+// that has a list to scroll.
+TEST_F(FormDispatchTest, TheWheelScrollsTheListOfAFormThatHasOne)
+{
+    for (bool hasList : {true, false}) {
+        frmInputTestForm form(false, 400, 300);
+        form.m_WheelScrollsList = hasList;
+        form.m_Elements = [](frmInputTestForm& f) {
+            f.m_ScrollBar.m_Style = CScrollBarElement::STYLE_BITMAP;
+            f.m_ScrollBar.m_X = 360;
+            f.m_ScrollBar.m_Y = 60;
+            f.m_ScrollBar.m_Width = 20;
+            f.m_ScrollBar.m_TrackLength = 200; // thumb 20 long: 180 track pixels for 900 content pixels
+            f.m_ScrollTotal = 1000;
+            f.m_ScrollVisible = 100;
+            f.ShowScrollRange();
+        };
+        m_Driver.Open(form);
+        std::vector<int> offsets;
+        for (short delta : {-120, -120, 120, 120, 120}) {
+            m_Driver.Wheel(CPoint(200, 150), delta);
+            offsets.push_back(form.m_ScrollOffset);
+        }
+        const std::vector<int> expected = hasList ? std::vector<int>{100, 200, 100, 0, 0} : std::vector<int>(5, 0);
+        EXPECT_EQ(offsets, expected);
+        form.DestroyWindow();
+    }
+}
+
 TEST_F(FormDispatchTest, AThirdPressSoonAfterADoubleClickSelectsTheParagraph)
 {
     frmInputTestForm form(false);

@@ -8,7 +8,7 @@
 #include "guests/frmDietaryCategoryPopup.h"
 #include "guests/frmDietaryRequirements.h"
 
-#include "framework/CCateringTabs.h"
+#include "framework/CTabStrip.h"
 #include "framework/frmConfirm.h"
 
 #include "tests/support/CLastPaint.h"
@@ -211,13 +211,13 @@ TEST_F(DietaryRequirementsTest, TheTabStripSitsWhereTheCateringScreensDoes)
     const COLORREF other = RGB(129, 160, 207);
     int above = 0;
     for (int x = 13; x < 300; ++x) {
-        const COLORREF c = painted.Pixel(x, CateringTabs::kStripTop - 1);
+        const COLORREF c = painted.Pixel(x, CTabStrip::kStripTop - 1);
         above += c == current || c == other;
     }
     EXPECT_EQ(above, 0);
-    EXPECT_EQ(painted.Pixel(200, CateringTabs::kStripTop), current);
-    EXPECT_EQ(painted.Pixel(60, CateringTabs::kStripTop + 2), other);
-    EXPECT_EQ(painted.Pixel(200, CateringTabs::kStripBottom), current);
+    EXPECT_EQ(painted.Pixel(200, CTabStrip::kStripTop), current);
+    EXPECT_EQ(painted.Pixel(60, CTabStrip::kStripTop + 2), other);
+    EXPECT_EQ(painted.Pixel(200, CTabStrip::kStripBottom), current);
 }
 
 // With nothing selected a click on a greyed button opens nothing.

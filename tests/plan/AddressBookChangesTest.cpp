@@ -25,7 +25,7 @@ protected:
         f.m_CompanyName = name;
         f.m_ServiceOffered = "Cakes";
         f.m_Address1 = "1 High St";
-        f.m_Zip = "AB1";
+        f.m_Postcode = "AB1";
         f.m_Phone = "0123";
         f.m_Email = "a@b.c";
         f.m_WebAddress = "www.x.y";
