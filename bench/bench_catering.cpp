@@ -75,7 +75,7 @@ frmCateringDetails* OpenScreen()
     auto* screen = new frmCateringDetails();
     screen->Create(IDD_FORM);
     screen->LoadItems();
-    screen->Item(0).m_Expanded = true;
+    screen->m_Rows.SetExpanded(screen->Item(0).m_ID, true);
     screen->ShowWindow(SW_SHOW);
     screen->UpdateWindow();
     return screen;

@@ -73,7 +73,7 @@ std::unique_ptr<frmCheckList> OpenScreen()
     auto screen = std::make_unique<frmCheckList>();
     screen->Create(IDD_FORM);
     for (size_t i = 0; i < screen->m_Items.size(); i += 10)
-        screen->m_Items[i].m_Expanded = true;
+        screen->m_Rows.SetExpanded(screen->m_Items[i].m_ID, true);
     screen->ShowWindow(SW_SHOW);
     screen->UpdateWindow();
     return screen;

@@ -1,6 +1,6 @@
 #include "catering/CGuestChooser.h"
 
-#include "plan/guests/CGuestLists.h"
+#include "framework/CPickLists.h"
 
 #include <algorithm>
 
@@ -21,6 +21,8 @@ const CControlPlace kControls[CGuestChooser::ControlCount] = {
     {33, 156, 14, 12},  {251, 156, 14, 12}, {320, 156, 14, 12}, {534, 156, 14, 12},
 };
 
+using GuestLists = CPickLists<CGuestRecord>;
+
 } // namespace
 
 const char* const CGuestChooser::kFilters[kFilterCount] = {
@@ -38,13 +40,13 @@ const CGuestChooser::CLetter CGuestChooser::kLetters[kLetterCount] = {
 
 const int CGuestChooser::kLetterLeft[2] = {170, 455};
 
-bool CGuestChooser::ShowsLetter(const CGuestRecord& guest, int letter)
+bool CGuestChooser::ShowsLetter(const CGuestRecord& guest, int letter) const
 {
     switch (letter) {
     case 0: return guest.m_Child == "Yes";
     case 1: return guest.m_Reception == "Yes";
     case 2: return guest.m_EveningReception == "Yes";
-    case 3: return guest.m_InMealOption;
+    case 3: return IsInMealOption(guest.m_ID);
     case 4: return !guest.m_SpecialDietaryRequirements.IsEmpty();
     default: return guest.m_Vegetarian == "Yes";
     }
@@ -74,6 +76,8 @@ CGuestChooser::CGuestChooser(CArray<CGuestRecord>& notIncluded, CArray<CGuestRec
 void CGuestChooser::Reset()
 {
     m_Filter = {"All", "All"};
+    m_Rows.Clear();
+    m_InMealOption.clear();
     m_NotIncludedSelectedCount = 0;
     m_Scroll = {0, 0};
     m_State.fill(Normal);
@@ -102,15 +106,17 @@ bool CGuestChooser::Passes(const CGuestRecord& guest, const CString& filter, boo
 void CGuestChooser::ApplyFilter(int list)
 {
     CArray<CGuestRecord>& guests = List(list);
-    for (int i = 0; i < guests.GetSize(); ++i)
-        guests[i].m_Shown = Passes(guests[i], m_Filter[static_cast<size_t>(list)], guests[i].m_Shown);
+    for (int i = 0; i < guests.GetSize(); ++i) {
+        const int id = guests[i].m_ID;
+        m_Rows.SetShown(id, Passes(guests[i], m_Filter[static_cast<size_t>(list)], m_Rows.IsShown(id)));
+    }
 }
 
 void CGuestChooser::StepFilter(int list, int by)
 {
     CArray<CGuestRecord>& guests = List(list);
     for (int i = 0; i < guests.GetSize(); ++i)
-        guests[i].m_Selected = false;
+        m_Rows.SetSelected(guests[i].m_ID, false);
     if (list == NotIncluded)
         m_NotIncludedSelectedCount = 0;
     m_ListsChanged = true;
@@ -133,7 +139,7 @@ void MoveGuests(CGuestChooser& chooser, int from, bool selectedOnly)
     chooser.m_ListsChanged = true;
     // The move sorts the target; the filter tests each guest on its own, so
     // it may run after the sort.
-    CGuestLists::Move(chooser.List(from), chooser.List(to), selectedOnly);
+    GuestLists::Move(chooser.List(from), chooser.List(to), chooser.m_Rows, selectedOnly);
     chooser.ApplyFilter(to);
 }
 
@@ -148,16 +154,12 @@ int CGuestChooser::RowAt(int list, CPoint point) const
 {
     if (point.x < kBandLeft[list] || point.x > kBandRight[list] || point.y < kBandTop || point.y > kBandBottom)
         return -1;
-    return CGuestLists::RowAt(List(list), point.y - kListTop + m_Scroll[static_cast<size_t>(list)]);
+    return GuestLists::RowAt(List(list), m_Rows, point.y - kListTop + m_Scroll[static_cast<size_t>(list)]);
 }
 
 int CGuestChooser::ShownCount(int list) const
 {
-    int shown = 0;
-    const CArray<CGuestRecord>& guests = List(list);
-    for (int i = 0; i < guests.GetSize(); ++i)
-        shown += guests[i].m_Shown ? 1 : 0;
-    return shown;
+    return GuestLists::ShownCount(List(list), m_Rows);
 }
 
 bool CGuestChooser::Layout()
@@ -165,16 +167,8 @@ bool CGuestChooser::Layout()
     if (!m_ListsChanged)
         return false;
     for (int list = 0; list < 2; ++list) {
-        CArray<CGuestRecord>& guests = List(list);
-        int k = 0;
-        for (int i = 0; i < guests.GetSize(); ++i)
-            if (guests[i].m_Shown) {
-                guests[i].m_ListTop = kRowPitch * k;
-                guests[i].m_ListBottom = kRowPitch * k + 14;
-                ++k;
-            }
         auto at = static_cast<size_t>(list);
-        m_Height[at] = kRowPitch * k;
+        m_Height[at] = GuestLists::LayOut(List(list), m_Rows, kRowPitch);
         if (m_Height[at] - m_Scroll[at] < kVisibleHeight)
             m_Scroll[at] = std::max(0, m_Height[at] - kVisibleHeight);
         m_ScrollBar[at].SetRange(m_Height[at], kVisibleHeight, m_Scroll[at]);
@@ -207,17 +201,14 @@ CGuestChooser::EControl CGuestChooser::ControlAt(CPoint point)
 
 bool CGuestChooser::UpdateHover(CPoint point)
 {
-    bool changed = false;
+    // The lists' row bands lie apart: the point is over one row at most.
+    int hovered = CRowStates::kNoRow;
     for (int list = 0; list < 2; ++list) {
-        CArray<CGuestRecord>& guests = List(list);
         int row = RowAt(list, point);
-        for (int i = 0; i < guests.GetSize(); ++i) {
-            bool hover = i == row;
-            changed |= guests[i].m_Hover != hover;
-            guests[i].m_Hover = hover;
-        }
+        if (row >= 0)
+            hovered = List(list)[row].m_ID;
     }
-    return changed;
+    return m_Rows.SetHovered(hovered);
 }
 
 bool CGuestChooser::Press(CPoint point)
@@ -275,10 +266,9 @@ bool CGuestChooser::Release(CPoint point)
         int row = RowAt(list, point);
         if (row < 0)
             continue;
-        CGuestRecord& guest = List(list)[row];
-        guest.m_Selected = !guest.m_Selected;
+        const bool selected = m_Rows.ToggleSelected(List(list)[row].m_ID);
         if (list == NotIncluded)
-            m_NotIncludedSelectedCount += guest.m_Selected ? 1 : -1;
+            m_NotIncludedSelectedCount += selected ? 1 : -1;
         changed = true;
     }
     return UpdateHover(point) || changed;

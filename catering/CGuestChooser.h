@@ -3,8 +3,11 @@
 // and "Included" lists side by side, each with a filter stepped by two
 // arrows, four move buttons between them, selection by release, and the
 // rows' layout and scroll bars. It reads and writes no database and draws
-// nothing: the popup paints what it holds and hands it the mouse.
+// nothing: the popup paints what it holds and hands it the mouse. What it
+// shows of each guest (selected, hovered, filtered out, the row's place)
+// lies in its row states by guest id.
 
+#include "framework/CRowStates.h"
 #include "framework/CScrollBarElement.h"
 #include "plan/guests/CGuestRecord.h"
 
@@ -12,6 +15,7 @@
 #include "platform/types/WinTypes.h"
 
 #include <array>
+#include <set>
 
 class CGuestChooser {
 public:
@@ -35,7 +39,7 @@ public:
     static constexpr int kLetterCount = 6;
     static const CLetter kLetters[kLetterCount]; // c r e m d v
     static const int kLetterLeft[2];             // x of the first cell in each list
-    static bool ShowsLetter(const CGuestRecord& guest, int letter);
+    bool ShowsLetter(const CGuestRecord& guest, int letter) const;
     static CString LetterText(const CGuestRecord& guest, int letter);
 
     CGuestChooser(CArray<CGuestRecord>& notIncluded, CArray<CGuestRecord>& included);
@@ -43,9 +47,13 @@ public:
     CArray<CGuestRecord>& List(int list) { return list == NotIncluded ? m_NotIncluded : m_Included; }
     const CArray<CGuestRecord>& List(int list) const { return list == NotIncluded ? m_NotIncluded : m_Included; }
 
-    // After the lists were loaded: both filters "All", nothing selected or
-    // scrolled, every control normal, and the layout due.
+    // After the lists were loaded: both filters "All", every guest shown,
+    // nothing selected, hovered or scrolled, every control normal, and the
+    // layout due.
     void Reset();
+    // Whether the guest has a main meal already (the m letter).
+    bool IsInMealOption(int guestId) const { return m_InMealOption.count(guestId) != 0; }
+    void MarkInMealOption(int guestId) { m_InMealOption.insert(guestId); }
 
     // Whether the filter shows the guest; a filter text it does not know
     // leaves the guest as it was.
@@ -78,6 +86,7 @@ public:
 
     CArray<CGuestRecord>& m_NotIncluded;
     CArray<CGuestRecord>& m_Included;
+    CRowStates m_Rows; // both lists: a guest stands in one at a time
     std::array<CString, 2> m_Filter;
     int m_NotIncludedSelectedCount = 0;
     std::array<int, 2> m_Scroll{};
@@ -90,6 +99,7 @@ public:
     bool m_IncludedSelected = false;
 
 private:
+    std::set<int> m_InMealOption;
     void Perform(EControl control);
     bool UpdateHover(CPoint point);
 };

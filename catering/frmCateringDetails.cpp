@@ -8,6 +8,8 @@
 #include "framework/CListKeys.h"
 #include "framework/CScreenArea.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
@@ -86,6 +88,8 @@ void frmCateringDetails::AddToolButtons()
 void frmCateringDetails::LoadItems()
 {
     m_Plan.LoadItems();
+    m_Rows.KeepOnly(ShownItemIds());
+    LayOutBoxes();
     m_RelayoutPending = true;
 }
 
@@ -97,9 +101,30 @@ int frmCateringDetails::ScrollAllowance() const
 int frmCateringDetails::SelectedIndex() const
 {
     for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        if (m_Plan.m_Items[i].m_Selected)
+        if (m_Rows.IsSelected(m_Plan.m_Items[i].m_ID))
             return i;
     return -1;
+}
+
+bool frmCateringDetails::ShowsGuests(const CCateringItem& item) const
+{
+    return item.IsPerHead() && m_Rows.IsExpanded(item.m_ID);
+}
+
+int frmCateringDetails::BoxHeight(const CCateringItem& item) const
+{
+    return ShowsGuests(item) ? 50 + 19 * std::max(item.m_GuestNames.GetSize(), 1) : 69;
+}
+
+void frmCateringDetails::LayOutBoxes()
+{
+    int y = kListTop;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
+        const CCateringItem& item = m_Plan.m_Items[i];
+        const int top = y - m_ScrollOffset;
+        m_Rows.SetSpan(item.m_ID, top, top + BoxHeight(item));
+        y += BoxHeight(item) + 2;
+    }
 }
 
 // The item buttons for a selected index, or all off for -1.
@@ -114,24 +139,24 @@ void frmCateringDetails::SetItemButtons(int selected)
 
 void frmCateringDetails::ClearSelection()
 {
-    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        m_Plan.m_Items[i].m_Selected = false;
+    m_Rows.ClearSelection();
 }
 
 void frmCateringDetails::SelectItem(int index)
 {
     if (index < 0 || index >= m_Plan.m_ItemCount)
         return;
-    const CCateringItem& item = m_Plan.m_Items[index];
-    if (item.m_BoxTop < m_ScrollBand.top) {
-        m_ScrollOffset = std::max(0, m_ScrollOffset - (m_ScrollBand.top - item.m_BoxTop));
+    const int id = m_Plan.m_Items[index].m_ID;
+    const int boxTop = m_Rows.Span(id).m_Top;
+    if (boxTop < m_ScrollBand.top) {
+        m_ScrollOffset = std::max(0, m_ScrollOffset - (m_ScrollBand.top - boxTop));
         ShowScrollRange();
-    } else if (item.m_BoxTop + 70 > m_ScrollBand.bottom) {
-        m_ScrollOffset += item.m_BoxTop + 70 - m_ScrollBand.bottom;
+    } else if (boxTop + 70 > m_ScrollBand.bottom) {
+        m_ScrollOffset += boxTop + 70 - m_ScrollBand.bottom;
         ShowScrollRange();
     }
     ClearSelection();
-    m_Plan.m_Items[index].m_Selected = true;
+    m_Rows.SetSelected(id, true);
     SetItemButtons(index);
     Invalidate(FALSE);
 }
@@ -143,19 +168,21 @@ void frmCateringDetails::HitTest(CPoint point)
         return;
     int u = ScrollAllowance();
     for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
-        const CCateringItem& item = m_Plan.m_Items[i];
-        if (!PointInRect(point.x, point.y, 17, item.m_BoxTop, 503 - u, item.m_BoxBottom - item.m_BoxTop))
+        const CRowStates::CSpan box = m_Rows.Span(m_Plan.m_Items[i].m_ID);
+        if (!PointInRect(point.x, point.y, 17, box.m_Top, 503 - u, box.m_Bottom - box.m_Top))
             continue;
         m_HitIndex = i;
-        m_HitKind = PointInRect(point.x, point.y, 30, item.m_BoxTop + 47, 16, 16) ? EHit::ExpandBox : EHit::Item;
+        m_HitKind = PointInRect(point.x, point.y, 30, box.m_Top + 47, 16, 16) ? EHit::ExpandBox : EHit::Item;
     }
 }
 
 void frmCateringDetails::UpdateScrollRange()
 {
     int height = 0;
-    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        height += m_Plan.m_Items[i].m_BoxBottom - m_Plan.m_Items[i].m_BoxTop + 2;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
+        const CRowStates::CSpan box = m_Rows.Span(m_Plan.m_Items[i].m_ID);
+        height += box.m_Bottom - box.m_Top + 2;
+    }
     m_ScrollTotal = height - 2;
     if (m_ScrollTotal - m_ScrollOffset < m_ScrollVisible)
         m_ScrollOffset = std::max(0, m_ScrollTotal - m_ScrollVisible);
@@ -184,24 +211,24 @@ bool frmCateringDetails::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void frmCateringDetails::OnMouseMove(UINT flags, CPoint point)
 {
     HitTest(point);
+    using EBoxLook = CRowStates::EBoxLook;
     bool changed = false;
+    int hovered = CRowStates::kNoRow;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i) {
-        CCateringItem& item = m_Plan.m_Items[i];
+        const int id = m_Plan.m_Items[i].m_ID;
         bool overExpand = m_HitKind == EHit::ExpandBox && m_HitIndex == i;
         if (overExpand) {
-            if (item.m_ExpandState != "CLICK" && item.m_ExpandState != "HOVER") {
-                item.m_ExpandState = "HOVER";
+            if (m_Rows.BoxLook(id) == EBoxLook::Normal) {
+                m_Rows.SetBoxLook(id, EBoxLook::Hover);
                 changed = true;
             }
         } else {
-            item.m_ExpandState = "NORMAL";
+            m_Rows.SetBoxLook(id, EBoxLook::Normal);
         }
-        bool hover = m_HitKind == EHit::Item && m_HitIndex == i;
-        if (item.m_Hover != hover) {
-            item.m_Hover = hover;
-            changed = true;
-        }
+        if (m_HitKind == EHit::Item && m_HitIndex == i)
+            hovered = id;
     }
+    changed |= m_Rows.SetHovered(hovered);
     if (changed)
         Invalidate(FALSE);
     frmBase::OnMouseMove(flags, point);
@@ -211,9 +238,9 @@ void frmCateringDetails::OnElementButtonUp(UINT flags, CPoint point)
 {
     HitTest(point);
     if (m_HitKind == EHit::ExpandBox) {
-        CCateringItem& item = m_Plan.m_Items[m_HitIndex];
-        item.m_ExpandState = "HOVER";
-        item.m_Expanded = !item.m_Expanded;
+        const int id = m_Plan.m_Items[m_HitIndex].m_ID;
+        m_Rows.SetBoxLook(id, CRowStates::EBoxLook::Hover);
+        m_Rows.ToggleExpanded(id);
         m_RelayoutPending = true;
         Invalidate(FALSE);
     }

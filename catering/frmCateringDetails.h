@@ -5,6 +5,7 @@
 // tab strip above the list leads to the dietary requirements.
 
 #include "plan/catering/CCateringPlan.h"
+#include "framework/CRowStates.h"
 #include "framework/CTabStrip.h"
 #include "framework/CToolCommands.h"
 #include "framework/frmBase.h"
@@ -37,14 +38,19 @@ public:
     void OnElementDoubleClick(UINT flags, CPoint point) override;
     void PositionWindow(BOOL show, UINT status) override;
 
-    // The items from the plan; the next paint lays the list out again.
+    // The items from the plan; each keeps what the screen showed of it
+    // (selected, unfolded) wherever it now stands. The next paint lays the
+    // list out again.
     void LoadItems();
     // Scrolls the item into the band of the list, makes it the only
     // selected item and sets the item buttons for it.
     void SelectItem(int index);
     void ClearSelection();
-    // What lies under a point, from the boxes of the last paint.
+    // What lies under a point, from the boxes of the last paint or layout.
     void HitTest(CPoint point);
+    // Each item's box as the next paint will draw it, so a press before
+    // that paint finds the items where they now stand.
+    void LayOutBoxes();
     void UpdateScrollRange();
 
     // --- commands
@@ -67,12 +73,17 @@ public:
     void WriteDetails();
 
     int SelectedIndex() const; // the first selected item, or -1
+    // A per-head item unfolded: its guests' names show and print.
+    bool ShowsGuests(const CCateringItem& item) const;
+    // The height of the item's box: 69, or unfolded 50 and 19 a guest row.
+    int BoxHeight(const CCateringItem& item) const;
     int ItemCount() const { return m_Plan.m_ItemCount; }
     CCateringItem& Item(int index) { return m_Plan.m_Items[index]; }
     // The grand total of the last paint, in cents.
     std::int64_t GrandTotal() const { return m_GrandTotal; }
 
     CCateringPlan m_Plan;
+    CRowStates m_Rows; // by item id; a box's span is its window rows as last painted
     CRgn m_ItemClip;
     CRect m_ScrollBand{24, 100, 496, 500};
     EHit m_HitKind = EHit::Nothing;

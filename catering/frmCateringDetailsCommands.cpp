@@ -56,7 +56,7 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
     }
     HitTest(point);
     if (m_HitKind == EHit::ExpandBox) {
-        m_Plan.m_Items[m_HitIndex].m_ExpandState = "CLICK";
+        m_Rows.SetBoxLook(m_Plan.m_Items[m_HitIndex].m_ID, CRowStates::EBoxLook::Pressed);
         Invalidate(FALSE);
     }
     // The tabs and the tool buttons never share a point.
@@ -65,7 +65,7 @@ void frmCateringDetails::OnElementClick(UINT flags, CPoint point)
         return;
     if (m_HitKind == EHit::Item) {
         ClearSelection();
-        m_Plan.m_Items[m_HitIndex].m_Selected = true;
+        m_Rows.SetSelected(m_Plan.m_Items[m_HitIndex].m_ID, true);
         SetItemButtons(m_HitIndex);
         m_ToolButtons.SetButtonDisabled("AddCateringItem", false);
     }
@@ -102,17 +102,19 @@ void frmCateringDetails::EditSelectedItem()
 {
     int index = -1;
     for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        if (m_Plan.m_Items[i].m_Selected)
+        if (m_Rows.IsSelected(m_Plan.m_Items[i].m_ID))
             index = i;
     if (index < 0)
         return;
+    const int id = m_Plan.m_Items[index].m_ID;
     auto popup = std::make_unique<frmEditCateringItem>(this);
-    popup->m_ItemID = m_Plan.m_Items[index].m_ID;
+    popup->m_ItemID = id;
     if (popup->DoModal() == IDOK)
         LoadItems();
+    // The edited item stays the one selected, wherever the reload put it.
     ClearSelection();
-    if (index < m_Plan.m_ItemCount)
-        m_Plan.m_Items[index].m_Selected = true;
+    m_Rows.SetSelected(id, true);
+    m_Rows.KeepOnly(ShownItemIds());
     Invalidate(FALSE);
 }
 
@@ -154,6 +156,8 @@ bool frmCateringDetails::DeleteItem(int index)
     remaining.RemoveAt(index);
     m_Plan.m_Items = std::move(remaining);
     --m_Plan.m_ItemCount;
+    m_Rows.KeepOnly(ShownItemIds());
+    LayOutBoxes();
     SetItemButtons(-1);
     m_ToolButtons.SetButtonDisabled("AddCateringItem", false);
     m_RelayoutPending = true;
@@ -174,6 +178,12 @@ bool frmCateringDetails::MoveItem(int index, int by)
     moved.SetSize(m_Plan.m_ItemCount);
     std::swap(moved[index], moved[other]);
     m_Plan.m_Items = std::move(moved);
+    // The pointer stays over the place, not the item that left it.
+    const int hereId = m_Plan.m_Items[index].m_ID;
+    const int thereId = m_Plan.m_Items[other].m_ID;
+    if (m_Rows.IsHovered(hereId) || m_Rows.IsHovered(thereId))
+        m_Rows.SetHovered(m_Rows.IsHovered(hereId) ? thereId : hereId);
+    LayOutBoxes();
     SetItemButtons(other);
     Invalidate(FALSE);
     return true;

@@ -78,21 +78,20 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
 {
     int index = static_cast<int>(&item - &m_Plan.m_Items[0]);
     int top = y - m_ScrollOffset;
-    item.m_BoxTop = top;
     int names = item.m_GuestNames.GetSize();
-    bool showGuests = item.IsPerHead() && item.m_Expanded;
-    int height = showGuests ? 50 + 19 * std::max(names, 1) : 69;
-    item.m_BoxBottom = top + height;
+    bool showGuests = ShowsGuests(item);
+    int height = BoxHeight(item);
+    m_Rows.SetSpan(item.m_ID, top, top + height);
     // Only what meets the list area is drawn (the clip keeps the rest out
     // anyway); every item's total is still worked out for the grand total.
     // The selection frame reaches a pixel past the box.
-    if (top - 2 >= kListBottom || item.m_BoxBottom + 2 <= kListTop) {
+    if (top - 2 >= kListBottom || top + height + 2 <= kListTop) {
         m_Plan.ComputeTotal(index, tables);
         y += height + 2;
         return;
     }
 
-    if (item.m_Hover)
+    if (m_Rows.IsHovered(item.m_ID))
         DrawSkinStrip7(dc, 24, top, 476 - u, height);
     else
         DrawSkinStrip4(dc, 24, top, 476 - u, height);
@@ -103,13 +102,14 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
     if (item.IsPerHead()) {
         DrawBevelledPanel(dc, CRect(47, top + 43, 341, top + 64), kPanelFill);
         DrawLabel(dc, "Expand Guests", CRect(57, top + 46, 341, top + 64), g_FontTahoma85, kBlack, DT_LEFT);
-        int frame = item.m_ExpandState == "CLICK" ? 2 : item.m_ExpandState == "HOVER" ? 1 : 0;
+        const CRowStates::EBoxLook look = m_Rows.BoxLook(item.m_ID);
+        int frame = look == CRowStates::EBoxLook::Pressed ? 2 : look == CRowStates::EBoxLook::Hover ? 1 : 0;
         CBitmap strip;
         if (strip.LoadBitmap(kExpandBitmap)) {
             CDC source;
             source.CreateCompatibleDC(dc);
             CBitmap* old = source.SelectObject(&strip);
-            dc->BitBlt(29, top + 46, 16, 16, &source, (item.m_Expanded ? 48 : 0) + 16 * frame, 0, SRCCOPY);
+            dc->BitBlt(29, top + 46, 16, 16, &source, (m_Rows.IsExpanded(item.m_ID) ? 48 : 0) + 16 * frame, 0, SRCCOPY);
             source.SelectObject(old);
         }
     }
@@ -140,8 +140,8 @@ void frmCateringDetails::PaintItem(CDC* dc, CCateringItem& item, int& y, int u, 
              g_FontTahoma85Bold, kWhite, DT_RIGHT);
     y += height + 2;
 
-    if (item.m_Selected)
-        DrawSelectionFrame(dc, 23, top, 24 + 476 - u, item.m_BoxBottom);
+    if (m_Rows.IsSelected(item.m_ID))
+        DrawSelectionFrame(dc, 23, top, 24 + 476 - u, top + height);
 }
 
 void frmCateringDetails::PaintGrandTotal(CDC* dc, int u)

@@ -34,11 +34,6 @@ CString Amount(double value)
     return CCateringPlan::FormatCents(CCateringPlan::Cents(value));
 }
 
-bool ShowsGuests(const CCateringItem& item)
-{
-    return item.IsPerHead() && item.m_Expanded;
-}
-
 } // namespace
 
 // The total is the grand total the screen shows, to the penny: adding whole

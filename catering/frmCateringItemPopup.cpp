@@ -282,8 +282,6 @@ void frmCateringItemPopup::LoadGuests()
     m_NotIncludedGuests.RemoveAll();
     m_IncludedGuests.RemoveAll();
     CGuestReads::ReceptionGuests(m_NotIncludedGuests);
-    for (int i = 0; i < m_NotIncludedGuests.GetSize(); ++i)
-        m_NotIncludedGuests[i].m_Shown = true;
     m_Chooser.Reset();
     if (m_IsEdit) {
         CDbRecordset item;
@@ -320,7 +318,7 @@ void frmCateringItemPopup::MarkGuestsInMealOptions()
         for (CArray<CGuestRecord>* list : {&m_IncludedGuests, &m_NotIncludedGuests})
             for (int i = 0; i < list->GetSize(); ++i)
                 if (ChosenGuests::Contains(chosen, (*list)[i].m_ID))
-                    (*list)[i].m_InMealOption = true;
+                    m_Chooser.MarkInMealOption((*list)[i].m_ID);
     }
 }
 

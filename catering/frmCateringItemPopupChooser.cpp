@@ -73,16 +73,17 @@ void frmCateringItemPopup::PaintRows(CDC* dc, int list)
     const CArray<CGuestRecord>& guests = m_Chooser.List(list);
     for (int i = 0; i < guests.GetSize(); ++i) {
         const CGuestRecord& guest = guests[i];
-        if (!guest.m_Shown)
+        const CRowStates& rows = m_Chooser.m_Rows;
+        if (!rows.IsShown(guest.m_ID))
             continue;
-        int y = CGuestChooser::kListTop + guest.m_ListTop - scroll;
+        int y = CGuestChooser::kListTop + rows.Span(guest.m_ID).m_Top - scroll;
         if (y + 14 < 171 || y > 417)
             continue;
-        DrawSkinStrip(guest.m_Selected ? 4 : guest.m_Hover ? 5 : 1, dc, barX, y, 134, 14);
+        DrawSkinStrip(rows.IsSelected(guest.m_ID) ? 4 : rows.IsHovered(guest.m_ID) ? 5 : 1, dc, barX, y, 134, 14);
         DrawLabel(dc, guest.m_LastName + ", " + guest.m_FirstName, CRect(textLeft, y, textRight, y + 13),
                  g_FontTahoma85, kBlack, DT_LEFT);
         for (int letter = 0; letter < CGuestChooser::kLetterCount; ++letter) {
-            int sourceX = CGuestChooser::ShowsLetter(guest, letter) ? CGuestChooser::kLetters[letter].m_SourceX
+            int sourceX = m_Chooser.ShowsLetter(guest, letter) ? CGuestChooser::kLetters[letter].m_SourceX
                                                                       : kBlankLetterX;
             DrawBitmap(dc, kLettersBitmap, CGuestChooser::kLetterLeft[list] + 14 * letter, y, 13, 14, sourceX, 1);
         }
@@ -98,11 +99,11 @@ bool frmCateringItemPopup::UpdateLetterTips(CPoint point)
         const CArray<CGuestRecord>& guests = m_Chooser.List(list);
         for (int i = 0; i < guests.GetSize(); ++i) {
             const CGuestRecord& guest = guests[i];
-            if (!guest.m_Shown)
+            if (!m_Chooser.m_Rows.IsShown(guest.m_ID))
                 continue;
-            int top = CGuestChooser::kListTop + guest.m_ListTop - scroll;
+            int top = CGuestChooser::kListTop + m_Chooser.m_Rows.Span(guest.m_ID).m_Top - scroll;
             for (int letter = 0; letter < CGuestChooser::kLetterCount; ++letter) {
-                if (!CGuestChooser::ShowsLetter(guest, letter))
+                if (!m_Chooser.ShowsLetter(guest, letter))
                     continue;
                 int cellX = CGuestChooser::kLetterLeft[list] + 14 * letter;
                 CString key = CGuestChooser::kLetters[letter].m_TipKey[list];

@@ -1,10 +1,10 @@
 #include "guests/frmAddDietGuests.h"
 
 #include "plan/diets/CDietSaves.h"
-#include "plan/guests/CGuestLists.h"
 
 #include "data/DatabaseRoutines.h"
 #include "framework/CNotice.h"
+#include "framework/CPickLists.h"
 #include "framework/CSharedFonts.h"
 #include "framework/ShapeDrawing.h"
 
@@ -38,9 +38,10 @@ CGuestRecord Entry(int id, const CString& first, const CString& last)
     entry.m_ID = id;
     entry.m_FirstName = first;
     entry.m_LastName = last;
-    entry.m_Shown = true;
     return entry;
 }
+
+using GuestLists = CPickLists<CGuestRecord>;
 
 } // namespace
 
@@ -88,6 +89,7 @@ void frmAddDietGuests::LoadGuests()
 {
     m_NotIncluded.RemoveAll();
     m_Included.RemoveAll();
+    m_Rows.Clear();
     m_LoadFailed = false;
     try {
         CDbRecordset rows;
@@ -126,15 +128,7 @@ void frmAddDietGuests::LoadGuests()
 void frmAddDietGuests::RefreshLists()
 {
     for (int list = 0; list < 2; ++list) {
-        CArray<CGuestRecord>& entries = List(list);
-        int c = 0;
-        for (int i = 0; i < entries.GetSize(); ++i) {
-            if (!entries[i].m_Shown)
-                continue;
-            entries[i].m_ListTop = c;
-            entries[i].m_ListBottom = c + 14;
-            c += 15;
-        }
+        const int c = GuestLists::LayOut(List(list), m_Rows, 15);
         m_Heights[list] = c;
         int& offset = m_Offsets[list];
         if (c - offset < kListHeight)
@@ -147,26 +141,26 @@ void frmAddDietGuests::RefreshLists()
 void frmAddDietGuests::IncludeAll()
 {
     m_SelectedCount = 0;
-    CGuestLists::Move(m_NotIncluded, m_Included, false);
+    GuestLists::Move(m_NotIncluded, m_Included, m_Rows, false);
     RefreshLists();
 }
 
 void frmAddDietGuests::IncludeSelected()
 {
     m_SelectedCount = 0;
-    CGuestLists::Move(m_NotIncluded, m_Included, true);
+    GuestLists::Move(m_NotIncluded, m_Included, m_Rows, true);
     RefreshLists();
 }
 
 void frmAddDietGuests::ExcludeSelected()
 {
-    CGuestLists::Move(m_Included, m_NotIncluded, true);
+    GuestLists::Move(m_Included, m_NotIncluded, m_Rows, true);
     RefreshLists();
 }
 
 void frmAddDietGuests::ExcludeAll()
 {
-    CGuestLists::Move(m_Included, m_NotIncluded, false);
+    GuestLists::Move(m_Included, m_NotIncluded, m_Rows, false);
     RefreshLists();
 }
 
@@ -185,7 +179,7 @@ int frmAddDietGuests::EntryAt(int list, CPoint point) const
     if (point.x < kRowLeft[list] || point.x > kRowRight[list] || point.y < kListTop ||
         point.y > kListTop + kListHeight)
         return -1;
-    return CGuestLists::RowAt(List(list), point.y - kRowsTop + m_Offsets[list]);
+    return GuestLists::RowAt(List(list), m_Rows, point.y - kRowsTop + m_Offsets[list]);
 }
 
 void frmAddDietGuests::OnMouseMove(UINT flags, CPoint point)
@@ -202,12 +196,14 @@ void frmAddDietGuests::OnMouseMove(UINT flags, CPoint point)
             m_ArrowStates[i] = "NORMAL";
         }
     }
+    // The lists' row areas lie apart: the point is over one row at most.
+    int hovered = CRowStates::kNoRow;
     for (int list = 0; list < 2; ++list) {
-        CArray<CGuestRecord>& entries = List(list);
-        int hovered = EntryAt(list, point);
-        for (int i = 0; i < entries.GetSize(); ++i)
-            entries[i].m_Hover = i == hovered;
+        int entry = EntryAt(list, point);
+        if (entry >= 0)
+            hovered = List(list)[entry].m_ID;
     }
+    m_Rows.SetHovered(hovered);
     Invalidate(FALSE);
     frmBase::OnMouseMove(flags, point);
 }
@@ -261,11 +257,11 @@ void frmAddDietGuests::OnElementButtonUp(UINT flags, CPoint point)
         int i = EntryAt(list, point);
         if (i < 0)
             continue;
-        CGuestRecord& entry = List(list)[i];
-        entry.m_Selected = !entry.m_Selected;
+        const int id = List(list)[i].m_ID;
+        const bool selected = m_Rows.ToggleSelected(id);
         if (list == 0)
-            m_SelectedCount += entry.m_Selected ? 1 : -1;
-        entry.m_Hover = true;
+            m_SelectedCount += selected ? 1 : -1;
+        m_Rows.SetHovered(id);
     }
     Invalidate(FALSE);
     frmBase::OnElementButtonUp(flags, point);
@@ -300,12 +296,12 @@ void frmAddDietGuests::PaintList(CDC* dc, int list)
     dc->SelectObject(&g_FontTahoma85);
     for (int i = 0; i < entries.GetSize(); ++i) {
         const CGuestRecord& entry = entries[i];
-        if (!entry.m_Shown)
+        if (!m_Rows.IsShown(entry.m_ID))
             continue;
-        int t = entry.m_ListTop + kRowsTop - m_Offsets[list];
-        if (entry.m_Selected)
+        int t = m_Rows.Span(entry.m_ID).m_Top + kRowsTop - m_Offsets[list];
+        if (m_Rows.IsSelected(entry.m_ID))
             DrawSkinStrip4(dc, kRowBackX[list], t, 218, 14);
-        else if (entry.m_Hover)
+        else if (m_Rows.IsHovered(entry.m_ID))
             DrawSkinStrip5(dc, kRowBackX[list], t, 218, 14);
         else
             DrawSkinStrip1(dc, kRowBackX[list], t, 218, 14);
@@ -338,9 +334,7 @@ void frmAddDietGuests::OnPaintContent(CDC* dc)
     PaintList(dc, 0);
     PaintList(dc, 1);
 
-    int shown = 0;
-    for (int i = 0; i < m_Included.GetSize(); ++i)
-        shown += m_Included[i].m_Shown ? 1 : 0;
+    const int shown = GuestLists::ShownCount(m_Included, m_Rows);
     dc->SelectObject(&g_FontTahoma85Bold);
     CRect selected(112, 400, 261, 422);
     dc->DrawText(CString::Formatted("Selected: %i", m_SelectedCount), &selected, DT_RIGHT | DT_SINGLELINE);

@@ -6,6 +6,7 @@
 
 #include "plan/guests/CGuestRecord.h"
 
+#include "framework/CRowStates.h"
 #include "framework/CScrollBarElement.h"
 #include "framework/frmBase.h"
 #include "platform/text/CArray.h"
@@ -46,6 +47,7 @@ public:
     bool m_LoadFailed = false; // Accept then cannot rewrite the category
     CArray<CGuestRecord> m_NotIncluded;
     CArray<CGuestRecord> m_Included;
+    CRowStates m_Rows; // both lists, by guest id
     CString m_ArrowStates[4];
     int m_Offsets[2] = {0, 0};
     int m_Heights[2] = {0, 0};

@@ -10,6 +10,8 @@
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
 
+#include <vector>
+
 namespace {
 
 constexpr COLORREF GUESTLIST_TIP_COLOUR = 0xC8FFFF;
@@ -84,13 +86,16 @@ BOOL frmGuestList::OnInitDialog()
 void frmGuestList::LoadFamilies()
 {
     // The families read before a failed read stay.
+    m_FamilyCount = 0;
     CFamilyListRead::ReadInto(m_Families, m_FamilyCount);
+    DropStateOfGoneRows();
     LayoutRows();
 }
 
 void frmGuestList::LoadUngroupedGuests()
 {
     CDbRecordsetPtr recordset = CreateRecordset();
+    m_UngroupedCount = 0;
     OpenRecordset(recordset, "SELECT * FROM Guests WHERE FamilyID=0 ORDER BY ID");
     try {
         for (; !recordset->IsEOF(); recordset->MoveNext()) {
@@ -103,7 +108,23 @@ void frmGuestList::LoadUngroupedGuests()
         // The guests read so far stay.
     }
     recordset->Close();
+    DropStateOfGoneRows();
     LayoutRows();
+}
+
+void frmGuestList::DropStateOfGoneRows()
+{
+    std::vector<int> families;
+    std::vector<int> guests;
+    for (int i = 0; i < m_FamilyCount; ++i) {
+        families.push_back(m_Families[i].m_ID);
+        for (int j = 0; j < m_Families[i].m_GuestCount; ++j)
+            guests.push_back(m_Families[i].m_Guests[j].m_ID);
+    }
+    for (int k = 0; k < m_UngroupedCount; ++k)
+        guests.push_back(m_UngroupedGuests[k].m_ID);
+    m_FamilyRows.KeepOnly(families);
+    m_GuestRows.KeepOnly(guests);
 }
 
 void frmGuestList::OnTutorialDone()

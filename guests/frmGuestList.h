@@ -15,6 +15,7 @@
 #include "plan/guests/CGuestRecord.h"
 
 #include "framework/CListHitInfo.h"
+#include "framework/CRowStates.h"
 #include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
@@ -83,12 +84,15 @@ public:
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
 
-    // --- loading (the switcher calls both, in this order)
+    // --- loading (the switcher calls both, in this order); each reads its
+    // part afresh, and the rows keep what the screen showed of them by id
     void LoadFamilies();
     void LoadUngroupedGuests();
 
     // --- layout, paint and hit test
     void LayoutRows();
+    // The window top of the family's box as last laid out.
+    int FamilyTop(int family) const { return m_FamilyRows.Span(m_Families[family].m_ID).m_Top; }
     void HitTest();
     // The header's address: Address1 and Address2, or else the first of
     // Address3, County and Postcode that is not empty.
@@ -161,6 +165,12 @@ public:
     int m_GuestFamilyIndex = 0;
     CArray<CFamilyRecord> m_Families;
     int m_FamilyCount = 0;
+    // What the list shows of its rows, by id: the families' selection,
+    // hover, expansion and boxes; the guests' selection and hover, grouped
+    // or not. The ungrouped section is no record: its state is the members
+    // m_Ungrouped*.
+    CRowStates m_FamilyRows;
+    CRowStates m_GuestRows;
     CArray<CGuestRecord> m_UngroupedGuests;
     int m_UngroupedCount = 0;
     bool m_UngroupedExpanded = false;
@@ -207,6 +217,8 @@ private:
     int FamilyIndexOf(int familyId) const;
     int BlockRows(const CFamilyRecord& family) const;
     void SetHoverFlags();
+    // Drops the state of rows no longer in the lists.
+    void DropStateOfGoneRows();
     // Inserts a family record at its place and selects it as the adding does.
     int InsertNewFamily(int id, const CFamilyFields& family);
     void MoveHelpStage(int from, int to);

@@ -31,7 +31,7 @@ void frmGuestList::RunAddGuest()
 {
     bool ungrouped = m_UngroupedSelected;
     for (int k = 0; k < m_UngroupedCount; ++k)
-        ungrouped = ungrouped || m_UngroupedGuests[k].m_Selected;
+        ungrouped = ungrouped || m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID);
     if (ungrouped) {
         auto contact = std::make_unique<frmAddGuestContact>(this);
         m_AddGuestContactPage = contact.get();
@@ -53,11 +53,11 @@ void frmGuestList::RunAddGuest()
     if (m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
         const CFamilyRecord& record = m_Families[m_GuestFamilyIndex];
         for (int j = 0; j < record.m_GuestCount; ++j)
-            if (record.m_Guests[j].m_Selected)
+            if (m_GuestRows.IsSelected(record.m_Guests[j].m_ID))
                 family = m_GuestFamilyIndex;
     }
     for (int i = 0; i < m_FamilyCount && family < 0; ++i)
-        if (m_Families[i].m_Selected) {
+        if (m_FamilyRows.IsSelected(m_Families[i].m_ID)) {
             family = i;
             familySelected = true;
         }
@@ -125,7 +125,7 @@ void frmGuestList::AddUngroupedGuest()
     m_UngroupedExpanded = true;
     ScrollToUngrouped();
     ClearSelection();
-    m_UngroupedGuests[m_UngroupedCount - 1].m_Selected = true;
+    m_GuestRows.SetSelected(m_UngroupedGuests[m_UngroupedCount - 1].m_ID, true);
     LayoutRows();
     m_ToolButtons.SetButtonDisabled("Edit", false);
     m_ToolButtons.SetButtonDisabled("AddGuest", false);
@@ -151,8 +151,8 @@ void frmGuestList::OnFamilyMemberAdded()
         ScrollToFamily(family);
         ClearSelection();
         CFamilyRecord& record = m_Families[family];
-        record.m_Expanded = true;
-        record.m_Guests[record.m_GuestCount - 1].m_Selected = true;
+        m_FamilyRows.SetExpanded(record.m_ID, true);
+        m_GuestRows.SetSelected(record.m_Guests[record.m_GuestCount - 1].m_ID, true);
     }
     Invalidate(FALSE);
     MoveHelpStage(4, 5);
@@ -190,7 +190,7 @@ void frmGuestList::OnFamilyAdded()
     int index = InsertNewFamily(popup.m_NewFamilyID, popup);
     LayoutRows();
     ClearSelection();
-    m_Families[index].m_Selected = true;
+    m_FamilyRows.SetSelected(m_Families[index].m_ID, true);
     m_ScrollToSelection = true;
     Invalidate(FALSE);
     MoveHelpStage(1, 2);
@@ -206,10 +206,10 @@ void frmGuestList::OnQuickFamilyAdded()
     for (int n = 0; n < popup.m_MemberCount; ++n)
         family.AddGuest(popup.m_MemberIDs[n], "", popup.m_FirstNames[n], "", popup.m_LastNames[n],
                         popup.m_ChildFlags[n], "Unsent", "Yes", "Yes", "Yes", "Yes", "", "No", "", "", "");
-    family.m_Expanded = true;
+    m_FamilyRows.SetExpanded(family.m_ID, true);
     m_ScrollToSelection = true;
     ClearSelection();
-    family.m_Selected = true;
+    m_FamilyRows.SetSelected(family.m_ID, true);
     LayoutRows();
     Invalidate(FALSE);
 }

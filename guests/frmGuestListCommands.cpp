@@ -141,12 +141,12 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
     case HIT_FAMILY_EXPANDBOX:
         if (family < 0)
             break;
-        if (m_Families[family].m_Expanded) {
-            m_Families[family].m_Expanded = false;
+        if (m_FamilyRows.IsExpanded(m_Families[family].m_ID)) {
+            m_FamilyRows.SetExpanded(m_Families[family].m_ID, false);
         } else {
-            m_Families[family].m_Expanded = true;
+            m_FamilyRows.SetExpanded(m_Families[family].m_ID, true);
             ClearSelection();
-            m_Families[family].m_Selected = true;
+            m_FamilyRows.SetSelected(m_Families[family].m_ID, true);
             ScrollToFamily(family);
             SetSelectionButtons(true, true, true, true, false);
         }
@@ -175,7 +175,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
     case HIT_FAMILY:
         ClearSelection();
         if (family >= 0)
-            m_Families[family].m_Selected = true;
+            m_FamilyRows.SetSelected(m_Families[family].m_ID, true);
         SetSelectionButtons(true, true, true, true, false);
         FindSelectedRow();
         if (m_HelpStage == 6)
@@ -195,7 +195,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
             CFamilyRecord& record = m_Families[family];
             for (int j = 0; j < record.m_GuestCount; ++j)
                 if (record.m_Guests[j].m_ID == m_Hit.m_HitSubRowID) {
-                    record.m_Guests[j].m_Selected = true;
+                    m_GuestRows.SetSelected(record.m_Guests[j].m_ID, true);
                     hasEmail = !record.m_Guests[j].m_Email.IsEmpty();
                 }
             m_GuestFamilyIndex = family;
@@ -210,7 +210,7 @@ void frmGuestList::OnElementClick(UINT flags, CPoint point)
         bool hasEmail = false;
         for (int k = 0; k < m_UngroupedCount; ++k)
             if (m_UngroupedGuests[k].m_ID == m_Hit.m_HitSubRowID) {
-                m_UngroupedGuests[k].m_Selected = true;
+                m_GuestRows.SetSelected(m_UngroupedGuests[k].m_ID, true);
                 hasEmail = !m_UngroupedGuests[k].m_Email.IsEmpty();
             }
         SetSelectionButtons(true, true, true, true, hasEmail);
@@ -262,7 +262,7 @@ void frmGuestList::EmailSelectedGuest()
 {
     bool found = false;
     for (int k = 0; k < m_UngroupedCount; ++k)
-        if (m_UngroupedGuests[k].m_Selected) {
+        if (m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID)) {
             found = true;
             OpenLinkOrShowAddress(this, "mailto:" + m_UngroupedGuests[k].m_Email);
         }
@@ -277,7 +277,7 @@ void frmGuestList::EmailSelectedGuest()
 void frmGuestList::SetAllExpanded(bool expanded)
 {
     for (int i = 0; i < m_FamilyCount; ++i)
-        m_Families[i].m_Expanded = expanded;
+        m_FamilyRows.SetExpanded(m_Families[i].m_ID, expanded);
     m_UngroupedExpanded = expanded;
     LayoutRows();
     Invalidate(FALSE);

@@ -27,21 +27,21 @@ void frmGuestList::EditSelected()
 {
     bool found = false;
     for (int k = 0; k < m_UngroupedCount; ++k)
-        if (m_UngroupedGuests[k].m_Selected) {
+        if (m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID)) {
             found = true;
             EditUngroupedGuest(k);
         }
     if (!found && m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
         CFamilyRecord& family = m_Families[m_GuestFamilyIndex];
         for (int j = 0; j < family.m_GuestCount; ++j)
-            if (family.m_Guests[j].m_Selected) {
+            if (m_GuestRows.IsSelected(family.m_Guests[j].m_ID)) {
                 found = true;
                 EditFamilyGuest(m_GuestFamilyIndex, j);
             }
     }
     if (!found)
         for (int i = 0; i < m_FamilyCount; ++i)
-            if (m_Families[i].m_Selected)
+            if (m_FamilyRows.IsSelected(m_Families[i].m_ID))
                 EditFamily(i);
 }
 
@@ -221,6 +221,7 @@ void frmGuestList::AfterDelete()
     m_ToolButtons.SetButtonDisabled("Edit", true);
     m_ToolButtons.SetButtonDisabled("Delete", true);
     m_ToolButtons.SetButtonDisabled("AddGuest", true);
+    DropStateOfGoneRows();
     LayoutRows();
     Invalidate(FALSE);
 }
@@ -229,7 +230,7 @@ void frmGuestList::DeleteSelected()
 {
     bool found = false;
     for (int k = 0; k < m_UngroupedCount; ++k) {
-        if (!m_UngroupedGuests[k].m_Selected)
+        if (!m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID))
             continue;
         found = true;
         if (DeleteGuestRows(m_UngroupedGuests[k])) {
@@ -241,7 +242,7 @@ void frmGuestList::DeleteSelected()
     if (!found && m_GuestFamilyIndex >= 0 && m_GuestFamilyIndex < m_FamilyCount) {
         CFamilyRecord& family = m_Families[m_GuestFamilyIndex];
         for (int j = 0; j < family.m_GuestCount; ++j) {
-            if (!family.m_Guests[j].m_Selected)
+            if (!m_GuestRows.IsSelected(family.m_Guests[j].m_ID))
                 continue;
             found = true;
             if (DeleteGuestRows(family.m_Guests[j])) {
@@ -253,7 +254,7 @@ void frmGuestList::DeleteSelected()
     }
     if (!found)
         for (int i = 0; i < m_FamilyCount; ++i) {
-            if (!m_Families[i].m_Selected)
+            if (!m_FamilyRows.IsSelected(m_Families[i].m_ID))
                 continue;
             if (DeleteFamilyRows(m_Families[i])) {
                 m_Families.RemoveAt(i--);

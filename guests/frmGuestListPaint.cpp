@@ -112,7 +112,7 @@ int frmGuestList::BarWidth() const
 
 int frmGuestList::BlockRows(const CFamilyRecord& family) const
 {
-    if (!family.m_Expanded)
+    if (!m_FamilyRows.IsExpanded(family.m_ID))
         return 0;
     return family.m_GuestCount > 0 ? family.m_GuestCount : 1;
 }
@@ -121,14 +121,15 @@ void frmGuestList::LayoutRows()
 {
     int y = 0;
     for (int i = 0; i < m_FamilyCount; ++i) {
-        CFamilyRecord& family = m_Families[i];
-        family.m_PositionY = y + LIST_TOP;
-        if (!family.m_Expanded)
+        const CFamilyRecord& family = m_Families[i];
+        const int top = y + LIST_TOP;
+        if (!m_FamilyRows.IsExpanded(family.m_ID))
             y += HEADER_HEIGHT;
         else if (family.m_GuestCount == 0)
             y += 46;
         else
             y += HEADER_HEIGHT + ROW_PITCH * family.m_GuestCount;
+        m_FamilyRows.SetSpan(family.m_ID, top, y + LIST_TOP);
         y += BOX_GAP;
     }
     y += m_UngroupedExpanded ? HEADER_HEIGHT + ROW_PITCH * m_UngroupedCount : HEADER_HEIGHT;
@@ -213,25 +214,23 @@ void frmGuestList::OnPaintContent(CDC* dc)
     int width = 462 - w;
     int y = -3;
     for (int i = 0; i < m_FamilyCount; ++i) {
-        CFamilyRecord& family = m_Families[i];
+        const CFamilyRecord& family = m_Families[i];
         int rows = BlockRows(family);
         int top = WindowY(y);
         int height = HEADER_HEIGHT + ROW_PITCH * rows;
         bool reached = y < m_ScrollOffset + VIEW_HEIGHT;
         // A box wholly above the list is clipped away; its place is kept.
         bool visible = reached && top + height >= LIST_TOP;
-        if (reached) {
-            family.m_PositionY = top;
-            family.m_BottomY = top + height;
-        }
+        if (reached)
+            m_FamilyRows.SetSpan(family.m_ID, top, top + height);
         if (visible) {
-            if (family.m_Hovered)
+            if (m_FamilyRows.IsHovered(family.m_ID))
                 DrawSkinStrip7(dc, BOX_LEFT, top, width, height);
             else
                 DrawSkinStrip4(dc, BOX_LEFT, top, width, height);
             if (!family.m_MyNotes.IsEmpty())
                 DrawMaskedBitmap(dc, NOTE_IMAGE, NOTE_MASK, BOX_LEFT + width - 18, top + 15, 14, 10, 0, 0);
-            if (family.m_Selected)
+            if (m_FamilyRows.IsSelected(family.m_ID))
                 DrawSelectionFrame(dc, 40, top, BOX_LEFT + width, top + height);
             dc->SetTextColor(RGB(255, 255, 255));
             dc->SelectObject(&g_FontArial9Bold);
@@ -240,7 +239,7 @@ void frmGuestList::OnPaintContent(CDC* dc)
             dc->DrawText(" " + family.m_FamilyName + "  (" + HeaderAddress(family) + ")", &header,
                          DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
         }
-        if (!family.m_Expanded) {
+        if (!m_FamilyRows.IsExpanded(family.m_ID)) {
             if (visible)
                 DrawExpandBox(dc, top + 4, false);
             y += 30;
@@ -289,7 +288,7 @@ void frmGuestList::OnPaintContent(CDC* dc)
 void frmGuestList::DrawGuestRow(CDC* dc, const CGuestRecord& guest, int rowTop, bool withPhone)
 {
     int v = 437 - BarWidth();
-    if (guest.m_Hover)
+    if (m_GuestRows.IsHovered(guest.m_ID))
         DrawSkinStrip5(dc, 64, rowTop, v - 84, 17);
     else
         DrawSkinStrip1(dc, 64, rowTop, v - 84, 17);
@@ -298,7 +297,7 @@ void frmGuestList::DrawGuestRow(CDC* dc, const CGuestRecord& guest, int rowTop, 
                    IndicatorSet(guest, cell.m_Code) ? cell.m_Cell : CELL_EMPTY, 0);
     if (!guest.m_SpecialDietaryRequirements.IsEmpty())
         DrawMaskedBitmap(dc, NOTE_IMAGE, NOTE_MASK, 64 + v - 100, rowTop + 6, 14, 10, 0, 0);
-    if (guest.m_Selected)
+    if (m_GuestRows.IsSelected(guest.m_ID))
         DrawSelectionFrame(dc, 63, rowTop - 1, 64 + v, rowTop + 17);
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SelectObject(&g_FontTahoma85);
@@ -380,8 +379,8 @@ void frmGuestList::HitTest()
         int rows = BlockRows(family);
         int top = WindowY(c);
         if (in(BOX_LEFT, top, 462 - w, HEADER_HEIGHT + ROW_PITCH * rows)) {
-            if (!family.m_MyNotes.IsEmpty() && in(485 - w, family.m_PositionY + 15, 14, 10))
-                ShowBalloon("FAMILY", i, 0, family.m_MyNotes, 505 - w, family.m_PositionY + 4);
+            if (!family.m_MyNotes.IsEmpty() && in(485 - w, FamilyTop(i) + 15, 14, 10))
+                ShowBalloon("FAMILY", i, 0, family.m_MyNotes, 505 - w, FamilyTop(i) + 4);
             else
                 HideBalloon("FAMILY", i, 0);
             m_Hit.m_HitCode = HIT_FAMILY;
@@ -390,13 +389,14 @@ void frmGuestList::HitTest()
             HideBalloon("FAMILY", i, 0);
         }
         if (in(24, c + 91 - m_ScrollOffset, 14, 14)) {
-            ShowTip("EXPANDBOX", i, 0, family.m_Expanded ? "Collapse" : "Expand", 42, c + 111 - m_ScrollOffset);
+            ShowTip("EXPANDBOX", i, 0, m_FamilyRows.IsExpanded(family.m_ID) ? "Collapse" : "Expand", 42,
+                    c + 111 - m_ScrollOffset);
             m_Hit.m_HitCode = HIT_FAMILY_EXPANDBOX;
             m_Hit.m_HitRowID = family.m_ID;
         } else {
             HideTip("EXPANDBOX", i, 0);
         }
-        if (!family.m_Expanded) {
+        if (!m_FamilyRows.IsExpanded(family.m_ID)) {
             c += 30;
             continue;
         }
@@ -479,7 +479,7 @@ void frmGuestList::RunTutorialStep()
     RunAfterPaint([this] {
         int choice = AskTutorial();
         if (choice == TUTORIAL_YES && m_FamilyCount > 0) {
-            m_Families[0].m_Expanded = true;
+            m_FamilyRows.SetExpanded(m_Families[0].m_ID, true);
             LayoutRows();
         }
         CHelpStages::TakeTutorialChoice(choice, "GuestList", m_HelpStage);

@@ -29,14 +29,8 @@ bool KeyIsDown(int virtualKey)
 
 void frmGuestList::ClearSelection()
 {
-    for (int i = 0; i < m_FamilyCount; ++i) {
-        CFamilyRecord& family = m_Families[i];
-        family.m_Selected = false;
-        for (int j = 0; j < family.m_GuestCount; ++j)
-            family.m_Guests[j].m_Selected = false;
-    }
-    for (int k = 0; k < m_UngroupedCount; ++k)
-        m_UngroupedGuests[k].m_Selected = false;
+    m_FamilyRows.ClearSelection();
+    m_GuestRows.ClearSelection();
     m_UngroupedSelected = false;
 }
 
@@ -44,9 +38,9 @@ void frmGuestList::FindSelection()
 {
     for (int i = 0; i < m_FamilyCount; ++i) {
         const CFamilyRecord& family = m_Families[i];
-        bool selected = family.m_Selected;
+        bool selected = m_FamilyRows.IsSelected(family.m_ID);
         for (int j = 0; j < family.m_GuestCount && !selected; ++j)
-            selected = family.m_Guests[j].m_Selected;
+            selected = m_GuestRows.IsSelected(family.m_Guests[j].m_ID);
         if (selected) {
             m_FoundFamilyIndex = i;
             return;
@@ -58,13 +52,13 @@ void frmGuestList::FindSelectedRow()
 {
     for (int i = 0; i < m_FamilyCount; ++i) {
         const CFamilyRecord& family = m_Families[i];
-        if (family.m_Selected) {
+        if (m_FamilyRows.IsSelected(family.m_ID)) {
             m_RowFamilyIndex = i;
             m_RowKind = ROW_FAMILY;
             return;
         }
         for (int j = 0; j < family.m_GuestCount; ++j)
-            if (family.m_Guests[j].m_Selected) {
+            if (m_GuestRows.IsSelected(family.m_Guests[j].m_ID)) {
                 m_RowFamilyIndex = i;
                 m_RowGuestIndex = j;
                 m_RowKind = ROW_FAMILY_GUEST;
@@ -76,7 +70,7 @@ void frmGuestList::FindSelectedRow()
 void frmGuestList::SelectFamily(int family)
 {
     ClearSelection();
-    m_Families[family].m_Selected = true;
+    m_FamilyRows.SetSelected(m_Families[family].m_ID, true);
     ScrollToFamily(family);
     LayoutRows();
     SetSelectionButtons(true, true, true, true, false);
@@ -87,8 +81,8 @@ void frmGuestList::SelectFamilyGuest(int family, int guest)
 {
     ClearSelection();
     CFamilyRecord& record = m_Families[family];
-    record.m_Expanded = true;
-    record.m_Guests[guest].m_Selected = true;
+    m_FamilyRows.SetExpanded(record.m_ID, true);
+    m_GuestRows.SetSelected(record.m_Guests[guest].m_ID, true);
     m_GuestFamilyIndex = family;
     ScrollToFamily(family);
     LayoutRows();
@@ -110,7 +104,7 @@ void frmGuestList::SelectUngroupedGuest(int guest)
 {
     ClearSelection();
     m_UngroupedExpanded = true;
-    m_UngroupedGuests[guest].m_Selected = true;
+    m_GuestRows.SetSelected(m_UngroupedGuests[guest].m_ID, true);
     ScrollToUngrouped();
     LayoutRows();
     SetSelectionButtons(false, true, true, true, !m_UngroupedGuests[guest].m_Email.IsEmpty());
@@ -119,13 +113,13 @@ void frmGuestList::SelectUngroupedGuest(int guest)
 
 void frmGuestList::ExpandAndSelectFamily(int family)
 {
-    m_Families[family].m_Expanded = true;
+    m_FamilyRows.SetExpanded(m_Families[family].m_ID, true);
     SelectFamily(family);
 }
 
 void frmGuestList::CollapseAndSelectFamily(int family)
 {
-    m_Families[family].m_Expanded = false;
+    m_FamilyRows.SetExpanded(m_Families[family].m_ID, false);
     SelectFamily(family);
 }
 
@@ -151,15 +145,15 @@ void frmGuestList::SelectNext()
     };
     for (int f = 0; f < m_FamilyCount; ++f) {
         const CFamilyRecord& family = m_Families[f];
-        if (family.m_Selected) {
-            if (family.m_Expanded && family.m_GuestCount > 0)
+        if (m_FamilyRows.IsSelected(family.m_ID)) {
+            if (m_FamilyRows.IsExpanded(family.m_ID) && family.m_GuestCount > 0)
                 SelectFamilyGuest(f, 0);
             else
                 nextHeader(f);
             return;
         }
         for (int g = 0; g < family.m_GuestCount; ++g)
-            if (family.m_Guests[g].m_Selected) {
+            if (m_GuestRows.IsSelected(family.m_Guests[g].m_ID)) {
                 if (g + 1 < family.m_GuestCount)
                     SelectFamilyGuest(f, g + 1);
                 else
@@ -173,7 +167,7 @@ void frmGuestList::SelectNext()
         return;
     }
     for (int k = 0; k + 1 < m_UngroupedCount; ++k)
-        if (m_UngroupedGuests[k].m_Selected) {
+        if (m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID)) {
             SelectUngroupedGuest(k + 1);
             return;
         }
@@ -183,20 +177,20 @@ void frmGuestList::SelectPrevious()
 {
     auto lastRowOf = [this](int f) {
         const CFamilyRecord& family = m_Families[f];
-        if (family.m_Expanded && family.m_GuestCount > 0)
+        if (m_FamilyRows.IsExpanded(family.m_ID) && family.m_GuestCount > 0)
             SelectFamilyGuest(f, family.m_GuestCount - 1);
         else
             SelectFamily(f);
     };
     for (int f = 0; f < m_FamilyCount; ++f) {
         const CFamilyRecord& family = m_Families[f];
-        if (family.m_Selected) {
+        if (m_FamilyRows.IsSelected(family.m_ID)) {
             if (f > 0)
                 lastRowOf(f - 1);
             return;
         }
         for (int g = 0; g < family.m_GuestCount; ++g)
-            if (family.m_Guests[g].m_Selected) {
+            if (m_GuestRows.IsSelected(family.m_Guests[g].m_ID)) {
                 if (g > 0)
                     SelectFamilyGuest(f, g - 1);
                 else
@@ -210,7 +204,7 @@ void frmGuestList::SelectPrevious()
         return;
     }
     for (int k = 0; k < m_UngroupedCount; ++k)
-        if (m_UngroupedGuests[k].m_Selected) {
+        if (m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID)) {
             if (k > 0)
                 SelectUngroupedGuest(k - 1);
             else
@@ -224,8 +218,8 @@ void frmGuestList::ScrollToFamily(int family)
     if (family < 0 || family >= m_FamilyCount)
         return;
     const CFamilyRecord& record = m_Families[family];
-    int top = record.m_PositionY;
-    int bottom = top + BlockHeight(record.m_Expanded, record.m_GuestCount);
+    int top = FamilyTop(family);
+    int bottom = top + BlockHeight(m_FamilyRows.IsExpanded(record.m_ID), record.m_GuestCount);
     ScrollToShow(top, bottom, LIST_TOP, LIST_BOTTOM);
     ShowScrollRange();
     Invalidate(FALSE);
@@ -257,15 +251,15 @@ bool frmGuestList::OnKeyDown(UINT key, UINT repeat, UINT flags)
     if (key == VK_RETURN || key == VK_SPACE) {
         for (int f = 0; f < m_FamilyCount; ++f) {
             const CFamilyRecord& family = m_Families[f];
-            if (family.m_Selected) {
-                if (family.m_Expanded)
+            if (m_FamilyRows.IsSelected(family.m_ID)) {
+                if (m_FamilyRows.IsExpanded(family.m_ID))
                     EditSelected();
                 else
                     ExpandAndSelectFamily(f);
                 return true;
             }
             for (int g = 0; g < family.m_GuestCount; ++g)
-                if (family.m_Guests[g].m_Selected) {
+                if (m_GuestRows.IsSelected(family.m_Guests[g].m_ID)) {
                     EditSelected();
                     return true;
                 }
@@ -275,14 +269,14 @@ bool frmGuestList::OnKeyDown(UINT key, UINT repeat, UINT flags)
             return true;
         }
         for (int k = 0; k < m_UngroupedCount; ++k)
-            if (m_UngroupedGuests[k].m_Selected) {
+            if (m_GuestRows.IsSelected(m_UngroupedGuests[k].m_ID)) {
                 EditSelected();
                 return true;
             }
     } else if (key == VK_RIGHT || key == VK_BACK) {
         bool expand = key == VK_RIGHT;
         for (int f = 0; f < m_FamilyCount; ++f)
-            if (m_Families[f].m_Selected) {
+            if (m_FamilyRows.IsSelected(m_Families[f].m_ID)) {
                 if (expand)
                     ExpandAndSelectFamily(f);
                 else
@@ -344,23 +338,12 @@ void frmGuestList::OnMouseMove(UINT flags, CPoint point)
 
 void frmGuestList::SetHoverFlags()
 {
-    bool changed = false;
-    auto set = [&changed](bool& flag, bool value) {
-        changed = changed || flag != value;
-        flag = value;
-    };
-    int code = m_Hit.m_HitCode;
-    for (int i = 0; i < m_FamilyCount; ++i) {
-        CFamilyRecord& family = m_Families[i];
-        bool thisFamily = family.m_ID == m_Hit.m_HitRowID;
-        set(family.m_Hovered, code == HIT_FAMILY && thisFamily);
-        for (int j = 0; j < family.m_GuestCount; ++j)
-            set(family.m_Guests[j].m_Hover,
-                code == HIT_GUEST && thisFamily && family.m_Guests[j].m_ID == m_Hit.m_HitSubRowID);
-    }
-    for (int k = 0; k < m_UngroupedCount; ++k)
-        set(m_UngroupedGuests[k].m_Hover, code == HIT_LONEGUEST && m_UngroupedGuests[k].m_ID == m_Hit.m_HitSubRowID);
-    set(m_UngroupedHover, code == HIT_UNGROUPED);
+    const int code = m_Hit.m_HitCode;
+    const bool overGuest = code == HIT_GUEST || code == HIT_LONEGUEST;
+    bool changed = m_FamilyRows.SetHovered(code == HIT_FAMILY ? m_Hit.m_HitRowID : CRowStates::kNoRow);
+    changed |= m_GuestRows.SetHovered(overGuest ? m_Hit.m_HitSubRowID : CRowStates::kNoRow);
+    changed |= m_UngroupedHover != (code == HIT_UNGROUPED);
+    m_UngroupedHover = code == HIT_UNGROUPED;
     if (changed)
         Invalidate(FALSE);
 }

@@ -17,8 +17,6 @@ void CCheckListItem::SetFields(int id, CString itemName, CString description, in
     m_Description = std::move(description);
     m_Reminder2 = reminder2;
     m_Reminder3 = reminder3;
-    m_Expanded = false;
-    m_Selected = false;
     m_MyNotes = std::move(myNotes);
     m_Completed = completedStatus != 0;
 }

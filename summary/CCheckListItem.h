@@ -1,7 +1,8 @@
 #pragma once
 // One task of the check list while the screen shows it: the row's values,
-// the days left until it is due, its list state and the geometry of its row
-// as last painted, and the tip of its timeline bar.
+// the days left until it is due, the geometry of its row as last painted,
+// and the tip of its timeline bar. Its selection and expansion are the
+// screen's row states, by id.
 
 #include "framework/CTooltip.h"
 #include "platform/text/CString.h"
@@ -17,10 +18,8 @@ public:
 
     int m_ID = 0;
     CString m_ItemName;
-    bool m_Selected = false;
     CString m_MyNotes;
     CString m_Description;
-    bool m_Expanded = false;
     int m_BottomY = 0;           // row bottom in content pixels plus 78
     int m_DescriptionHeight = 0;
     // The name's and description's text heights as last measured, for

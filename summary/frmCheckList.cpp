@@ -156,6 +156,10 @@ void frmCheckList::LoadItems()
                                     item.m_DaysLeftTip.m_Owner = this;
                                 });
     }
+    std::vector<int> ids;
+    for (const CCheckListItem& item : m_Items)
+        ids.push_back(item.m_ID);
+    m_Rows.KeepOnly(ids);
     LayoutRows();
 }
 
@@ -163,9 +167,7 @@ void frmCheckList::Refresh()
 {
     if (m_HelpStage == 2)
         m_HelpStage = 3;
-    SaveListState();
     LoadItems();
-    RestoreListState();
     m_PostLoadPending = true;
     LayoutRows();
 }
@@ -185,25 +187,6 @@ void frmCheckList::ScrollIntoView(int index)
     if (ScrollToShow(item.m_PositionY, item.m_BottomY - m_ScrollOffset, LIST_TOP, LIST_BOTTOM))
         ShowScrollRange();
     Invalidate(FALSE);
-}
-
-void frmCheckList::SaveListState()
-{
-    m_SavedSelected = NO_SAVED_SELECTION;
-    m_SavedExpanded.clear();
-    for (size_t i = 0; i < m_Items.size(); ++i) {
-        m_SavedExpanded.push_back(m_Items[i].m_Expanded ? 1 : 0);
-        if (m_Items[i].m_Selected)
-            m_SavedSelected = static_cast<int>(i);
-    }
-}
-
-void frmCheckList::RestoreListState()
-{
-    for (size_t i = 0; i < m_SavedExpanded.size() && i < m_Items.size(); ++i)
-        m_Items[i].m_Expanded = m_SavedExpanded[i] == 1;
-    if (m_SavedSelected != NO_SAVED_SELECTION && m_SavedSelected >= 0 && m_SavedSelected < ItemCount())
-        m_Items[static_cast<size_t>(m_SavedSelected)].m_Selected = true;
 }
 
 LRESULT frmCheckList::OnNcHitTest(CPoint point)

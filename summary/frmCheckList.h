@@ -5,6 +5,7 @@
 // default tasks spread over the planning period.
 
 #include "framework/CListHitInfo.h"
+#include "framework/CRowStates.h"
 #include "framework/CToolCommands.h"
 #include "framework/CTypeAhead.h"
 #include "framework/frmBase.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 constexpr int UNSET_DATE = 9999;
-constexpr int NO_SAVED_SELECTION = 9999;
 
 // What the check list's hit test finds under the pointer.
 constexpr int HIT_NOTHING = 0;
@@ -74,15 +74,15 @@ public:
     void CountPlanDays(int targetDay, int targetMonth, int targetYear);
     // The second date lies strictly before the reference date.
     static bool IsDateBefore(int refDay, int refMonth, int refYear, int day, int month, int year);
+    // Reads the tasks of the filter; each keeps its selection and expansion
+    // (by id) wherever it now stands, and the state of a task gone goes.
     void LoadItems();
-    // A reload that keeps the expanded rows and the selection by position.
+    // A reload that then lays the rows out and runs the post-load steps.
     void Refresh();
 
     // --- the list's geometry, from the positions the last paint stored
     void LayoutRows();
     void ScrollIntoView(int index);
-    void SaveListState();
-    void RestoreListState();
     int ItemCount() const { return static_cast<int>(m_Items.size()); }
     int ScrollAllowance() const { return m_ScrollBar.m_Visible ? m_ScrollBar.m_Width : 0; }
 
@@ -94,6 +94,7 @@ public:
     static CString DueDateText(int day, int month, int year);
 
     std::vector<CCheckListItem> m_Items;
+    CRowStates m_Rows; // the tasks' selection and expansion, by id
     int m_Filter = 0; // 0 all, 1 completed, 2 open
     int m_PlanStartDay = UNSET_DATE;
     int m_PlanStartMonth = UNSET_DATE;
@@ -113,8 +114,6 @@ public:
     CTypeAhead m_TypeAhead;
     frmHyperHelp* m_HelpWindow = nullptr; // the last one opened; it frees itself when closed
     int m_ExpandTipItem = -1;             // the row whose expand marker the element tip is for
-    std::vector<unsigned> m_SavedExpanded;
-    int m_SavedSelected = NO_SAVED_SELECTION;
     bool m_FilterHover = false;
     bool m_FilterHoverShown = false;
     bool m_FilterPressed = false;

@@ -82,7 +82,7 @@ void frmCheckList::HitTest(CPoint point)
             if (!(m_ElementTip.m_Shown && m_ExpandTipItem == i)) {
                 m_ElementTip.m_X = 37;
                 m_ElementTip.m_Y = top;
-                m_ElementTip.m_Text = item.m_Expanded ? "Contract" : "Expand";
+                m_ElementTip.m_Text = m_Rows.IsExpanded(item.m_ID) ? "Contract" : "Expand";
                 m_ExpandTipItem = i;
                 m_ElementTip.RestartTimer();
             }
@@ -150,7 +150,7 @@ void frmCheckList::OnElementClick(UINT flags, CPoint point)
     case HIT_ROW:
         DeselectAll();
         if (index >= 0)
-            m_Items[static_cast<size_t>(index)].m_Selected = true;
+            m_Rows.SetSelected(m_Items[static_cast<size_t>(index)].m_ID, true);
         SetEditButtons(true);
         Invalidate(FALSE);
         return;
@@ -165,6 +165,7 @@ void frmCheckList::OnElementButtonUp(UINT flags, CPoint point)
     if (m_FilterHover) {
         m_Filter = (m_Filter + 1) % 3;
         Invalidate(FALSE);
+        m_Rows.Clear(); // another filter's tasks start plain
         LoadItems();
         m_PostLoadPending = true;
         LayoutRows();
@@ -243,8 +244,7 @@ void frmCheckList::OnTimer(UINT_PTR id)
 
 void frmCheckList::DeselectAll()
 {
-    for (CCheckListItem& item : m_Items)
-        item.m_Selected = false;
+    m_Rows.ClearSelection();
 }
 
 void frmCheckList::SelectItem(int index)
@@ -252,7 +252,7 @@ void frmCheckList::SelectItem(int index)
     if (index < 0 || index >= ItemCount())
         return;
     DeselectAll();
-    m_Items[static_cast<size_t>(index)].m_Selected = true;
+    m_Rows.SetSelected(m_Items[static_cast<size_t>(index)].m_ID, true);
     ScrollIntoView(index);
     LayoutRows();
     SetEditButtons(true);
@@ -278,14 +278,14 @@ void frmCheckList::ExpandItem(int index)
 {
     if (index < 0 || index >= ItemCount())
         return;
-    m_Items[static_cast<size_t>(index)].m_Expanded = true;
+    m_Rows.SetExpanded(m_Items[static_cast<size_t>(index)].m_ID, true);
     SelectItem(index);
 }
 
 int frmCheckList::SelectedIndex() const
 {
     for (int i = 0; i < ItemCount(); ++i)
-        if (m_Items[static_cast<size_t>(i)].m_Selected)
+        if (m_Rows.IsSelected(m_Items[static_cast<size_t>(i)].m_ID))
             return i;
     return -1;
 }
@@ -303,14 +303,14 @@ void frmCheckList::ToggleExpanded(int index)
     if (index < 0)
         return;
     CCheckListItem& item = m_Items[static_cast<size_t>(index)];
-    if (!item.m_Expanded) {
-        item.m_Expanded = true;
+    if (!m_Rows.IsExpanded(item.m_ID)) {
+        m_Rows.SetExpanded(item.m_ID, true);
         DeselectAll();
-        item.m_Selected = true;
+        m_Rows.SetSelected(item.m_ID, true);
         ScrollIntoView(index);
         SetEditButtons(true);
     } else {
-        item.m_Expanded = false;
+        m_Rows.SetExpanded(item.m_ID, false);
     }
     Invalidate(FALSE);
 }
@@ -344,7 +344,7 @@ void frmCheckList::AddItem()
     if (index < 0)
         return; // the filter hides the new task
     DeselectAll();
-    m_Items[static_cast<size_t>(index)].m_Selected = true;
+    m_Rows.SetSelected(m_Items[static_cast<size_t>(index)].m_ID, true);
     m_ScrollToSelection = true;
 }
 
@@ -367,11 +367,9 @@ void frmCheckList::EditSelected()
         return;
     // The scroll position survives the reload until the next paint lays
     // the rows out again.
-    SaveListState();
     const int offset = m_ScrollOffset;
     const int bottom = m_Items.empty() ? 0 : m_Items.back().m_BottomY;
     LoadItems();
-    RestoreListState();
     m_ScrollOffset = offset;
     if (!m_Items.empty())
         m_Items.back().m_BottomY = bottom;

@@ -105,7 +105,7 @@ void frmCheckList::PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int 
     }
     int d = item.m_Description.IsEmpty() ? 0 : item.m_DescriptionTextHeight + 4;
     int n = item.m_NameTextHeight + 4;
-    int h = item.m_Expanded ? d + n + 44 : n + 42;
+    int h = m_Rows.IsExpanded(item.m_ID) ? d + n + 44 : n + 42;
     item.m_PositionY = top - 1;
     item.m_DescriptionHeight = d;
     listOffset += h + 2;
@@ -126,7 +126,7 @@ void frmCheckList::PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int 
     } else {
         DrawBitmap(dc, BOX_DONE, 479 - w, top + 5, 19, 19, 0, 0);
     }
-    if (item.m_Selected) {
+    if (m_Rows.IsSelected(item.m_ID)) {
         CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
         CPen* old = dc->SelectObject(&pen);
         dc->MoveTo(35, top + 1);
@@ -140,10 +140,10 @@ void frmCheckList::PaintRow(CDC* dc, CCheckListItem& item, int& listOffset, int 
     DrawTextIn(dc, &g_FontArial9Bold, DueDateText(item.m_DueDay, item.m_DueMonth, item.m_DueYear),
                CRect(41, top + 7, 532, top + 42), DT_LEFT | DT_TOP | DT_SINGLELINE);
     DrawBitmap(dc, MARKER_MASK, 20, top + 7, 14, 14, 0, 0, SRCAND);
-    DrawBitmap(dc, item.m_Expanded ? MARKER_MINUS : MARKER_PLUS, 20, top + 7, 14, 14, 0, 0, SRCPAINT);
+    DrawBitmap(dc, m_Rows.IsExpanded(item.m_ID) ? MARKER_MINUS : MARKER_PLUS, 20, top + 7, 14, 14, 0, 0, SRCPAINT);
 
     dc->SetTextColor(RGB(0, 0, 0));
-    if (!item.m_Expanded) {
+    if (!m_Rows.IsExpanded(item.m_ID)) {
         DrawSkinStrip1(dc, 43, top + 28, 454 - w, n + 6);
         DrawTextIn(dc, &g_FontArial9Bold, item.m_ItemName, CRect(51, top + 32, 488 - w, top + 64 + n), DT_WORDBREAK);
     } else if (rowOffset < s + LIST_PAGE) {
@@ -199,7 +199,7 @@ void frmCheckList::RunDeferredSteps()
     if (m_ScrollToSelection) {
         m_ScrollToSelection = false;
         for (int i = 0; i < ItemCount(); ++i)
-            if (m_Items[static_cast<size_t>(i)].m_Selected)
+            if (m_Rows.IsSelected(m_Items[static_cast<size_t>(i)].m_ID))
                 ScrollIntoView(i);
         Invalidate(FALSE);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// One catering item (a CateringItems row) with its state on the catering
-// screen. Its charge type decides how its quantity and total are worked out
-// (CCateringPlan).
+// One catering item (a CateringItems row) with the names of its guests; what
+// the catering screen shows of it (selection, hover, unfolding, its box's
+// place) is the screen's, kept by the item's id. Its charge type decides
+// how its quantity and total are worked out (CCateringPlan).
 
 #include "plan/catering/CCateringGuests.h"
 
@@ -18,15 +19,8 @@ public:
     static constexpr const char* kPerUnit = "PerUnit";
     static constexpr const char* kOneOffCost = "OneOffCost";
 
-    CCateringItem() = default;
-    // Copies every field but the box top and the hover, which the next
-    // paint sets again.
-    CCateringItem(const CCateringItem& other);
-    CCateringItem& operator=(const CCateringItem& other);
-
-    // Stores a loaded row, drops the entries of guests who declined or are
-    // gone from the chosen guests (in memory only) and clears the screen
-    // state.
+    // Stores a loaded row and drops the entries of guests who declined or
+    // are gone from the chosen guests (in memory only).
     void SetFields(const CCateringGuests& guests, int id, const CString& name, const CString& type, int quantity,
                    double price, int tableMultiplier, double total, const CString& chosenGuests, const CString& notes,
                    int mainMealOption);
@@ -38,19 +32,13 @@ public:
 
     int m_ID = 0;
     CString m_Name;
-    bool m_Selected = false;
     CString m_MyNotes;
-    int m_BoxTop = 0;
-    int m_BoxBottom = 0;
     CString m_Type;
     int m_Quantity = 0;
     double m_Price = 0.0;
     int m_TableMultiplier = 0;
     double m_Total = 0.0; // whole cents, as CCateringPlan works them out
     CString m_ChosenGuests;
-    bool m_Expanded = false;
-    CString m_ExpandState = "NORMAL";
     CStringArray m_GuestNames; // "Last, First" of the chosen guests at the reception
     int m_MainMealOption = 0;
-    bool m_Hover = false;
 };

@@ -12,8 +12,8 @@
 class CFamilyListRead {
 public:
     // Sets the entries from `count` on to the families, each as
-    // SetFieldsAndLoadGuests would (collapsed, not selected, its guests in
-    // order), and advances `count` past them; entries after it are spare.
+    // SetFieldsAndLoadGuests would (its guests in order), and advances
+    // `count` past them; entries after it are spare.
     // A failed read keeps the families and guests read before it.
     static void ReadInto(CArray<CFamilyRecord>& families, int& count);
 };

@@ -54,8 +54,6 @@ void CFamilyRecord::SetFields(int id, const CString& familyName, const CAddress&
     m_FamilyName = familyName;
     Address() = address;
     m_MyNotes = myNotes;
-    m_Expanded = false;
-    m_Selected = false;
 }
 
 void CFamilyRecord::AddGuestFromCurrentRow()

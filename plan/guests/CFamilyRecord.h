@@ -1,5 +1,6 @@
 #pragma once
-// One Families row in memory with its guests. The guests are the first
+// One Families row in memory with its guests, stored values only (what the
+// guest list shows of it is the screen's, kept by id). The guests are the first
 // m_GuestCount entries of m_Guests, in the order they were added; the
 // entries past the count are spare room.
 
@@ -14,12 +15,11 @@ class CFamilyRecord : public CAddress {
 public:
     CFamilyRecord();
 
-    // Fills the family's fields (collapsed, not selected) and loads its
-    // guests. The fields survive a failed read; the guests read so far stay.
+    // Fills the family's fields and loads its guests. The fields survive a failed read; the guests read so far stay.
     void SetFieldsAndLoadGuests(int id, const CString& familyName, const CString& address1,
                                 const CString& address2, const CString& address3, const CString& county,
                                 const CString& postcode, const CString& phone, const CString& myNotes);
-    // The family's fields only: collapsed, not selected, its guests as they are.
+    // The family's fields only, its guests as they are.
     void SetFields(int id, const CString& familyName, const CAddress& address, const CString& myNotes);
     void SetFields(int id, const CString& familyName, const CString& address1, const CString& address2,
                    const CString& address3, const CString& county, const CString& postcode, const CString& phone,
@@ -38,13 +38,8 @@ public:
 
     std::int32_t m_ID = 0;
     CString m_FamilyName;
-    bool m_Selected = false;
     CString m_MyNotes;
-    bool m_Hovered = false;
     std::int32_t m_GuestCount = 0;
-    bool m_Expanded = false;
-    std::int32_t m_BottomY = 0;
-    std::int32_t m_PositionY = 0;
     CArray<CGuestRecord> m_Guests;
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// One Guests row in memory, with the working fields of the lists that show
-// guests (selection, hover, a list popup's row and filter, catering's
-// choice). Every reader of guests fills records through ReadFromCurrentRow.
+// One Guests row in memory: its stored values and the dietary categories
+// read beside them. What a screen shows of it (selection, hover, a row's
+// place, a filter) is the screen's, kept by the guest's id. Every reader of
+// guests fills records through ReadFromCurrentRow.
 
 #include "plan/CAddress.h"
 
@@ -10,13 +11,12 @@
 class CGuestRecord : public CAddress {
 public:
     CGuestRecord() = default;
-    // Copies every field, the working fields too (the default copy keeps
-    // any field added later).
+    // Copies every field (the default copy keeps any field added later).
     CGuestRecord(const CGuestRecord&) = default;
     CGuestRecord& operator=(const CGuestRecord&) = default;
 
     // The row's fields, in the column order the loaders read them; the
-    // working fields stay as they are.
+    // dietary categories stay as they are.
     void SetFields(int id, const CString& title, const CString& firstName, const CString& middleNames,
                    const CString& lastName, const CString& address1, const CString& address2,
                    const CString& address3, const CString& county, const CString& postcode, const CString& phone,
@@ -28,6 +28,8 @@ public:
                    const CString& birthdayMonth);
     // Fills the row's fields from the current row of the current recordset.
     void ReadFromCurrentRow();
+    // "LastName FirstName": the key lists of guests sort by.
+    CString SortKey() const { return m_LastName + " " + m_FirstName; }
 
     std::int32_t m_ID = 0;
     CString m_Title;
@@ -42,20 +44,13 @@ public:
     CString m_Bride;
     CString m_Groom;
     CString m_InvitationStatus;
-    bool m_Selected = false;
     CString m_MyNotes;
     CString m_Service;
     CString m_Reception;
     CString m_EveningReception;
     CString m_SeatingRequired;
     CString m_Email;
-    std::int32_t m_ListTop = 0;
-    std::int32_t m_ListBottom = 0;
-    bool m_Hover = false;
-    bool m_Shown = false;
     CString m_DietCategoryIDs; // "|3||7|": the guest's dietary categories
-    bool m_Chosen = false;
-    bool m_InMealOption = false; // catering: the guest has a main meal already
     CString m_BirthdayDay;
     CString m_BirthdayMonth;
 };

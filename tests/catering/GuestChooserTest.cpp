@@ -31,15 +31,15 @@ CGuestRecord Guest(const char* first, const char* last, const char* child = "No"
     guest.m_SpecialDietaryRequirements = diet;
     guest.m_Reception = reception;
     guest.m_EveningReception = evening;
-    guest.m_Shown = true;
     return guest;
 }
 
-std::vector<std::string> Names(const CArray<CGuestRecord>& list, bool shownOnly = false)
+// The names of the list, or of its shown guests only.
+std::vector<std::string> Names(const CArray<CGuestRecord>& list, const CRowStates* shownBy = nullptr)
 {
     std::vector<std::string> names;
     for (int i = 0; i < list.GetSize(); ++i)
-        if (!shownOnly || list[i].m_Shown)
+        if (!shownBy || shownBy->IsShown(list[i].m_ID))
             names.push_back((list[i].m_LastName + " " + list[i].m_FirstName).ToUtf8());
     return names;
 }
@@ -103,9 +103,9 @@ TEST_F(GuestChooserTest, EachFilterShowsItsGuests)
     EXPECT_FALSE(CGuestChooser::Passes(plain, "children", false)) << "an unknown filter leaves the guest as it was";
     EXPECT_TRUE(CGuestChooser::Passes(plain, "children", true));
     // The c letter asks for "Yes": an empty Child is shown by Children yet has no c.
-    EXPECT_FALSE(CGuestChooser::ShowsLetter(emptyChild, 0));
-    EXPECT_TRUE(CGuestChooser::ShowsLetter(vegDiet, 4));
-    EXPECT_TRUE(CGuestChooser::ShowsLetter(vegDiet, 5));
+    EXPECT_FALSE(m_Chooser.ShowsLetter(emptyChild, 0));
+    EXPECT_TRUE(m_Chooser.ShowsLetter(vegDiet, 4));
+    EXPECT_TRUE(m_Chooser.ShowsLetter(vegDiet, 5));
     EXPECT_EQ(CGuestChooser::LetterText(vegDiet, 4), CString("nuts"));
 }
 
@@ -119,19 +119,19 @@ TEST_F(GuestChooserTest, FilterArrowsCycleBothWaysAndDeselectOnlyTheirList)
     m_Chooser.Layout();
     Click(RowPoint(1, 0));
     ASSERT_EQ(m_Chooser.m_NotIncludedSelectedCount, 1);
-    ASSERT_TRUE(m_Right[0].m_Selected);
+    ASSERT_TRUE(m_Chooser.m_Rows.IsSelected(m_Right[0].m_ID));
 
     Click(Button(CGuestChooser::PrevLeft));
     EXPECT_EQ(m_Chooser.m_Filter[0], CString("Evening Reception Only"));
     EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 0);
     EXPECT_EQ(m_Chooser.SelectedText(), CString("Selected: 0"));
-    EXPECT_FALSE(m_Left[0].m_Selected);
-    EXPECT_TRUE(m_Right[0].m_Selected) << "the other list keeps its selection";
+    EXPECT_FALSE(m_Chooser.m_Rows.IsSelected(m_Left[0].m_ID));
+    EXPECT_TRUE(m_Chooser.m_Rows.IsSelected(m_Right[0].m_ID)) << "the other list keeps its selection";
     EXPECT_EQ(m_Chooser.m_Filter[1], CString("All"));
     for (int step = 0; step < 5; ++step)
         Click(Button(CGuestChooser::NextLeft));
     EXPECT_EQ(m_Chooser.m_Filter[0], CString("Children"));
-    EXPECT_EQ(Names(m_Left, true), std::vector<std::string>{"Berry Bo"});
+    EXPECT_EQ(Names(m_Left, &m_Chooser.m_Rows), std::vector<std::string>{"Berry Bo"});
 }
 
 TEST_F(GuestChooserTest, MovesRefilterAndSortTheReceivingList)
@@ -153,9 +153,9 @@ TEST_F(GuestChooserTest, MovesRefilterAndSortTheReceivingList)
     ASSERT_EQ(Names(m_Left), (std::vector<std::string>{"adams Zed", "Baker Ed"})) << "loaded order kept until a move";
     Click(Button(CGuestChooser::IncludeSelectedButton));
     EXPECT_EQ(Names(m_Right), (std::vector<std::string>{"Cole Al", "Cole Bea", "adams Zed"}));
-    EXPECT_FALSE(m_Right[2].m_Shown) << "an adult is hidden at once under Children";
+    EXPECT_FALSE(m_Chooser.m_Rows.IsShown(m_Right[2].m_ID)) << "an adult is hidden at once under Children";
     EXPECT_EQ(m_Chooser.TotalText(), CString("Total: 2/3"));
-    EXPECT_FALSE(m_Right[2].m_Selected);
+    EXPECT_FALSE(m_Chooser.m_Rows.IsSelected(m_Right[2].m_ID));
     EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 0);
 
     // Nothing selected: nothing moves, the list is still sorted.
@@ -170,21 +170,21 @@ TEST_F(GuestChooserTest, AReleaseTogglesTheShownRowUnderIt)
 {
     Load({Guest("Ann", "Able"), Guest("Bo", "Berry")});
     m_Chooser.Press(RowPoint(0, 1));
-    EXPECT_FALSE(m_Left[1].m_Selected) << "a press selects nothing";
+    EXPECT_FALSE(m_Chooser.m_Rows.IsSelected(m_Left[1].m_ID)) << "a press selects nothing";
     m_Chooser.Release(RowPoint(0, 1));
-    EXPECT_TRUE(m_Left[1].m_Selected);
-    EXPECT_TRUE(m_Left[1].m_Hover);
+    EXPECT_TRUE(m_Chooser.m_Rows.IsSelected(m_Left[1].m_ID));
+    EXPECT_TRUE(m_Chooser.m_Rows.IsHovered(m_Left[1].m_ID));
     // A double click is one press and two releases: the row ends as it was.
     m_Chooser.Press(RowPoint(0, 0));
     m_Chooser.Release(RowPoint(0, 0));
     m_Chooser.Release(RowPoint(0, 0));
-    EXPECT_FALSE(m_Left[0].m_Selected);
+    EXPECT_FALSE(m_Chooser.m_Rows.IsSelected(m_Left[0].m_ID));
     EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 1);
     // Outside the row band (x 34 to 252) nothing toggles, nor below the last row.
     m_Chooser.Release(CPoint(33, 180));
     m_Chooser.Release(CPoint(253, 180));
     m_Chooser.Release(CPoint(100, 173 + 15 * 1 + 15)); // past the last row
-    EXPECT_FALSE(m_Left[0].m_Selected);
+    EXPECT_FALSE(m_Chooser.m_Rows.IsSelected(m_Left[0].m_ID));
 }
 
 TEST_F(GuestChooserTest, ThePressOnTheLowerModeSquareStillReachesTheRowUnderIt)
@@ -195,7 +195,7 @@ TEST_F(GuestChooserTest, ThePressOnTheLowerModeSquareStillReachesTheRowUnderIt)
     m_Chooser.Layout();
     // Row 9 spans y 308 to 322; the square lies at x 32 to 44, y 316 to 328.
     Click(CPoint(38, 320));
-    EXPECT_TRUE(m_Left[9].m_Selected);
+    EXPECT_TRUE(m_Chooser.m_Rows.IsSelected(m_Left[9].m_ID));
     EXPECT_EQ(m_Chooser.m_NotIncludedSelectedCount, 1);
 }
 
@@ -295,7 +295,7 @@ TEST_F(GuestChooserPopupTest, ALetterTipShowsOnTheTimerAndHidesWhenThePointerLea
         popup.Invalidate(FALSE);
         popup.UpdateWindow();
         driver.Click(CPoint(100, 180));
-        EXPECT_FALSE(popup.m_NotIncludedGuests[0].m_Selected);
+        EXPECT_FALSE(popup.m_Chooser.m_Rows.IsSelected(popup.m_NotIncludedGuests[0].m_ID));
         driver.Click(CPoint(290, 285));
         EXPECT_EQ(popup.m_IncludedGuests.GetSize(), 0);
         popup.SetText("Type", "Per Head");

@@ -65,6 +65,9 @@ protected:
     {
         return {Disabled("Edit"), Disabled("Delete"), Disabled("MoveUp"), Disabled("MoveDown")};
     }
+    // The item's box as last painted, and whether it is unfolded.
+    CRowStates::CSpan Box(int index) { return m_screen.m_Rows.Span(m_screen.Item(index).m_ID); }
+    bool Expanded(int index) { return m_screen.m_Rows.IsExpanded(m_screen.Item(index).m_ID); }
     void Press(CPoint point)
     {
         m_driver.MouseMove(point);
@@ -98,8 +101,8 @@ TEST_F(frmCateringDetailsTest, BoxesSelectionAndTheItemButtons)
     ASSERT_EQ(m_screen.ItemCount(), 3);
     EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{true, true, true, true}));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_screen.Item(i).m_BoxTop, 94 + 71 * i);
-        EXPECT_EQ(m_screen.Item(i).m_BoxBottom - m_screen.Item(i).m_BoxTop, 69);
+        EXPECT_EQ(Box(i).m_Top, 94 + 71 * i);
+        EXPECT_EQ(Box(i).m_Bottom - Box(i).m_Top, 69);
     }
     EXPECT_EQ(m_screen.GrandTotal(), 2500 + 19980 + 35000);
 
@@ -142,22 +145,22 @@ TEST_F(frmCateringDetailsTest, TheExpandBoxUnfoldsThePerHeadGuestsOnRelease)
     CPoint expand(37, 94 + 54);
     m_driver.MouseMove(expand);
     m_driver.MouseDown(expand);
-    EXPECT_EQ(m_screen.Item(0).m_ExpandState, CString("CLICK"));
-    EXPECT_FALSE(m_screen.Item(0).m_Expanded) << "the press does not unfold yet";
+    EXPECT_EQ(m_screen.m_Rows.BoxLook(m_screen.Item(0).m_ID), CRowStates::EBoxLook::Pressed);
+    EXPECT_FALSE(Expanded(0)) << "the press does not unfold yet";
     m_driver.MouseUp(expand);
     m_driver.Grab();
-    EXPECT_TRUE(m_screen.Item(0).m_Expanded);
-    EXPECT_EQ(m_screen.Item(0).m_BoxBottom - m_screen.Item(0).m_BoxTop, 50 + 19 * 3);
+    EXPECT_TRUE(Expanded(0));
+    EXPECT_EQ(Box(0).m_Bottom - Box(0).m_Top, 50 + 19 * 3);
     EXPECT_EQ(m_screen.SelectedIndex(), -1) << "the expand strip neither selects nor clears";
 
-    int second = m_screen.Item(1).m_BoxTop;
+    int second = Box(1).m_Top;
     EXPECT_EQ(second, 94 + 107 + 2);
     CPoint expandSecond(37, second + 54);
     m_driver.MouseMove(expandSecond);
     m_driver.Click(expandSecond);
     m_driver.Grab();
-    EXPECT_TRUE(m_screen.Item(1).m_Expanded);
-    EXPECT_EQ(m_screen.Item(1).m_BoxBottom - m_screen.Item(1).m_BoxTop, 69)
+    EXPECT_TRUE(Expanded(1));
+    EXPECT_EQ(Box(1).m_Bottom - Box(1).m_Top, 69)
         << "one row: all participating guests have declined";
 }
 
@@ -190,7 +193,7 @@ TEST_F(frmCateringDetailsTest, TheTabStripLeavesTheHeadingWhole)
     const COLORREF current = RGB(82, 124, 175);
     EXPECT_EQ(painted.Pixel(60, CTabStrip::kStripTop), current);
     EXPECT_EQ(painted.Pixel(60, CTabStrip::kStripBottom - 1), current);
-    EXPECT_EQ(m_screen.Item(0).m_BoxTop, CTabStrip::kStripBottom);
+    EXPECT_EQ(Box(0).m_Top, CTabStrip::kStripBottom);
 }
 
 TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequirements)
@@ -203,7 +206,7 @@ TEST_F(frmCateringDetailsTest, ALongListScrollsAndTheTabLeadsToTheDietaryRequire
     EXPECT_TRUE(m_screen.m_ScrollBar.m_Visible);
     m_screen.SelectItem(7);
     m_driver.Grab();
-    EXPECT_EQ(m_screen.Item(7).m_BoxTop + 70, 500) << "the selected box is scrolled into the band";
+    EXPECT_EQ(Box(7).m_Top + 70, 500) << "the selected box is scrolled into the band";
 
     g_RequestedScreen = "";
     Press(CPoint(200, 85));
@@ -282,6 +285,31 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
 }
 
+TEST_F(frmCateringDetailsTest, AReloadInAnotherOrderKeepsSelectionAndUnfoldingWithTheirItems)
+{
+    int anna = AddGuest("Anna", "Brook");
+    int ben = AddGuest("Ben", "Carter");
+    int buffet =
+        AddItem("Buffet", "PerHead", 12.5, 0, "|" + std::to_string(anna) + "||" + std::to_string(ben) + "|");
+    AddItem("Wine", "PerBottle", 9.99, 20);
+    int cake = AddItem("Cake", "OneOffCost", 350, 1);
+    Open();
+    Press(CPoint(37, 94 + 54)); // the buffet's expand box
+    Press(CPoint(200, Box(2).m_Top + 10)); // the cake
+    ASSERT_TRUE(Expanded(0));
+    ASSERT_EQ(m_screen.SelectedIndex(), 2);
+
+    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=2-MyIndex"); // cake, wine, buffet
+    m_screen.LoadItems();
+    m_driver.Grab();
+    ASSERT_EQ(m_screen.Item(0).m_ID, cake);
+    ASSERT_EQ(m_screen.Item(2).m_ID, buffet);
+    EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the cake, now first";
+    EXPECT_FALSE(Expanded(0));
+    EXPECT_TRUE(Expanded(2));
+    EXPECT_EQ(Box(2).m_Bottom - Box(2).m_Top, 50 + 19 * 2) << "the buffet unfolds its guests where it now stands";
+}
+
 TEST_F(frmCateringDetailsTest, AFailedWriteLeavesListAndRowsAndSaysSoOnce)
 {
     int a = AddItem("A", "PerUnit", 1, 1);
@@ -311,7 +339,7 @@ TEST_F(frmCateringDetailsTest, TheTextFileHoldsEachItemAndTheTotalFromColumn51)
     AddItem("Buffet", "PerHead", 12.5, 0, "|" + std::to_string(anna) + "|");
     AddItem("A very long name for a unit charge", "PerUnit", 123456.78, 1234567);
     Open();
-    m_screen.Item(0).m_Expanded = true;
+    m_screen.m_Rows.SetExpanded(m_screen.Item(0).m_ID, true);
     m_driver.Grab();
     std::string path = folder.File("catering.txt");
     ASSERT_TRUE(m_screen.m_Export.ExportBeginAt(path.c_str()));

@@ -58,10 +58,10 @@ protected:
         return button && !button->m_Disabled;
     }
     // The middle of a family's header, and of its guest row, as painted.
-    CPoint FamilyPoint(int family) const { return CPoint(200, m_List->m_Families[family].m_PositionY + 10); }
+    CPoint FamilyPoint(int family) const { return CPoint(200, m_List->FamilyTop(family) + 10); }
     CPoint GuestPoint(int family, int guest) const
     {
-        return CPoint(200, m_List->m_Families[family].m_PositionY + 26 + 19 * guest + 8);
+        return CPoint(200, m_List->FamilyTop(family) + 26 + 19 * guest + 8);
     }
 
     std::unique_ptr<frmGuestList> m_List;

@@ -39,24 +39,15 @@ TEST_F(GuestRecordTest, SetFieldsStoresEachValueInItsField)
         EXPECT_EQ(c.actual, c.expected) << c.position;
 }
 
-TEST_F(GuestRecordTest, SetFieldsKeepsAndAssignmentCarriesTheWorkingFields)
+TEST_F(GuestRecordTest, SetFieldsKeepsAndAssignmentCarriesTheDietCategories)
 {
     CGuestRecord r;
-    r.m_Selected = true;
-    r.m_Hover = true;
-    r.m_Shown = true;
-    r.m_Chosen = true;
-    r.m_ListTop = 40;
-    r.m_ListBottom = 54;
     r.m_DietCategoryIDs = "|3||7|";
     r.SetFields(9, "Dr", "A", "", "B", "", "", "", "", "", "", "No", 0, 0, "", "", "Sent", "Yes", "Yes", "No", "Yes",
                 "", "", "No", "", "", "");
-    EXPECT_TRUE(r.m_Selected && r.m_Hover);
+    EXPECT_EQ(r.m_DietCategoryIDs, "|3||7|");
     CGuestRecord copy;
     copy = r;
-    EXPECT_TRUE(copy.m_Selected && copy.m_Hover && copy.m_Shown && copy.m_Chosen);
-    EXPECT_EQ(copy.m_ListTop, 40);
-    EXPECT_EQ(copy.m_ListBottom, 54);
     EXPECT_EQ(copy.m_DietCategoryIDs, "|3||7|");
     EXPECT_EQ(copy.m_Title, "Dr");
 }
@@ -70,11 +61,8 @@ TEST_F(GuestRecordTest, AFamilyLoadsItsGuestsInTheOrderAddedWhateverTheirStatus)
     AddGuest(full, "Cat", "Full");
 
     CFamilyRecord none;
-    none.m_Expanded = none.m_Selected = true;
     none.SetFieldsAndLoadGuests(empty, "Empty", "1 Lane", "", "", "", "", "", "a note");
     EXPECT_EQ(none.m_GuestCount, 0);
-    EXPECT_FALSE(none.m_Expanded);
-    EXPECT_FALSE(none.m_Selected);
     EXPECT_EQ(none.m_MyNotes, "a note");
     EXPECT_EQ(none.m_Guests.GetSize(), 10); // room made up front
 
@@ -110,7 +98,7 @@ TEST_F(GuestRecordTest, ReadingAllFamiliesAtOnceGivesWhatEachFamilysOwnLoadGives
     families[0].m_FamilyName = "kept"; // entries before the count stay
     int count = 1;
     families.SetSize(6); // spare entries past the families stay spare
-    families[2].m_Expanded = families[2].m_Selected = true;
+    families[2].m_MyNotes = "stale"; // a spare entry the read takes is made afresh
     CFamilyListRead::ReadInto(families, count);
     ASSERT_EQ(count, 4);
     EXPECT_EQ(families[0].m_FamilyName, "kept");
@@ -127,7 +115,7 @@ TEST_F(GuestRecordTest, ReadingAllFamiliesAtOnceGivesWhatEachFamilysOwnLoadGives
         EXPECT_EQ(read.m_ID, own.m_ID) << expected[i].name;
         EXPECT_EQ(read.m_FamilyName, own.m_FamilyName);
         EXPECT_EQ(read.m_Address1, own.m_Address1);
-        EXPECT_FALSE(read.m_Expanded || read.m_Selected) << expected[i].name;
+        EXPECT_EQ(read.m_MyNotes, own.m_MyNotes) << expected[i].name;
         ASSERT_EQ(read.m_GuestCount, own.m_GuestCount) << expected[i].name;
         for (int g = 0; g < own.m_GuestCount; ++g) {
             const CGuestRecord& a = read.m_Guests[g];

@@ -496,7 +496,7 @@ TEST_F(DietGuestsPopupTest, LoadsSelectsMovesAndCounts)
     EXPECT_EQ(popup->m_SelectedCount, 2);
     Release(CPoint(400, 173 + 5)); // a right row counts nothing
     EXPECT_EQ(popup->m_SelectedCount, 2);
-    EXPECT_TRUE(popup->m_Included[0].m_Selected);
+    EXPECT_TRUE(popup->m_Rows.IsSelected(popup->m_Included[0].m_ID));
 
     // A press elsewhere, released over "include selected", moves once.
     m_PopupDriver.MouseMove(CPoint(300, 200));
@@ -507,7 +507,7 @@ TEST_F(DietGuestsPopupTest, LoadsSelectsMovesAndCounts)
     EXPECT_EQ(popup->m_SelectedCount, 0);
     EXPECT_EQ(Names(popup->m_NotIncluded), "Brown Bo");
     EXPECT_EQ(Names(popup->m_Included), "Adams Ann,Dunn Dee,Smith Zoe,Smith anna");
-    EXPECT_FALSE(popup->m_Included[2].m_Selected);
+    EXPECT_FALSE(popup->m_Rows.IsSelected(popup->m_Included[2].m_ID));
 }
 
 TEST_F(DietGuestsPopupTest, AcceptWritesTheRightListInOrder)

@@ -308,8 +308,8 @@ TEST_F(GuestAddingTest, AFamilyAddedOnTheScreenIsSelectedAndMovesTheTutorial)
     });
     int baker = FamilyIndex("Baker");
     ASSERT_EQ(baker, 0);
-    EXPECT_TRUE(list.m_Families[baker].m_Selected);
-    EXPECT_FALSE(list.m_Families[1].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[baker].m_ID));
+    EXPECT_FALSE(list.m_FamilyRows.IsSelected(list.m_Families[1].m_ID));
     EXPECT_EQ(list.m_HelpStage, 2);
     EXPECT_EQ(Value("SELECT ShowHelp FROM Help WHERE FormName='GuestList' AND HelpName='HelpStage'"), "2");
 
@@ -343,8 +343,8 @@ TEST_F(GuestAddingTest, AMemberAddedOnTheScreenBecomesTheFamilysLastGuest)
     ASSERT_EQ(record.m_GuestCount, 2);
     EXPECT_EQ(record.m_Guests[1].m_FirstName, "Zoë");
     EXPECT_EQ(record.m_Guests[1].m_Address1, "1 Lane"); // the family's
-    EXPECT_TRUE(record.m_Guests[1].m_Selected);
-    EXPECT_TRUE(record.m_Expanded);
+    EXPECT_TRUE(list.m_GuestRows.IsSelected(record.m_Guests[1].m_ID));
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(record.m_ID));
     EXPECT_TRUE(Enabled("EmailGuest"));
     // Stage 4 moved to 5, whose box the next paint showed (and moved on to 6).
     CWndDriver::RunUntil([&] { return list.m_HelpStage == 6 && m_Notices.size() == 2; });
@@ -389,8 +389,8 @@ TEST_F(GuestAddingTest, AQuickFamilyComesWithItsMembersInRowOrder)
     ASSERT_EQ(record.m_GuestCount, 2);
     EXPECT_EQ(record.m_Guests[0].m_LastName, "O'Brien");
     EXPECT_EQ(record.m_Guests[1].m_FirstName, "Al");
-    EXPECT_TRUE(record.m_Expanded);
-    EXPECT_TRUE(record.m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(record.m_ID));
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(record.m_ID));
     EXPECT_EQ(Guest("LastName", "FirstName='Zoë'"), "O'Brien");
     EXPECT_EQ(Guest("FamilyID", "FirstName='Al'"), CString::Formatted("%i", record.m_ID));
     EXPECT_EQ(Guest("ID", "FirstName='Al'"), CString::Formatted("%i", record.m_Guests[1].m_ID));
@@ -455,7 +455,7 @@ TEST_F(GuestAddingTest, TheWizardAddsAGuestOfNoFamilyWithItsBirthday)
     ASSERT_EQ(list.m_UngroupedCount, 1);
     const CGuestRecord& zoe = list.m_UngroupedGuests[0];
     EXPECT_EQ(zoe.m_LastName, "O'Brien");
-    EXPECT_TRUE(zoe.m_Selected);
+    EXPECT_TRUE(list.m_GuestRows.IsSelected(zoe.m_ID));
     EXPECT_TRUE(list.m_UngroupedExpanded);
     EXPECT_FALSE(Enabled("EmailGuest"));
     EXPECT_EQ(Guest("LastName || '|' || Phone || '|' || FamilyID", CString::Formatted("ID=%i", zoe.m_ID).ToUtf8().c_str()),

@@ -95,21 +95,21 @@ TEST_F(GuestEditingTest, TheSelectionIsLookedForInOneOrder)
     } cases[] = {
         {"ungrouped guest wins",
          [&] {
-             list.m_UngroupedGuests[0].m_Selected = true;
-             list.m_Families[lee].m_Guests[0].m_Selected = true;
+             list.m_GuestRows.SetSelected(list.m_UngroupedGuests[0].m_ID, true);
+             list.m_GuestRows.SetSelected(list.m_Families[lee].m_Guests[0].m_ID, true);
              list.m_GuestFamilyIndex = lee;
          },
          "contact", "Do you wish to remove Zed Solo from your guest list?"},
         {"member of the family named last",
          [&] {
-             list.m_Families[lee].m_Guests[0].m_Selected = true;
+             list.m_GuestRows.SetSelected(list.m_Families[lee].m_Guests[0].m_ID, true);
              list.m_GuestFamilyIndex = lee;
          },
          "guest", "Do you wish to remove Ann Lee from your guest list?"},
         {"an index past the families finds no member, then the family",
          [&] {
-             list.m_Families[lee].m_Selected = true;
-             list.m_Families[lee].m_Guests[0].m_Selected = true;
+             list.m_FamilyRows.SetSelected(list.m_Families[lee].m_ID, true);
+             list.m_GuestRows.SetSelected(list.m_Families[lee].m_Guests[0].m_ID, true);
              list.m_GuestFamilyIndex = list.m_FamilyCount;
          },
          "family", "Do you wish to remove the family Lee from your guest list. All guests that are part of this "

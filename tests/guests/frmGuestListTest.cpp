@@ -68,16 +68,16 @@ protected:
     {
         const frmGuestList& l = *m_List;
         for (int f = 0; f < l.m_FamilyCount; ++f) {
-            if (l.m_Families[f].m_Selected)
+            if (l.m_FamilyRows.IsSelected(l.m_Families[f].m_ID))
                 return CString::Formatted("%i", f);
             for (int g = 0; g < l.m_Families[f].m_GuestCount; ++g)
-                if (l.m_Families[f].m_Guests[g].m_Selected)
+                if (l.m_GuestRows.IsSelected(l.m_Families[f].m_Guests[g].m_ID))
                     return CString::Formatted("%i/%i", f, g);
         }
         if (l.m_UngroupedSelected)
             return "U";
         for (int k = 0; k < l.m_UngroupedCount; ++k)
-            if (l.m_UngroupedGuests[k].m_Selected)
+            if (l.m_GuestRows.IsSelected(l.m_UngroupedGuests[k].m_ID))
                 return CString::Formatted("U/%i", k);
         return "";
     }
@@ -116,6 +116,23 @@ TEST_F(GuestListTest, LoadsFamiliesInNameOrderAndTheGuestsOfNoFamily)
     EXPECT_TRUE(Enabled("AddFamilyGroup"));
 }
 
+TEST_F(GuestListTest, AReloadInAnotherOrderKeepsExpansionAndSelectionWithTheirRows)
+{
+    frmGuestList& list = Open();
+    const int adams = list.m_Families[0].m_ID;
+    list.m_FamilyRows.SetExpanded(adams, true);
+    list.SelectFamilyGuest(2, 0); // Cy Clark, whose family unfolds
+    Execute("UPDATE Families SET FamilyName='Zimmer' WHERE FamilyName='Adams'");
+    list.LoadFamilies();
+    list.LoadUngroupedGuests();
+    ASSERT_EQ(list.m_FamilyCount, 3);
+    EXPECT_EQ(list.m_Families[2].m_ID, adams);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(adams));
+    EXPECT_FALSE(list.m_FamilyRows.IsExpanded(list.m_Families[0].m_ID)) << "Baker, now first, stays folded";
+    EXPECT_EQ(Selected(), "1/0") << "Cy Clark, his family one place up";
+    EXPECT_EQ(list.m_UngroupedCount, 1) << "the reload reads the guests of no family afresh";
+}
+
 // With nothing selected the guest buttons are greyed out: clicks on them
 // open nothing and remove nothing.
 TEST_F(GuestListTest, AClickOnAGreyedButtonDoesNothing)
@@ -140,13 +157,13 @@ TEST_F(GuestListTest, LayoutStacksTheBoxesAndKeepsTheOffsetWithinTheContent)
         {false, false, true, 84 + 30, 84 + 60, 90 + 27 + 19}, // one guest of no family
     };
     for (const auto& c : cases) {
-        list.m_Families[0].m_Expanded = c.adams;
-        list.m_Families[1].m_Expanded = c.baker;
+        list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, c.adams);
+        list.m_FamilyRows.SetExpanded(list.m_Families[1].m_ID, c.baker);
         list.m_UngroupedExpanded = c.ungrouped;
         list.m_ScrollOffset = 500;
         list.LayoutRows();
-        EXPECT_EQ(list.m_Families[1].m_PositionY, c.bakerTop);
-        EXPECT_EQ(list.m_Families[2].m_PositionY, c.clarkTop);
+        EXPECT_EQ(list.FamilyTop(1), c.bakerTop);
+        EXPECT_EQ(list.FamilyTop(2), c.clarkTop);
         EXPECT_EQ(list.m_ScrollTotal, c.total);
         EXPECT_EQ(list.m_ScrollOffset, 0); // everything fits
     }
@@ -155,12 +172,12 @@ TEST_F(GuestListTest, LayoutStacksTheBoxesAndKeepsTheOffsetWithinTheContent)
 TEST_F(GuestListTest, TheHitTestNamesTheBoxUnderThePointer)
 {
     frmGuestList& list = Open();
-    list.m_Families[0].m_Expanded = true; // Adams: header 84, rows 110 and 129
-    list.m_Families[1].m_Expanded = true; // Baker: header 152, hint row 178
+    list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, true); // Adams: header 84, rows 110 and 129
+    list.m_FamilyRows.SetExpanded(list.m_Families[1].m_ID, true); // Baker: header 152, hint row 178
     list.m_UngroupedExpanded = true;
     list.LayoutRows();
     CWndDriver::ProcessEvents();
-    int clark = list.m_Families[2].m_PositionY;
+    int clark = list.FamilyTop(2);
     int lone = clark + 30 + 26; // the guest row under the Ungrouped header
     struct {
         int x, y, code, row, guest;
@@ -200,7 +217,7 @@ TEST_F(GuestListTest, WithTheScrollBarShowingBoxesAreNarrowerAndTheBarHitsNothin
     EXPECT_EQ(list.m_Hit.m_HitCode, HIT_NONE);
     HitAt(482, 90); // the box now ends at 41 + 442
     EXPECT_EQ(list.m_Hit.m_HitCode, HIT_FAMILY);
-    list.m_Families[0].m_Expanded = true;
+    list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, true);
     list.LayoutRows();
     HitAt(64 + 417 - 83 + 5, 115); // the child box moved 20 pixels left
     EXPECT_EQ(list.m_Hit.m_HitCode, HIT_CHILDBOX);
@@ -283,7 +300,7 @@ TEST_F(GuestListTest, ALongOrChineseNameIsCutBeforeTheStatusBoxes)
 TEST_F(GuestListTest, DownAndUpWalkTheRows)
 {
     frmGuestList& list = Open();
-    list.m_Families[0].m_Expanded = true;
+    list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, true);
     list.m_UngroupedExpanded = true;
     list.LayoutRows();
     struct {
@@ -301,11 +318,11 @@ TEST_F(GuestListTest, DownAndUpWalkTheRows)
         if (row == "U")
             list.m_UngroupedSelected = true;
         else if (row == "U/0")
-            list.m_UngroupedGuests[0].m_Selected = true;
+            list.m_GuestRows.SetSelected(list.m_UngroupedGuests[0].m_ID, true);
         else if (row.Find('/') > 0)
-            list.m_Families[row.Left(1).ToInt()].m_Guests[row.Mid(2).ToInt()].m_Selected = true;
+            list.m_GuestRows.SetSelected(list.m_Families[row.Left(1).ToInt()].m_Guests[row.Mid(2).ToInt()].m_ID, true);
         else if (!row.IsEmpty())
-            list.m_Families[row.ToInt()].m_Selected = true;
+            list.m_FamilyRows.SetSelected(list.m_Families[row.ToInt()].m_ID, true);
     };
     for (const auto& c : cases) {
         select(c.from);
@@ -321,11 +338,11 @@ TEST_F(GuestListTest, DownAndUpWalkTheRows)
     select("U");
     list.SelectNext();
     EXPECT_EQ(Selected(), "U");
-    list.m_Families[0].m_Expanded = false;
+    list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, false);
     select("0/0");
     list.SelectNext();
     EXPECT_EQ(Selected(), "0/1");
-    EXPECT_TRUE(list.m_Families[0].m_Expanded);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(list.m_Families[0].m_ID));
 }
 
 TEST_F(GuestListTest, TheToolButtonsFollowTheSelectionByKeyAndByMouse)
@@ -369,12 +386,12 @@ TEST_F(GuestListTest, EnterAndTheArrowsExpandAndCollapse)
     frmGuestList& list = Open();
     list.SelectFamily(1);
     Press(VK_RETURN);
-    EXPECT_TRUE(list.m_Families[1].m_Expanded);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(list.m_Families[1].m_ID));
     EXPECT_EQ(Selected(), "1");
     Press(VK_BACK);
-    EXPECT_FALSE(list.m_Families[1].m_Expanded);
+    EXPECT_FALSE(list.m_FamilyRows.IsExpanded(list.m_Families[1].m_ID));
     Press(VK_RIGHT);
-    EXPECT_TRUE(list.m_Families[1].m_Expanded);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(list.m_Families[1].m_ID));
     list.SelectUngroupedFamily();
     Press(VK_SPACE, " ");
     EXPECT_TRUE(list.m_UngroupedExpanded);
@@ -387,24 +404,24 @@ TEST_F(GuestListTest, TypeAheadFindsTheFirstFamilyAtOrAfterTheLetters)
     AddFamily("Brown");
     frmGuestList& list = Open(); // Adams, Baker, Brown, Clark, Émile
     Press('B', "b");
-    EXPECT_EQ(list.m_Families[FamilyIndex("Baker")].m_Selected, true);
+    EXPECT_EQ(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Baker")].m_ID), true);
     Press('R', "r"); // "br"
-    EXPECT_TRUE(list.m_Families[FamilyIndex("Brown")].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Brown")].m_ID));
     list.FireTimer(TYPEAHEAD_TIMER); // half a second without a letter
     EXPECT_TRUE(list.m_TypeAhead.IsEmpty());
     Press('C', "c");
-    EXPECT_TRUE(list.m_Families[FamilyIndex("Clark")].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Clark")].m_ID));
     list.FireTimer(TYPEAHEAD_TIMER);
     Press('2', "é");
-    EXPECT_TRUE(list.m_Families[FamilyIndex("Émile")].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Émile")].m_ID));
     list.FireTimer(TYPEAHEAD_TIMER);
     Press('Z', "z"); // nothing sorts after z: the selection stays
-    EXPECT_TRUE(list.m_Families[FamilyIndex("Émile")].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Émile")].m_ID));
     list.FireTimer(TYPEAHEAD_TIMER);
     Press('3', "3");
     Press('A', "a", MK_CONTROL);
     EXPECT_TRUE(list.m_TypeAhead.IsEmpty()); // digits and Ctrl never search
-    EXPECT_TRUE(list.m_Families[FamilyIndex("Émile")].m_Selected);
+    EXPECT_TRUE(list.m_FamilyRows.IsSelected(list.m_Families[FamilyIndex("Émile")].m_ID));
 }
 
 TEST(TypeAheadRoutine, TakesTypedLettersLowered)
@@ -445,11 +462,11 @@ TEST_F(GuestListTest, SelectingAFamilyBelowTheViewScrollsItIn)
     CWndDriver::ProcessEvents();
     list.SelectFamily(last); // now that the paint has placed it
     CWndDriver::ProcessEvents();
-    EXPECT_EQ(list.m_Families[last].m_PositionY + 28, 533); // its bottom at the list's bottom
+    EXPECT_EQ(list.FamilyTop(last) + 28, 533); // its bottom at the list's bottom
     list.SelectFamily(0);
     CWndDriver::ProcessEvents();
     EXPECT_EQ(list.m_ScrollOffset, 0);
-    EXPECT_EQ(list.m_Families[0].m_PositionY, 84);
+    EXPECT_EQ(list.FamilyTop(0), 84);
 }
 
 TEST_F(GuestListTest, PressesOutsideTheStripsClearTheSelectionAndTheExpandBoxToggles)
@@ -464,19 +481,19 @@ TEST_F(GuestListTest, PressesOutsideTheStripsClearTheSelectionAndTheExpandBoxTog
     EXPECT_EQ(Selected(), "");
     EXPECT_EQ(Buttons(), "10000");
 
-    CPoint box(31, list.m_Families[2].m_PositionY + 11);
+    CPoint box(31, list.FamilyTop(2) + 11);
     ClickAt(box);
-    EXPECT_TRUE(list.m_Families[2].m_Expanded);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(list.m_Families[2].m_ID));
     EXPECT_EQ(Selected(), "2");
     ClickAt(box);
-    EXPECT_FALSE(list.m_Families[2].m_Expanded);
+    EXPECT_FALSE(list.m_FamilyRows.IsExpanded(list.m_Families[2].m_ID));
     EXPECT_EQ(Selected(), "2");
 }
 
 TEST_F(GuestListTest, ShiftClicksCycleTheStatusAndStoreIt)
 {
     frmGuestList& list = Open();
-    list.m_Families[0].m_Expanded = true;
+    list.m_FamilyRows.SetExpanded(list.m_Families[0].m_ID, true);
     list.LayoutRows();
     CWndDriver::ProcessEvents();
     CPoint status(53, 110 + 2 + 7);
@@ -497,7 +514,7 @@ TEST_F(GuestListTest, ShiftClicksCycleTheStatusAndStoreIt)
     m_List->DestroyWindow();
     frmGuestList& again = Open();
     EXPECT_EQ(again.m_Families[0].m_Guests[0].m_InvitationStatus, "Declined"); // the stored status shows
-    again.m_Families[0].m_Expanded = true;
+    again.m_FamilyRows.SetExpanded(again.m_Families[0].m_ID, true);
     again.LayoutRows();
     CWndDriver::ProcessEvents();
     m_Driver.KeyDown(VK_SHIFT, CString(), MK_SHIFT);
@@ -542,7 +559,7 @@ TEST_F(GuestListTest, TheTutorialIsOfferedOnceAndYesShowsTheFirstBox)
     frmGuestList& list = Open(0);
     ASSERT_TRUE(CWndDriver::RunUntil([&] { return offers == 1 && m_Notices.size() == 1; }));
     EXPECT_NE(m_Notices[0].Find("We have added a single family for you called 'Sample'"), -1);
-    EXPECT_TRUE(list.m_Families[0].m_Expanded);
+    EXPECT_TRUE(list.m_FamilyRows.IsExpanded(list.m_Families[0].m_ID));
     EXPECT_EQ(list.m_HelpStage, 2);
     EXPECT_EQ(Value("SELECT ShowHelp FROM Help WHERE FormName='GuestList' AND HelpName='HelpStage'"), "2");
     EXPECT_EQ(Value("SELECT ShowHelp FROM Help WHERE FormName='GuestList' AND HelpName='FirstAddFamily'"), "Yes");

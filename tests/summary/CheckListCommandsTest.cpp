@@ -110,11 +110,11 @@ TEST_F(CheckListCommandsTest, APressSelectsARowAndOnlyTheSideColumnsKeepTheSelec
     EXPECT_TRUE(screen.m_ToolButtons.FindButton("Edit")->m_Disabled);
 
     m_Driver.Click(RowPoint(2, 26, 14)); // the expand marker expands and selects
-    EXPECT_TRUE(screen.m_Items[2].m_Expanded);
+    EXPECT_TRUE(screen.m_Rows.IsExpanded(screen.m_Items[2].m_ID));
     EXPECT_EQ(Selected(), 2);
     m_Driver.Grab();
     m_Driver.Click(RowPoint(2, 26, 14)); // and collapses, the selection kept
-    EXPECT_FALSE(screen.m_Items[2].m_Expanded);
+    EXPECT_FALSE(screen.m_Rows.IsExpanded(screen.m_Items[2].m_ID));
     EXPECT_EQ(Selected(), 2);
 }
 
@@ -131,9 +131,9 @@ TEST_F(CheckListCommandsTest, KeysMoveTheSelectionExpandAndDelete)
     m_Driver.PressKey(VK_UP);
     EXPECT_EQ(Selected(), 0);
     m_Driver.PressKey(VK_RETURN);
-    EXPECT_TRUE(screen.m_Items[0].m_Expanded);
+    EXPECT_TRUE(screen.m_Rows.IsExpanded(screen.m_Items[0].m_ID));
     m_Driver.PressKey(VK_RETURN);
-    EXPECT_TRUE(screen.m_Items[0].m_Expanded) << "Enter never collapses";
+    EXPECT_TRUE(screen.m_Rows.IsExpanded(screen.m_Items[0].m_ID)) << "Enter never collapses";
 
     // The buttons disabled: Ctrl+X does nothing, Delete still deletes.
     screen.m_ToolButtons.FindButton("Delete")->SetDisabled(true);
@@ -189,7 +189,7 @@ TEST_F(CheckListCommandsTest, TypeAheadFindsTheFirstNameAtOrAfterTheTypedText)
 TEST_F(CheckListCommandsTest, TheFilterCyclesAndReloads)
 {
     frmCheckList& screen = OpenList();
-    screen.m_Items[0].m_Selected = true;
+    screen.m_Rows.SetSelected(screen.m_Items[0].m_ID, true);
     Execute(CString::Formatted("UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=%i", screen.m_Items[1].m_ID));
     const int counts[] = {1, 2, 3};
     const int filters[] = {1, 2, 0};

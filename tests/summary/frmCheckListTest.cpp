@@ -229,21 +229,27 @@ TEST_F(CheckListTest, TheTopStripDragsTheWindowButNotFromTheFilterSquare)
     EXPECT_FALSE(screen.m_FilterHoverShown);
 }
 
-TEST_F(CheckListTest, RefreshKeepsExpandedRowsAndTheSelectionByPosition)
+TEST_F(CheckListTest, RefreshKeepsExpandedRowsAndTheSelectionWithTheirTasks)
 {
     FixedClock clock(FixedClock::Utc(1, 1, 2024));
     AddTask("b", 2, 6, 2024);
     AddTask("c", 3, 6, 2024);
     frmCheckList& screen = Open();
-    screen.m_Items[0].m_Expanded = true;
-    screen.m_Items[1].m_Selected = true;
-    AddTask("a", 1, 6, 2024); // sorts first and shifts the state
+    screen.m_Rows.SetExpanded(screen.m_Items[0].m_ID, true);
+    screen.m_Rows.SetSelected(screen.m_Items[1].m_ID, true);
+    AddTask("a", 1, 6, 2024); // sorts first: the others move down a place
     screen.Refresh();
     ASSERT_EQ(Names(screen), (std::vector<CString>{"a", "b", "c"}));
-    EXPECT_TRUE(screen.m_Items[0].m_Expanded);
-    EXPECT_FALSE(screen.m_Items[1].m_Expanded);
-    EXPECT_TRUE(screen.m_Items[1].m_Selected);
-    EXPECT_FALSE(screen.m_Items[2].m_Selected);
+    struct {
+        int row;
+        bool expanded, selected;
+    } const rows[] = {{0, false, false}, {1, true, false}, {2, false, true}};
+    for (const auto& r : rows) {
+        const int id = screen.m_Items[static_cast<size_t>(r.row)].m_ID;
+        EXPECT_EQ(screen.m_Rows.IsExpanded(id), r.expanded) << r.row;
+        EXPECT_EQ(screen.m_Rows.IsSelected(id), r.selected) << r.row;
+    }
+    EXPECT_EQ(screen.SelectedIndex(), 2);
     EXPECT_TRUE(screen.m_PostLoadPending);
 }
 

@@ -1,7 +1,8 @@
 // The two-list mechanics of the guest pickers: the exchange sort, the move
-// walk and the row under a point.
+// walk and the row under a point, over guest records and their row states.
 
-#include "plan/guests/CGuestLists.h"
+#include "framework/CPickLists.h"
+#include "plan/guests/CGuestRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace {
+
+using GuestLists = CPickLists<CGuestRecord>;
 
 CArray<CGuestRecord> Guests(std::initializer_list<std::pair<const char*, const char*>> names)
 {
@@ -19,7 +22,6 @@ CArray<CGuestRecord> Guests(std::initializer_list<std::pair<const char*, const c
         g.m_ID = id++;
         g.m_FirstName = first;
         g.m_LastName = last;
-        g.m_Shown = true;
         list.Add(g);
     }
     return list;
@@ -44,7 +46,7 @@ TEST(GuestLists, SortsByLastThenFirstNameByteByByte)
         {Guests({{"Émile", "Zola"}, {"z", "Zola"}, {"Bo", "O'Brien"}}), "321"}, // accents after z
     };
     for (auto& c : cases) {
-        CGuestLists::Sort(c.list);
+        GuestLists::Sort(c.list);
         EXPECT_EQ(Ids(c.list), c.order);
     }
 }
@@ -53,30 +55,33 @@ TEST(GuestLists, MovesTheShownSelectedEntriesInOrderAndClearsTheirFlags)
 {
     CArray<CGuestRecord> left = Guests({{"C", "Cole"}, {"A", "Ames"}, {"B", "Bell"}, {"D", "Dean"}});
     CArray<CGuestRecord> right;
-    left[0].m_Selected = left[2].m_Selected = left[3].m_Selected = true;
-    left[0].m_Hover = true;
-    left[3].m_Shown = false; // filtered out: stays
-    EXPECT_EQ(CGuestLists::Move(left, right, true), 2);
+    CRowStates rows;
+    for (int id : {1, 3, 4})
+        rows.SetSelected(id, true);
+    rows.SetHovered(1);
+    rows.SetShown(4, false); // filtered out: stays
+    EXPECT_EQ(GuestLists::Move(left, right, rows, true), 2);
     EXPECT_EQ(Ids(left), "24");
     EXPECT_EQ(Ids(right), "31"); // sorted: Bell, Cole
-    EXPECT_FALSE(right[0].m_Selected || right[1].m_Selected || right[1].m_Hover);
-    EXPECT_EQ(CGuestLists::Move(right, left, false), 2);
+    EXPECT_FALSE(rows.IsSelected(1) || rows.IsSelected(3) || rows.IsHovered(1));
+    EXPECT_TRUE(rows.IsSelected(4)) << "the entry that stayed keeps its selection";
+    EXPECT_EQ(GuestLists::Move(right, left, rows, false), 2);
     EXPECT_EQ(Ids(left), "2314"); // Ames, Bell, Cole, then Dean
 }
 
 TEST(GuestLists, FindsTheRowUnderAContentPosition)
 {
     CArray<CGuestRecord> list = Guests({{"A", "A"}, {"B", "B"}, {"C", "C"}});
-    for (int i = 0; i < 3; ++i) {
-        list[i].m_ListTop = 15 * i;
-        list[i].m_ListBottom = 15 * i + 14;
-    }
-    list[1].m_Shown = false;
+    CRowStates rows;
+    EXPECT_EQ(GuestLists::LayOut(list, rows, 15), 45);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rows.Span(list[i].m_ID).m_Bottom, 15 * i + 14);
+    rows.SetShown(list[1].m_ID, false); // hidden after the layout: its place finds nothing
     struct {
         int y, row;
     } cases[] = {{0, 0}, {14, 0}, {20, -1}, {30, 2}, {44, 2}, {45, -1}, {-1, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(CGuestLists::RowAt(list, c.y), c.row) << c.y;
+        EXPECT_EQ(GuestLists::RowAt(list, rows, c.y), c.row) << c.y;
 }
 
 } // namespace
