@@ -114,8 +114,9 @@ public:
     void DeleteCost(int category, int cost);
     void MoveCategoryUp(int category);
     void MoveCategoryDown(int category);
-    // Every category's OrderOf becomes its place; false when not stored.
-    bool RenumberCategories();
+    // Every shown category's OrderOf becomes its place; stored says whether
+    // the plan took the change (false reloads and tells).
+    bool NumberCategories(bool stored);
     void FindSelection();
 
     // --- commands of the tool bar

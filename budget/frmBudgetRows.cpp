@@ -38,7 +38,7 @@ void frmBudget::OnCategoryAdded(const CString& name)
     LayoutRows();
     ScrollCategoryIntoView(m_CategoryCount - 1);
     m_ToolButtons.SetButtonsDisabled({"AddCategory", "AddCost", "Edit", "Delete"}, false);
-    if (!RenumberCategories())
+    if (!NumberCategories(CBudgetCategories::Renumber()))
         return;
     m_ToolButtons.SetButtonDisabled("MoveDown", true);
     m_ToolButtons.SetButtonDisabled("MoveUp", false);
@@ -161,7 +161,7 @@ void frmBudget::MoveCategoryUp(int category)
     m_Categories[static_cast<size_t>(category - 1)].m_Selected = true;
     m_ToolButtons.SetButtonDisabled("MoveUp", category - 1 == 0);
     m_ToolButtons.SetButtonDisabled("MoveDown", false);
-    if (!RenumberCategories())
+    if (!NumberCategories(CBudgetCategories::Move(name, -1)))
         return;
     LayoutRows();
     Invalidate(FALSE);
@@ -180,21 +180,17 @@ void frmBudget::MoveCategoryDown(int category)
     m_Categories[static_cast<size_t>(category + 1)].m_Selected = true;
     m_ToolButtons.SetButtonDisabled("MoveDown", category + 1 == m_CategoryCount - 1);
     m_ToolButtons.SetButtonDisabled("MoveUp", false);
-    if (!RenumberCategories())
+    if (!NumberCategories(CBudgetCategories::Move(name, +1)))
         return;
     LayoutRows();
     Invalidate(FALSE);
 }
 
-bool frmBudget::RenumberCategories()
+bool frmBudget::NumberCategories(bool stored)
 {
-    std::vector<CString> names;
-    for (int c = 0; c < m_CategoryCount; ++c) {
-        CCostCategoryRow& category = m_Categories[static_cast<size_t>(c)];
-        category.m_OrderOf = c;
-        names.push_back(category.m_Name);
-    }
-    return AfterChange(CBudgetCategories::Renumber(names));
+    for (int c = 0; c < m_CategoryCount; ++c)
+        m_Categories[static_cast<size_t>(c)].m_OrderOf = c;
+    return AfterChange(stored);
 }
 
 void frmBudget::DeleteSelected()
@@ -221,24 +217,17 @@ void frmBudget::DeleteSelected()
         DeleteCost(m_SelectedCategoryIndex, m_SelectedCostIndex);
 }
 
-// The costs go by id, then the category by name, with the new order and
-// the overall budget, all in one change.
+// The category goes with its costs, the rest take their new places and
+// the overall budget its new sum, all in one change.
 void frmBudget::DeleteCategory(int index)
 {
-    const CCostCategoryRow& category = m_Categories[static_cast<size_t>(index)];
-    const CString name = category.m_Name;
-    std::vector<int> costIds;
-    for (const CCostRow& cost : category.m_Costs)
-        costIds.push_back(cost.m_ID);
+    const CString name = m_Categories[static_cast<size_t>(index)].m_Name;
     m_Categories.erase(m_Categories.begin() + index);
     --m_CategoryCount;
-    std::vector<CString> remaining;
-    for (int c = 0; c < m_CategoryCount; ++c) {
+    for (int c = 0; c < m_CategoryCount; ++c)
         m_Categories[static_cast<size_t>(c)].m_OrderOf = c;
-        remaining.push_back(m_Categories[static_cast<size_t>(c)].m_Name);
-    }
     m_OverallBudget = SumOfBudgets();
-    if (!AfterChange(CBudgetCategories::Remove(name, costIds, remaining, m_OverallBudget)))
+    if (!AfterChange(CBudgetCategories::Remove(name, m_OverallBudget)))
         return;
     UpdateListArea();
     m_ToolButtons.SetButtonsDisabled({"Edit", "Delete", "AddCost", "MoveDown", "MoveUp"}, true);

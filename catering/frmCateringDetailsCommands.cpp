@@ -137,17 +137,11 @@ void frmCateringDetails::DeleteSelectedItem()
         DeleteItem(index);
 }
 
-std::vector<int> frmCateringDetails::ShownItemIds() const
-{
-    std::vector<int> ids;
-    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
-        ids.push_back(m_Plan.m_Items[i].m_ID);
-    return ids;
-}
-
 bool frmCateringDetails::DeleteItem(int index)
 {
-    if (!CCateringItemOrder::Remove(ShownItemIds(), index)) {
+    if (index < 0 || index >= m_Plan.m_ItemCount)
+        return false;
+    if (!CCateringItemOrder::Remove(m_Plan.m_Items[index].m_ID)) {
         ShowNotice(this, kNotSaved);
         return false;
     }
@@ -170,7 +164,7 @@ bool frmCateringDetails::MoveItem(int index, int by)
     int other = index + by;
     if (index < 0 || other < 0 || other >= m_Plan.m_ItemCount)
         return false;
-    if (!CCateringItemOrder::Move(ShownItemIds(), index, other)) {
+    if (!CCateringItemOrder::Move(m_Plan.m_Items[index].m_ID, by)) {
         ShowNotice(this, kNotSaved);
         return false;
     }

@@ -102,9 +102,8 @@ bool frmHoneymoonItinerary::MoveSelected(int step)
         m_ToolButtons.SetButtonDisabled("ItemBack", true);
         return false;
     }
-    const CHoneymoonItineraryItem& item = m_Items[static_cast<size_t>(selected)];
-    const int id = item.m_ID;
-    if (!CHoneymoonEvents::MoveEvent(id, item.m_DayDue, step, m_Duration))
+    const int id = m_Items[static_cast<size_t>(selected)].m_ID;
+    if (!CHoneymoonEvents::MoveEvent(id, step, m_Duration))
         ShowNotice(this, "Sorry, the event could not be moved.");
     Reload();
     for (CHoneymoonItineraryItem& row : m_Items)
@@ -124,9 +123,9 @@ void frmHoneymoonItinerary::MoveSelectedForward()
 
 void frmHoneymoonItinerary::MoveAll(int step)
 {
-    std::vector<CHoneymoonEventDay> events;
+    std::vector<int> events;
     for (const CHoneymoonItineraryItem& item : m_Items)
-        events.push_back({item.m_ID, item.m_DayDue});
+        events.push_back(item.m_ID);
     if (!CHoneymoonEvents::MoveEvents(events, step, m_Duration))
         ShowNotice(this, "Sorry, the events could not be moved.");
     Reload(); // the list shows what the table holds

@@ -109,11 +109,9 @@ private:
     void PaintSampleLink(CDC* dc);
     void UpdateExpandTip(int heading, bool inBox, int boxTop);
     bool MoveSelection(int step);
-    // The headings' ids as shown, but for the one at leftOut.
-    std::vector<int> HeadingIDs(int leftOut = -1) const;
-    // Moves the row at index of the list (ids as shown) past its neighbour
-    // at other; a failed write is told.
-    bool ExchangePositions(MusicList list, const std::vector<int>& ids, int index, int other);
+    // Moves the row with the id past its neighbour a step up (-1) or down
+    // (+1); a failed write is told.
+    bool ExchangePositions(MusicList list, int id, int step);
     void ReportWriteFailure();
     bool m_StagePending = false;
 };

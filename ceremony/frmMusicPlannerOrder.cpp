@@ -12,32 +12,9 @@
 
 #include <utility>
 
-namespace {
-
-// The heading's song ids as shown, but for the one at leftOut.
-std::vector<int> SongIDs(const CMusicHeading& heading, int leftOut = -1)
+bool frmMusicPlanner::ExchangePositions(MusicList list, int id, int step)
 {
-    std::vector<int> ids;
-    for (int k = 0; k < heading.m_SongCount; ++k)
-        if (k != leftOut)
-            ids.push_back(heading.m_Songs[k].m_ID);
-    return ids;
-}
-
-} // namespace
-
-std::vector<int> frmMusicPlanner::HeadingIDs(int leftOut) const
-{
-    std::vector<int> ids;
-    for (int k = 0; k < m_HeadingCount; ++k)
-        if (k != leftOut)
-            ids.push_back(m_Headings[k].m_ID);
-    return ids;
-}
-
-bool frmMusicPlanner::ExchangePositions(MusicList list, const std::vector<int>& ids, int index, int other)
-{
-    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, ids, index, other)) {
+    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, id, step)) {
     case MusicMove::Moved:
         return true;
     case MusicMove::NotStored: // the list and the table disagree: leave both as they are
@@ -60,7 +37,7 @@ bool frmMusicPlanner::MoveSelection(int step)
             const int other = j + step;
             if (other < 0 || other >= heading.m_SongCount)
                 return false;
-            if (!ExchangePositions(MusicList::Songs, SongIDs(heading), j, other))
+            if (!ExchangePositions(MusicList::Songs, heading.m_Songs[j].m_ID, step))
                 return false;
             std::swap(heading.m_Songs[j], heading.m_Songs[other]);
             m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -74,7 +51,7 @@ bool frmMusicPlanner::MoveSelection(int step)
         const int other = h + step;
         if (other < 0 || other >= m_HeadingCount)
             return false;
-        if (!ExchangePositions(MusicList::Headings, HeadingIDs(), h, other))
+        if (!ExchangePositions(MusicList::Headings, m_Headings[h].m_ID, step))
             return false;
         std::swap(m_Headings[h], m_Headings[other]);
         m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -124,7 +101,7 @@ void frmMusicPlanner::DeleteSelection()
 void frmMusicPlanner::DeleteSong(int h, int j)
 {
     CMusicHeading& heading = m_Headings[h];
-    if (!CMusicSongs::RemoveSong(m_Twin.m_IsReception, heading.m_Songs[j].m_ID, SongIDs(heading, j))) {
+    if (!CMusicSongs::RemoveSong(m_Twin.m_IsReception, heading.m_Songs[j].m_ID)) {
         ReportWriteFailure();
         return;
     }
@@ -136,7 +113,7 @@ void frmMusicPlanner::DeleteSong(int h, int j)
 void frmMusicPlanner::DeleteHeading(int h)
 {
     // Songs the list has not loaded go with their heading as well.
-    if (!CMusicHeadings::RemoveHeading(m_Twin.m_IsReception, m_Headings[h].m_ID, HeadingIDs(h))) {
+    if (!CMusicHeadings::RemoveHeading(m_Twin.m_IsReception, m_Headings[h].m_ID)) {
         ReportWriteFailure();
         return;
     }

@@ -70,8 +70,6 @@ public:
     // Deletes the category, all its guest rows and renumbers the rest in
     // one transaction; the list changes only when that was written.
     bool DeleteCategory(int index);
-    // The categories' ids in list order.
-    std::vector<int> CategoryIds() const;
     // Exchanges the stored places of a category and its neighbour (by -1
     // up, +1 down), then the entries in the list.
     bool MoveCategory(int index, int by);

@@ -175,14 +175,6 @@ void frmDietaryRequirements::DeleteSelected()
         DeleteCategory(index);
 }
 
-std::vector<int> frmDietaryRequirements::CategoryIds() const
-{
-    std::vector<int> ids;
-    for (int k = 0; k < m_CategoryCount; ++k)
-        ids.push_back(m_Categories[k].m_ID);
-    return ids;
-}
-
 bool frmDietaryRequirements::DeleteCategory(int index)
 {
     int id = m_Categories[index].m_ID;
@@ -191,7 +183,7 @@ bool frmDietaryRequirements::DeleteCategory(int index)
     --m_CategoryCount;
     // Every row of the category goes, also those of guests the screen does
     // not hold (declined or gone).
-    if (!CDietSaves::DeleteCategory(id, CategoryIds())) {
+    if (!CDietSaves::DeleteCategory(id)) {
         m_Categories = std::move(before);
         ++m_CategoryCount;
         ShowNotice(this, kNotSaved);
@@ -214,7 +206,7 @@ bool frmDietaryRequirements::MoveCategory(int index, int by)
     CDietCategoryRow held = moved[index];
     moved[index] = moved[other];
     moved[other] = held;
-    if (!CDietSaves::MoveCategory(CategoryIds(), index, other)) {
+    if (!CDietSaves::MoveCategory(m_Categories[index].m_ID, by)) {
         ShowNotice(this, kNotSaved);
         return false;
     }

@@ -92,10 +92,8 @@ public:
     bool DeleteMember(int groupIndex, int memberIndex, const CString& side);
     // The group, its members and the renumbering in one transaction.
     bool DeleteGroup(int groupIndex, const CString& side);
-    // The ids of a side's groups, and of one group's members (none when the
-    // side has no group at that place), in list order.
-    std::vector<int> GroupIds(const CString& side);
-    std::vector<int> MemberIds(int groupIndex, const CString& side);
+    // The id of a side's group at the place, 0 when the side has none there.
+    int GroupId(int groupIndex, const CString& side);
     bool RenumberMembers(int groupIndex);
 
     // --- printing and export

@@ -63,11 +63,7 @@ bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
     const CWeddingPartyGroup removed = groups[groupIndex];
     groups.RemoveAt(groupIndex);
     --count;
-    std::vector<int> members;
-    for (int i = 0; i < removed.m_MemberCount; ++i)
-        members.push_back(static_cast<int>(removed.m_Members[i].m_ID));
-    if (!CWeddingPartySaves::DeleteGroup(side, static_cast<int>(removed.m_ID), members, GroupIds("Bride"),
-                                         GroupIds("Groom"))) {
+    if (!CWeddingPartySaves::DeleteGroup(side, static_cast<int>(removed.m_ID))) {
         groups.InsertAt(groupIndex, removed);
         ++count;
         ShowNotice(this, NOT_SAVED);
@@ -80,29 +76,17 @@ bool frmWeddingParty::DeleteGroup(int groupIndex, const CString& side)
     return true;
 }
 
-std::vector<int> frmWeddingParty::GroupIds(const CString& side)
+int frmWeddingParty::GroupId(int groupIndex, const CString& side)
 {
-    std::vector<int> ids;
-    for (int i = 0; i < GroupCount(side); ++i)
-        ids.push_back(static_cast<int>(Groups(side)[i].m_ID));
-    return ids;
-}
-
-std::vector<int> frmWeddingParty::MemberIds(int groupIndex, const CString& side)
-{
-    std::vector<int> ids;
     if (groupIndex < 0 || groupIndex >= GroupCount(side))
-        return ids; // that side has no group here
-    const CWeddingPartyGroup& group = Groups(side)[groupIndex];
-    for (int i = 0; i < group.m_MemberCount; ++i)
-        ids.push_back(static_cast<int>(group.m_Members[i].m_ID));
-    return ids;
+        return 0; // that side has no group here
+    return static_cast<int>(Groups(side)[groupIndex].m_ID);
 }
 
 bool frmWeddingParty::RenumberMembers(int groupIndex)
 {
-    // A group's members are numbered afresh in their shown order.
-    if (!CWeddingPartySaves::RenumberMembers(MemberIds(groupIndex, "Bride"), MemberIds(groupIndex, "Groom"))) {
+    // A group's members are numbered afresh in their stored order.
+    if (!CWeddingPartySaves::RenumberMembers(GroupId(groupIndex, "Bride"), GroupId(groupIndex, "Groom"))) {
         ShowNotice(this, NOT_SAVED);
         return false;
     }

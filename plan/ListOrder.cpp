@@ -3,25 +3,65 @@
 #include "platform/db/CDbError.h"
 #include "platform/db/CDbRecordset.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kUnset = 9999;
 
-int StoredIndex(CDbConnection& db, const char* table, int id)
+// A row of a list as read: its key and its stored place.
+struct CListRow {
+    CDbValue m_Key;
+    std::int64_t m_Place;
+};
+
+std::vector<CListRow> ReadRows(CDbConnection& db, const CStoredList& list)
 {
-    CDbRecordset row;
-    row.Open(db, std::string("SELECT MyIndex FROM ") + table + " WHERE ID=?", {id});
-    if (row.IsEOF())
-        throw CDbError(std::string("the row is no longer in ") + table, 0);
-    return static_cast<int>(row.GetField("MyIndex").AsInteger());
+    // The whole row, as the screens select it, so ties come out as they do there.
+    std::string sql = std::string("SELECT * FROM ") + list.m_Table;
+    if (list.m_Filter)
+        sql += std::string(" WHERE ") + list.m_Filter;
+    sql += std::string(" ORDER BY ") + list.m_OrderBy;
+    CDbRecordset rows;
+    rows.Open(db, sql, list.m_FilterParams);
+    std::vector<CListRow> read;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        read.push_back({rows.GetField(list.m_Key), rows.GetField(list.m_Place).AsInteger()});
+    return read;
 }
 
-void StoreIndex(CDbConnection& db, const char* table, int id, int index)
+// A stored key bound again as it was read: a number as a number, text as text.
+CDbParam Bound(const CDbValue& value)
 {
-    db.Execute(std::string("UPDATE ") + table + " SET MyIndex=? WHERE ID=?", {index, id});
+    if (value.type == CDbValue::Integer)
+        return CDbParam(static_cast<long long>(value.integer));
+    if (value.type == CDbValue::Text)
+        return CDbParam(value.text);
+    return CDbParam(nullptr);
+}
+
+bool SameKey(const CDbValue& stored, const CDbParam& key)
+{
+    if (stored.type != key.type)
+        return false;
+    if (stored.type == CDbValue::Integer)
+        return stored.integer == key.integer;
+    return stored.type == CDbValue::Text && stored.text == key.text;
+}
+
+void StorePlace(CDbConnection& db, const CStoredList& list, const CDbValue& key, std::int64_t place)
+{
+    db.Execute(std::string("UPDATE ") + list.m_Table + " SET " + list.m_Place + "=? WHERE " + list.m_Key + "=?",
+               {static_cast<long long>(place), Bound(key)});
+}
+
+void NumberInOrder(CDbConnection& db, const CStoredList& list, const std::vector<CListRow>& rows)
+{
+    for (size_t k = 0; k < rows.size(); ++k)
+        StorePlace(db, list, rows[k].m_Key, static_cast<std::int64_t>(k));
 }
 
 } // namespace
@@ -42,22 +82,49 @@ int NextListIndex(CDbConnection& db, const char* table, UnsetIndex rule, const c
     return highest + 1;
 }
 
-void MoveInList(CDbConnection& db, const char* table, const std::vector<int>& ids, int index, int other, OrderTie tie)
+bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)
 {
-    const int a = StoredIndex(db, table, ids.at(index));
-    const int b = StoredIndex(db, table, ids.at(other));
-    if (a == b && tie == OrderTie::Renumber) {
-        std::vector<int> moved = ids;
-        std::swap(moved[index], moved[other]);
-        RenumberList(db, table, moved);
-        return;
+    std::vector<CListRow> rows = ReadRows(db, list);
+    const auto chosen = std::find_if(rows.begin(), rows.end(), [&](const CListRow& row) { return SameKey(row.m_Key, key); });
+    if (chosen == rows.end())
+        return false;
+    const std::ptrdiff_t index = chosen - rows.begin();
+    const std::ptrdiff_t other = index + step;
+    if (other < 0 || other >= static_cast<std::ptrdiff_t>(rows.size()))
+        return false;
+    CListRow& a = rows[static_cast<size_t>(index)];
+    CListRow& b = rows[static_cast<size_t>(other)];
+    const bool renumber = rule == MoveRule::RenumberAll || (rule == MoveRule::RenumberOnTie && a.m_Place == b.m_Place);
+    if (renumber) {
+        std::swap(a, b);
+        NumberInOrder(db, list, rows);
+        return true;
     }
-    StoreIndex(db, table, ids[index], b);
-    StoreIndex(db, table, ids[other], a);
+    StorePlace(db, list, a.m_Key, b.m_Place);
+    StorePlace(db, list, b.m_Key, a.m_Place);
+    return true;
 }
 
-void RenumberList(CDbConnection& db, const char* table, const std::vector<int>& ids)
+void MoveStoredRow(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)
 {
-    for (int k = 0; k < static_cast<int>(ids.size()); ++k)
-        StoreIndex(db, table, ids[k], k);
+    if (!MoveInList(db, list, key, step, rule))
+        throw CDbError(std::string("the row cannot move that way in ") + list.m_Table, 0);
+}
+
+void RenumberList(CDbConnection& db, const CStoredList& list)
+{
+    NumberInOrder(db, list, ReadRows(db, list));
+}
+
+void DeleteFromList(CDbConnection& db, const CStoredList& list, const CDbParam& key)
+{
+    db.Execute(std::string("DELETE FROM ") + list.m_Table + " WHERE " + list.m_Key + "=?", {key});
+    RenumberList(db, list);
+}
+
+void DeleteWithChildren(CDbConnection& db, const CStoredList& list, const CDbParam& key,
+                        const CListChildren& children)
+{
+    db.Execute(std::string("DELETE FROM ") + children.m_Table + " WHERE " + children.m_ParentColumn + "=?", {key});
+    DeleteFromList(db, list, key);
 }

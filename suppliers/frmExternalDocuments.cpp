@@ -15,17 +15,6 @@ namespace {
 constexpr const char* FORM_NAME = "ExternalDocs";
 constexpr COLORREF TOOL_TIP_COLOUR = RGB(255, 255, 200);
 
-// The ids of a list as it is shown.
-template <typename Row>
-std::vector<int> IdsOf(const std::vector<Row>& rows)
-{
-    std::vector<int> ids;
-    ids.reserve(rows.size());
-    for (const Row& row : rows)
-        ids.push_back(row.m_ID);
-    return ids;
-}
-
 } // namespace
 
 frmExternalDocuments::frmExternalDocuments(CWnd* parent)
@@ -160,7 +149,7 @@ bool frmExternalDocuments::MoveCategory(int categoryIndex, int direction)
     if (categoryIndex < 0 || categoryIndex >= CategoryCount() || neighbour < 0 || neighbour >= CategoryCount())
         return false;
     auto& list = m_Categories;
-    if (!CDocumentChanges::MoveCategory(IdsOf(list), categoryIndex, neighbour))
+    if (!CDocumentChanges::MoveCategory(list[static_cast<size_t>(categoryIndex)].m_ID, direction))
         return false;
     std::swap(list[static_cast<size_t>(categoryIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;
@@ -176,7 +165,7 @@ bool frmExternalDocuments::MoveDocument(int categoryIndex, int documentIndex, in
     const int neighbour = documentIndex + direction;
     if (documentIndex < 0 || documentIndex >= count || neighbour < 0 || neighbour >= count)
         return false;
-    if (!CDocumentChanges::MoveDocument(IdsOf(list), documentIndex, neighbour))
+    if (!CDocumentChanges::MoveDocument(list[static_cast<size_t>(documentIndex)].m_ID, direction))
         return false;
     std::swap(list[static_cast<size_t>(documentIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;

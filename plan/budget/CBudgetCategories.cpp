@@ -1,17 +1,14 @@
 #include "plan/budget/CBudgetCategories.h"
 
+#include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 #include "plan/budget/CBudgetSettings.h"
 
 namespace {
 
-// The sheet's order is the categories' places in the list shown, written
-// whole after every move or removal (a category's place is not looked up).
-void NumberInOrder(CDbConnection& plan, const std::vector<CString>& names)
-{
-    for (int c = 0; c < static_cast<int>(names.size()); ++c)
-        plan.Execute("UPDATE CostCategories SET OrderOf=? WHERE Name=?", {c, names[static_cast<size_t>(c)]});
-}
+// The sheet's categories in its order, known by name. Their places are
+// written whole after every move or removal.
+const CStoredList kCategories{"CostCategories", "OrderOf", nullptr, {}, "Name", "OrderOf"};
 
 } // namespace
 
@@ -30,19 +27,22 @@ bool CBudgetCategories::Rename(const CString& oldName, const CString& newName)
     });
 }
 
-bool CBudgetCategories::Remove(const CString& name, const std::vector<int>& costIds,
-                               const std::vector<CString>& remaining, std::int64_t overallBudget)
+bool CBudgetCategories::Remove(const CString& name, std::int64_t overallBudget)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        for (int id : costIds)
-            plan.Execute("DELETE FROM Costs WHERE ID=?", {id});
-        plan.Execute("DELETE FROM CostCategories WHERE Name=?", {name});
-        NumberInOrder(plan, remaining);
+        // The sheet files a cost under its category whatever the case of the letters.
+        DeleteWithChildren(plan, kCategories, name, {"Costs", "CategoryID COLLATE NOCASE"});
         CBudgetSettings::StoreOverallIn(plan, overallBudget);
     });
 }
 
-bool CBudgetCategories::Renumber(const std::vector<CString>& names)
+bool CBudgetCategories::Move(const CString& name, int step)
 {
-    return RunPlanChange([&](CDbConnection& plan) { NumberInOrder(plan, names); });
+    return RunPlanChange(
+        [&](CDbConnection& plan) { MoveStoredRow(plan, kCategories, name, step, MoveRule::RenumberAll); });
+}
+
+bool CBudgetCategories::Renumber()
+{
+    return RunPlanChange([](CDbConnection& plan) { RenumberList(plan, kCategories); });
 }

@@ -3,22 +3,22 @@
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
-bool CCateringItemOrder::Remove(const std::vector<int>& shown, int index)
+namespace {
+
+// The catering list as its screen reads it.
+const CStoredList kItems{"CateringItems", "MyIndex"};
+
+} // namespace
+
+bool CCateringItemOrder::Remove(int itemId)
 {
-    std::vector<int> remaining = shown;
-    const int id = remaining.at(static_cast<size_t>(index));
-    remaining.erase(remaining.begin() + index);
-    return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("DELETE FROM CateringItems WHERE ID=?", {id});
-        // The rest of the catering list closes up: 0, 1, 2... in the order shown.
-        RenumberList(plan, "CateringItems", remaining);
-    });
+    return RunPlanChange([&](CDbConnection& plan) { DeleteFromList(plan, kItems, itemId); });
 }
 
-bool CCateringItemOrder::Move(const std::vector<int>& shown, int index, int other)
+bool CCateringItemOrder::Move(int itemId, int step)
 {
     return RunPlanChange([&](CDbConnection& plan) {
         // Two catering items on the same place cannot be exchanged: the list is numbered afresh.
-        MoveInList(plan, "CateringItems", shown, index, other, OrderTie::Renumber);
+        MoveStoredRow(plan, kItems, itemId, step, MoveRule::RenumberOnTie);
     });
 }

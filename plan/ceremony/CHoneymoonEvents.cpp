@@ -2,6 +2,8 @@
 
 #include "plan/PlanChange.h"
 
+#include "platform/db/CDbRecordset.h"
+
 namespace {
 
 // Whether a move by step keeps the event within the honeymoon's days.
@@ -10,9 +12,17 @@ bool StaysWithin(int dayDue, int step, int duration)
     return (step < 0 && dayDue > 1) || (step > 0 && dayDue < duration);
 }
 
-void SetDay(CDbConnection& plan, int eventId, int day)
+// Moves the event a step from the day it holds as stored; one no longer
+// stored stays gone.
+void MoveDay(CDbConnection& plan, int eventId, int step, int duration)
 {
-    plan.Execute("UPDATE HoneymoonItineraryItems SET DayDue=? WHERE ID=?", {day, eventId});
+    CDbRecordset event;
+    event.Open(plan, "SELECT DayDue FROM HoneymoonItineraryItems WHERE ID=?", {eventId});
+    if (event.IsEOF())
+        return;
+    const int day = static_cast<int>(event.GetField("DayDue").AsInteger());
+    if (StaysWithin(day, step, duration))
+        plan.Execute("UPDATE HoneymoonItineraryItems SET DayDue=? WHERE ID=?", {day + step, eventId});
 }
 
 } // namespace
@@ -42,18 +52,15 @@ bool CHoneymoonEvents::RemoveEvent(int eventId)
         [&](CDbConnection& plan) { plan.Execute("DELETE FROM HoneymoonItineraryItems WHERE ID=?", {eventId}); });
 }
 
-bool CHoneymoonEvents::MoveEvent(int eventId, int dayDue, int step, int duration)
+bool CHoneymoonEvents::MoveEvent(int eventId, int step, int duration)
 {
-    if (!StaysWithin(dayDue, step, duration))
-        return true;
-    return RunPlanChange([&](CDbConnection& plan) { SetDay(plan, eventId, dayDue + step); });
+    return RunPlanChange([&](CDbConnection& plan) { MoveDay(plan, eventId, step, duration); });
 }
 
-bool CHoneymoonEvents::MoveEvents(const std::vector<CHoneymoonEventDay>& events, int step, int duration)
+bool CHoneymoonEvents::MoveEvents(const std::vector<int>& eventIds, int step, int duration)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        for (const CHoneymoonEventDay& event : events)
-            if (StaysWithin(event.m_DayDue, step, duration))
-                SetDay(plan, event.m_ID, event.m_DayDue + step);
+        for (int eventId : eventIds)
+            MoveDay(plan, eventId, step, duration);
     });
 }

@@ -7,12 +7,6 @@
 
 #include <vector>
 
-// An event as the itinerary shows it, for a move of all of them.
-struct CHoneymoonEventDay {
-    int m_ID;
-    int m_DayDue;
-};
-
 class CHoneymoonEvents {
 public:
     // The new event's id, or -1.
@@ -20,10 +14,11 @@ public:
     static bool EditEvent(int eventId, int day, int hour, int minute, const CString& description);
     static bool RemoveEvent(int eventId);
 
-    // Moves the event a day back (step -1) or forward (+1). An event on
-    // the first day goes no further back, one on the last day (duration)
-    // no further forward: that is no change, and true.
-    static bool MoveEvent(int eventId, int dayDue, int step, int duration);
-    // The same for every event, in one change.
-    static bool MoveEvents(const std::vector<CHoneymoonEventDay>& events, int step, int duration);
+    // Moves the event a day back (step -1) or forward (+1) from the day
+    // stored. An event on the first day goes no further back, one on the
+    // last day (duration) no further forward: that is no change, and true.
+    static bool MoveEvent(int eventId, int step, int duration);
+    // The same for each of the events (those the itinerary shows), in one
+    // change.
+    static bool MoveEvents(const std::vector<int>& eventIds, int step, int duration);
 };

@@ -2,7 +2,7 @@
 
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
-#include "plan/ceremony/MusicTable.h"
+#include "plan/ceremony/CMusicLists.h"
 
 int CMusicHeadings::AddHeading(bool reception, const CString& title)
 {
@@ -25,13 +25,11 @@ bool CMusicHeadings::RenameHeading(bool reception, int headingId, const CString&
     });
 }
 
-bool CMusicHeadings::RemoveHeading(bool reception, int headingId, const std::vector<int>& others)
+bool CMusicHeadings::RemoveHeading(bool reception, int headingId)
 {
-    const std::string headings = MusicTable(reception, "MusicSongCategories");
+    const CMusicLists lists(reception);
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("DELETE FROM " + MusicTable(reception, "MusicSongs") + " WHERE CategoryID=?", {headingId});
-        plan.Execute("DELETE FROM " + headings + " WHERE ID=?", {headingId});
-        // What remains of the list is numbered 0, 1, 2... as shown.
-        RenumberList(plan, headings.c_str(), others);
+        // What remains of the list is numbered 0, 1, 2... as stored.
+        DeleteWithChildren(plan, lists.Headings(), headingId, {lists.SongTable().c_str(), "CategoryID"});
     });
 }

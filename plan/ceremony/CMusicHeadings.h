@@ -5,15 +5,13 @@
 
 #include "platform/text/CString.h"
 
-#include <vector>
-
 class CMusicHeadings {
 public:
     // A heading at the end of the list; the new heading's id, or -1.
     static int AddHeading(bool reception, const CString& title);
     static bool RenameHeading(bool reception, int headingId, const CString& title);
     // Takes the heading off with every song stored under it, also songs the
-    // screen has not loaded; others are the other headings in the order
-    // shown, numbered afresh from 0.
-    static bool RemoveHeading(bool reception, int headingId, const std::vector<int>& others);
+    // screen has not loaded; the other headings are numbered afresh from 0
+    // in their stored order.
+    static bool RemoveHeading(bool reception, int headingId);
 };

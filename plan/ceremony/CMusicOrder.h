@@ -1,20 +1,19 @@
 #pragma once
 // A song or a heading moved past its neighbour in a music list: the two
-// rows exchange their stored places, in one change.
-
-#include <vector>
+// rows exchange their stored places, in one change that reads the list's
+// order as stored.
 
 enum class MusicList { Songs, Headings };
 
 enum class MusicMove {
     Moved,
-    NotStored, // one of the rows is no longer in the table: nothing moved
-    Failed,    // the write failed: nothing moved
+    NotStored, // the row is no longer in the table, or has no neighbour that way: nothing moved
+    Failed,    // a read or the write failed: nothing moved
 };
 
 class CMusicOrder {
 public:
-    // ids is the list (one heading's songs, or the headings) as shown;
-    // the row at index changes places with the row at other.
-    static MusicMove Move(bool reception, MusicList list, const std::vector<int>& ids, int index, int other);
+    // The song (within its heading) or the heading changes places with its
+    // neighbour above (step -1) or below (+1).
+    static MusicMove Move(bool reception, MusicList list, int id, int step);
 };

@@ -2,7 +2,7 @@
 
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
-#include "plan/ceremony/MusicTable.h"
+#include "plan/ceremony/CMusicLists.h"
 
 int CMusicSongs::AddSong(bool reception, int headingId, const CString& title)
 {
@@ -33,12 +33,14 @@ bool CMusicSongs::AttachFile(bool reception, int songId, const CString& path)
     });
 }
 
-bool CMusicSongs::RemoveSong(bool reception, int songId, const std::vector<int>& others)
+bool CMusicSongs::RemoveSong(bool reception, int songId)
 {
-    const std::string songs = MusicTable(reception, "MusicSongs");
+    const CMusicLists lists(reception);
     return RunPlanChange([&](CDbConnection& plan) {
-        plan.Execute("DELETE FROM " + songs + " WHERE ID=?", {songId});
-        // What remains of the heading is numbered 0, 1, 2... as shown.
-        RenumberList(plan, songs.c_str(), others);
+        const int heading = lists.HeadingOf(plan, songId);
+        if (heading < 0)
+            return; // already gone
+        // What remains of the heading is numbered 0, 1, 2... as stored.
+        DeleteFromList(plan, lists.SongsOf(heading), songId);
     });
 }

@@ -5,8 +5,6 @@
 
 #include "platform/text/CString.h"
 
-#include <vector>
-
 class CMusicSongs {
 public:
     // A song at the end of its heading; the new song's id, or -1.
@@ -14,7 +12,7 @@ public:
     static bool RenameSong(bool reception, int songId, const CString& title);
     // Links a music file the user chose to the song.
     static bool AttachFile(bool reception, int songId, const CString& path);
-    // Takes the song off; others are the heading's other songs in the order
-    // shown, numbered afresh from 0.
-    static bool RemoveSong(bool reception, int songId, const std::vector<int>& others);
+    // Takes the song off; the heading's other songs are numbered afresh
+    // from 0 in their stored order.
+    static bool RemoveSong(bool reception, int songId);
 };

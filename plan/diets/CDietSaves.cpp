@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* kCategories = "DietaryCategories";
+// The categories as the dietary requirements screen reads them.
+const CStoredList kCategoryList{kCategories, "MyIndex"};
 
 // The categories count 9999 as a place never set.
 int NextCategoryPlace(CDbConnection& plan)
@@ -44,21 +46,19 @@ bool CDietSaves::RenameCategory(int categoryId, const CString& title)
     });
 }
 
-bool CDietSaves::DeleteCategory(int categoryId, const std::vector<int>& remaining)
+bool CDietSaves::DeleteCategory(int categoryId)
 {
     return RunPlanChange([&](CDbConnection& plan) {
         // Every row of the category: catering and the seating sheets read them.
-        plan.Execute("DELETE FROM DietGuests WHERE CategoryID=?", {categoryId});
-        plan.Execute("DELETE FROM DietaryCategories WHERE ID=?", {categoryId});
-        RenumberList(plan, kCategories, remaining);
+        DeleteWithChildren(plan, kCategoryList, categoryId, {"DietGuests", "CategoryID"});
     });
 }
 
-bool CDietSaves::MoveCategory(const std::vector<int>& ids, int index, int other)
+bool CDietSaves::MoveCategory(int categoryId, int step)
 {
     return RunPlanChange([&](CDbConnection& plan) {
         // Equal places cannot be exchanged: the categories are numbered afresh.
-        MoveInList(plan, kCategories, ids, index, other, OrderTie::Renumber);
+        MoveStoredRow(plan, kCategoryList, categoryId, step, MoveRule::RenumberOnTie);
     });
 }
 

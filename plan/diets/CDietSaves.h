@@ -23,12 +23,12 @@ public:
     static int AddCategory(const CString& title);
     static bool RenameCategory(int categoryId, const CString& title);
     // The category with every guest row it holds, also those of guests a
-    // screen does not show; the categories left (in their order as shown)
-    // are numbered afresh.
-    static bool DeleteCategory(int categoryId, const std::vector<int>& remaining);
-    // ids is the list as shown; the category at index changes places with
-    // the one at other.
-    static bool MoveCategory(const std::vector<int>& ids, int index, int other);
+    // screen does not show; the categories left are numbered afresh in
+    // their stored order.
+    static bool DeleteCategory(int categoryId);
+    // The category changes places with its neighbour above (step -1) or
+    // below (+1) in the stored order.
+    static bool MoveCategory(int categoryId, int step);
     // The category's guests become these, numbered 0, 1, 2... in order.
     static bool SetCategoryGuests(int categoryId, const std::vector<CDietGuest>& guests);
 };

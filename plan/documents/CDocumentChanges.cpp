@@ -3,6 +3,9 @@
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
+#include "platform/db/CDbError.h"
+#include "platform/db/CDbRecordset.h"
+
 int CDocumentChanges::AddCategory(const CString& name)
 {
     std::int64_t id = -1;
@@ -45,16 +48,24 @@ bool CDocumentChanges::RemoveDocument(int id)
     return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM Documents WHERE ID=?", {id}); });
 }
 
-bool CDocumentChanges::MoveCategory(const std::vector<int>& ids, int index, int other)
+bool CDocumentChanges::MoveCategory(int id, int step)
 {
     // Two categories on one place exchange it all the same; nothing is renumbered.
-    return RunPlanChange(
-        [&](CDbConnection& plan) { MoveInList(plan, "DocumentCategories", ids, index, other, OrderTie::Exchange); });
+    return RunPlanChange([&](CDbConnection& plan) {
+        MoveStoredRow(plan, {"DocumentCategories", "MyIndex"}, id, step, MoveRule::Exchange);
+    });
 }
 
-bool CDocumentChanges::MoveDocument(const std::vector<int>& ids, int index, int other)
+bool CDocumentChanges::MoveDocument(int id, int step)
 {
-    // As the categories: a tie is exchanged, not renumbered.
-    return RunPlanChange(
-        [&](CDbConnection& plan) { MoveInList(plan, "Documents", ids, index, other, OrderTie::Exchange); });
+    // As the categories: a tie is exchanged, not renumbered. The list is the
+    // document's category as the screen loads it, ties in the order added.
+    return RunPlanChange([&](CDbConnection& plan) {
+        CDbRecordset row;
+        row.Open(plan, "SELECT CatID FROM Documents WHERE ID=?", {id});
+        if (row.IsEOF())
+            throw CDbError("the document is no longer stored", 0);
+        const int category = static_cast<int>(row.GetField("CatID").AsInteger());
+        MoveStoredRow(plan, {"Documents", "MyIndex, ID", "CatID=?", {category}}, id, step, MoveRule::Exchange);
+    });
 }

@@ -25,8 +25,8 @@ public:
     static bool AddDocuments(int categoryID, const std::vector<CDocumentFile>& files);
     static bool RemoveDocument(int id);
 
-    // The row at index exchanges places with the one at other; ids is the
-    // list as shown (categories, or the documents of one category).
-    static bool MoveCategory(const std::vector<int>& ids, int index, int other);
-    static bool MoveDocument(const std::vector<int>& ids, int index, int other);
+    // The category, or the document within its category, exchanges places
+    // with its neighbour above (step -1) or below (+1) in the stored order.
+    static bool MoveCategory(int id, int step);
+    static bool MoveDocument(int id, int step);
 };

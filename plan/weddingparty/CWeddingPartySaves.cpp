@@ -21,6 +21,17 @@ int NextMemberPlace(CDbConnection& plan, int categoryId, const CString& side)
     return NextListIndex(plan, PartyMemberTable(side), UnsetIndex::None, "CategoryID=?", {categoryId});
 }
 
+// The lists as the wedding party screen reads them.
+CStoredList GroupList(const CString& side)
+{
+    return {PartyCategoryTable(side), "MyIndex"};
+}
+
+CStoredList MemberList(const CString& side, int groupId)
+{
+    return {PartyMemberTable(side), "MyIndex", "CategoryID=?", {groupId}};
+}
+
 int ReadOrZero(const std::function<int()>& read)
 {
     try {
@@ -67,16 +78,13 @@ bool CWeddingPartySaves::RenameGroup(const CString& side, int groupId, const CSt
     });
 }
 
-bool CWeddingPartySaves::DeleteGroup(const CString& side, int groupId, const std::vector<int>& memberIds,
-                                     const std::vector<int>& brideGroups, const std::vector<int>& groomGroups)
+bool CWeddingPartySaves::DeleteGroup(const CString& side, int groupId)
 {
+    const CString other = side == "Bride" ? "Groom" : "Bride";
     return RunPlanChange([&](CDbConnection& plan) {
-        for (int member : memberIds)
-            plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)), {member});
-        plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyCategoryTable(side)), {groupId});
-        // The groups of both sides are numbered afresh in their shown order.
-        RenumberList(plan, PartyCategoryTable("Bride"), brideGroups);
-        RenumberList(plan, PartyCategoryTable("Groom"), groomGroups);
+        DeleteWithChildren(plan, GroupList(side), groupId, {PartyMemberTable(side), "CategoryID"});
+        // The other side's groups are numbered afresh as well.
+        RenumberList(plan, GroupList(other));
     });
 }
 
@@ -115,11 +123,11 @@ bool CWeddingPartySaves::DeleteMember(const CString& side, int memberId)
     });
 }
 
-bool CWeddingPartySaves::RenumberMembers(const std::vector<int>& brideMembers, const std::vector<int>& groomMembers)
+bool CWeddingPartySaves::RenumberMembers(int brideGroupId, int groomGroupId)
 {
     return RunPlanChange([&](CDbConnection& plan) {
-        RenumberList(plan, PartyMemberTable("Bride"), brideMembers);
-        RenumberList(plan, PartyMemberTable("Groom"), groomMembers);
+        RenumberList(plan, MemberList("Bride", brideGroupId));
+        RenumberList(plan, MemberList("Groom", groomGroupId));
     });
 }
 

@@ -6,8 +6,6 @@
 
 #include "platform/text/CString.h"
 
-#include <vector>
-
 class CWeddingPartySaves {
 public:
     // The places new rows take: after the last group of the side, after the
@@ -17,10 +15,9 @@ public:
 
     static int AddGroup(const CString& side, const CString& title);
     static bool RenameGroup(const CString& side, int groupId, const CString& title);
-    // The group's members (as shown) and the group; then both sides' groups
-    // left, as shown, are numbered afresh.
-    static bool DeleteGroup(const CString& side, int groupId, const std::vector<int>& memberIds,
-                            const std::vector<int>& brideGroups, const std::vector<int>& groomGroups);
+    // The group with every member stored under it; then both sides' groups
+    // left are numbered afresh in their stored order.
+    static bool DeleteGroup(const CString& side, int groupId);
 
     // guestId 0 for a name that is no guest of the list.
     static int AddMember(const CString& side, int categoryId, const CString& title, int guestId);
@@ -29,9 +26,9 @@ public:
     static bool SetMember(const CString& side, int memberId, const CString& title, int guestId);
     // The others keep their stored places; the gap stays.
     static bool DeleteMember(const CString& side, int memberId);
-    // Numbers the members of one group on each side 0, 1, 2... in the order
-    // given (an empty list for a side with no such group).
-    static bool RenumberMembers(const std::vector<int>& brideMembers, const std::vector<int>& groomMembers);
+    // Numbers the members of a group on each side 0, 1, 2... in their stored
+    // order (0 for a side with no such group).
+    static bool RenumberMembers(int brideGroupId, int groomGroupId);
 
     // Groups stored under the old title "Bride's Maids" take today's "Bridesmaids".
     static bool RenameOldBridesmaids();

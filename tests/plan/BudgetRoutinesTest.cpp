@@ -106,10 +106,14 @@ TEST_F(BudgetRoutinesTest, CategoriesAreRenamedMovedAndRemovedWithTheirCosts)
 {
     ASSERT_TRUE(CBudgetCategories::Rename("Cakes", "Baker's"));
     EXPECT_EQ(Sheet(), "Baker's:0 Cars:1 Cake@Baker's Topper@Baker's Limo@Cars = 420");
-    ASSERT_TRUE(CBudgetCategories::Add("Rings", 2));
-    ASSERT_TRUE(CBudgetCategories::Renumber({"Cars", "Rings", "Baker's"}));
+    ASSERT_TRUE(CBudgetCategories::Add("Rings", 7));
+    ASSERT_TRUE(CBudgetCategories::Renumber());
+    EXPECT_EQ(Sheet(), "Baker's:0 Cars:1 Rings:2 Cake@Baker's Topper@Baker's Limo@Cars = 420");
+    ASSERT_TRUE(CBudgetCategories::Move("Baker's", +1));
+    ASSERT_TRUE(CBudgetCategories::Move("Baker's", +1));
+    EXPECT_FALSE(CBudgetCategories::Move("Baker's", +1)) << "the last goes no further";
     EXPECT_EQ(Sheet(), "Cars:0 Rings:1 Baker's:2 Cake@Baker's Topper@Baker's Limo@Cars = 420");
-    ASSERT_TRUE(CBudgetCategories::Remove("Baker's", {m_Cake, m_Topper}, {"Cars", "Rings"}, 300));
+    ASSERT_TRUE(CBudgetCategories::Remove("Baker's", 300));
     EXPECT_EQ(Sheet(), "Cars:0 Rings:1 Limo@Cars = 300");
 }
 
@@ -117,7 +121,6 @@ TEST_F(BudgetRoutinesTest, ARefusedWriteLeavesTheSheetAsItWas)
 {
     const std::string before = Sheet();
     const std::string cake = Cost(m_Cake, "Name || Budget || ActualCost || AmountPaid || ifnull(MyNotes, '')");
-    const std::vector<int> cakes = {m_Cake, m_Topper};
     struct {
         const char* what;
         const char* table;
@@ -132,14 +135,15 @@ TEST_F(BudgetRoutinesTest, ARefusedWriteLeavesTheSheetAsItWas)
         {"DELETE", "CostCategories", "", [] { return CDefaultBudget::Clear(); }},
         // Each removal refused at its last statement or its first.
         {"UPDATE", "Settings", "", [&] { return CBudgetCosts::Remove(m_Topper, 1); }},
-        {"UPDATE", "Settings", "", [&] { return CBudgetCategories::Remove("Cakes", cakes, {"Cars"}, 1); }},
-        {"UPDATE", "CostCategories", "", [&] { return CBudgetCategories::Remove("Cakes", cakes, {"Cars"}, 1); }},
-        {"DELETE", "CostCategories", "", [&] { return CBudgetCategories::Remove("Cakes", cakes, {"Cars"}, 1); }},
-        {"DELETE", "Costs", "", [&] { return CBudgetCategories::Remove("Cakes", cakes, {"Cars"}, 1); }},
+        {"UPDATE", "Settings", "", [&] { return CBudgetCategories::Remove("Cakes", 1); }},
+        {"UPDATE", "CostCategories", "", [&] { return CBudgetCategories::Remove("Cakes", 1); }},
+        {"DELETE", "CostCategories", "", [&] { return CBudgetCategories::Remove("Cakes", 1); }},
+        {"DELETE", "Costs", "", [&] { return CBudgetCategories::Remove("Cakes", 1); }},
         // A rename refused for the category after its costs moved, or for the costs.
         {"UPDATE", "CostCategories", "", [] { return CBudgetCategories::Rename("Cakes", "Bakes"); }},
         {"UPDATE", "Costs", "", [] { return CBudgetCategories::Rename("Cakes", "Bakes"); }},
-        {"UPDATE", "CostCategories", "NEW.Name = 'Cakes'", [] { return CBudgetCategories::Renumber({"Cars", "Cakes"}); }},
+        {"UPDATE", "CostCategories", "NEW.Name = 'Cakes'", [] { return CBudgetCategories::Move("Cakes", +1); }},
+        {"UPDATE", "CostCategories", "NEW.Name = 'Cars'", [] { return CBudgetCategories::Renumber(); }},
         {"INSERT", "CostCategories", "", [] { return CBudgetCategories::Add("Rings", 2); }},
         {"INSERT", "Costs", "", [] { return CBudgetCosts::Add("Pie", "1", "1", "1", "Cakes", MAIN_PAYER) >= 0; }},
         {"UPDATE", "Costs", "", [&] { return CBudgetCosts::Edit(m_Cake, "Pie", "1", "1", "1", MAIN_PAYER); }},

@@ -57,16 +57,17 @@ TEST_F(DietSavesTest, CategoriesMoveRenameAndGoWithTheirGuests)
 {
     const std::string v = std::to_string(m_Vegans), n = std::to_string(m_Nuts);
     EXPECT_EQ(Stored(), "Vegans=0 Nuts=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
-    ASSERT_TRUE(CDietSaves::MoveCategory({m_Vegans, m_Nuts}, 0, 1));
+    ASSERT_TRUE(CDietSaves::MoveCategory(m_Vegans, +1));
     ASSERT_TRUE(CDietSaves::RenameCategory(m_Nuts, "Nut-free"));
     EXPECT_EQ(Stored(), "Nut-free=0 Vegans=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
-    // Two categories on one place are numbered afresh in their new order.
+    // Two categories on one place (listed in the order they were added) are
+    // numbered afresh in their new order.
     g_MainConnection.Execute("UPDATE DietaryCategories SET MyIndex=4");
-    ASSERT_TRUE(CDietSaves::MoveCategory({m_Nuts, m_Vegans}, 1, 0));
-    EXPECT_EQ(Stored(), "Vegans=0 Nut-free=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
+    ASSERT_TRUE(CDietSaves::MoveCategory(m_Nuts, -1));
+    EXPECT_EQ(Stored(), "Nut-free=0 Vegans=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
 
     ASSERT_TRUE(CDietSaves::SetCategoryGuests(m_Nuts, {{2, "Bo Lee"}}));
-    ASSERT_TRUE(CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}));
+    ASSERT_TRUE(CDietSaves::DeleteCategory(m_Vegans));
     EXPECT_EQ(Stored(), "Nut-free=0|" + n + ":Bo Lee:0");
 }
 
@@ -76,9 +77,9 @@ TEST_F(DietSavesTest, ARefusedWriteKeepsTheCategoriesAndTheirGuests)
         {
             {"INSERT", "DietaryCategories", "add category", [] { return CDietSaves::AddCategory("Halal") > 0; }},
             {"UPDATE", "DietaryCategories", "rename category", [&] { return CDietSaves::RenameCategory(m_Nuts, "x"); }},
-            {"UPDATE", "DietaryCategories", "move category", [&] { return CDietSaves::MoveCategory({m_Vegans, m_Nuts}, 0, 1); }},
-            {"UPDATE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
-            {"DELETE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans, {m_Nuts}); }},
+            {"UPDATE", "DietaryCategories", "move category", [&] { return CDietSaves::MoveCategory(m_Vegans, +1); }},
+            {"UPDATE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans); }},
+            {"DELETE", "DietaryCategories", "delete category", [&] { return CDietSaves::DeleteCategory(m_Vegans); }},
             {"INSERT", "DietGuests", "set category guests", [&] { return CDietSaves::SetCategoryGuests(m_Vegans, {{3, "Cy Lee"}}); }},
         },
         Stored);

@@ -59,12 +59,13 @@ TEST_F(WeddingPartySavesTest, MembersAndGroupsAreRenamedRenumberedAndRemoved)
     ASSERT_TRUE(CWeddingPartySaves::RenameOldBridesmaids());
     ASSERT_TRUE(CWeddingPartySaves::RenameMember("Bride", m_Ann, "Annie"));
     ASSERT_TRUE(CWeddingPartySaves::SetMember("Groom", m_Cy, "Cyril", 7));
-    ASSERT_TRUE(CWeddingPartySaves::RenumberMembers({m_Bo, m_Ann}, {m_Cy}));
+    g_MainConnection.Execute("UPDATE WeddingPartyBrideGuests SET MyIndex=7 WHERE ID=?", {m_Ann});
+    ASSERT_TRUE(CWeddingPartySaves::RenumberMembers(m_Maids, m_Ushers));
     EXPECT_EQ(Stored(), "Bridesmaids=0: Bo/0=0 Annie/5=1 | Ushers=0: Cyril/7=0");
 
-    const int pages = CWeddingPartySaves::AddGroup("Bride", "Page Boys");
+    CWeddingPartySaves::AddGroup("Bride", "Page Boys");
     ASSERT_TRUE(CWeddingPartySaves::DeleteMember("Bride", m_Bo)); // the gap stays
-    ASSERT_TRUE(CWeddingPartySaves::DeleteGroup("Bride", m_Maids, {m_Ann}, {pages}, {m_Ushers}));
+    ASSERT_TRUE(CWeddingPartySaves::DeleteGroup("Bride", m_Maids));
     EXPECT_EQ(Stored(), "Page Boys=0: (none) | Ushers=0: Cyril/7=0");
 }
 
@@ -80,11 +81,11 @@ TEST_F(WeddingPartySavesTest, ARefusedWriteKeepsBothSides)
              "add member", [&] { return CWeddingPartySaves::AddMember("Bride", m_Maids, "x", 0) > 0; }},
             {"UPDATE", "WeddingPartyGroomGuests", "set member", [&] { return CWeddingPartySaves::SetMember("Groom", m_Cy, "x", 1); }},
             {"UPDATE", "WeddingPartyGroomGuests",
-             "renumber members", [&] { return CWeddingPartySaves::RenumberMembers({m_Bo, m_Ann}, {m_Cy}); }},
+             "renumber members", [&] { return CWeddingPartySaves::RenumberMembers(m_Maids, m_Ushers); }},
             {"DELETE", "WeddingPartyBrideGuests", "delete member", [&] { return CWeddingPartySaves::DeleteMember("Bride", m_Bo); }},
             // The renumbering of the other side refused: the group and its members stay.
             {"UPDATE", "WeddingPartyGroomGuestsCategories",
-             "delete group", [&] { return CWeddingPartySaves::DeleteGroup("Bride", m_Maids, {m_Ann, m_Bo}, {}, {m_Ushers}); }},
+             "delete group", [&] { return CWeddingPartySaves::DeleteGroup("Bride", m_Maids); }},
             {"UPDATE", "WeddingPartyBrideGuestsCategories", "rename old bridesmaids", [] { return CWeddingPartySaves::RenameOldBridesmaids(); }},
         },
         Stored);

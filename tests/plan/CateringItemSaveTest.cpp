@@ -101,16 +101,15 @@ TEST_F(CateringItemSaveTest, AnEditKeepsThePlaceAndAnotherChargeTypeDropsThePerH
 TEST_F(CateringItemSaveTest, ARemovalRenumbersTheRestAndAMoveExchangesOrRenumbersATie)
 {
     std::vector<int> ids = AddThree();
-    ASSERT_TRUE(CCateringItemOrder::Move(ids, 2, 1));
+    ASSERT_TRUE(CCateringItemOrder::Move(ids[2], -1));
     EXPECT_EQ(Stored(), "Beef 0; Cake 1; Wine 2; ");
-    std::vector<int> shown = {ids[0], ids[2], ids[1]};
-    // Two items on one place: the list is numbered afresh in its new order.
+    // Two items on one place (listed in the order they were added): the list
+    // is numbered afresh in its new order.
     g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
-    ASSERT_TRUE(CCateringItemOrder::Move(shown, 0, 1));
-    EXPECT_EQ(Stored(), "Cake 0; Beef 1; Wine 2; ");
-    shown = {ids[2], ids[0], ids[1]};
-    ASSERT_TRUE(CCateringItemOrder::Remove(shown, 0));
-    EXPECT_EQ(Stored(), "Beef 0; Wine 1; ");
+    ASSERT_TRUE(CCateringItemOrder::Move(ids[0], +1));
+    EXPECT_EQ(Stored(), "Wine 0; Beef 1; Cake 2; ");
+    ASSERT_TRUE(CCateringItemOrder::Remove(ids[1]));
+    EXPECT_EQ(Stored(), "Beef 0; Cake 1; ");
 }
 
 TEST_F(CateringItemSaveTest, ARefusedWriteLeavesTheListAsItWas)
@@ -126,11 +125,11 @@ TEST_F(CateringItemSaveTest, ARefusedWriteLeavesTheListAsItWas)
     } cases[] = {
         {"INSERT", "", [] { return CCateringItemSave::Add(PerTable("Tea", 1)) != -1; }},
         {"UPDATE", "", [&] { return CCateringItemSave::Edit(ids[1], PerTable("Tea", 1)); }},
-        {"DELETE", "", [&] { return CCateringItemOrder::Remove(ids, 1); }},
+        {"DELETE", "", [&] { return CCateringItemOrder::Remove(ids[1]); }},
         // The delete goes through, the renumbering after it is refused.
-        {"UPDATE", "", [&] { return CCateringItemOrder::Remove(ids, 0); }},
+        {"UPDATE", "", [&] { return CCateringItemOrder::Remove(ids[0]); }},
         // The first place written, the second refused.
-        {"UPDATE", second, [&] { return CCateringItemOrder::Move(ids, 0, 1); }},
+        {"UPDATE", second, [&] { return CCateringItemOrder::Move(ids[0], +1); }},
     };
     for (const auto& c : cases) {
         CRefusedWrite refused(g_MainConnection, c.what, "CateringItems", c.when);

@@ -61,16 +61,16 @@ TEST_F(ItineraryRoutinesTest, HoneymoonEventsMoveADayAtATimeWithinTheHoneymoon)
 
     // A three-day honeymoon: the first day goes no further back, the last no further forward.
     struct {
-        int id, day, step;
+        int id, step;
         const char* after;
-    } moves[] = {{first, 1, -1, "1"}, {first, 1, +1, "2"}, {last, 3, +1, "3"}, {last, 3, -1, "2"}};
+    } moves[] = {{first, -1, "1"}, {first, +1, "2"}, {last, +1, "3"}, {last, -1, "2"}};
     for (const auto& m : moves) {
-        EXPECT_TRUE(CHoneymoonEvents::MoveEvent(m.id, m.day, m.step, 3));
+        EXPECT_TRUE(CHoneymoonEvents::MoveEvent(m.id, m.step, 3));
         EXPECT_EQ(Rows("SELECT DayDue FROM HoneymoonItineraryItems WHERE ID=?", {m.id}), m.after);
     }
-    ASSERT_TRUE(CHoneymoonEvents::MoveEvents({{first, 2}, {last, 2}}, +1, 3));
+    ASSERT_TRUE(CHoneymoonEvents::MoveEvents({first, last}, +1, 3));
     EXPECT_EQ(Rows("SELECT DayDue FROM HoneymoonItineraryItems ORDER BY ID"), "3,3");
-    ASSERT_TRUE(CHoneymoonEvents::MoveEvents({{first, 3}, {last, 3}}, +1, 3));
+    ASSERT_TRUE(CHoneymoonEvents::MoveEvents({first, last}, +1, 3));
     EXPECT_EQ(Rows("SELECT DayDue FROM HoneymoonItineraryItems ORDER BY ID"), "3,3");
 
     ASSERT_TRUE(CHoneymoonEvents::EditEvent(first, 2, 9, 30, "Late breakfast"));
@@ -112,9 +112,9 @@ TEST_F(ItineraryRoutinesTest, ARefusedWriteKeepsTheItinerariesAsTheyWere)
             {"UPDATE", "HoneymoonItineraryItems", "edit a honeymoon event",
              [&] { return CHoneymoonEvents::EditEvent(first, 2, 9, 0, "Swim"); }},
             {"UPDATE", "HoneymoonItineraryItems", "move a honeymoon event",
-             [&] { return CHoneymoonEvents::MoveEvent(first, 1, +1, 3); }},
+             [&] { return CHoneymoonEvents::MoveEvent(first, +1, 3); }},
             {"UPDATE", "HoneymoonItineraryItems", "move every honeymoon event",
-             [&] { return CHoneymoonEvents::MoveEvents({{first, 1}, {second, 2}}, +1, 3); }, two},
+             [&] { return CHoneymoonEvents::MoveEvents({first, second}, +1, 3); }, two},
             {"DELETE", "HoneymoonItineraryItems", "delete a honeymoon event",
              [&] { return CHoneymoonEvents::RemoveEvent(first); }},
             {"INSERT", "Settings", "save the honeymoon details",

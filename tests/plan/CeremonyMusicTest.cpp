@@ -70,29 +70,30 @@ TEST_F(MusicRoutinesTest, NewRowsFollowTheHighestStoredPlaceOfTheirListAndTitles
 
 TEST_F(MusicRoutinesTest, AMoveExchangesTheTwoStoredPlacesAndARowNoLongerStoredMovesNothing)
 {
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, {m_A, m_B, m_C}, 2, 1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, -1), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:0,B:9,C:5");
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, {m_Dance, m_Late}, 0, 1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, +1), MusicMove::Moved);
     EXPECT_EQ(Headings(), "Dance:9999,Late:0");
     // Equal places are exchanged all the same: nothing is renumbered.
     g_MainConnection.Execute("UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE CategoryID=?", {m_Dance});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, {m_A, m_B, m_C}, 0, 1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, +1), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:3,B:3,C:3");
 
     g_MainConnection.Execute("DELETE FROM ReceptionMusicSongs WHERE ID=?", {m_A});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, {m_A, m_B, m_C}, 1, 0), MusicMove::NotStored);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, +1), MusicMove::NotStored);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_B, -1), MusicMove::NotStored) << "B is first now";
     EXPECT_EQ(Songs(m_Dance), "B:3,C:3");
 }
 
 TEST_F(MusicRoutinesTest, ADeletionRenumbersWhatRemainsAndAHeadingTakesEverySongStoredUnderIt)
 {
-    ASSERT_TRUE(CMusicSongs::RemoveSong(true, m_B, {m_A, m_C}));
+    ASSERT_TRUE(CMusicSongs::RemoveSong(true, m_B));
     EXPECT_EQ(Songs(m_Dance), "A:0,C:1");
     EXPECT_EQ(Songs(m_Late), "Z:0");
 
-    const int unseen = Heading("Unseen", 4);
+    Heading("Unseen", 4); // added after the screen read: between the two as stored
     Song("Loaded after the screen", m_Dance, 7);
-    ASSERT_TRUE(CMusicHeadings::RemoveHeading(true, m_Dance, {unseen, m_Late}));
+    ASSERT_TRUE(CMusicHeadings::RemoveHeading(true, m_Dance));
     EXPECT_EQ(Songs(m_Dance), "");
     EXPECT_EQ(Headings(), "Late:1,Unseen:0");
     EXPECT_EQ(Songs(m_Late), "Z:0");
@@ -113,15 +114,15 @@ TEST_F(MusicRoutinesTest, ARefusedWriteKeepsTheListAsItWas)
         {"UPDATE", SONGS, "link a file", [&] { return CMusicSongs::AttachFile(true, m_A, "/a.mp3"); }},
         {"UPDATE", HEADINGS, "rename a heading", [&] { return CMusicHeadings::RenameHeading(true, m_Dance, "New"); }},
         {"UPDATE", SONGS, "move a song",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, {m_A, m_B, m_C}, 0, 1)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, m_A, +1)); }},
         {"UPDATE", HEADINGS, "move a heading",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, {m_Dance, m_Late}, 1, 0)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, m_Late, -1)); }},
         // The deletes went through; the renumbering after them did not.
-        {"UPDATE", SONGS, "delete a song", [&] { return CMusicSongs::RemoveSong(true, m_A, {m_B, m_C}); }},
-        {"UPDATE", HEADINGS, "delete a heading", [&] { return CMusicHeadings::RemoveHeading(true, m_Late, {m_Dance}); }},
+        {"UPDATE", SONGS, "delete a song", [&] { return CMusicSongs::RemoveSong(true, m_A); }},
+        {"UPDATE", HEADINGS, "delete a heading", [&] { return CMusicHeadings::RemoveHeading(true, m_Late); }},
         // The songs went; their heading did not.
         {"DELETE", HEADINGS, "delete a heading and its songs",
-         [&] { return CMusicHeadings::RemoveHeading(true, m_Dance, {m_Late}); }},
+         [&] { return CMusicHeadings::RemoveHeading(true, m_Dance); }},
                       },
                       [this] {
                           return Songs(m_Dance) + "/" + Songs(m_Late) + "/" + Headings() + "/" +

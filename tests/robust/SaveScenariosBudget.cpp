@@ -95,11 +95,8 @@ std::string Costs(CDbConnection& plan, const std::string& where, const CDbParams
     return ExpectCount(plan, "SELECT count(*) AS n FROM Costs WHERE " + where, params, expected);
 }
 
-std::string OrderOf(CDbConnection& plan, const std::string& name, int expected)
-{
-    return ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=? AND OrderOf=?", {name, expected},
-                       1);
-}
+// A place after every category the other changes number.
+constexpr int kAfterAll = 1000000;
 
 CSaveScenarios::Add added(
     {
@@ -187,9 +184,8 @@ CSaveScenarios::Add added(
         {"delete a category with its costs",
          {"CBudgetCategories::Remove"},
          [](int n) {
-             std::vector<int> ids = PrepareCosts(n, 2);
-             return !ids.empty() &&
-                    CallRoutine([&] { return CBudgetCategories::Remove(Category(n), ids, {}, TotalOf(n)); });
+             return !PrepareCosts(n, 2).empty() &&
+                    CallRoutine([&] { return CBudgetCategories::Remove(Category(n), TotalOf(n)); });
          },
          [](CDbConnection& plan, int n) {
              return Costs(plan, "CategoryID=?", {Category(n)}, 0) +
@@ -205,16 +201,34 @@ CSaveScenarios::Add added(
                                                   {KillName(n, "New")}, 1));
          }},
         {"move a category",
-         {"CBudgetCategories::Renumber"},
+         {"CBudgetCategories::Move"},
          [](int n) {
+             // The two last in the sheet; "Second" moves above "First".
              const CString first = KillName(n, "First");
              const CString second = KillName(n, "Second");
-             return CBudgetCategories::Add(first, 0) && CBudgetCategories::Add(second, 1) &&
-                    CallRoutine([&] { return CBudgetCategories::Renumber({second, first}); });
+             return CBudgetCategories::Add(first, kAfterAll + 2 * n) &&
+                    CBudgetCategories::Add(second, kAfterAll + 2 * n + 1) &&
+                    CallRoutine([&] { return CBudgetCategories::Move(second, -1); });
+         },
+         // Later renumbering keeps the order the move left.
+         [](CDbConnection& plan, int n) {
+             return UnlessRegenerated(plan, n,
+                                      ExpectCount(plan,
+                                                  "SELECT count(*) AS n FROM CostCategories f, CostCategories s "
+                                                  "WHERE f.Name=? AND s.Name=? AND s.OrderOf < f.OrderOf",
+                                                  {KillName(n, "First"), KillName(n, "Second")}, 1));
+         }},
+        {"number the categories afresh",
+         {"CBudgetCategories::Renumber"},
+         [](int n) {
+             return CBudgetCategories::Add(KillName(n, "Numbered"), kAfterAll + 2 * n) &&
+                    CallRoutine([] { return CBudgetCategories::Renumber(); });
          },
          [](CDbConnection& plan, int n) {
              return UnlessRegenerated(plan, n,
-                                      OrderOf(plan, KillName(n, "First"), 1) + OrderOf(plan, KillName(n, "Second"), 0));
+                                      ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=? AND "
+                                                        "OrderOf < (SELECT count(*) FROM CostCategories)",
+                                                  {KillName(n, "Numbered")}, 1));
          }},
         {"type the overall budget",
          {"CBudgetSettings::SetOverallBudget"},

@@ -9,9 +9,6 @@
 #include "plan/catering/CCateringItemSave.h"
 
 #include "data/DatabaseRoutines.h"
-#include "platform/db/CDbRecordset.h"
-
-#include <vector>
 
 namespace {
 
@@ -28,25 +25,6 @@ CCateringItemFields PerHead(const std::string& name, int n)
     fields.m_Price = 10;
     fields.m_ChosenGuests = Chosen(n);
     return fields;
-}
-
-// The items' ids as the screen shows them: in stored order.
-std::vector<int> ShownItems()
-{
-    std::vector<int> ids;
-    CDbRecordset rows;
-    rows.Open(g_MainConnection, "SELECT ID FROM CateringItems ORDER BY MyIndex");
-    for (; !rows.IsEOF(); rows.MoveNext())
-        ids.push_back(static_cast<int>(rows.GetField("ID").AsInteger()));
-    return ids;
-}
-
-int IndexOfItem(const std::vector<int>& ids, int id)
-{
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == id)
-            return static_cast<int>(i);
-    return -1;
 }
 
 long long PlaceOf(CDbConnection& plan, const std::string& name)
@@ -81,10 +59,9 @@ CSaveScenarios::Add added(
          [](int n) {
              if (CCateringItemSave::Add(PerHead(KillName(n, "Lower"), n)) == -1)
                  return false;
+             // The two last in the list: "Upper" moves above "Lower".
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Upper"), n));
-             const std::vector<int> shown = ShownItems();
-             const int index = IndexOfItem(shown, id);
-             return index > 0 && CallRoutine([&] { return CCateringItemOrder::Move(shown, index, index - 1); });
+             return id != -1 && CallRoutine([&] { return CCateringItemOrder::Move(id, -1); });
          },
          [](CDbConnection& plan, int n) -> std::string {
              if (PlaceOf(plan, KillName(n, "Upper")) < PlaceOf(plan, KillName(n, "Lower")))
@@ -95,9 +72,7 @@ CSaveScenarios::Add added(
          {"CCateringItemOrder::Remove"},
          [](int n) {
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Removed"), n));
-             const std::vector<int> shown = ShownItems();
-             const int index = IndexOfItem(shown, id);
-             return index >= 0 && CallRoutine([&] { return CCateringItemOrder::Remove(shown, index); });
+             return id != -1 && CallRoutine([&] { return CCateringItemOrder::Remove(id); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CateringItems WHERE Name=?", {KillName(n, "Removed")},

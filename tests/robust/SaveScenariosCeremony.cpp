@@ -139,7 +139,7 @@ CSaveScenarios::Add added(
              const std::vector<int> songs =
                  IdsOf("SELECT ID FROM ReceptionMusicSongs WHERE CategoryID=? ORDER BY MyIndex", {heading});
              return songs.size() == 2 &&
-                    CallRoutine([&] { return CMusicSongs::RemoveSong(RECEPTION, songs[0], {songs[1]}); });
+                    CallRoutine([&] { return CMusicSongs::RemoveSong(RECEPTION, songs[0]); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectSongs(plan, KillName(n, "Drop First"), 0) +
@@ -154,8 +154,9 @@ CSaveScenarios::Add added(
                  return false;
              const std::vector<int> songs =
                  IdsOf("SELECT ID FROM ReceptionMusicSongs WHERE CategoryID=? ORDER BY MyIndex", {heading});
-             return CallRoutine(
-                 [&] { return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs, 1, 0) == MusicMove::Moved; });
+             return songs.size() == 2 && CallRoutine([&] {
+                 return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs[1], -1) == MusicMove::Moved;
+             });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -189,9 +190,7 @@ CSaveScenarios::Add added(
              const int heading = HeadingWithSongs(n, "Gone");
              if (heading < 0)
                  return false;
-             const std::vector<int> others =
-                 IdsOf("SELECT ID FROM ReceptionMusicSongCategories WHERE ID<>? ORDER BY MyIndex", {heading});
-             return CallRoutine([&] { return CMusicHeadings::RemoveHeading(RECEPTION, heading, others); });
+             return CallRoutine([&] { return CMusicHeadings::RemoveHeading(RECEPTION, heading); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
@@ -263,7 +262,7 @@ CSaveScenarios::Add added(
          {"CHoneymoonEvents::MoveEvent"},
          [](int n) {
              const int event = CHoneymoonEvents::AddEvent(1, 8, 30, KillName(n, "Trip Moved"));
-             return event >= 0 && CallRoutine([&] { return CHoneymoonEvents::MoveEvent(event, 1, +1, 3); });
+             return event >= 0 && CallRoutine([&] { return CHoneymoonEvents::MoveEvent(event, +1, 3); });
          },
          [](CDbConnection& plan, int n) { return HoneymoonEvents(plan, KillName(n, "Trip Moved"), "DayDue=2", 1); }},
         {"move the honeymoon events a day on",
@@ -272,7 +271,7 @@ CSaveScenarios::Add added(
              const int first = CHoneymoonEvents::AddEvent(1, 9, 0, KillName(n, "Honeymoon"));
              const int second = CHoneymoonEvents::AddEvent(2, 9, 0, KillName(n, "Honeymoon"));
              return first >= 0 && second >= 0 &&
-                    CallRoutine([&] { return CHoneymoonEvents::MoveEvents({{first, 1}, {second, 2}}, +1, 3); });
+                    CallRoutine([&] { return CHoneymoonEvents::MoveEvents({first, second}, +1, 3); });
          },
          [](CDbConnection& plan, int n) {
              return HoneymoonEvents(plan, KillName(n, "Honeymoon"), "DayDue IN (2, 3)", 2);

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kChosen = 2;
 
-// Every category in its stored order, as the screen shows them.
-std::vector<int> StoredCategories()
-{
-    return StoredIds(g_MainConnection, "SELECT ID FROM DietaryCategories ORDER BY MyIndex, ID");
-}
-
 // Guest ids no guest has (the guest scenarios remove real guests' diets).
 std::vector<CDietGuest> Chosen(const std::string& name)
 {
@@ -67,7 +61,7 @@ CSaveScenarios::Add added(
              // Shown as added: "Down" first, then "Up"; "Down" moves past it.
              const int down = CDietSaves::AddCategory(KillName(n, "Down"));
              const int up = CDietSaves::AddCategory(KillName(n, "Up"));
-             return up > 0 && down > 0 && CallRoutine([&] { return CDietSaves::MoveCategory({down, up}, 0, 1); });
+             return up > 0 && down > 0 && CallRoutine([&] { return CDietSaves::MoveCategory(down, +1); });
          },
          // Later renumbering keeps the order the move left.
          [](CDbConnection& plan, int n) {
@@ -82,9 +76,7 @@ CSaveScenarios::Add added(
              const int id = CDietSaves::AddCategory(KillName(n, "Dropped"));
              if (id <= 0 || !CDietSaves::SetCategoryGuests(id, Chosen(KillName(n, "Dropped"))))
                  return false;
-             std::vector<int> remaining = StoredCategories();
-             std::erase(remaining, id);
-             return CallRoutine([&] { return CDietSaves::DeleteCategory(id, remaining); });
+             return CallRoutine([&] { return CDietSaves::DeleteCategory(id); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM DietaryCategories WHERE Title=?",

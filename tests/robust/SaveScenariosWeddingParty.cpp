@@ -19,12 +19,6 @@ namespace {
 constexpr int kOrdered = 3;
 constexpr int kFirstPlace = 10; // the members' places before the new order
 
-// Every group of a side in its stored order, as the screen shows them.
-std::vector<int> StoredGroups(const char* side)
-{
-    return StoredIds(g_MainConnection, PartySql("SELECT ID FROM %s ORDER BY MyIndex, ID", PartyCategoryTable(side)));
-}
-
 // A bride's group with members at places 10, 11, 12: the scenario's own
 // preparation (not acknowledged), in one transaction. Empty when it could
 // not be written.
@@ -158,16 +152,15 @@ CSaveScenarios::Add added(
          {"CWeddingPartySaves::RenumberMembers"},
          [](int n) {
              int group = 0;
-             std::vector<int> members = GroupWithMembers(KillName(n, "Order"), group);
-             std::reverse(members.begin(), members.end());
-             return !members.empty() && CallRoutine([&] { return CWeddingPartySaves::RenumberMembers(members, {}); });
+             const std::vector<int> members = GroupWithMembers(KillName(n, "Order"), group);
+             return !members.empty() && CallRoutine([&] { return CWeddingPartySaves::RenumberMembers(group, 0); });
          },
-         // The last member added is first now.
+         // The members are numbered 0, 1, 2 in their stored order.
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
                                 "SELECT count(*) AS n FROM WeddingPartyBrideGuests WHERE WeddingPartyGuestTitle=? AND "
-                                "MyIndex = 2 - (ID - (SELECT min(ID) FROM WeddingPartyBrideGuests WHERE "
-                                "WeddingPartyGuestTitle=?1))",
+                                "MyIndex = ID - (SELECT min(ID) FROM WeddingPartyBrideGuests WHERE "
+                                "WeddingPartyGuestTitle=?1)",
                                 {KillName(n, "Order")}, kOrdered);
          }},
         {"remove a wedding party group with its members",
@@ -177,10 +170,7 @@ CSaveScenarios::Add added(
              const std::vector<int> members = GroupWithMembers(KillName(n, "Disbanded"), group);
              if (members.empty())
                  return false;
-             std::vector<int> bride = StoredGroups("Bride");
-             std::erase(bride, group);
-             return CallRoutine(
-                 [&] { return CWeddingPartySaves::DeleteGroup("Bride", group, members, bride, StoredGroups("Groom")); });
+             return CallRoutine([&] { return CWeddingPartySaves::DeleteGroup("Bride", group); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
