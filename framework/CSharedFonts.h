@@ -24,4 +24,12 @@ extern CFont g_FontTahoma13Underline;
 extern CFont g_FontTahoma13BoldUnderline;
 
 // Creates the fonts that do not exist yet; calling it again changes nothing.
+// Fonts that PrepareSharedFonts made are taken as they are (waiting for
+// them when they are still being made): the same fonts either way.
 void CreateSharedFonts();
+// Starts making the fonts on a thread of their own, so a start that has
+// other work first finds them ready; only CreateSharedFonts sets them. A
+// call while they are being made, or once they exist, changes nothing.
+void PrepareSharedFonts();
+// Waits until fonts being made are ready (kept for CreateSharedFonts).
+void FinishPreparingSharedFonts();

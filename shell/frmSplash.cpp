@@ -41,21 +41,24 @@ frmSplash::frmSplash(CWnd* parent) : CDialog(IDD_FORM, parent), m_Switcher(*this
 
 // What the splash began beside its steps ends with it, even when the start
 // is cut short: the bitmaps' decoding reads the application's resources,
-// and the network library's loading reads the environment, which nothing
-// may change meanwhile (a test's tear-down, for one).
+// and the network library's loading and the font configuration read the
+// environment, which nothing may change meanwhile (a test's tear-down, for
+// one).
 frmSplash::~frmSplash()
 {
     CBitmap::FinishPreloads();
     CInternetSession::FinishPreparing();
+    FinishPreparingSharedFonts();
 }
 
 BOOL frmSplash::OnInitDialog()
 {
     try {
-        // Beside the steps: the pictures the first windows draw, and the
-        // network library the online update opens.
+        // Beside the steps: the pictures the first windows draw, the
+        // network library the online update opens, and the shared fonts.
         PreloadBitmaps();
         CInternetSession::Prepare();
+        PrepareSharedFonts();
         OpenDatabases();
         if (m_PlanUnavailable || !g_MainConnection.IsOpen() || !g_AccountsConnection.IsOpen()) {
             m_PlanUnavailable = true;

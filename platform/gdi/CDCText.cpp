@@ -170,11 +170,11 @@ void DrawLine(QPainter& p, const TextLine& line, int x, int y, int lineHeight, c
     if (dc.backMode == OPAQUE && line.width > 0)
         p.fillRect(QRect(x, y, line.width, lineHeight), ToQColor(dc.backColour));
     p.setPen(ToQColor(dc.textColour));
-    font.Draw(p, QPoint(x, y + font.textMetric.tmAscent), line.text);
+    font.Draw(p, QPoint(x, y + font.TextMetric().tmAscent), line.text);
     if (line.underline >= 0 && line.underline < line.text.size()) {
         const int ux = x + font.metrics.horizontalAdvance(line.text.left(line.underline));
         const int uw = font.metrics.horizontalAdvance(line.text.at(line.underline));
-        p.fillRect(QRect(ux, y + font.textMetric.tmAscent + 1, uw, 1), ToQColor(dc.textColour));
+        p.fillRect(QRect(ux, y + font.TextMetric().tmAscent + 1, uw, 1), ToQColor(dc.textColour));
     }
 }
 
@@ -238,7 +238,7 @@ int CDC::DrawText(const CString& text, int count, LPRECT rect, UINT format)
         s.truncate(count);
     const CFontData& font = d->Font();
     const int lineHeight =
-        font.textMetric.tmHeight + ((format & DT_EXTERNALLEADING) ? font.textMetric.tmExternalLeading : 0);
+        font.TextMetric().tmHeight + ((format & DT_EXTERNALLEADING) ? font.TextMetric().tmExternalLeading : 0);
     const std::vector<TextLine> lines = LayOut(s, format, rect->right - rect->left, font);
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
 
@@ -334,7 +334,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
         x = 0;
         y = 0;
     }
-    DrawLine(*p, line, x, y, font.textMetric.tmHeight, font, *d);
+    DrawLine(*p, line, x, y, font.TextMetric().tmHeight, font, *d);
     if (rotated)
         p->restore();
     return TRUE;
@@ -343,13 +343,13 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
 CSize CDC::GetTextExtent(const CString& text) const
 {
     const CFontData& font = d->Font();
-    return CSize(font.Advance(text.q()), font.textMetric.tmHeight);
+    return CSize(font.Advance(text.q()), font.TextMetric().tmHeight);
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 {
     if (!metrics)
         return FALSE;
-    *metrics = d->Font().textMetric;
+    *metrics = d->Font().TextMetric();
     return TRUE;
 }

@@ -11,29 +11,35 @@
 #include <cmath>
 #include <cstring>
 
-CFontData::CFontData(const LOGFONT& lf, const QFont& f) : logFont(lf), font(f), metrics(f)
+CFontData::CFontData(const LOGFONT& lf, const QFont& f) : logFont(lf), font(f), metrics(f) {}
+
+const TEXTMETRIC& CFontData::TextMetric() const
 {
-    const CFaceMetrics face = CFontFaces::Metrics(f);
-    if (face.unitsPerEm > 0) {
-        const double scale = f.pixelSize() / face.unitsPerEm;
-        textMetric.tmAscent = static_cast<LONG>(std::lround(face.ascent * scale));
-        textMetric.tmDescent = static_cast<LONG>(std::lround(face.descent * scale));
-        textMetric.tmExternalLeading = static_cast<LONG>(std::lround(face.externalLeading * scale));
-        textMetric.tmAveCharWidth = static_cast<LONG>(std::lround(face.averageWidth * scale));
-    } else {
-        textMetric.tmAscent = metrics.ascent();
-        textMetric.tmDescent = metrics.descent();
-        textMetric.tmExternalLeading = std::max(0, metrics.leading());
-    }
-    textMetric.tmHeight = textMetric.tmAscent + textMetric.tmDescent;
-    textMetric.tmInternalLeading = std::max(0, textMetric.tmHeight - f.pixelSize());
-    if (textMetric.tmAveCharWidth <= 0)
-        textMetric.tmAveCharWidth = metrics.averageCharWidth();
-    textMetric.tmMaxCharWidth = metrics.maxWidth();
-    textMetric.tmWeight = f.weight();
-    textMetric.tmItalic = f.italic() ? 1 : 0;
-    textMetric.tmUnderlined = f.underline() ? 1 : 0;
-    textMetric.tmStruckOut = f.strikeOut() ? 1 : 0;
+    std::call_once(m_TextMetricOnce, [this] {
+        TEXTMETRIC& tm = m_TextMetric;
+        const CFaceMetrics face = CFontFaces::Metrics(font);
+        if (face.unitsPerEm > 0) {
+            const double scale = font.pixelSize() / face.unitsPerEm;
+            tm.tmAscent = static_cast<LONG>(std::lround(face.ascent * scale));
+            tm.tmDescent = static_cast<LONG>(std::lround(face.descent * scale));
+            tm.tmExternalLeading = static_cast<LONG>(std::lround(face.externalLeading * scale));
+            tm.tmAveCharWidth = static_cast<LONG>(std::lround(face.averageWidth * scale));
+        } else {
+            tm.tmAscent = metrics.ascent();
+            tm.tmDescent = metrics.descent();
+            tm.tmExternalLeading = std::max(0, metrics.leading());
+        }
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
+        tm.tmInternalLeading = std::max(0, tm.tmHeight - font.pixelSize());
+        if (tm.tmAveCharWidth <= 0)
+            tm.tmAveCharWidth = metrics.averageCharWidth();
+        tm.tmMaxCharWidth = metrics.maxWidth();
+        tm.tmWeight = font.weight();
+        tm.tmItalic = font.italic() ? 1 : 0;
+        tm.tmUnderlined = font.underline() ? 1 : 0;
+        tm.tmStruckOut = font.strikeOut() ? 1 : 0;
+    });
+    return m_TextMetric;
 }
 
 BOOL CFont::CreatePointFont(int pointSize, const CString& faceName, CDC* pDC)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class QPainter;
 class QPoint;
@@ -28,14 +29,19 @@ struct CFontData {
     // shaping.
     void Draw(QPainter& painter, const QPoint& baseline, const QString& text) const;
 
+    // GDI's metrics of the font, worked out when first asked for: a font
+    // made but not yet drawn with loads no face for them.
+    const TEXTMETRIC& TextMetric() const;
+
     LOGFONT logFont;
     QFont font; // sized in pixels
     QFontMetrics metrics;
-    TEXTMETRIC textMetric;
 
 private:
     static constexpr qsizetype LONGEST_KEPT = 200; // characters; longer texts are measured each time
 
+    mutable std::once_flag m_TextMetricOnce;
+    mutable TEXTMETRIC m_TextMetric;
     mutable CKeptByText<int> m_Widths{4096};
     mutable CKeptByText<std::shared_ptr<const QTextLayout>> m_Layouts{1024}; // larger than widths
 };
