@@ -93,6 +93,14 @@ void frmCateringDetails::LoadItems()
     m_RelayoutPending = true;
 }
 
+std::vector<int> frmCateringDetails::ShownItemIds() const
+{
+    std::vector<int> ids;
+    for (int i = 0; i < m_Plan.m_ItemCount; ++i)
+        ids.push_back(m_Plan.m_Items[i].m_ID);
+    return ids;
+}
+
 int frmCateringDetails::ScrollAllowance() const
 {
     return m_ScrollBar.m_Visible ? SCROLL_WIDTH : 0;

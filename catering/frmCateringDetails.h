@@ -100,6 +100,8 @@ private:
     void AddToolCommands();
     void SetItemButtons(int selected);
     int ScrollAllowance() const;
+    // The items' ids in the order the list shows them.
+    std::vector<int> ShownItemIds() const;
     void PaintItem(CDC* dc, CCateringItem& item, int& y, int u, int tables);
     void PaintGrandTotal(CDC* dc, int u);
 };
