@@ -98,7 +98,7 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
          [] { return CMusicHeadings::RemoveHeading(true, IdOf("ReceptionMusicSongCategories", "Title", "Dance")); },
          [] { return Listed("ReceptionMusicSongCategories", "Title") + " / " + Count("ReceptionMusicSongs"); },
          "Late:0 / 0"},
-        {"a song moved up past a song added above it, its heading's other songs untouched",
+        {"a song not moved past a song that no longer stands beside it",
          {"INSERT INTO ReceptionMusicSongCategories (Title, MyIndex) VALUES ('Dance', 0), ('Late', 1)",
           "INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT t.Title, c.ID, t.MyIndex FROM "
           "ReceptionMusicSongCategories c, (SELECT 'A' AS Title, 0 AS MyIndex UNION ALL SELECT 'B', 1 UNION ALL "
@@ -108,10 +108,10 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
          {"INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT 'X', ID, 1 FROM "
           "ReceptionMusicSongCategories WHERE Title='Dance'"},
          [] {
-             return CMusicOrder::Move(true, MusicList::Songs, IdOf("ReceptionMusicSongs", "SongTitle", "C"), -1) ==
-                    MusicMove::Moved;
+             return CMusicOrder::Move(true, MusicList::Songs, IdOf("ReceptionMusicSongs", "SongTitle", "C"),
+                                      IdOf("ReceptionMusicSongs", "SongTitle", "B")) == MusicMove::NotStored;
          },
-         [] { return Listed("ReceptionMusicSongs", "SongTitle"); }, "A:0 B:1 C:1 Z:1 X:2"},
+         [] { return Listed("ReceptionMusicSongs", "SongTitle"); }, "A:0 B:1 Z:1 X:1 C:2"},
         {"a song removed after another was added to its heading",
          {"INSERT INTO ReceptionMusicSongCategories (Title, MyIndex) VALUES ('Dance', 0)",
           "INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT t.Title, c.ID, t.MyIndex FROM "
