@@ -147,12 +147,15 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
                  IdOf("WeddingPartyBrideGuestsCategories", "WeddingPartyGuestCategoryTitle", "Maids"), 0);
          },
          [] { return Listed("WeddingPartyBrideGuests", "WeddingPartyGuestTitle"); }, "Ann:0 Cy:1 Bo:2"},
-        {"a document moved up after its neighbour went",
+        {"a document not moved past a neighbour that went",
          {"INSERT INTO DocumentCategories (CatName, MyIndex) VALUES ('Venue', 0)",
           "INSERT INTO Documents (DocName, CatID, MyIndex) SELECT t.Name, c.ID, t.MyIndex FROM DocumentCategories c, "
           "(SELECT 'x' AS Name, 0 AS MyIndex UNION ALL SELECT 'y', 1 UNION ALL SELECT 'z', 2) t"},
          {"DELETE FROM Documents WHERE DocName='y'"},
-         [] { return CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1); },
+         [] {
+             return !CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1) &&
+                    CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), IdOf("Documents", "DocName", "x"));
+         },
          [] { return Listed("Documents", "DocName"); }, "z:0 x:2"},
         {"a budget category removed after a cost was filed under it",
          {"INSERT INTO CostCategories (Name, OrderOf) VALUES ('Cakes', 0), ('Cars', 1), ('Rings', 2)"},
