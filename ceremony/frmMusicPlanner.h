@@ -109,9 +109,9 @@ private:
     void PaintSampleLink(CDC* dc);
     void UpdateExpandTip(int heading, bool inBox, int boxTop);
     bool MoveSelection(int step);
-    // Moves the row with the id past its neighbour a step up (-1) or down
-    // (+1); a failed write is told.
-    bool ExchangePositions(MusicList list, int id, int step);
+    // Moves the row with the id past the neighbour shown beside it; a
+    // failed write is told.
+    bool ExchangePositions(MusicList list, int id, int neighbourId);
     void ReportWriteFailure();
     bool m_StagePending = false;
 };

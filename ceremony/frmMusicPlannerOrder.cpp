@@ -12,9 +12,9 @@
 
 #include <utility>
 
-bool frmMusicPlanner::ExchangePositions(MusicList list, int id, int step)
+bool frmMusicPlanner::ExchangePositions(MusicList list, int id, int neighbourId)
 {
-    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, id, step)) {
+    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, id, neighbourId)) {
     case MusicMove::Moved:
         return true;
     case MusicMove::NotStored: // the list and the table disagree: leave both as they are
@@ -37,7 +37,7 @@ bool frmMusicPlanner::MoveSelection(int step)
             const int other = j + step;
             if (other < 0 || other >= heading.m_SongCount)
                 return false;
-            if (!ExchangePositions(MusicList::Songs, heading.m_Songs[j].m_ID, step))
+            if (!ExchangePositions(MusicList::Songs, heading.m_Songs[j].m_ID, heading.m_Songs[other].m_ID))
                 return false;
             std::swap(heading.m_Songs[j], heading.m_Songs[other]);
             m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -51,7 +51,7 @@ bool frmMusicPlanner::MoveSelection(int step)
         const int other = h + step;
         if (other < 0 || other >= m_HeadingCount)
             return false;
-        if (!ExchangePositions(MusicList::Headings, m_Headings[h].m_ID, step))
+        if (!ExchangePositions(MusicList::Headings, m_Headings[h].m_ID, m_Headings[other].m_ID))
             return false;
         std::swap(m_Headings[h], m_Headings[other]);
         m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",

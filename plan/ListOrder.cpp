@@ -82,26 +82,53 @@ int NextListIndex(CDbConnection& db, const char* table, UnsetIndex rule, const c
     return highest + 1;
 }
 
-bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)
+namespace {
+
+std::ptrdiff_t IndexOfKey(const std::vector<CListRow>& rows, const CDbParam& key)
 {
-    std::vector<CListRow> rows = ReadRows(db, list);
-    const auto chosen = std::find_if(rows.begin(), rows.end(), [&](const CListRow& row) { return SameKey(row.m_Key, key); });
-    if (chosen == rows.end())
-        return false;
-    const std::ptrdiff_t index = chosen - rows.begin();
-    const std::ptrdiff_t other = index + step;
-    if (other < 0 || other >= static_cast<std::ptrdiff_t>(rows.size()))
-        return false;
-    CListRow& a = rows[static_cast<size_t>(index)];
-    CListRow& b = rows[static_cast<size_t>(other)];
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const CListRow& row) { return SameKey(row.m_Key, key); });
+    return found == rows.end() ? -1 : found - rows.begin();
+}
+
+// The row at index and its neighbour at other exchange places, or the list
+// is numbered afresh in its new order, as the rule says.
+void MoveRow(CDbConnection& db, const CStoredList& list, std::vector<CListRow>& rows, size_t index, size_t other,
+             MoveRule rule)
+{
+    CListRow& a = rows[index];
+    CListRow& b = rows[other];
     const bool renumber = rule == MoveRule::RenumberAll || (rule == MoveRule::RenumberOnTie && a.m_Place == b.m_Place);
     if (renumber) {
         std::swap(a, b);
         NumberInOrder(db, list, rows);
-        return true;
+        return;
     }
     StorePlace(db, list, a.m_Key, b.m_Place);
     StorePlace(db, list, b.m_Key, a.m_Place);
+}
+
+} // namespace
+
+bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)
+{
+    std::vector<CListRow> rows = ReadRows(db, list);
+    const std::ptrdiff_t index = IndexOfKey(rows, key);
+    const std::ptrdiff_t other = index + step;
+    if (index < 0 || other < 0 || other >= static_cast<std::ptrdiff_t>(rows.size()))
+        return false;
+    MoveRow(db, list, rows, static_cast<size_t>(index), static_cast<size_t>(other), rule);
+    return true;
+}
+
+bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
+                MoveRule rule)
+{
+    std::vector<CListRow> rows = ReadRows(db, list);
+    const std::ptrdiff_t index = IndexOfKey(rows, key);
+    const std::ptrdiff_t other = IndexOfKey(rows, neighbour);
+    if (index < 0 || other < 0 || (other - index != 1 && index - other != 1))
+        return false;
+    MoveRow(db, list, rows, static_cast<size_t>(index), static_cast<size_t>(other), rule);
     return true;
 }
 

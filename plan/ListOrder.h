@@ -47,6 +47,11 @@ enum class MoveRule {
 // the row is not in the list or already stands at that end (the screen
 // that asked has not seen a change since it read).
 bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule);
+// Moves the row past the neighbour its screen showed beside it. False,
+// with nothing written, when either is not in the list or the two no longer
+// stand side by side as stored.
+bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
+                MoveRule rule);
 // The same where a move that cannot be made fails the change: it raises
 // CDbError.
 void MoveStoredRow(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule);

@@ -149,7 +149,7 @@ bool frmExternalDocuments::MoveCategory(int categoryIndex, int direction)
     if (categoryIndex < 0 || categoryIndex >= CategoryCount() || neighbour < 0 || neighbour >= CategoryCount())
         return false;
     auto& list = m_Categories;
-    if (!CDocumentChanges::MoveCategory(list[static_cast<size_t>(categoryIndex)].m_ID, direction))
+    if (!CDocumentChanges::MoveCategory(list[static_cast<size_t>(categoryIndex)].m_ID, list[static_cast<size_t>(neighbour)].m_ID))
         return false;
     std::swap(list[static_cast<size_t>(categoryIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;
@@ -165,7 +165,7 @@ bool frmExternalDocuments::MoveDocument(int categoryIndex, int documentIndex, in
     const int neighbour = documentIndex + direction;
     if (documentIndex < 0 || documentIndex >= count || neighbour < 0 || neighbour >= count)
         return false;
-    if (!CDocumentChanges::MoveDocument(list[static_cast<size_t>(documentIndex)].m_ID, direction))
+    if (!CDocumentChanges::MoveDocument(list[static_cast<size_t>(documentIndex)].m_ID, list[static_cast<size_t>(neighbour)].m_ID))
         return false;
     std::swap(list[static_cast<size_t>(documentIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;

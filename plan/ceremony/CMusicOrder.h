@@ -7,13 +7,13 @@ enum class MusicList { Songs, Headings };
 
 enum class MusicMove {
     Moved,
-    NotStored, // the row is no longer in the table, or has no neighbour that way: nothing moved
+    NotStored, // either row is no longer in the table, or the two no longer stand together: nothing moved
     Failed,    // a read or the write failed: nothing moved
 };
 
 class CMusicOrder {
 public:
-    // The song (within its heading) or the heading changes places with its
-    // neighbour above (step -1) or below (+1).
-    static MusicMove Move(bool reception, MusicList list, int id, int step);
+    // The song (within its heading) or the heading changes places with the
+    // neighbour the screen showed beside it.
+    static MusicMove Move(bool reception, MusicList list, int id, int neighbourId);
 };

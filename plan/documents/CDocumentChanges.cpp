@@ -48,15 +48,16 @@ bool CDocumentChanges::RemoveDocument(int id)
     return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM Documents WHERE ID=?", {id}); });
 }
 
-bool CDocumentChanges::MoveCategory(int id, int step)
+bool CDocumentChanges::MoveCategory(int id, int neighbourId)
 {
     // Two categories on one place exchange it all the same; nothing is renumbered.
     return RunPlanChange([&](CDbConnection& plan) {
-        MoveStoredRow(plan, {"DocumentCategories", "MyIndex"}, id, step, MoveRule::Exchange);
+        if (!MoveNextTo(plan, {"DocumentCategories", "MyIndex"}, id, neighbourId, MoveRule::Exchange))
+            throw CDbError("the categories no longer stand together", 0);
     });
 }
 
-bool CDocumentChanges::MoveDocument(int id, int step)
+bool CDocumentChanges::MoveDocument(int id, int neighbourId)
 {
     // As the categories: a tie is exchanged, not renumbered. The list is the
     // document's category as the screen loads it, ties in the order added.
@@ -66,6 +67,7 @@ bool CDocumentChanges::MoveDocument(int id, int step)
         if (row.IsEOF())
             throw CDbError("the document is no longer stored", 0);
         const int category = static_cast<int>(row.GetField("CatID").AsInteger());
-        MoveStoredRow(plan, {"Documents", "MyIndex, ID", "CatID=?", {category}}, id, step, MoveRule::Exchange);
+        if (!MoveNextTo(plan, {"Documents", "MyIndex, ID", "CatID=?", {category}}, id, neighbourId, MoveRule::Exchange))
+            throw CDbError("the documents no longer stand together", 0);
     });
 }

@@ -26,7 +26,8 @@ public:
     static bool RemoveDocument(int id);
 
     // The category, or the document within its category, exchanges places
-    // with its neighbour above (step -1) or below (+1) in the stored order.
-    static bool MoveCategory(int id, int step);
-    static bool MoveDocument(int id, int step);
+    // with the neighbour the screen showed beside it; false, with nothing
+    // moved, when the two no longer stand together as stored.
+    static bool MoveCategory(int id, int neighbourId);
+    static bool MoveDocument(int id, int neighbourId);
 };

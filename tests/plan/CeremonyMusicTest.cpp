@@ -70,18 +70,18 @@ TEST_F(MusicRoutinesTest, NewRowsFollowTheHighestStoredPlaceOfTheirListAndTitles
 
 TEST_F(MusicRoutinesTest, AMoveExchangesTheTwoStoredPlacesAndARowNoLongerStoredMovesNothing)
 {
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, -1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_B), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:0,B:9,C:5");
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, +1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, m_Late), MusicMove::Moved);
     EXPECT_EQ(Headings(), "Dance:9999,Late:0");
     // Equal places are exchanged all the same: nothing is renumbered.
     g_MainConnection.Execute("UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE CategoryID=?", {m_Dance});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, +1), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:3,B:3,C:3");
 
     g_MainConnection.Execute("DELETE FROM ReceptionMusicSongs WHERE ID=?", {m_A});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, +1), MusicMove::NotStored);
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_B, -1), MusicMove::NotStored) << "B is first now";
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::NotStored);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_Z), MusicMove::NotStored) << "not beside it as stored";
     EXPECT_EQ(Songs(m_Dance), "B:3,C:3");
 }
 
@@ -114,9 +114,9 @@ TEST_F(MusicRoutinesTest, ARefusedWriteKeepsTheListAsItWas)
         {"UPDATE", SONGS, "link a file", [&] { return CMusicSongs::AttachFile(true, m_A, "/a.mp3"); }},
         {"UPDATE", HEADINGS, "rename a heading", [&] { return CMusicHeadings::RenameHeading(true, m_Dance, "New"); }},
         {"UPDATE", SONGS, "move a song",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, m_A, +1)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B)); }},
         {"UPDATE", HEADINGS, "move a heading",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, m_Late, -1)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, m_Late, m_Dance)); }},
         // The deletes went through; the renumbering after them did not.
         {"UPDATE", SONGS, "delete a song", [&] { return CMusicSongs::RemoveSong(true, m_A); }},
         {"UPDATE", HEADINGS, "delete a heading", [&] { return CMusicHeadings::RemoveHeading(true, m_Late); }},

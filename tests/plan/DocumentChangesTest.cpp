@@ -81,14 +81,14 @@ TEST_F(DocumentChangesTest, MovesExchangePlacesAndADeletedCategoryTakesItsDocume
     CDocumentChanges::AddDocuments(a, {{"x", "x"}, {"y", "y"}, {"z", "z"}});
     CDocumentChanges::AddDocuments(b, {{"w", "w"}});
 
-    ASSERT_TRUE(CDocumentChanges::MoveCategory(b, -1));
+    ASSERT_TRUE(CDocumentChanges::MoveCategory(b, a));
     EXPECT_EQ(Categories(), "B:0 A:1 ");
-    ASSERT_TRUE(CDocumentChanges::MoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='x'")[0], +1));
+    ASSERT_TRUE(CDocumentChanges::MoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='x'")[0], Ids("SELECT ID FROM Documents WHERE DocName='y'")[0]));
     EXPECT_EQ(Documents(a), "y=y:0 x=x:1 z=z:2 ");
     // Two on one place (listed in the order they were added) exchange it:
     // nothing is renumbered.
     g_MainConnection.Execute("UPDATE DocumentCategories SET MyIndex=5");
-    ASSERT_TRUE(CDocumentChanges::MoveCategory(a, +1));
+    ASSERT_TRUE(CDocumentChanges::MoveCategory(a, b));
     EXPECT_EQ(Categories(), "A:5 B:5 ");
 
     ASSERT_TRUE(CDocumentChanges::RemoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='z'")[0]));
@@ -120,12 +120,12 @@ TEST_F(DocumentChangesTest, ARefusedWriteIsReportedAndKeepsEveryRow)
     {
         // The second half of each exchange refused.
         CRefusedWrite refused(g_MainConnection, "UPDATE", "DocumentCategories", "NEW.ID = " + std::to_string(b));
-        EXPECT_FALSE(CDocumentChanges::MoveCategory(a, +1));
+        EXPECT_FALSE(CDocumentChanges::MoveCategory(a, b));
         EXPECT_FALSE(CDocumentChanges::RenameCategory(b, "C"));
     }
     {
         CRefusedWrite refused(g_MainConnection, "UPDATE", "Documents", "NEW.ID = " + std::to_string(docs[1]));
-        EXPECT_FALSE(CDocumentChanges::MoveDocument(docs[0], +1));
+        EXPECT_FALSE(CDocumentChanges::MoveDocument(docs[0], docs[1]));
     }
     {
         CRefusedWrite refused(g_MainConnection, "INSERT", "DocumentCategories");

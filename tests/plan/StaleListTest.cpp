@@ -98,7 +98,7 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
          [] { return CMusicHeadings::RemoveHeading(true, IdOf("ReceptionMusicSongCategories", "Title", "Dance")); },
          [] { return Listed("ReceptionMusicSongCategories", "Title") + " / " + Count("ReceptionMusicSongs"); },
          "Late:0 / 0"},
-        {"a song moved up past a song added above it, its heading's other songs untouched",
+        {"a song not moved past a song that no longer stands beside it",
          {"INSERT INTO ReceptionMusicSongCategories (Title, MyIndex) VALUES ('Dance', 0), ('Late', 1)",
           "INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT t.Title, c.ID, t.MyIndex FROM "
           "ReceptionMusicSongCategories c, (SELECT 'A' AS Title, 0 AS MyIndex UNION ALL SELECT 'B', 1 UNION ALL "
@@ -108,10 +108,10 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
          {"INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT 'X', ID, 1 FROM "
           "ReceptionMusicSongCategories WHERE Title='Dance'"},
          [] {
-             return CMusicOrder::Move(true, MusicList::Songs, IdOf("ReceptionMusicSongs", "SongTitle", "C"), -1) ==
-                    MusicMove::Moved;
+             return CMusicOrder::Move(true, MusicList::Songs, IdOf("ReceptionMusicSongs", "SongTitle", "C"),
+                                      IdOf("ReceptionMusicSongs", "SongTitle", "B")) == MusicMove::NotStored;
          },
-         [] { return Listed("ReceptionMusicSongs", "SongTitle"); }, "A:0 B:1 C:1 Z:1 X:2"},
+         [] { return Listed("ReceptionMusicSongs", "SongTitle"); }, "A:0 B:1 Z:1 X:1 C:2"},
         {"a song removed after another was added to its heading",
          {"INSERT INTO ReceptionMusicSongCategories (Title, MyIndex) VALUES ('Dance', 0)",
           "INSERT INTO ReceptionMusicSongs (SongTitle, CategoryID, MyIndex) SELECT t.Title, c.ID, t.MyIndex FROM "
@@ -147,12 +147,15 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
                  IdOf("WeddingPartyBrideGuestsCategories", "WeddingPartyGuestCategoryTitle", "Maids"), 0);
          },
          [] { return Listed("WeddingPartyBrideGuests", "WeddingPartyGuestTitle"); }, "Ann:0 Cy:1 Bo:2"},
-        {"a document moved up after its neighbour went",
+        {"a document not moved past a neighbour that went",
          {"INSERT INTO DocumentCategories (CatName, MyIndex) VALUES ('Venue', 0)",
           "INSERT INTO Documents (DocName, CatID, MyIndex) SELECT t.Name, c.ID, t.MyIndex FROM DocumentCategories c, "
           "(SELECT 'x' AS Name, 0 AS MyIndex UNION ALL SELECT 'y', 1 UNION ALL SELECT 'z', 2) t"},
          {"DELETE FROM Documents WHERE DocName='y'"},
-         [] { return CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1); },
+         [] {
+             return !CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1) &&
+                    CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), IdOf("Documents", "DocName", "x"));
+         },
          [] { return Listed("Documents", "DocName"); }, "z:0 x:2"},
         {"a budget category removed after a cost was filed under it",
          {"INSERT INTO CostCategories (Name, OrderOf) VALUES ('Cakes', 0), ('Cars', 1), ('Rings', 2)"},
