@@ -150,7 +150,18 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
 
     int lastStart = -1;
     const auto started = std::chrono::steady_clock::now();
-    while (run.kills < maxKills && std::chrono::steady_clock::now() - started < budget) {
+    // A loaded machine may allow too few kills within the budget for every
+    // routine to be hit once: the loop then goes on until each is, up to a
+    // limit well within the test's time-out.
+    const auto limit = std::max(budget, std::chrono::seconds(300));
+    const auto someRoutineUnhit = [&] {
+        return std::find(run.killsIn.begin(), run.killsIn.end(), 0) != run.killsIn.end();
+    };
+    for (;;) {
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        const bool withinBudget = run.kills < maxKills && elapsed < budget;
+        if (!withinBudget && !(someRoutineUnhit() && elapsed < limit))
+            break;
         // Each run starts at the routine the kills have fallen in least (the
         // next in turn among equals), so every routine is killed before any
         // is killed twice, however few kills a loaded machine allows.
