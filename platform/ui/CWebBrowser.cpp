@@ -6,6 +6,7 @@
 #include "platform/ui/CWindowScale.h"
 #include "platform/ui/CWnd.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -149,8 +150,11 @@ void CWebBrowser::Navigate(const CString& url)
         if (impl->m_Cancel)
             return;
         const QString html = ok ? DecodePage(page).q() : QString(CANNOT_DISPLAY);
+        // The page goes to the window thread, which alone asks whether the
+        // view still stands: its window may be tearing it down right now,
+        // so this thread must not look at it.
         QMetaObject::invokeMethod(
-            view.data(),
+            QCoreApplication::instance(),
             [impl, view, html] {
                 if (!view)
                     return;

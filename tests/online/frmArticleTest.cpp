@@ -15,7 +15,9 @@
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CRecordingPrinter.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -115,6 +117,39 @@ TEST_F(frmArticleTest, AFailedOrHugePageSaysItCannotBeDisplayed)
     EXPECT_NE(article->m_Browser->PlainText().ToUtf8().find("cannot be displayed"), std::string::npos);
     EXPECT_EQ(CWebBrowser::DecodePage("<meta charset=\"utf-8\">\xc3\xa9").ToUtf8(), "<meta charset=\"utf-8\">é");
     EXPECT_EQ(CWebBrowser::DecodePage("<meta charset=\"koi8-r\">\xe9").ToUtf8(), "<meta charset=\"koi8-r\">é");
+}
+
+// A page that comes back once its view is gone (its window closed, or the
+// browser itself destroyed while the reply waits to be shown) is dropped
+// without touching either.
+TEST_F(frmArticleTest, APageThatArrivesAfterItsViewIsGoneIsDropped)
+{
+    m_Site->Serve("/late.php", "<p>Late</p>");
+    const CString address(m_Site->Address() + "/late.php");
+    auto waitForReply = [this](std::size_t requests) {
+        CWndDriver::RunUntil([&] { return m_Site->Log().size() >= requests; }, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the page is read and handed over
+    };
+    {
+        CDialog window{IDD_FORM};
+        window.Create(IDD_FORM);
+        CWebBrowser browser(window);
+        browser.Navigate(address);
+        window.DestroyWindow();
+        waitForReply(1);
+        CWndDriver::RunFor(100);
+        EXPECT_FALSE(browser.IsLoaded());
+    }
+    {
+        CDialog window{IDD_FORM};
+        window.Create(IDD_FORM);
+        auto browser = std::make_unique<CWebBrowser>(window);
+        browser->Navigate(address);
+        waitForReply(2);
+        browser.reset();
+        CWndDriver::RunFor(100);
+    }
+    EXPECT_EQ(m_Site->Log().size(), 2u);
 }
 
 TEST_F(frmArticleTest, PrintingLaysTheArticleOutWithoutAHeading)
