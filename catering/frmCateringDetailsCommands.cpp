@@ -38,14 +38,8 @@ void frmCateringDetails::AddToolCommands()
         .AddLast("AddCateringItem", [this] { AddItem(); })
         .AddLast("Edit", [this] { EditSelectedItem(); })
         .AddLast("Delete", [this] { DeleteSelectedItem(); })
-        .AddLast("MoveUp", [this] { return SelectedIndex() > 0; }, [this] { MoveItem(SelectedIndex(), -1); })
-        .AddLast(
-            "MoveDown",
-            [this] {
-                const int selected = SelectedIndex();
-                return selected >= 0 && selected < m_Plan.m_ItemCount - 1;
-            },
-            [this] { MoveItem(SelectedIndex(), +1); });
+        .AddListMoves([this] { return SelectedIndex(); }, [this] { return m_Plan.m_ItemCount; },
+                      [this](int index, int step) { MoveItem(index, step); });
 }
 
 void frmCateringDetails::OnElementClick(UINT flags, CPoint point)

@@ -39,6 +39,19 @@ CToolCommands& CToolCommands::AddLastIfDone(const char* key, Condition command)
     return Append(key, Condition(), std::move(command));
 }
 
+CToolCommands& CToolCommands::AddListMoves(std::function<int()> selected, std::function<int()> count,
+                                          std::function<void(int index, int step)> move)
+{
+    AddLast("MoveUp", [selected] { return selected() > 0; }, [selected, move] { move(selected(), -1); });
+    return AddLast(
+        "MoveDown",
+        [selected, count] {
+            const int index = selected();
+            return index >= 0 && index < count() - 1;
+        },
+        [selected, move] { move(selected(), +1); });
+}
+
 bool CToolCommands::Press(CToolButtonBar& buttons) const
 {
     for (const CEntry& entry : m_Entries) {

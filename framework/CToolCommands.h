@@ -25,6 +25,11 @@ public:
     CToolCommands& AddLast(const char* key, Condition when, Command command);
     // The command runs; the press ends when it says it acted.
     CToolCommands& AddLastIfDone(const char* key, Condition command);
+    // A list's "MoveUp" and "MoveDown": each moves the selected row one
+    // place (move(index, -1 or +1)) and ends the press, tried only while the
+    // row has a neighbour that way.
+    CToolCommands& AddListMoves(std::function<int()> selected, std::function<int()> count,
+                                std::function<void(int index, int step)> move);
 
     // One press; true when a command ended it.
     bool Press(CToolButtonBar& buttons) const;

@@ -59,14 +59,8 @@ void frmDietaryRequirements::AddToolCommands()
         .AddLast("AddDietaryCategory", [this] { AddCategory(); })
         .AddLast("Delete", [this] { DeleteSelected(); })
         .AddLast("Edit", [this] { EditSelectedCategory(); })
-        .AddLast("MoveUp", [this] { return FirstSelected() > 0; }, [this] { MoveCategory(FirstSelected(), -1); })
-        .AddLast(
-            "MoveDown",
-            [this] {
-                const int selected = FirstSelected();
-                return selected >= 0 && selected < m_CategoryCount - 1;
-            },
-            [this] { MoveCategory(FirstSelected(), +1); });
+        .AddListMoves([this] { return FirstSelected(); }, [this] { return m_CategoryCount; },
+                      [this](int index, int step) { MoveCategory(index, step); });
 }
 
 void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)

@@ -79,3 +79,32 @@ TEST(ToolCommandsTest, EachButtonIsAskedWhenItsTurnComes)
     EXPECT_FALSE(commands.Press(bar));
     EXPECT_EQ(ran, "a");
 }
+
+// A list's move buttons run only while the selected row has a neighbour
+// that way, and move it by one.
+TEST(ToolCommandsTest, ListMovesGoOnlyWhereTheSelectedRowHasANeighbour)
+{
+    struct CMoveCase {
+        const char* key;
+        int selected;
+        const char* moved; // "" when nothing moved
+    };
+    const CMoveCase cases[] = {
+        {"MoveUp", -1, ""},     {"MoveDown", -1, ""},   // nothing selected
+        {"MoveUp", 0, ""},      {"MoveDown", 0, "0+1"}, // the first row
+        {"MoveUp", 2, "2-1"},   {"MoveDown", 2, ""},    // the last of three
+        {"MoveUp", 1, "1-1"},   {"MoveDown", 1, "1+1"},
+    };
+    for (const CMoveCase& c : cases) {
+        CToolButtonBar bar;
+        bar.AddButton("MoveUp", 1, 2, 3, 100, 4, 20, 19, 0, "", nullptr, 0);
+        bar.AddButton("MoveDown", 1, 2, 3, 130, 4, 20, 19, 0, "", nullptr, 0);
+        bar.FindButton(c.key)->m_Hover = true;
+        std::string moved;
+        CToolCommands commands;
+        commands.AddListMoves([&] { return c.selected; }, [] { return 3; },
+                              [&](int index, int step) { moved = std::to_string(index) + (step > 0 ? "+1" : "-1"); });
+        EXPECT_EQ(commands.Press(bar), *c.moved != '\0') << c.key << " at " << c.selected;
+        EXPECT_EQ(moved, c.moved) << c.key << " at " << c.selected;
+    }
+}
