@@ -158,7 +158,7 @@ bool frmCateringDetails::MoveItem(int index, int by)
     int other = index + by;
     if (index < 0 || other < 0 || other >= m_Plan.m_ItemCount)
         return false;
-    if (!CCateringItemOrder::Move(m_Plan.m_Items[index].m_ID, by)) {
+    if (!CCateringItemOrder::Move(m_Plan.m_Items[index].m_ID, m_Plan.m_Items[other].m_ID, by)) {
         ShowNotice(this, kNotSaved);
         return false;
     }

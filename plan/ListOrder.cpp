@@ -91,20 +91,42 @@ std::ptrdiff_t IndexOfKey(const std::vector<CListRow>& rows, const CDbParam& key
 }
 
 // The row at index and its neighbour at other exchange places, or the list
-// is numbered afresh in its new order, as the rule says.
+// is numbered afresh in its new order, the row on the step's side of the
+// neighbour, as the rule says.
 void MoveRow(CDbConnection& db, const CStoredList& list, std::vector<CListRow>& rows, size_t index, size_t other,
-             MoveRule rule)
+             int step, MoveRule rule)
 {
     CListRow& a = rows[index];
     CListRow& b = rows[other];
     const bool renumber = rule == MoveRule::RenumberAll || (rule == MoveRule::RenumberOnTie && a.m_Place == b.m_Place);
     if (renumber) {
-        std::swap(a, b);
+        if ((step > 0) == (other > index))
+            std::swap(a, b);
         NumberInOrder(db, list, rows);
         return;
     }
     StorePlace(db, list, a.m_Key, b.m_Place);
     StorePlace(db, list, b.m_Key, a.m_Place);
+}
+
+// The row at index moves one place up (step -1) or down (+1) past the row
+// at other, in the rows as read. False, with nothing written, when either is
+// missing (-1 or past the end), the two do not stand side by side, or they
+// stand on distinct places the other way round than the step says: then the
+// screen that asked was changed behind. Only a tie may be read in another
+// order than shown.
+bool MoveBeside(CDbConnection& db, const CStoredList& list, std::vector<CListRow>& rows, std::ptrdiff_t index,
+                std::ptrdiff_t other, int step, MoveRule rule)
+{
+    const auto count = static_cast<std::ptrdiff_t>(rows.size());
+    if (index < 0 || other < 0 || index >= count || other >= count || (other - index != 1 && index - other != 1))
+        return false;
+    const auto at = static_cast<size_t>(index);
+    const auto neighbour = static_cast<size_t>(other);
+    if (other - index != step && rows[at].m_Place != rows[neighbour].m_Place)
+        return false;
+    MoveRow(db, list, rows, at, neighbour, step, rule);
+    return true;
 }
 
 } // namespace
@@ -113,23 +135,24 @@ bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key,
 {
     std::vector<CListRow> rows = ReadRows(db, list);
     const std::ptrdiff_t index = IndexOfKey(rows, key);
-    const std::ptrdiff_t other = index + step;
-    if (index < 0 || other < 0 || other >= static_cast<std::ptrdiff_t>(rows.size()))
-        return false;
-    MoveRow(db, list, rows, static_cast<size_t>(index), static_cast<size_t>(other), rule);
-    return true;
+    return MoveBeside(db, list, rows, index, index < 0 ? -1 : index + step, step, rule);
+}
+
+bool MovePast(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour, int step,
+              MoveRule rule)
+{
+    std::vector<CListRow> rows = ReadRows(db, list);
+    return MoveBeside(db, list, rows, IndexOfKey(rows, key), IndexOfKey(rows, neighbour), step, rule);
 }
 
 bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
                 MoveRule rule)
 {
+    // Where the two stand side by side, the row goes to the neighbour's side of it.
     std::vector<CListRow> rows = ReadRows(db, list);
     const std::ptrdiff_t index = IndexOfKey(rows, key);
     const std::ptrdiff_t other = IndexOfKey(rows, neighbour);
-    if (index < 0 || other < 0 || (other - index != 1 && index - other != 1))
-        return false;
-    MoveRow(db, list, rows, static_cast<size_t>(index), static_cast<size_t>(other), rule);
-    return true;
+    return MoveBeside(db, list, rows, index, other, static_cast<int>(other - index), rule);
 }
 
 void MoveStoredRow(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)

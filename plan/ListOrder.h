@@ -52,6 +52,12 @@ bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key,
 // stand side by side as stored.
 bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
                 MoveRule rule);
+// The same where the screen moved the row up (step -1) or down (+1) past
+// the neighbour: a list numbered afresh puts the row on that side of it,
+// even where two equal places are read in the other order. Two rows on
+// distinct places standing the other way round move nothing (false).
+bool MovePast(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour, int step,
+              MoveRule rule);
 // The same where a move that cannot be made fails the change: it raises
 // CDbError.
 void MoveStoredRow(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule);

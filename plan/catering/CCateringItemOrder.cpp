@@ -3,6 +3,8 @@
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
+#include "platform/db/CDbError.h"
+
 namespace {
 
 // The catering list as its screen reads it.
@@ -15,10 +17,11 @@ bool CCateringItemOrder::Remove(int itemId)
     return RunPlanChange([&](CDbConnection& plan) { DeleteFromList(plan, kItems, itemId); });
 }
 
-bool CCateringItemOrder::Move(int itemId, int step)
+bool CCateringItemOrder::Move(int itemId, int neighbourId, int step)
 {
     return RunPlanChange([&](CDbConnection& plan) {
         // Two catering items on the same place cannot be exchanged: the list is numbered afresh.
-        MoveStoredRow(plan, kItems, itemId, step, MoveRule::RenumberOnTie);
+        if (!MovePast(plan, kItems, itemId, neighbourId, step, MoveRule::RenumberOnTie))
+            throw CDbError("the catering items no longer stand together", 0);
     });
 }

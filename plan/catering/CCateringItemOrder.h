@@ -8,8 +8,8 @@ public:
     // Removes the item and numbers the rest 0, 1, 2... in their stored
     // order. True once committed; false with the plan unchanged.
     static bool Remove(int itemId);
-    // Moves the item one place up (step -1) or down (+1) past its
-    // neighbour. True once committed; false with the plan unchanged (also
-    // when the item is gone).
-    static bool Move(int itemId, int step);
+    // Moves the item up (step -1) or down (+1) past the neighbour the list
+    // showed beside it. True once committed; false with the plan unchanged
+    // (also when either item is gone or the two no longer stand together).
+    static bool Move(int itemId, int neighbourId, int step);
 };

@@ -281,22 +281,19 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the moved item stays selected";
     EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, true, false}));
     g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
-    m_screen.LoadItems();
-    ASSERT_EQ(m_screen.Item(0).m_ID, a);
     ASSERT_TRUE(m_screen.MoveItem(0, +1));
-    EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
 
-    // A screen that has not seen a change since it read moves nothing: the
-    // plan's own order decides, and the couple is told.
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=1-MyIndex"); // a, c behind the screen's back
+    // Items changed behind the screen's back do not move as it last showed them.
+    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=1-MyIndex");
     bool told = false;
     CWndDriver::WhenModalShown([&](CDialog& notice) {
         told = true;
         notice.EndDialog(IDOK);
     });
-    EXPECT_FALSE(m_screen.MoveItem(1, -1)) << "a stands first already";
+    EXPECT_FALSE(m_screen.MoveItem(1, -1)) << "C stands first already";
     EXPECT_TRUE(told);
-    EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
+    EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
 }
 
 TEST_F(frmCateringDetailsTest, AReloadInAnotherOrderKeepsSelectionAndUnfoldingWithTheirItems)

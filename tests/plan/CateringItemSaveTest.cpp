@@ -101,12 +101,12 @@ TEST_F(CateringItemSaveTest, AnEditKeepsThePlaceAndAnotherChargeTypeDropsThePerH
 TEST_F(CateringItemSaveTest, ARemovalRenumbersTheRestAndAMoveExchangesOrRenumbersATie)
 {
     std::vector<int> ids = AddThree();
-    ASSERT_TRUE(CCateringItemOrder::Move(ids[2], -1));
+    ASSERT_TRUE(CCateringItemOrder::Move(ids[2], ids[1], -1));
     EXPECT_EQ(Stored(), "Beef 0; Cake 1; Wine 2; ");
     // Two items on one place (listed in the order they were added): the list
     // is numbered afresh in its new order.
     g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
-    ASSERT_TRUE(CCateringItemOrder::Move(ids[0], +1));
+    ASSERT_TRUE(CCateringItemOrder::Move(ids[0], ids[1], +1));
     EXPECT_EQ(Stored(), "Wine 0; Beef 1; Cake 2; ");
     ASSERT_TRUE(CCateringItemOrder::Remove(ids[1]));
     EXPECT_EQ(Stored(), "Beef 0; Cake 1; ");
@@ -129,7 +129,7 @@ TEST_F(CateringItemSaveTest, ARefusedWriteLeavesTheListAsItWas)
         // The delete goes through, the renumbering after it is refused.
         {"UPDATE", "", [&] { return CCateringItemOrder::Remove(ids[0]); }},
         // The first place written, the second refused.
-        {"UPDATE", second, [&] { return CCateringItemOrder::Move(ids[0], +1); }},
+        {"UPDATE", second, [&] { return CCateringItemOrder::Move(ids[0], ids[1], +1); }},
     };
     for (const auto& c : cases) {
         CRefusedWrite refused(g_MainConnection, c.what, "CateringItems", c.when);

@@ -69,10 +69,14 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
          {"INSERT INTO CateringItems (Name, MyIndex) VALUES ('Tea', 1)"},
          [] { return CCateringItemOrder::Remove(IdOf("CateringItems", "Name", "Beef")); },
          [] { return Listed("CateringItems", "Name"); }, "Wine:0 Tea:1 Cake:2"},
-        {"a catering item moved up after its neighbour went",
+        {"a catering item moved up past the item now beside it, not one that went",
          {"INSERT INTO CateringItems (Name, MyIndex) VALUES ('Beef', 0), ('Wine', 1), ('Cake', 2)"},
          {"DELETE FROM CateringItems WHERE Name='Wine'"},
-         [] { return CCateringItemOrder::Move(IdOf("CateringItems", "Name", "Cake"), -1); },
+         [] {
+             return !CCateringItemOrder::Move(IdOf("CateringItems", "Name", "Cake"), -1, -1) &&
+                    CCateringItemOrder::Move(IdOf("CateringItems", "Name", "Cake"), IdOf("CateringItems", "Name", "Beef"),
+                                             -1);
+         },
          [] { return Listed("CateringItems", "Name"); }, "Cake:0 Beef:2"},
         {"a diet category removed after a guest joined it and another category came",
          {"INSERT INTO DietaryCategories (Title, MyIndex) VALUES ('Vegans', 0), ('Nuts', 1)",

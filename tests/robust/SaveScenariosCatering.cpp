@@ -57,11 +57,12 @@ CSaveScenarios::Add added(
         {"move a catering item up",
          {"CCateringItemOrder::Move"},
          [](int n) {
-             if (CCateringItemSave::Add(PerHead(KillName(n, "Lower"), n)) == -1)
+             const int lower = CCateringItemSave::Add(PerHead(KillName(n, "Lower"), n));
+             if (lower == -1)
                  return false;
              // The two last in the list: "Upper" moves above "Lower".
              const int id = CCateringItemSave::Add(PerHead(KillName(n, "Upper"), n));
-             return id != -1 && CallRoutine([&] { return CCateringItemOrder::Move(id, -1); });
+             return id != -1 && CallRoutine([&] { return CCateringItemOrder::Move(id, lower, -1); });
          },
          [](CDbConnection& plan, int n) -> std::string {
              if (PlaceOf(plan, KillName(n, "Upper")) < PlaceOf(plan, KillName(n, "Lower")))
