@@ -3,6 +3,7 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbError.h"
 #include "platform/files/CPaths.h"
+#include "platform/files/DurableRename.h"
 #include "data/CDateUtil.h"
 #include "data/CPlanBackup.h"
 #include "data/DatabaseRoutines.h"
@@ -66,7 +67,9 @@ CString CPlanFile::MoveAside(const CString& path)
     if (target.IsEmpty())
         return CString();
     std::error_code ec;
-    std::filesystem::rename(file, target.ToUtf8(), ec);
+    // The plan's folder is synced with the rename, so that a power cut
+    // cannot bring the damaged plan back under its name.
+    files::RenameDurably(file.string(), target.ToUtf8(), ec);
     return ec ? CString() : target;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/CNotice.h"
 #include "framework/CSharedFonts.h"
 #include "platform/dialogs/CFileDialog.h"
+#include "platform/files/DurableRename.h"
 #include "shell/frmDamagedPlan.h"
 #include "shell/frmPlanBusy.h"
 #include "data/CInstaller.h"
@@ -21,7 +22,7 @@ namespace {
 void PutBack(const CString& moved, const CString& path)
 {
     std::error_code ec;
-    std::filesystem::rename(moved.ToUtf8(), path.ToUtf8(), ec);
+    files::RenameDurably(moved.ToUtf8(), path.ToUtf8(), ec);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/db/CDbError.h"
 #include "platform/db/CDbStatement.h"
 #include "platform/db/CJetDialect.h"
+#include "platform/db/CWritingRoutine.h"
+#include "platform/files/DurableRename.h"
 
 #include <sqlite3.h>
 
@@ -16,7 +18,40 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-CDbWriteHook g_writeHook = nullptr;
+// How every connection writes: see Open.
+constexpr const char* kDurableWrites = "PRAGMA synchronous=EXTRA";
+
+CDbWriteHook g_writeHook;
+CDbTableWatch g_tableWatch;
+
+int TellTableUse(void*, int action, const char* first, const char* second, const char*, const char*)
+{
+    if (!g_tableWatch)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_READ:
+        if (first)
+            g_tableWatch(CDbTableUse::Read, first);
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+        if (first)
+            g_tableWatch(CDbTableUse::Write, first);
+        break;
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+        if (second)
+            g_tableWatch(CDbTableUse::Write, second);
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
 
 std::string Upper(std::string s)
 {
@@ -73,11 +108,11 @@ void CopyDatabase(sqlite3* from, sqlite3* to, const CDbConnection::CCopyProgress
                 progress(total - sqlite3_backup_remaining(backup), total);
             }
         } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        tell(CDbWritePoint::BeforeCopyEnd);
     } catch (...) {
         sqlite3_backup_finish(backup); // the copy unfinished rolls back
         throw;
     }
-    tell(CDbWritePoint::BeforeCopyEnd);
     sqlite3_backup_finish(backup);
     tell(CDbWritePoint::AfterCopyEnd);
     if (rc != SQLITE_DONE)
@@ -112,7 +147,7 @@ void CDbConnection::Open(const std::string& path)
         sqlite3_close(db);
         throw CDbError("not a database: " + path + ": " + msg, rc);
     }
-    // Journal: the rollback journal with synchronous FULL, not WAL. The plan
+    // Journal: the rollback journal with synchronous EXTRA, not WAL. The plan
     // is one file that users copy, back up and move by hand, and that the
     // companion opens from a second process. With the rollback journal every
     // committed change is in that file itself, the journal is synced before
@@ -123,15 +158,20 @@ void CDbConnection::Open(const std::string& path)
     // copied without it lacks them) and needs shared memory beside the file.
     // Its gain, readers that do not wait for the writer, matters little
     // here: the companion reads rarely and briefly, and the busy timeout
-    // covers the wait.
+    // covers the wait. EXTRA, not FULL: a commit ends by deleting the
+    // journal, and only EXTRA syncs the folder after that; without it a
+    // power cut just after a save can bring the journal back, and the next
+    // opener would roll the saved change back.
     rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kDurableWrites, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = sqlite3_errmsg(db);
         sqlite3_close(db);
         throw CDbError("cannot set up " + path + ": " + msg, rc);
     }
+    if (g_tableWatch)
+        sqlite3_set_authorizer(db, TellTableUse, nullptr);
     m_db = db;
     m_path = path;
     m_depth = 0;
@@ -170,10 +210,15 @@ void CDbConnection::SetWriteHook(CDbWriteHook hook)
     g_writeHook = hook;
 }
 
-void CDbConnection::Notify(CDbWritePoint point)
+void CDbConnection::SetTableWatch(CDbTableWatch watch)
 {
-    if (g_writeHook)
-        g_writeHook(*this, point);
+    g_tableWatch = watch;
+}
+
+void CDbConnection::Notify(const CDbWriteEvent& event)
+{
+    if (g_writeHook && g_writeHook(*this, event) == CDbWriteVerdict::Refuse)
+        throw CDbError("database or disk is full", SQLITE_FULL);
 }
 
 int CDbConnection::Run(const std::string& sql, const CDbParams& params)
@@ -181,6 +226,53 @@ int CDbConnection::Run(const std::string& sql, const CDbParams& params)
     CDbStatement statement(m_db, sql, params);
     statement.Run();
     return sqlite3_changes(m_db);
+}
+
+namespace {
+
+// The first word of a statement, upper-cased.
+std::string FirstWord(const std::string& sql)
+{
+    size_t begin = 0;
+    while (begin < sql.size() && std::isspace(static_cast<unsigned char>(sql[begin])))
+        ++begin;
+    size_t end = begin;
+    while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end])))
+        ++end;
+    return Upper(sql.substr(begin, end - begin));
+}
+
+long long SchemaVersion(sqlite3* db)
+{
+    CDbStatement version(db, "PRAGMA schema_version", {});
+    return version.Step() ? version.Column(0).AsInteger() : -1;
+}
+
+} // namespace
+
+int CDbConnection::RunWrite(const std::string& sql, const std::string& given, const CDbParams& params)
+{
+    CDbStatement statement(m_db, sql, params);
+    const bool writes = statement.Writes();
+    if (writes)
+        CWritingRoutine::Tell(given);
+    const std::string verb = g_writeHook && writes ? FirstWord(sql) : std::string();
+    const bool schema = verb == "CREATE" || verb == "ALTER" || verb == "DROP";
+    const bool rows = verb == "INSERT" || verb == "UPDATE" || verb == "DELETE" || verb == "REPLACE" || verb == "WITH";
+    const long long schemaBefore = schema ? SchemaVersion(m_db) : 0;
+    const long long totalBefore = sqlite3_total_changes64(m_db);
+    Notify(CDbWriteEvent{CDbWritePoint::BeforeStatement, &given, writes});
+    statement.Run();
+    const int changed = sqlite3_changes(m_db);
+    if (g_writeHook) {
+        long long effect = -1;
+        if (schema)
+            effect = SchemaVersion(m_db) != schemaBefore ? 1 : 0;
+        else if (rows)
+            effect = sqlite3_total_changes64(m_db) - totalBefore;
+        Notify(CDbWriteEvent{CDbWritePoint::AfterStatement, &given, writes, effect});
+    }
+    return changed;
 }
 
 void CDbConnection::SetBusyTimeout(int milliseconds)
@@ -192,43 +284,35 @@ void CDbConnection::SetBusyTimeout(int milliseconds)
 int CDbConnection::Execute(const std::string& sql, const CDbParams& params)
 {
     Require();
-    Notify(CDbWritePoint::BeforeStatement);
-    const int changed = Translated(sql, params);
-    Notify(CDbWritePoint::AfterStatement);
-    return changed;
-}
-
-int CDbConnection::Translated(const std::string& sql, const CDbParams& params)
-{
     jet::Translation t = jet::Translate(sql);
     if (!t.deferredTable.empty()) {
+        // A table without columns is made with its first column.
+        Notify(CDbWriteEvent{CDbWritePoint::BeforeStatement, &sql});
         std::string name = Unbracket(t.deferredTable);
         if (TableExists(name))
             throw CDbError("table " + name + " already exists");
         m_deferredTables.insert(Upper(name));
+        Notify(CDbWriteEvent{CDbWritePoint::AfterStatement, &sql});
         return 0;
     }
     if (!t.addColumnTable.empty()) {
         auto it = m_deferredTables.find(Upper(Unbracket(t.addColumnTable)));
         if (it != m_deferredTables.end()) {
-            int n = Run("CREATE TABLE " + t.addColumnTable + " (" + t.addColumnDefinition + ")", params);
+            int n = RunWrite("CREATE TABLE " + t.addColumnTable + " (" + t.addColumnDefinition + ")", sql, params);
             m_deferredTables.erase(it);
             return n;
         }
     }
-    return Run(t.sql, params);
+    return RunWrite(t.sql, sql, params);
 }
 
 std::int64_t CDbConnection::ExecuteInsert(const std::string& sql, const CDbParams& params)
 {
     Require();
-    Notify(CDbWritePoint::BeforeStatement);
     jet::Translation t = jet::Translate(sql);
-    if (Run(t.sql, params) < 1)
+    if (RunWrite(t.sql, sql, params) < 1)
         throw CDbError("the insert made no row [" + sql + "]");
-    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
-    Notify(CDbWritePoint::AfterStatement);
-    return id;
+    return sqlite3_last_insert_rowid(m_db);
 }
 
 namespace {
@@ -348,6 +432,8 @@ void CDbConnection::BackupTo(const std::string& path, const CCopyProgress& progr
         throw CDbError("cannot write " + path, rc);
     }
     try {
+        if (sqlite3_exec(dest, kDurableWrites, nullptr, nullptr, nullptr) != SQLITE_OK)
+            Fail(dest, "cannot set up " + temp);
         CopyDatabase(m_db, dest, progress);
     } catch (...) {
         sqlite3_close(dest);
@@ -355,8 +441,7 @@ void CDbConnection::BackupTo(const std::string& path, const CCopyProgress& progr
         throw;
     }
     sqlite3_close(dest);
-    fs::rename(temp, path, ec);
-    if (ec) {
+    if (!files::RenameDurably(temp, path, ec)) {
         fs::remove(temp, ec);
         throw CDbError("cannot write " + path);
     }
@@ -371,6 +456,7 @@ void CDbConnection::RestoreFrom(const std::string& path, const CCopyProgress& pr
         sqlite3_close(source);
         throw CDbError("cannot open " + path, rc);
     }
+    CWritingRoutine::Tell("restore");
     try {
         CopyDatabase(source, m_db, progress, [this](CDbWritePoint point) { Notify(point); });
     } catch (...) {

@@ -29,7 +29,30 @@ enum class CDbWritePoint {
     BeforeCopyEnd,
     AfterCopyEnd,
 };
-using CDbWriteHook = void (*)(CDbConnection& connection, CDbWritePoint point);
+
+// What the write hook is told at a point.
+struct CDbWriteEvent {
+    CDbWritePoint m_Point;
+    // Around a statement: its text as given, and whether it writes (false
+    // for a read or a table made with its first column).
+    const std::string* m_Sql = nullptr;
+    bool m_Writes = false;
+    // After a statement that writes: the rows it inserted, changed or
+    // deleted (its triggers' too); for a change of the schema, 1 when the
+    // schema changed and 0 when it did not; -1 for any other statement.
+    long long m_Changed = -1;
+};
+
+// What the hook answers before a statement, a commit or a copy step: go on,
+// or fail it as a full disk would (CDbError with SQLite's SQLITE_FULL), with
+// nothing written.
+enum class CDbWriteVerdict { Go, Refuse };
+
+// For the crash tests: the tables each statement a connection prepares
+// reads or writes (a change of a table's schema counts as a write of it).
+enum class CDbTableUse { Read, Write };
+using CDbTableWatch = std::function<void(CDbTableUse use, const std::string& table)>;
+using CDbWriteHook = std::function<CDbWriteVerdict(CDbConnection& connection, const CDbWriteEvent& event)>;
 
 class CDbConnection {
 public:
@@ -87,16 +110,22 @@ public:
     sqlite3* Handle() const { return m_db; }
 
     // For the crash tests only: the hook sees every write point of every
-    // connection of the process; null (the default) turns it off.
+    // connection of the process; empty (the default) turns it off.
     static void SetWriteHook(CDbWriteHook hook);
+    // For the crash tests only: told of the tables used by the statements of
+    // connections opened while it is set; empty (the default) turns it off.
+    static void SetTableWatch(CDbTableWatch watch);
 
 private:
-    void Notify(CDbWritePoint point);
+    // Tells the hook; raises CDbError as a full disk would when it refuses.
+    void Notify(const CDbWriteEvent& event);
+    void Notify(CDbWritePoint point) { Notify(CDbWriteEvent{point}); }
+    // Runs a statement given to Execute or ExecuteInsert, telling the watch
+    // and the hook around it; the rows it changed.
+    int RunWrite(const std::string& sql, const std::string& given, const CDbParams& params);
 
     void Require() const;
     int Run(const std::string& sql, const CDbParams& params = {});
-    // Execute's work once the hook has seen the statement.
-    int Translated(const std::string& sql, const CDbParams& params);
     // Forgets the transactions SQLite has already ended by itself (it rolls
     // back on some I/O and memory failures).
     void SyncDepth();

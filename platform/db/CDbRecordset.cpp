@@ -79,12 +79,25 @@ void CDbRecordset::TakeColumnNames(const CDbStatement& statement)
     m_lastField = 0;
 }
 
+namespace {
+
+// A recordset only reads: a statement that writes goes through the
+// connection's Execute, where its routine and the crash tests see it.
+void RequireRead(const CDbStatement& statement, const std::string& sql)
+{
+    if (statement.Writes())
+        throw CDbError("a recordset only reads [" + sql + "]");
+}
+
+} // namespace
+
 void CDbRecordset::Open(CDbConnection& connection, const std::string& sql, const CDbParams& params)
 {
     Close();
     if (!connection.IsOpen())
         throw CDbError("the connection is closed");
     CDbStatement statement(connection.Handle(), jet::Translate(sql).sql, params);
+    RequireRead(statement, sql);
     const int columns = statement.ColumnCount();
     std::vector<CChunk> spare = TakeSpareChunks();
     std::vector<CChunk> chunks;
@@ -116,6 +129,7 @@ void CDbRecordset::OpenForwardOnly(CDbConnection& connection, const std::string&
     if (!connection.IsOpen())
         throw CDbError("the connection is closed");
     m_stream = std::make_shared<CDbStatement>(connection.Handle(), jet::Translate(sql).sql, params);
+    RequireRead(*m_stream, sql);
     TakeColumnNames(*m_stream);
     m_chunks.assign(1, CChunk(m_names.size()));
     m_forwardOnly = true;

@@ -74,6 +74,11 @@ bool CDbStatement::Step()
     Fail(sqlite3_errmsg(m_db), sqlite3_extended_errcode(m_db));
 }
 
+bool CDbStatement::Writes() const
+{
+    return sqlite3_stmt_readonly(m_stmt) == 0;
+}
+
 void CDbStatement::Run()
 {
     while (Step()) {

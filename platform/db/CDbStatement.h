@@ -24,6 +24,9 @@ public:
     bool Step();
     // Runs the statement to its end.
     void Run();
+    // Whether running it may change the database's content (not a read, nor
+    // a transaction's control).
+    bool Writes() const;
 
     int ColumnCount() const;
     std::string ColumnName(int column) const;

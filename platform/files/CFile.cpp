@@ -1,5 +1,7 @@
 #include "platform/files/CFile.h"
 
+#include "platform/files/DurableRename.h"
+
 #include <QSaveFile>
 
 CFile::CFile() = default;
@@ -51,7 +53,9 @@ bool CFile::Close()
         Abort();
         return false;
     }
-    const bool committed = m_file->commit();
+    // The save file syncs the data before its rename; the folder is synced
+    // after it, so the new name outlasts a power cut.
+    const bool committed = m_file->commit() && files::SyncFolderOf(m_path.ToUtf8());
     m_file.reset();
     return committed;
 }

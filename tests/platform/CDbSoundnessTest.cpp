@@ -5,6 +5,7 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbError.h"
 #include "platform/db/CDbRecordset.h"
+#include "platform/db/CWritingRoutine.h"
 
 #include "tests/support/CTempFolder.h"
 
@@ -37,6 +38,8 @@ protected:
     }
     void Add(const char* name) { m_db.Execute("INSERT INTO Guests (FirstName) VALUES (?)", {name}); }
 
+    // The layer's own tests write through it directly.
+    const CWritingRoutine::Fixture m_fixture;
     CTempFolder m_temp;
     std::string m_path;
     CDbConnection m_db;

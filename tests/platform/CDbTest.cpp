@@ -1,6 +1,7 @@
 #include "platform/db/CDbConnection.h"
 #include "platform/db/CDbError.h"
 #include "platform/db/CDbRecordset.h"
+#include "platform/db/CWritingRoutine.h"
 
 #include "tests/support/CTempFolder.h"
 
@@ -33,6 +34,9 @@ protected:
             out.push_back(rs.GetField(name).text);
         return out;
     }
+    // These tests write through the connection itself, no routine of the
+    // program's.
+    const CWritingRoutine::Fixture m_fixture;
     CTempFolder m_temp;
     std::string m_path;
     CDbConnection m_db;
@@ -240,11 +244,12 @@ namespace {
 
 std::vector<std::string> g_points;
 
-void RecordPoint(CDbConnection& connection, CDbWritePoint point)
+CDbWriteVerdict RecordPoint(CDbConnection& connection, const CDbWriteEvent& event)
 {
     const char* names[] = {"statement", "done", "commit", "committed", "step", "stepped", "end", "ended"};
-    g_points.push_back(std::string(names[static_cast<int>(point)]) + "@" +
+    g_points.push_back(std::string(names[static_cast<int>(event.m_Point)]) + "@" +
                        std::to_string(connection.TransactionDepth()));
+    return CDbWriteVerdict::Go;
 }
 
 } // namespace
@@ -262,6 +267,7 @@ TEST_F(DbTest, TheWriteHookSeesEachStatementAndEachOutermostCommit)
             m_db.Execute("UPDATE Guests SET Age=1");
             inner.Commit();
         }
+        // A statement that cannot even be prepared writes nothing: no point.
         EXPECT_THROW(m_db.Execute("INSERT INTO NoSuchTable VALUES (1)"), CDbError);
         outer.Commit();
     }
@@ -270,7 +276,7 @@ TEST_F(DbTest, TheWriteHookSeesEachStatementAndEachOutermostCommit)
     CDbConnection::SetWriteHook(nullptr);
     m_db.Execute("UPDATE Guests SET Age=2");
     EXPECT_EQ(g_points, (std::vector<std::string>{"statement@0", "done@0", "statement@1", "done@1", "statement@2",
-                                                  "done@2", "statement@1", "commit@1", "committed@0"}));
+                                                  "done@2", "commit@1", "committed@0"}));
 }
 
 // A copy over the database is told around each step and its end; a back up
@@ -381,4 +387,89 @@ TEST_F(DbTest, RestoreGivesUpWhenAnotherConnectionKeepsTheFileBusy)
     EXPECT_THROW(m_db.RestoreFrom(copy), CDbError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     other.RollbackTrans();
+}
+
+namespace {
+
+struct CToldStatement {
+    std::string sql;
+    bool writes;
+    long long changed;
+    bool operator==(const CToldStatement&) const = default;
+};
+std::vector<CToldStatement> g_told;
+
+CDbWriteVerdict RecordStatement(CDbConnection&, const CDbWriteEvent& event)
+{
+    if (event.m_Point == CDbWritePoint::AfterStatement)
+        g_told.push_back({*event.m_Sql, event.m_Writes, event.m_Changed});
+    return CDbWriteVerdict::Go;
+}
+
+} // namespace
+
+// What each statement changed, as the crash tests judge it: rows (a
+// trigger's too), a schema change as 1 or 0, nothing for a read.
+TEST_F(DbTest, TheWriteHookIsToldWhatEachStatementChanged)
+{
+    m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('a')");
+    m_db.Execute("CREATE TABLE Seen (Name TEXT)");
+    m_db.Execute("CREATE TRIGGER Seen AFTER UPDATE ON Guests BEGIN INSERT INTO Seen VALUES (NEW.FirstName); END");
+    g_told.clear();
+    CDbConnection::SetWriteHook(RecordStatement);
+    const std::vector<std::string> statements = {
+        "INSERT INTO Guests (FirstName) SELECT 'b' UNION ALL SELECT 'c'",
+        "UPDATE Guests SET Age=1 WHERE FirstName='nobody'",
+        "UPDATE Guests SET Age=2",
+        "CREATE INDEX IF NOT EXISTS ByName ON Guests (FirstName)",
+        "CREATE INDEX IF NOT EXISTS ByName ON Guests (FirstName)",
+        "SELECT count(*) FROM Guests",
+    };
+    for (const std::string& sql : statements)
+        m_db.Execute(sql);
+    CDbConnection::SetWriteHook(nullptr);
+    EXPECT_EQ(g_told, (std::vector<CToldStatement>{{statements[0], true, 2},
+                                                   {statements[1], true, 0},
+                                                   {statements[2], true, 6},
+                                                   {statements[3], true, 1},
+                                                   {statements[4], true, 0},
+                                                   {statements[5], false, -1}}));
+}
+
+// A refused statement or commit fails as a full disk fails it, and nothing
+// of the change is kept.
+TEST_F(DbTest, TheWriteHookCanRefuseAStatementOrACommitAsAFullDiskWould)
+{
+    for (CDbWritePoint refused : {CDbWritePoint::BeforeStatement, CDbWritePoint::BeforeCommit}) {
+        static CDbWritePoint s_refused;
+        s_refused = refused;
+        CDbConnection::SetWriteHook([](CDbConnection&, const CDbWriteEvent& event) {
+            const bool second = event.m_Point == CDbWritePoint::BeforeStatement && *event.m_Sql == "UPDATE Guests SET Age=9";
+            const bool refuse = s_refused == CDbWritePoint::BeforeStatement ? second : event.m_Point == s_refused;
+            return refuse ? CDbWriteVerdict::Refuse : CDbWriteVerdict::Go;
+        });
+        try {
+            CDbTransaction change(m_db);
+            m_db.Execute("INSERT INTO Guests (FirstName) VALUES ('refused')");
+            m_db.Execute("UPDATE Guests SET Age=9");
+            change.Commit();
+            ADD_FAILURE() << "nothing was refused";
+        } catch (const CDbError& e) {
+            EXPECT_EQ(e.Code(), 13) << "SQLite's full disk";
+        }
+        CDbConnection::SetWriteHook(nullptr);
+        EXPECT_FALSE(m_db.InTransaction());
+        EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{});
+    }
+}
+
+TEST_F(DbTest, ARecordsetOnlyReadsAndEveryConnectionSyncsItsFolderOnCommit)
+{
+    CDbRecordset rs;
+    EXPECT_THROW(rs.Open(m_db, "INSERT INTO Guests (FirstName) VALUES ('sneaked') RETURNING ID"), CDbError);
+    EXPECT_EQ(Column(m_db, "SELECT FirstName FROM Guests", "FirstName"), std::vector<std::string>{});
+    // EXTRA (3): the journal's deletion at a commit is synced too.
+    CDbRecordset synchronous;
+    synchronous.Open(m_db, "PRAGMA synchronous");
+    EXPECT_EQ(synchronous.GetField("synchronous").AsInteger(), 3);
 }

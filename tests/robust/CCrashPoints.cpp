@@ -24,10 +24,11 @@ int g_afterReturn = 0;
 int g_crashAt = -1;
 std::string g_kinds;
 
-void CountPoint(CDbConnection&, CDbWritePoint point)
+CDbWriteVerdict CountPoint(CDbConnection&, const CDbWriteEvent& event)
 {
+    const CDbWritePoint point = event.m_Point;
     if (!g_counting)
-        return;
+        return CDbWriteVerdict::Go;
     if (g_passed == g_crashAt)
         _exit(kCrashed);
     ++g_passed;
@@ -35,6 +36,7 @@ void CountPoint(CDbConnection&, CDbWritePoint point)
     // s S statement, c C commit, p P step of a copy over a database, e E
     // the copy's end.
     g_kinds += "sScCpPeE"[static_cast<int>(point)];
+    return CDbWriteVerdict::Go;
 }
 
 CPlanDigest DigestOf(CDbConnection& plan, CDbConnection& accounts)
