@@ -1,5 +1,7 @@
 #include "data/BirthdayRollOver.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/CDateUtil.h"
 #include "data/DatabaseRoutines.h"
 
@@ -21,6 +23,7 @@ int NextBirthdayYear(int day, int month)
 
 void RollBirthdaysForward(CDbConnection& connection)
 {
+    const CWritingRoutine routine;
     CDate today = CDateUtil::TodayUtc();
     std::vector<std::pair<int, int>> moves; // the next year and the item's id
     CDbRecordsetPtr rs = CreateRecordset();

@@ -1,5 +1,7 @@
 #include "data/CPlanBackup.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "platform/files/CPaths.h"
 #include "data/CDateUtil.h"
 #include "data/CInstaller.h"
@@ -125,6 +127,17 @@ CPlanBackup::CPlanBackup(std::function<void()> upgrade) : m_upgrade(std::move(up
 {
 }
 
+void CPlanBackup::RunCopy(const CCopyJob& job)
+{
+    // The job may run on a thread of its own: it writes for the routine
+    // that asked for it.
+    const CWritingRoutine::Carried carried;
+    m_runCopy([&](const CProgress& progress) {
+        const CWritingRoutine::Carried::Open open(carried);
+        job(progress);
+    });
+}
+
 void CPlanBackup::SetCopyRunner(CCopyRunner runner)
 {
     m_runCopy = runner ? std::move(runner) : CCopyRunner(RunHere);
@@ -196,7 +209,7 @@ CPlanBackup::BackUpResult CPlanBackup::BackUpTo(const CString& path)
         return BackUpResult::OntoOwnFile;
     try {
         const std::string plan = WorkingPlanFile(), target = path.ToUtf8();
-        m_runCopy([&](const CProgress& progress) { CopyPlan(plan, target, Part(progress, 0.0, 1.0)); });
+        RunCopy([&](const CProgress& progress) { CopyPlan(plan, target, Part(progress, 0.0, 1.0)); });
         return BackUpResult::Copied;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
@@ -229,6 +242,7 @@ void RemoveStagedCopies(const CString& folder, const CString& keep = CString())
 
 CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
 {
+    const CWritingRoutine routine;
     m_sideCopyPath.Empty();
     if (!g_MainConnection.IsOpen() || SameFile(path, g_MainConnection.Path()))
         return RestoreResult::Failed;
@@ -247,7 +261,7 @@ CPlanBackup::RestoreResult CPlanBackup::Restore(const CString& path)
     try {
         // The plan is kept first; the chosen file is copied beside it, so
         // that its upgrade touches neither the plan nor the user's file.
-        m_runCopy([&](const CProgress& progress) {
+        RunCopy([&](const CProgress& progress) {
             CopyPlan(plan, kept, Part(progress, 0.0, 0.5));
             keptCopy = true;
             CDbConnection::CreateEmpty(staged.ToUtf8());
@@ -289,7 +303,7 @@ CPlanBackup::RestoreResult CPlanBackup::PutInPlace(const CString& staged, const 
     copy.Close();
     // One write transaction over the plan: a failure leaves it as it was.
     try {
-        m_runCopy([&](const CProgress& progress) { CopyOver(staged.ToUtf8(), plan, Part(progress, 0.0, 1.0)); });
+        RunCopy([&](const CProgress& progress) { CopyOver(staged.ToUtf8(), plan, Part(progress, 0.0, 1.0)); });
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
         return RestoreResult::Failed;

@@ -111,6 +111,8 @@ public:
     const CString& SideCopyPath() const { return m_sideCopyPath; }
 
 private:
+    // Runs a job through the copy runner.
+    void RunCopy(const CCopyJob& job);
     CString NewSideCopyPath() const;
     // Puts the copy of the chosen file, brought up to date, in the plan's
     // place; the copy goes whatever the result.

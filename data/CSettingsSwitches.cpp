@@ -1,5 +1,7 @@
 #include "data/CSettingsSwitches.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
 #include "data/CSettingsTable.h"
@@ -30,6 +32,7 @@ bool IsOn(const char* name)
 
 void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
 {
+    const CWritingRoutine routine;
     try {
         if (RowExists(connection, kReminders))
             return;
@@ -55,6 +58,7 @@ CSettingsSwitches CSettingsSwitches::Read()
 
 bool CSettingsSwitches::Save() const
 {
+    const CWritingRoutine routine;
     const struct {
         const char* name;
         bool on;

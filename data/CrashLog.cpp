@@ -1,9 +1,12 @@
 #include "data/CrashLog.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/DatabaseRoutines.h"
 
 void WriteCrashLog(CString formName, CString description)
 {
+    const CWritingRoutine routine;
     int count = 0;
     CString history1;
     CString lastDescription;

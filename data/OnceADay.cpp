@@ -1,5 +1,7 @@
 #include "data/OnceADay.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/CDateUtil.h"
 #include "data/CSettingsTable.h"
 #include "data/DatabaseRoutines.h"
@@ -23,6 +25,7 @@ void RunLogged(Statement statement)
 
 bool HasRunToday(CDbConnection& connection, const CString& keySuffix)
 {
+    const CWritingRoutine routine;
     CDateTime now = CDateUtil::NowUtc();
     const CString keys[3] = {"LastLocalUpdateYear" + keySuffix, "LastLocalUpdateMonth" + keySuffix,
                              "LastLocalUpdateDay" + keySuffix};

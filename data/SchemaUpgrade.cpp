@@ -1,5 +1,7 @@
 #include "data/SchemaUpgrade.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/DatabaseRoutines.h"
 #include "data/PlanIndexes.h"
 #include "platform/files/CPaths.h"
@@ -115,6 +117,7 @@ CArray<CTableDef> ParseTableDefinitions(const std::string& fileText, const CStri
 
 bool ApplyTableDefinitions(CArray<CTableDef>& tables, const CString& tag)
 {
+    const CWritingRoutine routine;
     CDbConnection* connection = ConnectionForTag(tag);
     if (!connection || !connection->IsOpen()) {
         // Statements of another tag are built and not sent.
@@ -160,6 +163,7 @@ bool ReadDefinitionFile(const CString& path, std::string& text)
 
 bool ApplySchemaFileAt(const CString& path, const CString& tag)
 {
+    const CWritingRoutine routine;
     std::string text;
     if (!ReadDefinitionFile(path, text))
         return false;
@@ -181,15 +185,18 @@ bool ApplyInstalledFile(const char* fileName, const char* tag)
 
 bool ApplySchemaFile()
 {
+    const CWritingRoutine routine;
     return ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
 }
 
 bool UpgradeMainDatabase()
 {
+    const CWritingRoutine routine;
     return ApplyInstalledFile(kMainDefinitionFile, kMainDatabaseTag);
 }
 
 bool UpgradeAccountsDatabase()
 {
+    const CWritingRoutine routine;
     return ApplyInstalledFile(kAccountsDefinitionFile, kAccountsDatabaseTag);
 }

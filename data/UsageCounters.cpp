@@ -1,5 +1,7 @@
 #include "data/UsageCounters.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "data/DatabaseRoutines.h"
 
 #include <algorithm>
@@ -50,6 +52,7 @@ bool IsUsageCounter(const CString& name)
 
 void RecordHit(CString counter)
 {
+    const CWritingRoutine routine;
     // The name becomes a column in SQL, so only the program's own names pass.
     if (!IsUsageCounter(counter))
         return;
@@ -69,6 +72,7 @@ void RecordHit(CString counter)
 
 void RecordMinuteUsed()
 {
+    const CWritingRoutine routine;
     int minutes = 0;
     CDbRecordsetPtr rs = CreateRecordset();
     OpenRecordset(rs, "SELECT MinutesUsed FROM Hits");

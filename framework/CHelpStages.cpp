@@ -1,5 +1,7 @@
 #include "framework/CHelpStages.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "framework/CNotice.h"
 #include "data/DatabaseRoutines.h"
 
@@ -37,6 +39,7 @@ int CHelpStages::ReadNamed(const CString& helpName, int current)
 
 bool CHelpStages::Store(const CString& formName, int stage)
 {
+    const CWritingRoutine routine;
     return ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp=? WHERE FormName=? AND HelpName='HelpStage'",
                       {QuotedNumber(stage), formName});
 }
@@ -44,6 +47,7 @@ bool CHelpStages::Store(const CString& formName, int stage)
 void CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,
                        const CString& buttonCaption, int offsetX, int offsetY)
 {
+    const CWritingRoutine routine;
     CNoticeRequest box;
     box.m_Message = text;
     box.m_BoxWidth = width;
@@ -63,6 +67,7 @@ void CHelpStages::Show(const CString& text, int width, int height, int stage, co
 
 void CHelpStages::TakeTutorialChoice(int choice, const CString& formName, int& helpStage)
 {
+    const CWritingRoutine routine;
     if (choice == TUTORIAL_YES) {
         helpStage = HELP_STAGE_FIRST;
     } else if (choice == TUTORIAL_NEVER) {

@@ -1,9 +1,12 @@
 #include "plan/PlanChange.h"
 
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CWritingRoutine.h"
 
-bool RunPlanChange(CDbConnection& connection, const std::function<void(CDbConnection&)>& statements)
+bool RunPlanChange(CDbConnection& connection, const std::function<void(CDbConnection&)>& statements,
+                   std::source_location where)
 {
+    const CWritingRoutine routine(where);
     try {
         CDbTransaction transaction(connection);
         statements(connection);
@@ -15,7 +18,7 @@ bool RunPlanChange(CDbConnection& connection, const std::function<void(CDbConnec
     }
 }
 
-bool RunPlanChange(const std::function<void(CDbConnection&)>& statements)
+bool RunPlanChange(const std::function<void(CDbConnection&)>& statements, std::source_location where)
 {
-    return RunPlanChange(g_MainConnection, statements);
+    return RunPlanChange(g_MainConnection, statements, where);
 }

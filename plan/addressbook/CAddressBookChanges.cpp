@@ -1,5 +1,7 @@
 #include "plan/addressbook/CAddressBookChanges.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
@@ -20,6 +22,7 @@ int InsertRow(const std::function<std::int64_t(CDbConnection&)>& insert)
 
 int CAddressBookChanges::AddAddress(const CAddressFields& f)
 {
+    const CWritingRoutine routine;
     return InsertRow([&f](CDbConnection& plan) {
         // A stored 9999 is a place never set: the list starts again at 0 after it.
         const int index = NextListIndex(plan, TABLE, UnsetIndex::None);
@@ -33,6 +36,7 @@ int CAddressBookChanges::AddAddress(const CAddressFields& f)
 
 bool CAddressBookChanges::EditAddress(int id, const CAddressFields& f)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE ServicesAddresses SET Name=?, ServiceType=?, Address1=?, Address2=?, Address3=?, "
                      "State=?, Zip=?, Email=?, Phone=?, Website=? WHERE ID=?",
@@ -43,6 +47,7 @@ bool CAddressBookChanges::EditAddress(int id, const CAddressFields& f)
 
 bool CAddressBookChanges::StoreNote(int id, const CString& note)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE ServicesAddresses SET MyNotes=? WHERE ID=?", {note, id});
     });
@@ -50,11 +55,13 @@ bool CAddressBookChanges::StoreNote(int id, const CString& note)
 
 bool CAddressBookChanges::RemoveAddress(int id)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM ServicesAddresses WHERE ID=?", {id}); });
 }
 
 int CAddressBookChanges::AddSupplier(const CAddressFields& f, const CString& country)
 {
+    const CWritingRoutine routine;
     return InsertRow([&](CDbConnection& plan) {
         return plan.ExecuteInsert(
             "INSERT INTO ServicesAddresses (Name, ServiceType, Address1, Address2, Address3, State, Zip, Country, "

@@ -1,5 +1,7 @@
 #include "plan/budget/CBudgetCosts.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/budget/CBudgetSettings.h"
 
@@ -17,6 +19,7 @@ bool RunOne(const std::string& sql, const CDbParams& params)
 int CBudgetCosts::Add(const CString& name, const CString& budget, const CString& actualCost,
                       const CString& amountPaid, const CString& category, const CCostPayer& payer)
 {
+    const CWritingRoutine routine;
     // A guest's name is not stored with the cost.
     std::string sql = "INSERT INTO Costs (Name, Budget, ActualCost, AmountPaid, CategoryID, PayerID";
     sql += payer.m_IsGuest ? ") VALUES (?, ?, ?, ?, ?, ?)" : ", PayerName) VALUES (?, ?, ?, ?, ?, ?, ?)";
@@ -32,6 +35,7 @@ int CBudgetCosts::Add(const CString& name, const CString& budget, const CString&
 bool CBudgetCosts::Edit(int id, const CString& name, const CString& budget, const CString& actualCost,
                         const CString& amountPaid, const CCostPayer& payer)
 {
+    const CWritingRoutine routine;
     std::string sql = "UPDATE Costs SET Name=?, Budget=?, ActualCost=?, AmountPaid=?, PayerID=?";
     CDbParams params = {name, budget, actualCost, amountPaid, payer.m_ID};
     if (!payer.m_IsGuest) {
@@ -45,16 +49,19 @@ bool CBudgetCosts::Edit(int id, const CString& name, const CString& budget, cons
 
 bool CBudgetCosts::SetValue(int id, const char* column, int value)
 {
+    const CWritingRoutine routine;
     return RunOne(std::string("UPDATE Costs SET ") + column + "=? WHERE ID=?", {value, id});
 }
 
 bool CBudgetCosts::SetNote(int id, const CString& note)
 {
+    const CWritingRoutine routine;
     return RunOne("UPDATE Costs SET MyNotes=? WHERE ID=?", {note, id});
 }
 
 bool CBudgetCosts::Remove(int id, std::int64_t overallBudget)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("DELETE FROM Costs WHERE ID=?", {id});
         CBudgetSettings::StoreOverallIn(plan, overallBudget);

@@ -1,5 +1,7 @@
 #include "plan/budget/CBudgetSettings.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "data/CMoney.h"
@@ -48,6 +50,7 @@ CString CBudgetSettings::ReadViewMode()
 
 bool CBudgetSettings::Store(const CString& name, const CString& value)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) { StoreIn(plan, name, value); });
 }
 
@@ -60,6 +63,7 @@ void CBudgetSettings::StoreIn(CDbConnection& plan, const CString& name, const CS
 
 bool CBudgetSettings::StoreOverall(std::int64_t total)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) { StoreOverallIn(plan, total); });
 }
 
@@ -70,6 +74,7 @@ void CBudgetSettings::StoreOverallIn(CDbConnection& plan, std::int64_t total)
 
 bool CBudgetSettings::SetOverallBudget(const CString& typed)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         CSettingsTable::SetValues(plan, "OverallBudget", {typed});
         CSettingsTable::SetValues(plan, "BudgetScreenEntered", {"1"});
@@ -78,6 +83,7 @@ bool CBudgetSettings::SetOverallBudget(const CString& typed)
 
 int CBudgetSettings::StoreViewMode(int mode)
 {
+    const CWritingRoutine routine;
     int changed = 0;
     if (!RunPlanChange([&](CDbConnection& plan) {
             changed = CSettingsTable::SetValues(plan, "ViewMode", {CString::Formatted("%i", mode)}, kType);

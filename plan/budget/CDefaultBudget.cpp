@@ -1,5 +1,7 @@
 #include "plan/budget/CDefaultBudget.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/budget/CBudgetSettings.h"
 
@@ -157,6 +159,7 @@ std::int64_t CDefaultBudget::SumOfBudgets(int total, bool estimate)
 
 bool CDefaultBudget::Write(int total, bool estimate)
 {
+    const CWritingRoutine routine;
     const std::vector<CString> statements = Statements(total, estimate);
     const std::int64_t sum = SumOfBudgets(total, estimate);
     return RunPlanChange([&](CDbConnection& plan) {
@@ -168,6 +171,7 @@ bool CDefaultBudget::Write(int total, bool estimate)
 
 bool CDefaultBudget::Clear()
 {
+    const CWritingRoutine routine;
     return RunPlanChange([](CDbConnection& plan) {
         plan.Execute("DELETE FROM Costs");
         plan.Execute("DELETE FROM CostCategories");

@@ -1,11 +1,14 @@
 #include "plan/catering/CCateringItemSave.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 #include "plan/catering/CCateringItem.h"
 
 int CCateringItemSave::Add(const CCateringItemFields& fields)
 {
+    const CWritingRoutine routine;
     int id = -1;
     const bool stored = RunPlanChange([&](CDbConnection& plan) {
         // Catering items take the place after the highest one stored, 9999 included.
@@ -27,6 +30,7 @@ int CCateringItemSave::Add(const CCateringItemFields& fields)
 
 bool CCateringItemSave::Edit(int itemId, const CCateringItemFields& fields)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         if (fields.m_Type == CCateringItem::kPerHead)
             plan.Execute(

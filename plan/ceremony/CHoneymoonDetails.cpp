@@ -1,5 +1,7 @@
 #include "plan/ceremony/CHoneymoonDetails.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "data/CSettingsTable.h"
@@ -19,6 +21,7 @@ void WriteSetting(CDbConnection& plan, const char* name, const std::vector<CStri
 
 bool CHoneymoonDetails::Save(int startDay, int startMonth, int startYear, int duration, const CString& location)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         WriteSetting(plan, "HoneymoonStartDate", CSettingsTable::DateValues(startDay, startMonth, startYear));
         WriteSetting(plan, "HoneymoonDuration", {CString::Formatted("%i", duration)});

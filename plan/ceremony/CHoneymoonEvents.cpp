@@ -1,5 +1,7 @@
 #include "plan/ceremony/CHoneymoonEvents.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "platform/db/CDbRecordset.h"
@@ -29,6 +31,7 @@ void MoveDay(CDbConnection& plan, int eventId, int step, int duration)
 
 int CHoneymoonEvents::AddEvent(int day, int hour, int minute, const CString& description)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     const bool added = RunPlanChange([&](CDbConnection& plan) {
         id = plan.ExecuteInsert(
@@ -40,6 +43,7 @@ int CHoneymoonEvents::AddEvent(int day, int hour, int minute, const CString& des
 
 bool CHoneymoonEvents::EditEvent(int eventId, int day, int hour, int minute, const CString& description)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE HoneymoonItineraryItems SET DayDue=?, TimeHour=?,TimeMinute=?, Description=? WHERE ID=?",
                      {day, hour, minute, description, eventId});
@@ -48,17 +52,20 @@ bool CHoneymoonEvents::EditEvent(int eventId, int day, int hour, int minute, con
 
 bool CHoneymoonEvents::RemoveEvent(int eventId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange(
         [&](CDbConnection& plan) { plan.Execute("DELETE FROM HoneymoonItineraryItems WHERE ID=?", {eventId}); });
 }
 
 bool CHoneymoonEvents::MoveEvent(int eventId, int step, int duration)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) { MoveDay(plan, eventId, step, duration); });
 }
 
 bool CHoneymoonEvents::MoveEvents(const std::vector<int>& eventIds, int step, int duration)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         for (int eventId : eventIds)
             MoveDay(plan, eventId, step, duration);

@@ -1,11 +1,14 @@
 #include "plan/ceremony/CMusicHeadings.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 #include "plan/ceremony/CMusicLists.h"
 
 int CMusicHeadings::AddHeading(bool reception, const CString& title)
 {
+    const CWritingRoutine routine;
     const std::string headings = MusicTable(reception, "MusicSongCategories");
     std::int64_t id = -1;
     const bool added = RunPlanChange([&](CDbConnection& plan) {
@@ -19,6 +22,7 @@ int CMusicHeadings::AddHeading(bool reception, const CString& title)
 
 bool CMusicHeadings::RenameHeading(bool reception, int headingId, const CString& title)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE " + MusicTable(reception, "MusicSongCategories") + " SET Title=? WHERE ID=?",
                      {title, headingId});
@@ -27,6 +31,7 @@ bool CMusicHeadings::RenameHeading(bool reception, int headingId, const CString&
 
 bool CMusicHeadings::RemoveHeading(bool reception, int headingId)
 {
+    const CWritingRoutine routine;
     const CMusicLists lists(reception);
     return RunPlanChange([&](CDbConnection& plan) {
         // What remains of the list is numbered 0, 1, 2... as stored.

@@ -1,10 +1,13 @@
 #include "plan/ceremony/CMusicOrder.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/ceremony/CMusicLists.h"
 
 MusicMove CMusicOrder::Move(bool reception, MusicList list, int id, int neighbourId)
 {
+    const CWritingRoutine routine;
     const CMusicLists lists(reception);
     bool stored = false;
     const bool written = RunPlanChange([&](CDbConnection& plan) {

@@ -1,11 +1,14 @@
 #include "plan/ceremony/CMusicSongs.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 #include "plan/ceremony/CMusicLists.h"
 
 int CMusicSongs::AddSong(bool reception, int headingId, const CString& title)
 {
+    const CWritingRoutine routine;
     const std::string songs = MusicTable(reception, "MusicSongs");
     std::int64_t id = -1;
     const bool added = RunPlanChange([&](CDbConnection& plan) {
@@ -20,6 +23,7 @@ int CMusicSongs::AddSong(bool reception, int headingId, const CString& title)
 
 bool CMusicSongs::RenameSong(bool reception, int songId, const CString& title)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE " + MusicTable(reception, "MusicSongs") + " SET SongTitle=? WHERE ID=?", {title, songId});
     });
@@ -27,6 +31,7 @@ bool CMusicSongs::RenameSong(bool reception, int songId, const CString& title)
 
 bool CMusicSongs::AttachFile(bool reception, int songId, const CString& path)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE " + MusicTable(reception, "MusicSongs") + " SET AttachedFile=? WHERE ID=?",
                      {path, songId});
@@ -35,6 +40,7 @@ bool CMusicSongs::AttachFile(bool reception, int songId, const CString& path)
 
 bool CMusicSongs::RemoveSong(bool reception, int songId)
 {
+    const CWritingRoutine routine;
     const CMusicLists lists(reception);
     return RunPlanChange([&](CDbConnection& plan) {
         const int heading = lists.HeadingOf(plan, songId);

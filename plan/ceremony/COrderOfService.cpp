@@ -1,5 +1,7 @@
 #include "plan/ceremony/COrderOfService.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "data/DatabaseRoutines.h"
@@ -34,6 +36,7 @@ bool COrderOfService::ReadStored(CString& text)
 
 bool COrderOfService::Store(const CString& text)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         CString stored;
         if (ReadText(plan, stored))

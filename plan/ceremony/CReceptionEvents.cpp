@@ -1,5 +1,7 @@
 #include "plan/ceremony/CReceptionEvents.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 namespace {
@@ -14,6 +16,7 @@ void AddDescription(CDbConnection& plan, std::int64_t eventId, const CString& de
 
 int CReceptionEvents::AddEvent(int hour, int minute, const CString& description)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     const bool added = RunPlanChange([&](CDbConnection& plan) {
         id = plan.ExecuteInsert("INSERT INTO ReceptionItineraryItems (TimeDueHour,TimeDueMinute) VALUES (?, ?)",
@@ -25,6 +28,7 @@ int CReceptionEvents::AddEvent(int hour, int minute, const CString& description)
 
 bool CReceptionEvents::EditEvent(int eventId, int descriptionId, int hour, int minute, const CString& description)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE ReceptionItineraryItems SET TimeDueHour=?,TimeDueMinute=? WHERE ID=?",
                      {hour, minute, eventId});
@@ -38,6 +42,7 @@ bool CReceptionEvents::EditEvent(int eventId, int descriptionId, int hour, int m
 
 bool CReceptionEvents::RemoveEvent(int eventId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("DELETE FROM ReceptionItineraryDescriptions WHERE ReceptionItineraryItemID=?", {eventId});
         plan.Execute("DELETE FROM ReceptionItineraryItems WHERE ID=?", {eventId});

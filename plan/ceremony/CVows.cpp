@@ -1,5 +1,7 @@
 #include "plan/ceremony/CVows.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "data/CSettingsTable.h"
@@ -38,6 +40,7 @@ void AddVows(CDbConnection& plan, const CString& whoseVow, const CString& text)
 
 bool CVows::SeedOnFirstVisit(const CString& sample)
 {
+    const CWritingRoutine routine;
     if (!IsFirstVisit())
         return true;
     return RunPlanChange([&](CDbConnection& plan) {
@@ -51,6 +54,7 @@ bool CVows::SeedOnFirstVisit(const CString& sample)
 
 bool CVows::Store(const CString& whoseVow, const CString& text)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         if (HasRow(plan, "SELECT ID FROM Vows WHERE WhoseVow=?", {whoseVow}))
             plan.Execute("UPDATE Vows SET Vow=? WHERE WhoseVow=?", {text, whoseVow});
@@ -61,6 +65,7 @@ bool CVows::Store(const CString& whoseVow, const CString& text)
 
 bool CVows::Choose(const CString& whoseVow)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         CSettingsTable::SetValues(plan, "VowsSelected", {whoseVow});
     });

@@ -1,5 +1,7 @@
 #include "plan/checklist/CCheckListDefaultFill.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/checklist/CheckListDefaults.h"
 
@@ -16,6 +18,7 @@ void StoreEntered(CDbConnection& plan)
 
 bool CCheckListDefaultFill::Fill(const CDate& start, int planDays)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         for (const CDefaultTask& task : DEFAULT_TASKS) {
             const CDate due = CDateUtil::DueDateForOffset(start, planDays, task.m_Offset);
@@ -29,5 +32,6 @@ bool CCheckListDefaultFill::Fill(const CDate& start, int planDays)
 
 bool CCheckListDefaultFill::MarkEntered()
 {
+    const CWritingRoutine routine;
     return RunPlanChange(StoreEntered);
 }

@@ -1,5 +1,7 @@
 #include "plan/checklist/CCheckListTasks.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include <string>
@@ -7,6 +9,7 @@
 int CCheckListTasks::Add(const CString& name, const CString& description, const CDate& due, int reminder2,
                          int reminder3)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     if (!RunPlanChange([&](CDbConnection& plan) {
             id = plan.ExecuteInsert("INSERT INTO CheckListItems (ItemName, Description, DateDueYear,DateDueMonth,"
@@ -20,6 +23,7 @@ int CCheckListTasks::Add(const CString& name, const CString& description, const 
 bool CCheckListTasks::Edit(int id, const CString& name, const CString& description, const CDate& due, int reminder2,
                            int reminder3, const std::array<bool, 3>& rearm)
 {
+    const CWritingRoutine routine;
     std::string sql = "UPDATE CheckListItems SET ItemName=?, Description=?, DateDueYear=?,DateDueMonth=?,DateDueDay=?, "
                       "Reminder2=?, Reminder3=?";
     for (int i = 0; i < 3; ++i)
@@ -33,6 +37,7 @@ bool CCheckListTasks::Edit(int id, const CString& name, const CString& descripti
 
 bool CCheckListTasks::SetCompleted(int id, bool completed)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE CheckListItems SET CompletedStatus=? WHERE ID=?", {completed ? 1 : 0, id});
     });
@@ -40,6 +45,7 @@ bool CCheckListTasks::SetCompleted(int id, bool completed)
 
 bool CCheckListTasks::Remove(int id)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("DELETE FROM CheckListItems WHERE ID=?", {id});
     });

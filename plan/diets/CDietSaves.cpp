@@ -1,5 +1,7 @@
 #include "plan/diets/CDietSaves.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
@@ -31,6 +33,7 @@ int CDietSaves::NextCategoryIndex()
 
 int CDietSaves::AddCategory(const CString& title)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     bool saved = RunPlanChange([&](CDbConnection& plan) {
         id = plan.ExecuteInsert("INSERT INTO DietaryCategories (Title, MyIndex) VALUES (?, ?)",
@@ -41,6 +44,7 @@ int CDietSaves::AddCategory(const CString& title)
 
 bool CDietSaves::RenameCategory(int categoryId, const CString& title)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE DietaryCategories SET Title=? WHERE ID=?", {title, categoryId});
     });
@@ -48,6 +52,7 @@ bool CDietSaves::RenameCategory(int categoryId, const CString& title)
 
 bool CDietSaves::DeleteCategory(int categoryId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         // Every row of the category: catering and the seating sheets read them.
         DeleteWithChildren(plan, kCategoryList, categoryId, {"DietGuests", "CategoryID"});
@@ -56,6 +61,7 @@ bool CDietSaves::DeleteCategory(int categoryId)
 
 bool CDietSaves::MoveCategory(int categoryId, int step)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         // Equal places cannot be exchanged: the categories are numbered afresh.
         MoveStoredRow(plan, kCategoryList, categoryId, step, MoveRule::RenumberOnTie);
@@ -64,6 +70,7 @@ bool CDietSaves::MoveCategory(int categoryId, int step)
 
 bool CDietSaves::SetCategoryGuests(int categoryId, const std::vector<CDietGuest>& guests)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("DELETE FROM DietGuests WHERE CategoryID=?", {categoryId});
         for (int i = 0; i < static_cast<int>(guests.size()); ++i)

@@ -1,5 +1,7 @@
 #include "plan/documents/CDocumentChanges.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 
@@ -8,6 +10,7 @@
 
 int CDocumentChanges::AddCategory(const CString& name)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     const bool stored = RunPlanChange([&](CDbConnection& plan) {
         // A stored 9999 is a place never set: the list starts again at 0 after it.
@@ -19,6 +22,7 @@ int CDocumentChanges::AddCategory(const CString& name)
 
 bool CDocumentChanges::RenameCategory(int id, const CString& name)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE DocumentCategories SET CatName=? WHERE ID=?", {name, id});
     });
@@ -26,6 +30,7 @@ bool CDocumentChanges::RenameCategory(int id, const CString& name)
 
 bool CDocumentChanges::RemoveCategory(int id)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([id](CDbConnection& plan) {
         plan.Execute("DELETE FROM Documents WHERE CatID=?", {id});
         plan.Execute("DELETE FROM DocumentCategories WHERE ID=?", {id});
@@ -34,6 +39,7 @@ bool CDocumentChanges::RemoveCategory(int id)
 
 bool CDocumentChanges::AddDocuments(int categoryID, const std::vector<CDocumentFile>& files)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         // As the categories: a stored 9999 is a place never set, so the category starts again at 0.
         int index = NextListIndex(plan, "Documents", UnsetIndex::None, "CatID=?", {categoryID});
@@ -45,11 +51,13 @@ bool CDocumentChanges::AddDocuments(int categoryID, const std::vector<CDocumentF
 
 bool CDocumentChanges::RemoveDocument(int id)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM Documents WHERE ID=?", {id}); });
 }
 
 bool CDocumentChanges::MoveCategory(int id, int neighbourId)
 {
+    const CWritingRoutine routine;
     // Two categories on one place exchange it all the same; nothing is renumbered.
     return RunPlanChange([&](CDbConnection& plan) {
         if (!MoveNextTo(plan, {"DocumentCategories", "MyIndex"}, id, neighbourId, MoveRule::Exchange))
@@ -59,6 +67,7 @@ bool CDocumentChanges::MoveCategory(int id, int neighbourId)
 
 bool CDocumentChanges::MoveDocument(int id, int neighbourId)
 {
+    const CWritingRoutine routine;
     // As the categories: a tie is exchanged, not renumbered. The list is the
     // document's category as the screen loads it, ties in the order added.
     return RunPlanChange([&](CDbConnection& plan) {

@@ -1,5 +1,7 @@
 #include "plan/guests/CFamilySaves.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 namespace {
@@ -20,6 +22,7 @@ std::int64_t InsertFamily(CDbConnection& plan, const CFamilyFields& family)
 
 int CFamilySaves::AddFamily(const CFamilyFields& family)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     bool saved = RunPlanChange([&](CDbConnection& plan) { id = InsertFamily(plan, family); });
     return saved && id > 0 ? static_cast<int>(id) : -1;
@@ -28,6 +31,7 @@ int CFamilySaves::AddFamily(const CFamilyFields& family)
 int CFamilySaves::AddQuickFamily(const CFamilyFields& family, const std::vector<CQuickMember>& members,
                                  std::vector<int>& memberIds)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     memberIds.clear();
     bool saved = RunPlanChange([&](CDbConnection& plan) {
@@ -48,6 +52,7 @@ int CFamilySaves::AddQuickFamily(const CFamilyFields& family, const std::vector<
 
 bool CFamilySaves::EditFamily(int familyId, const CFamilyFields& family)
 {
+    const CWritingRoutine routine;
     CDbParams params = FamilyParams(family);
     params.push_back(familyId);
     return RunPlanChange([&](CDbConnection& plan) {
@@ -59,6 +64,7 @@ bool CFamilySaves::EditFamily(int familyId, const CFamilyFields& family)
 
 bool CFamilySaves::FirstAddFamilyHelpSeen()
 {
+    const CWritingRoutine routine;
     return RunPlanChange([](CDbConnection& plan) {
         plan.Execute("UPDATE Help SET ShowHelp='No' WHERE FormName='GuestList' AND HelpName='FirstAddFamily'");
     });

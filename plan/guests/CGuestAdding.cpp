@@ -1,5 +1,7 @@
 #include "plan/guests/CGuestAdding.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include <functional>
@@ -22,6 +24,7 @@ int AddGuest(const CGuestRecord& guest, const CBirthdayDate& birthday,
 
 int CGuestAdding::AddFamilyMember(int familyId, const CGuestRecord& g, const CBirthdayDate& birthday)
 {
+    const CWritingRoutine routine;
     return AddGuest(g, birthday, [&](CDbConnection& plan) {
         return plan.ExecuteInsert(
             "INSERT INTO Guests (Title,FirstName,MiddleNames,LastName,Child,InvitationStatus, Service, Reception, "
@@ -35,6 +38,7 @@ int CGuestAdding::AddFamilyMember(int familyId, const CGuestRecord& g, const CBi
 
 int CGuestAdding::AddUngroupedGuest(const CGuestRecord& g, const CString& weddingParty, const CBirthdayDate& birthday)
 {
+    const CWritingRoutine routine;
     return AddGuest(g, birthday, [&](CDbConnection& plan) {
         return plan.ExecuteInsert(
             "INSERT INTO Guests (Title,FirstName,MiddleNames,LastName,Address1,Address2,Address3,County,Postcode,Phone,"

@@ -1,5 +1,7 @@
 #include "plan/guests/CGuestEditing.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/guests/CGuestPlaceRows.h"
 
@@ -7,6 +9,7 @@ bool CGuestEditing::EditFamilyGuest(int familyId, const CGuestRecord& g, const C
                                     const CString& oldFirstName, const CString& oldLastName,
                                     const CBirthdayDate& birthday)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, g.m_ID);
         CGuestPlaceRows::Remove(plan, g.m_ID, removals);
@@ -28,6 +31,7 @@ bool CGuestEditing::EditUngroupedGuest(const CGuestRecord& g, const CGuestPlaces
                                        const CString& oldFirstName, const CString& oldLastName,
                                        const CBirthdayDate& birthday)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, g.m_ID);
         // The copies are renamed before the row is written, as the wizard
@@ -50,6 +54,7 @@ bool CGuestEditing::EditUngroupedGuest(const CGuestRecord& g, const CGuestPlaces
 
 bool CGuestEditing::SetInvitationStatus(int guestId, const CString& status)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute("UPDATE Guests SET InvitationStatus=? WHERE ID=?", {status, guestId});
     });

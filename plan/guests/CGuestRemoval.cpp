@@ -1,5 +1,7 @@
 #include "plan/guests/CGuestRemoval.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/guests/CBirthdayItem.h"
 
@@ -60,6 +62,7 @@ int CGuestRemoval::CountFamilyPaidCosts(int familyId)
 
 bool CGuestRemoval::RemoveGuest(int guestId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([guestId](CDbConnection& plan) {
         const CString birthdayItem = CBirthdayItem::ItemNameOfGuest(plan, guestId);
         plan.Execute("DELETE FROM Guests WHERE ID=?", {guestId});
@@ -70,6 +73,7 @@ bool CGuestRemoval::RemoveGuest(int guestId)
 
 bool CGuestRemoval::RemoveFamily(int familyId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([familyId](CDbConnection& plan) {
         std::vector<int> guests;
         CDbRecordset rows;

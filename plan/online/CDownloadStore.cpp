@@ -1,5 +1,7 @@
 #include "plan/online/CDownloadStore.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/online/StoredRows.h"
 
@@ -154,6 +156,7 @@ void StoreSupplierAdRecord(CDbConnection& accounts, const CString& record)
 
 bool CDownloadStore::StoreGeography(const std::vector<CString>& records)
 {
+    const CWritingRoutine routine;
     return RunPlanChange(g_AccountsConnection, [&](CDbConnection& accounts) {
         for (const CString& record : records)
             StoreGeographyRecord(accounts, record);
@@ -162,6 +165,7 @@ bool CDownloadStore::StoreGeography(const std::vector<CString>& records)
 
 bool CDownloadStore::StoreSupplierAds(const std::vector<CString>& records)
 {
+    const CWritingRoutine routine;
     return RunPlanChange(g_AccountsConnection, [&](CDbConnection& accounts) {
         for (const CString& record : records)
             StoreSupplierAdRecord(accounts, record);
@@ -170,6 +174,7 @@ bool CDownloadStore::StoreSupplierAds(const std::vector<CString>& records)
 
 bool CDownloadStore::StoreFeatureAd(const std::vector<CString>& f)
 {
+    const CWritingRoutine routine;
     if (f.empty())
         return true;
     const int link = reply::ReadNumber(f[0]);
@@ -190,6 +195,7 @@ bool CDownloadStore::StoreFeatureAd(const std::vector<CString>& f)
 
 bool CDownloadStore::StoreRegionalFeatureAd(const std::vector<CString>& f)
 {
+    const CWritingRoutine routine;
     if (f.empty())
         return true;
     const int link = reply::ReadNumber(f[0]);
@@ -209,6 +215,7 @@ bool CDownloadStore::StoreRegionalFeatureAd(const std::vector<CString>& f)
 
 bool CDownloadStore::StoreDownloadDates(int year, int month, int day, bool geography, bool adverts)
 {
+    const CWritingRoutine routine;
     return RunPlanChange(g_AccountsConnection, [=](CDbConnection& accounts) {
         if (geography)
             accounts.Execute("UPDATE Settings SET GeographyLastUpdatedYear=?, GeographyLastUpdatedMonth=?, "

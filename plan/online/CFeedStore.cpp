@@ -1,5 +1,7 @@
 #include "plan/online/CFeedStore.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/online/StoredRows.h"
 
@@ -66,6 +68,7 @@ void RememberChoice(CDbConnection& plan, const CFeedTable& feed, const char* nam
 
 bool CFeedStore::StoreRecords(const CFeedTable& feed, const std::vector<CString>& records)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         for (const CString& record : records)
             StoreRecord(plan, feed, reply::SplitFields(record, feed.m_RecordFields));
@@ -74,6 +77,7 @@ bool CFeedStore::StoreRecords(const CFeedTable& feed, const std::vector<CString>
 
 bool CFeedStore::SetMark(const CFeedTable& feed, int id, const char* column, bool on)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute(std::string("UPDATE ") + feed.m_Table + " SET " + column + "=? WHERE ID=?", {on ? "Y" : "N", id});
     });
@@ -81,6 +85,7 @@ bool CFeedStore::SetMark(const CFeedTable& feed, int id, const char* column, boo
 
 bool CFeedStore::PrepareRememberedChoices(const CFeedTable& feed)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         if (!CSettingsTable::Rows(plan, "LastCategory", feed.m_SettingsType).empty())
             return;
@@ -92,6 +97,7 @@ bool CFeedStore::PrepareRememberedChoices(const CFeedTable& feed)
 bool CFeedStore::RememberChoices(const CFeedTable& feed, const CString& category, const CString& sortBy,
                                  const CString& filter)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         RememberChoice(plan, feed, "LastCategory", category);
         RememberChoice(plan, feed, "LastSortBy", sortBy);

@@ -1,5 +1,7 @@
 #include "plan/seating/CSeatingChange.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 void CSeatingChange::UnseatGuest(int guestId)
@@ -70,6 +72,7 @@ void CSeatingChange::ClearAll()
 
 bool CSeatingChange::Store()
 {
+    const CWritingRoutine routine;
     m_NewTableId = 0;
     const bool stored = RunPlanChange([this](CDbConnection& plan) {
         for (const auto& write : m_Writes)

@@ -1,5 +1,7 @@
 #include "plan/summary/CBrideAndGroom.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 #include "plan/PlanRows.h"
 
@@ -47,6 +49,7 @@ CBrideAndGroomNames CBrideAndGroom::Read()
 
 bool CBrideAndGroom::Store(const CString& bride, const CString& groom)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         StoreName(plan, "WeddingPartyBrideGuests", bride);
         StoreName(plan, "WeddingPartyGroomGuests", groom);

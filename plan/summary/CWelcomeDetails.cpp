@@ -1,5 +1,7 @@
 #include "plan/summary/CWelcomeDetails.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/PlanChange.h"
 
 #include "data/CSettingsTable.h"
@@ -23,7 +25,7 @@ bool RunWithAccounts(const std::function<void(CDbConnection&)>& statements)
         g_MainConnection.Execute("ATTACH DATABASE ? AS Accounts", {g_AccountsConnection.Path()});
         attached = true;
         // An attached file keeps SQLite's defaults; it syncs as the plan does.
-        g_MainConnection.Execute("PRAGMA Accounts.synchronous=FULL");
+        g_MainConnection.Execute("PRAGMA Accounts.synchronous=EXTRA");
         stored = RunPlanChange(statements);
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
@@ -43,6 +45,7 @@ bool RunWithAccounts(const std::function<void(CDbConnection&)>& statements)
 bool CWelcomeDetails::Store(const CString& name, const CString& role, const CString& country,
                             const CString& currency)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         CSettingsTable::SetValues(plan, "Name", {name}, "USER");
         CSettingsTable::SetValues(plan, "Role", {role}, "USER");
@@ -57,6 +60,7 @@ bool CWelcomeDetails::Store(const CString& name, const CString& role, const CStr
 
 bool CWelcomeDetails::StoreCountry(const CString& country, int directorySelection)
 {
+    const CWritingRoutine routine;
     const auto storeCountry = [&](CDbConnection& plan) {
         CSettingsTable::SetValues(plan, "Country", {country});
     };

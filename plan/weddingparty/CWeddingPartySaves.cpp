@@ -1,5 +1,7 @@
 #include "plan/weddingparty/CWeddingPartySaves.h"
 
+#include "platform/db/CWritingRoutine.h"
+
 #include "plan/ListOrder.h"
 #include "plan/PlanChange.h"
 #include "plan/weddingparty/WeddingPartyTables.h"
@@ -61,6 +63,7 @@ int CWeddingPartySaves::NextMemberIndex(int categoryId, const CString& side)
 
 int CWeddingPartySaves::AddGroup(const CString& side, const CString& title)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     bool saved = RunPlanChange([&](CDbConnection& plan) {
         id = plan.ExecuteInsert(PartySql("INSERT INTO %s (WeddingPartyGuestCategoryTitle, MyIndex) VALUES (?, ?)",
@@ -72,6 +75,7 @@ int CWeddingPartySaves::AddGroup(const CString& side, const CString& title)
 
 bool CWeddingPartySaves::RenameGroup(const CString& side, int groupId, const CString& title)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestCategoryTitle=? WHERE ID=?", PartyCategoryTable(side)),
                      {title, groupId});
@@ -80,6 +84,7 @@ bool CWeddingPartySaves::RenameGroup(const CString& side, int groupId, const CSt
 
 bool CWeddingPartySaves::DeleteGroup(const CString& side, int groupId)
 {
+    const CWritingRoutine routine;
     const CString other = side == "Bride" ? "Groom" : "Bride";
     return RunPlanChange([&](CDbConnection& plan) {
         DeleteWithChildren(plan, GroupList(side), groupId, {PartyMemberTable(side), "CategoryID"});
@@ -90,6 +95,7 @@ bool CWeddingPartySaves::DeleteGroup(const CString& side, int groupId)
 
 int CWeddingPartySaves::AddMember(const CString& side, int categoryId, const CString& title, int guestId)
 {
+    const CWritingRoutine routine;
     std::int64_t id = -1;
     bool saved = RunPlanChange([&](CDbConnection& plan) {
         id = plan.ExecuteInsert(PartySql("INSERT INTO %s (WeddingPartyGuestTitle, CategoryID, GuestID, MyIndex) "
@@ -102,6 +108,7 @@ int CWeddingPartySaves::AddMember(const CString& side, int categoryId, const CSt
 
 bool CWeddingPartySaves::RenameMember(const CString& side, int memberId, const CString& title)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestTitle=? WHERE ID=?", PartyMemberTable(side)),
                      {title, memberId});
@@ -110,6 +117,7 @@ bool CWeddingPartySaves::RenameMember(const CString& side, int memberId, const C
 
 bool CWeddingPartySaves::SetMember(const CString& side, int memberId, const CString& title, int guestId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute(PartySql("UPDATE %s SET WeddingPartyGuestTitle=?, GuestID=? WHERE ID=?", PartyMemberTable(side)),
                      {title, guestId, memberId});
@@ -118,6 +126,7 @@ bool CWeddingPartySaves::SetMember(const CString& side, int memberId, const CStr
 
 bool CWeddingPartySaves::DeleteMember(const CString& side, int memberId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         plan.Execute(PartySql("DELETE FROM %s WHERE ID=?", PartyMemberTable(side)), {memberId});
     });
@@ -125,6 +134,7 @@ bool CWeddingPartySaves::DeleteMember(const CString& side, int memberId)
 
 bool CWeddingPartySaves::RenumberMembers(int brideGroupId, int groomGroupId)
 {
+    const CWritingRoutine routine;
     return RunPlanChange([&](CDbConnection& plan) {
         RenumberList(plan, MemberList("Bride", brideGroupId));
         RenumberList(plan, MemberList("Groom", groomGroupId));
@@ -133,6 +143,7 @@ bool CWeddingPartySaves::RenumberMembers(int brideGroupId, int groomGroupId)
 
 bool CWeddingPartySaves::RenameOldBridesmaids()
 {
+    const CWritingRoutine routine;
     return RunPlanChange([](CDbConnection& plan) {
         plan.Execute("UPDATE WeddingPartyBrideGuestsCategories SET WeddingPartyGuestCategoryTitle='Bridesmaids' "
                      "WHERE WeddingPartyGuestCategoryTitle='Bride''s Maids'");

@@ -6,37 +6,98 @@
 
 #include "data/CPlanFile.h"
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CWritingRoutine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kCrashed = 77;
+constexpr int kCut = 78;
 
-// The writer's count of the points it passed since its routine began, and
-// the point to end at (-1: none); and how many of them came once the
-// routine had returned.
-bool g_counting = false;
-bool g_returned = false;
-int g_passed = 0;
-int g_afterReturn = 0;
-int g_crashAt = -1;
-std::string g_kinds;
+// What the writer's child does at its write points, and what it saw: the
+// points it passed since its routine began (one letter each, see Letter),
+// how many came once the routine had returned, the points it may refuse.
+struct CWriterState {
+    int m_Out = -1;
+    bool m_Counting = false;
+    bool m_Returned = false;
+    int m_Passed = 0;
+    int m_AfterReturn = 0;
+    int m_CrashAt = -1;
+    int m_RefuseAt = -1;
+    int m_Refusable = 0;
+    bool m_Refused = false;
+    bool m_Whole = false;
+    std::string m_Kinds;
+    std::set<std::string> m_Routines;
+    std::set<std::string> m_TablesWritten;
+};
+CWriterState g_writer;
 
-CDbWriteVerdict CountPoint(CDbConnection&, const CDbWriteEvent& event)
+// One line of the pipe: a statement's text on one line.
+std::string OneLine(std::string text)
 {
-    const CDbWritePoint point = event.m_Point;
-    if (!g_counting)
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
+}
+
+// s S statement, c C commit, p P step of a copy over a database, e E the
+// copy's end.
+char Letter(CDbWritePoint point)
+{
+    return "sScCpPeE"[static_cast<int>(point)];
+}
+
+bool Refusable(const CDbWriteEvent& event)
+{
+    return (event.m_Point == CDbWritePoint::BeforeStatement && event.m_Writes) ||
+           event.m_Point == CDbWritePoint::BeforeCommit || event.m_Point == CDbWritePoint::BeforeCopyStep;
+}
+
+CDbWriteVerdict AtWritePoint(CDbConnection&, const CDbWriteEvent& event)
+{
+    CWriterState& w = g_writer;
+    if (!w.m_Counting)
         return CDbWriteVerdict::Go;
-    if (g_passed == g_crashAt)
+    if (w.m_Passed == w.m_CrashAt)
         _exit(kCrashed);
-    ++g_passed;
-    g_afterReturn += g_returned ? 1 : 0;
-    // s S statement, c C commit, p P step of a copy over a database, e E
-    // the copy's end.
-    g_kinds += "sScCpPeE"[static_cast<int>(point)];
+    ++w.m_Passed;
+    w.m_AfterReturn += w.m_Returned ? 1 : 0;
+    w.m_Kinds += Letter(event.m_Point);
+    if (w.m_Whole && event.m_Point == CDbWritePoint::AfterStatement && event.m_Writes)
+        WriteLine(w.m_Out, "stmt " + std::to_string(event.m_Changed) + " " + OneLine(*event.m_Sql));
+    if (!Refusable(event))
+        return CDbWriteVerdict::Go;
+    if (w.m_Refusable++ == w.m_RefuseAt) {
+        w.m_Refused = true;
+        return CDbWriteVerdict::Refuse;
+    }
     return CDbWriteVerdict::Go;
+}
+
+void WatchWrites(const CWritingRoutine::CWriter& writer, const std::string& what)
+{
+    if (!writer.Known())
+        WriteLine(g_writer.m_Out, "outside " + OneLine(what));
+    else if (g_writer.m_Counting && !g_writer.m_Returned && !writer.m_Routine.empty())
+        g_writer.m_Routines.insert(writer.m_Routine);
+}
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool OfSQLite(const std::string& table)
+{
+    return Upper(table).rfind("SQLITE_", 0) == 0;
 }
 
 CPlanDigest DigestOf(CDbConnection& plan, CDbConnection& accounts)
@@ -64,8 +125,17 @@ struct CCrashPoints::CWriterRun {
     bool m_Acknowledged = false;
     int m_DepthAtStart = 0;
     CPlanDigest m_Before;
-    std::string m_Kinds; // one letter a point (CountPoint)
+    std::string m_Kinds; // one letter a point (Letter)
     int m_AfterReturn = 0; // points once the routine had returned
+    int m_Refusable = 0;
+    bool m_Refused = false;
+    int m_Events = 0; // the power cut's durability events inside the routine
+    // The statements that wrote, with the rows they changed in all (-1 when
+    // one of its runs changed no rows that could be counted).
+    std::map<std::string, long long> m_Statements;
+    std::set<std::string> m_Routines;
+    std::set<std::string> m_TablesWritten;
+    std::string m_Outside;
 };
 
 CCrashPoints::CCrashPoints(std::string plan, std::string accounts, std::string folder)
@@ -73,45 +143,109 @@ CCrashPoints::CCrashPoints(std::string plan, std::string accounts, std::string f
 {
 }
 
-CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, int n, int crashAt)
+CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, int n, Mode mode, int at)
 {
     CForkedChild child;
     CWriterRun run;
     const bool started = child.Start([&](int out) {
+        CWriterState& w = g_writer;
+        w = CWriterState{};
+        w.m_Out = out;
+        w.m_Whole = mode == Mode::Whole;
+        w.m_CrashAt = mode == Mode::Crash ? at : -1;
+        w.m_RefuseAt = mode == Mode::Refuse ? at : -1;
+        if (mode == Mode::Cut)
+            m_PowerCut.m_Install();
+        if (mode == Mode::Whole)
+            CDbConnection::SetTableWatch([](CDbTableUse use, const std::string& table) {
+                if (use == CDbTableUse::Write && g_writer.m_Counting && !g_writer.m_Returned && !OfSQLite(table))
+                    g_writer.m_TablesWritten.insert(Upper(table));
+            });
         g_MainConnection.Open(m_Plan);
         g_AccountsConnection.Open(m_Accounts);
-        CDbConnection::SetWriteHook(CountPoint);
-        g_crashAt = crashAt;
-        SetRoutineStartHook([out] {
+        CDbConnection::SetWriteHook(AtWritePoint);
+        CWritingRoutine::SetWatch(WatchWrites);
+        const bool counting = mode == Mode::Whole && m_PowerCut.m_Events;
+        SetRoutineStartHook([out, mode, at, counting, this] {
             WriteLine(out, "depth " + std::to_string(g_MainConnection.TransactionDepth()));
             WriteLine(out, "before " + DigestOf(g_MainConnection, g_AccountsConnection).Text());
-            g_counting = true;
+            g_writer.m_Counting = true;
+            if (mode == Mode::Cut || counting)
+                m_PowerCut.m_CountFromNow([mode, at, this](int event) {
+                    if (mode == Mode::Cut && event == at && !g_writer.m_Returned) {
+                        m_PowerCut.m_Cut();
+                        _exit(kCut);
+                    }
+                });
         });
-        SetRoutineEndHook([] { g_returned = true; });
-        if (scenario.m_Save(n))
-            WriteLine(out, "+");
-        if (scenario.m_Later)
-            scenario.m_Later();
-        g_counting = false;
-        WriteLine(out, "outside " + std::to_string(g_afterReturn));
-        WriteLine(out, "points " + g_kinds);
+        SetRoutineEndHook([] { g_writer.m_Returned = true; });
+        bool saved = false;
+        {
+            // What the scenario writes before and after its routine is its
+            // fixture; CallRoutine leaves the routine's writes to it.
+            const CWritingRoutine::Fixture fixture;
+            saved = scenario.m_Save(n);
+            if (saved)
+                WriteLine(out, "+");
+            if (scenario.m_Later)
+                scenario.m_Later();
+        }
+        w.m_Counting = false;
+        if (mode == Mode::Cut) {
+            // The cut after the routine returned and the program told the
+            // couple what it told them.
+            m_PowerCut.m_Cut();
+            _exit(kCut);
+        }
+        WriteLine(out, "outside-points " + std::to_string(w.m_AfterReturn));
+        WriteLine(out, "points " + w.m_Kinds);
+        WriteLine(out, "refusable " + std::to_string(w.m_Refusable) + (w.m_Refused ? " refused" : ""));
+        if (counting)
+            WriteLine(out, "events " + std::to_string(m_PowerCut.m_Events()));
+        for (const std::string& routine : w.m_Routines)
+            WriteLine(out, "routine " + routine);
+        for (const std::string& table : w.m_TablesWritten)
+            WriteLine(out, "table " + table);
         return 0;
     });
     if (!started)
         return run;
+    auto after = [](const std::string& line, const char* key) -> const char* {
+        const size_t length = std::char_traits<char>::length(key);
+        return line.compare(0, length, key) == 0 ? line.c_str() + length : nullptr;
+    };
     for (const std::string& line : child.Lines()) {
-        if (line.rfind("depth ", 0) == 0) {
+        if (const char* depth = after(line, "depth ")) {
             run.m_Begun = true;
             ++run.m_Starts;
-            run.m_DepthAtStart = std::stoi(line.substr(6));
-        } else if (line.rfind("before ", 0) == 0) {
-            run.m_Before = CPlanDigest::FromText(line.substr(7));
+            run.m_DepthAtStart = std::atoi(depth);
+        } else if (const char* digest = after(line, "before ")) {
+            run.m_Before = CPlanDigest::FromText(digest);
         } else if (line == "+") {
             run.m_Acknowledged = true;
-        } else if (line.rfind("points ", 0) == 0) {
-            run.m_Kinds = line.substr(7);
-        } else if (line.rfind("outside ", 0) == 0) {
-            run.m_AfterReturn = std::stoi(line.substr(8));
+        } else if (const char* kinds = after(line, "points ")) {
+            run.m_Kinds = kinds;
+        } else if (const char* count = after(line, "outside-points ")) {
+            run.m_AfterReturn = std::atoi(count);
+        } else if (const char* refusable = after(line, "refusable ")) {
+            run.m_Refusable = std::atoi(refusable);
+            run.m_Refused = line.find(" refused") != std::string::npos;
+        } else if (const char* events = after(line, "events ")) {
+            run.m_Events = std::atoi(events);
+        } else if (const char* routine = after(line, "routine ")) {
+            run.m_Routines.insert(routine);
+        } else if (const char* table = after(line, "table ")) {
+            run.m_TablesWritten.insert(table);
+        } else if (const char* what = after(line, "outside ")) {
+            run.m_Outside += std::string("\n    ") + what;
+        } else if (const char* statement = after(line, "stmt ")) {
+            const std::string text(statement);
+            const size_t space = text.find(' ');
+            const long long changed = std::atoll(text.substr(0, space).c_str());
+            const std::string sql = space == std::string::npos ? "" : text.substr(space + 1);
+            auto [it, fresh] = run.m_Statements.emplace(sql, changed);
+            if (!fresh)
+                it->second = it->second < 0 || changed < 0 ? std::max(it->second, changed) : it->second + changed;
         }
     }
     run.m_Status = child.Wait();
@@ -155,6 +289,8 @@ std::string CCrashPoints::PlanFaults(bool checkEarlier)
 
 std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
 {
+    // Start-up's check first: it is what the couple's next start does, and
+    // it rolls back a journal a cut writer left.
     if (CPlanFile::CheckPlan(m_Plan.c_str()) != CPlanFile::State::Sound)
         return "start-up would call the plan damaged; ";
     if (CPlanFile::CheckAccounts(m_Accounts.c_str()) != CPlanFile::State::Sound)
@@ -165,15 +301,22 @@ std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
     const std::string integrity = IntegrityCheck(plan);
     if (integrity != "ok")
         faults += "integrity check: " + integrity + "; ";
+    const std::string content = DigestOfFiles(m_Plan, m_Accounts).Text() +
+                                (checkEarlier ? " after " + std::to_string(m_Acknowledged.size()) : "");
+    const auto known = m_FaultsByContent.find(content);
+    if (known != m_FaultsByContent.end())
+        return faults + known->second;
+    std::string held;
     for (const CPlanInvariant& invariant : CSaveScenarios::Invariants())
-        faults += invariant(plan);
+        held += invariant(plan);
     if (checkEarlier)
         for (const auto& [scenario, n] : m_Acknowledged) {
             const std::string missing = scenario->m_Check(plan, n);
             if (!missing.empty())
-                faults += "earlier change " + scenario->m_Name + " " + std::to_string(n) + ": " + missing;
+                held += "earlier change " + scenario->m_Name + " " + std::to_string(n) + ": " + missing;
         }
-    return faults;
+    m_FaultsByContent[content] = held;
+    return faults + held;
 }
 
 std::string CCrashPoints::KeptCopyFaults(const CSaveScenario& scenario, const CPlanDigest& before)
@@ -190,14 +333,81 @@ std::string CCrashPoints::KeptCopyFaults(const CSaveScenario& scenario, const CP
     return "";
 }
 
+void CCrashPoints::JudgeWholeRun(const CSaveScenario& scenario, int n, const CWriterRun& whole)
+{
+    if (!whole.m_Outside.empty())
+        Fault(scenario, "writes outside any writing routine or the scenario's set-up:" + whole.m_Outside);
+    const std::set<std::string> named(scenario.m_Routines.begin(), scenario.m_Routines.end());
+    if (whole.m_Routines != named) {
+        std::string seen;
+        for (const std::string& routine : whole.m_Routines)
+            seen += " " + routine;
+        Fault(scenario, "the routines seen writing (" + (seen.empty() ? std::string(" none") : seen) +
+                            " ) are not those it names");
+    }
+    std::string unchanged;
+    for (const auto& [sql, changed] : whole.m_Statements) {
+        if (changed > 0) {
+            ++m_Count.m_Statements;
+            continue;
+        }
+        if (!m_NoEffectReason || m_NoEffectReason(scenario.m_Name, sql).empty())
+            unchanged += "\n    " + sql + (changed < 0 ? " (no rows to count)" : "");
+    }
+    if (!unchanged.empty())
+        Fault(scenario, "statements that changed no row in the scenario, so nothing judges them:" + unchanged);
+
+    // The check must look at every table the routine writes.
+    std::set<std::string> read;
+    CDbConnection::SetTableWatch([&read](CDbTableUse use, const std::string& table) {
+        if (use == CDbTableUse::Read)
+            read.insert(Upper(table));
+    });
+    try {
+        CDbConnection plan;
+        plan.Open(m_Plan);
+        scenario.m_Check(plan, n);
+        if (scenario.m_CheckAtOnce)
+            scenario.m_CheckAtOnce(plan, n);
+    } catch (const CDbError&) {
+        // Told where the check runs for its answer.
+    }
+    CDbConnection::SetTableWatch(nullptr);
+    const bool readsSchema = read.count("SQLITE_MASTER") || read.count("SQLITE_SCHEMA");
+    std::string unread;
+    for (const std::string& table : whole.m_TablesWritten)
+        if (!read.count(table) && !readsSchema)
+            unread += " " + table;
+    if (!unread.empty())
+        Fault(scenario, "its check reads no row of what the routine writes in" + unread);
+}
+
+CCrashPoints::CAfterPoint CCrashPoints::PlanAfterPoint(const CWriterRun& whole, const CPlanDigest& after)
+{
+    CAfterPoint point;
+    point.m_Faults = PlanFaults(true);
+    CPlanDigest now;
+    try {
+        now = DigestOfFiles(m_Plan, m_Accounts);
+    } catch (const CDbError& e) {
+        point.m_Faults += std::string("the plan could not be read whole: ") + e.what() + "; ";
+        return point;
+    }
+    point.m_Absent = now == whole.m_Before;
+    point.m_Present = now == after;
+    point.m_Differs = now.TablesDifferingFrom(after) + "differ from the change made whole, " +
+                      now.TablesDifferingFrom(whole.m_Before) + "from the plan before it";
+    return point;
+}
+
 void CCrashPoints::Run(const CSaveScenario& scenario, int n)
 {
     ++m_Count.m_Routines;
     Keep("before");
-    const CWriterRun whole = RunWriter(scenario, n, -1);
+    const CWriterRun whole = RunWriter(scenario, n, Mode::Whole, -1);
     if (whole.m_Status != 0 || !whole.m_Begun || !whole.m_Acknowledged) {
         Fault(scenario, "the routine never succeeds (exit " + std::to_string(whole.m_Status) +
-                            (whole.m_Begun ? ", begun" : ", never begun") + ")");
+                            (whole.m_Begun ? ", begun" : ", never begun") + ")" + whole.m_Outside);
         Restore("before");
         return;
     }
@@ -226,44 +436,98 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         Restore("before");
         return;
     }
+    JudgeWholeRun(scenario, n, whole);
     const CPlanDigest after = DigestOfFiles(m_Plan, m_Accounts);
     Keep("after");
 
-    const int points = static_cast<int>(whole.m_Kinds.size());
+    auto same = [&](const CWriterRun& run) { return run.m_Before == whole.m_Before; };
+    const int points = m_Crashes ? static_cast<int>(whole.m_Kinds.size()) : 0;
     for (int point = 0; point < points; ++point) {
         Restore("before");
-        const CWriterRun crashed = RunWriter(scenario, n, point);
+        const CWriterRun crashed = RunWriter(scenario, n, Mode::Crash, point);
         ++m_Count.m_Points;
         const std::string where = "crash at point " + std::to_string(point) + " of " + whole.m_Kinds + ": ";
-        if (crashed.m_Status != kCrashed || !(crashed.m_Before == whole.m_Before)) {
+        if (crashed.m_Status != kCrashed || !same(crashed)) {
             Fault(scenario, where + "the writer did not do as before (exit " + std::to_string(crashed.m_Status) +
-                                ", set-up the same: " + (crashed.m_Before == whole.m_Before ? "yes" : "no") + ")");
+                                ", set-up the same: " + (same(crashed) ? "yes" : "no") + ")");
             continue;
         }
-        std::string faults = PlanFaults(true);
-        CPlanDigest now;
-        try {
-            now = DigestOfFiles(m_Plan, m_Accounts);
-        } catch (const CDbError& e) {
-            faults += std::string("the plan could not be read whole: ") + e.what() + "; ";
-        }
-        const bool absent = now == whole.m_Before;
-        const bool present = now == after;
-        if (crashed.m_Acknowledged && !present) {
+        const CAfterPoint now = PlanAfterPoint(whole, after);
+        if (crashed.m_Acknowledged && !now.m_Present) {
             ++m_Count.m_Lost;
-            Fault(scenario, where + "acknowledged, then lost (" + now.TablesDifferingFrom(after) + ")");
-        } else if (!absent && !present) {
+            Fault(scenario, where + "acknowledged, then lost (" + now.m_Differs + ")");
+        } else if (!now.m_Absent && !now.m_Present) {
             ++m_Count.m_Half;
-            Fault(scenario, where + "half made (" + now.TablesDifferingFrom(after) + "differ from the change made whole, " +
-                                now.TablesDifferingFrom(whole.m_Before) + "from the plan before it)");
-        } else if (!faults.empty()) {
+            Fault(scenario, where + "half made (" + now.m_Differs + ")");
+        } else if (!now.m_Faults.empty()) {
             ++m_Count.m_Half;
-            Fault(scenario, where + faults);
+            Fault(scenario, where + now.m_Faults);
         }
         if (scenario.m_KeptCopy) {
             const std::string kept = KeptCopyFaults(scenario, whole.m_Before);
             if (!kept.empty())
                 Fault(scenario, where + kept);
+        }
+    }
+
+    // Refused at each statement, commit and copy step in turn: the routine
+    // says it failed and the plan is as it was, or (having tried again) it
+    // says it saved and the change is whole.
+    const int refusable = m_Refusals ? whole.m_Refusable : 0;
+    for (int point = 0; point < refusable; ++point) {
+        Restore("before");
+        const CWriterRun refused = RunWriter(scenario, n, Mode::Refuse, point);
+        ++m_Count.m_RefusedPoints;
+        const std::string where = "refused at write " + std::to_string(point) + " of " + std::to_string(refusable) + ": ";
+        if (refused.m_Status != 0 || !refused.m_Refused || !same(refused)) {
+            Fault(scenario, where + "the writer did not go on as the program would (exit " +
+                                std::to_string(refused.m_Status) + (refused.m_Refused ? "" : ", nothing refused") +
+                                ", set-up the same: " + (same(refused) ? "yes" : "no") + ")");
+            continue;
+        }
+        const CAfterPoint now = PlanAfterPoint(whole, after);
+        if (refused.m_Acknowledged && !now.m_Present) {
+            ++m_Count.m_ToldAsSaved;
+            Fault(scenario, where + "told as saved, yet not whole (" + now.m_Differs + ")");
+        } else if (!refused.m_Acknowledged && !now.m_Absent) {
+            ++m_Count.m_RefusedHalf;
+            Fault(scenario, where + "told as failed, yet the plan changed (" + now.m_Differs + ")");
+        } else if (!now.m_Faults.empty()) {
+            ++m_Count.m_RefusedHalf;
+            Fault(scenario, where + now.m_Faults);
+        }
+    }
+
+    // A power cut before each durability event of the routine, and once it
+    // returned: what was synced must hold the change wholly or not at all,
+    // and wholly once the routine returned having told it saved.
+    if (m_PowerCut.m_Install) {
+        Restore("before");
+        const CWriterRun counted = RunWriter(scenario, n, Mode::Whole, -1);
+        const int cuts = counted.m_Events + 1;
+        for (int point = 0; point < cuts; ++point) {
+            Restore("before");
+            const CWriterRun cut = RunWriter(scenario, n, Mode::Cut, point);
+            ++m_Count.m_CutPoints;
+            const std::string where = point < counted.m_Events
+                                          ? "power cut before sync " + std::to_string(point) + " of " +
+                                                std::to_string(counted.m_Events) + ": "
+                                          : "power cut once the routine returned: ";
+            if (cut.m_Status != kCut || !same(cut)) {
+                Fault(scenario, where + "the writer did not do as before (exit " + std::to_string(cut.m_Status) + ")");
+                continue;
+            }
+            const CAfterPoint now = PlanAfterPoint(whole, after);
+            if (cut.m_Acknowledged && !now.m_Present) {
+                ++m_Count.m_CutLost;
+                Fault(scenario, where + "acknowledged, then lost (" + now.m_Differs + ")");
+            } else if (!now.m_Absent && !now.m_Present) {
+                ++m_Count.m_CutHalf;
+                Fault(scenario, where + "half made (" + now.m_Differs + ")");
+            } else if (!now.m_Faults.empty()) {
+                ++m_Count.m_CutHalf;
+                Fault(scenario, where + now.m_Faults);
+            }
         }
     }
     Restore("after");

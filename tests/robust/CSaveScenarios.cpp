@@ -3,6 +3,7 @@
 #include "PlanWrites.h"
 
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CWritingRoutine.h"
 #include "platform/db/CDbRecordset.h"
 
 #include <cstdlib>
@@ -52,7 +53,12 @@ bool CallRoutine(const std::function<bool()>& routine)
 {
     if (RoutineStartHook())
         RoutineStartHook()();
-    const bool done = routine();
+    bool done = false;
+    {
+        // The scenario's set-up around it is no part of the routine's writes.
+        const CWritingRoutine::UnderTest underTest;
+        done = routine();
+    }
     if (RoutineEndHook())
         RoutineEndHook()();
     return done;

@@ -1,10 +1,14 @@
-// Every save routine crashed at every one of its write points: the plan
-// keeps each change wholly or not at all and loses none it acknowledged.
-// The scenarios are shared out over a few tests that run side by side, each
-// on a plan of its own. ORVANTA_KILL_SOAK_SECONDS makes each run the whole
+// Every save routine crashed at every one of its write points, refused at
+// each of its writes and cut off by a power cut at each of its syncs: the
+// plan keeps each change wholly or not at all and loses none it
+// acknowledged, and every statement of every routine is judged. The
+// scenarios are shared out over many small tests that run side by side,
+// each on a plan of its own, so that each stays well inside its time limit
+// on a loaded machine. ORVANTA_KILL_SOAK_SECONDS makes each run the whole
 // list again with new changes for as long as it gives.
 
 #include "CCrashPoints.h"
+#include "StatementsWithoutEffect.h"
 
 #include "plan/PlanChange.h"
 
@@ -24,7 +28,7 @@
 
 namespace {
 
-constexpr int kShards = 6;
+constexpr int kShards = 24;
 
 // The plan and accounts database of a test install, copied to a folder in
 // memory where there is one: a crashed process leaves what it wrote in the
@@ -49,6 +53,7 @@ std::string CopiedToMemory(const CTestInstall& install)
 }
 
 struct CCrashPlan {
+    CCrashPlan() { crashes.SetNoEffectReason(ReasonForNoEffect); }
     ~CCrashPlan() { std::filesystem::remove_all(folder); }
     CTestInstall install;
     std::string folder = CopiedToMemory(install);
@@ -85,10 +90,16 @@ TEST_P(CrashPoints, EveryRoutineCrashedAtEveryPointKeepsItsChangeWholeOrAbsent)
         ++round;
     } while (std::chrono::steady_clock::now() - started < soak);
     const CCrashPointCount& count = plan.crashes.Count();
-    std::printf("crash points: %d points over %d routines, %d acknowledged changes lost, %d half changes\n",
-                count.m_Points, count.m_Routines, count.m_Lost, count.m_Half);
-    EXPECT_EQ(count.m_Lost, 0);
-    EXPECT_EQ(count.m_Half, 0);
+    std::printf("crash points: %d points over %d routines, %d statements each changing rows, %d acknowledged "
+                "changes lost, %d half changes\n",
+                count.m_Points, count.m_Routines, count.m_Statements, count.m_Lost, count.m_Half);
+    std::printf("refused writes: %d points over %d routines, %d told as saved, %d half changes\n",
+                count.m_RefusedPoints, count.m_Routines, count.m_ToldAsSaved, count.m_RefusedHalf);
+    std::printf("power cuts: %d points over %d routines, %d acknowledged changes lost, %d half changes\n",
+                count.m_CutPoints, count.m_Routines, count.m_CutLost, count.m_CutHalf);
+    EXPECT_EQ(count.m_Lost + count.m_CutLost, 0);
+    EXPECT_EQ(count.m_Half + count.m_RefusedHalf + count.m_CutHalf, 0);
+    EXPECT_EQ(count.m_ToldAsSaved, 0);
     EXPECT_TRUE(count.m_Faults.empty()) << FaultList(count);
 }
 

@@ -18,6 +18,7 @@
 
 #include "data/CPlanFile.h"
 #include "data/DatabaseRoutines.h"
+#include "platform/db/CWritingRoutine.h"
 #include "tests/support/CTestInstall.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ int SaveUntilKilled(const std::string& plan, const std::string& accounts, int st
         const int s = (start + i) % count;
         tag = std::to_string(n) + " " + std::to_string(s);
         WriteLine(out, "> " + tag);
+        const CWritingRoutine::Fixture fixture; // the scenario's set-up
         if (scenarios[s].m_Save(n)) {
             const auto took = std::chrono::steady_clock::now() - begun;
             WriteLine(out, "+ " + tag + " " +

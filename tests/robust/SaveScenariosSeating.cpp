@@ -55,7 +55,7 @@ std::string SeatsOf(const std::string& name, const char* what = "count(*)")
 CSaveScenarios::Add added(
     {
         {"add a table",
-         {"CSeatingChange::AddTable", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              CSeatingChange change;
              change.AddTable(KillName(n, "Table").c_str(), 40, 0, 3, 2);
@@ -78,7 +78,7 @@ CSaveScenarios::Add added(
                                         {KillName(n, "Renamed")}, 1));
          }},
         {"delete a table with its seated guests",
-         {"CSeatingChange::UnseatGuest", "CSeatingChange::RemoveTable", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Doomed"), n, 2);
              if (id <= 0)
@@ -95,7 +95,7 @@ CSaveScenarios::Add added(
                     ExpectCount(plan, SeatsOf(KillName(n, "Doomed")), {}, 0);
          }},
         {"drag a table with its guests",
-         {"CSeatingChange::PlaceTable", "CSeatingChange::NumberSeat", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Dragged"), n, 2);
              if (id <= 0)
@@ -114,7 +114,7 @@ CSaveScenarios::Add added(
                                 ExpectCount(plan, SeatsOf(KillName(n, "Dragged"), "sum(SeatNumber)"), {}, 3));
          }},
         {"seat a guest dragged from the panel",
-         {"CSeatingChange::SeatGuest", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              // The guest has a seat already: the drop replaces its row.
              const int id = PrepareTable(KillName(n, "Seated"), n, 1);
@@ -130,7 +130,7 @@ CSaveScenarios::Add added(
                                         {}, 1));
          }},
         {"swap two seated guests",
-         {"CSeatingChange::MoveSeat", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              const int id = PrepareTable(KillName(n, "Swapped"), n, 2);
              if (id <= 0)
@@ -146,7 +146,7 @@ CSaveScenarios::Add added(
                                         {GuestOf(n, 0)}, 1));
          }},
         {"clear the seating plan",
-         {"CSeatingChange::ClearAll", "CSeatingChange::Store"},
+         {"CSeatingChange::Store"},
          [](int n) {
              if (!MarkWiped(kSeatingWiped, n) || PrepareTable(KillName(n, "Cleared"), n, 2) <= 0)
                  return false;

@@ -396,7 +396,7 @@ CSaveScenarios::Add added(
          },
          [](CDbConnection& plan, int n) { return HelpStage(plan, n, 4); }},
         {"bring a plan up to new table definitions",
-         {"ApplySchemaText", "ApplyTableDefinitions"},
+         {"ApplyTableDefinitions"},
          [](int n) {
              return PrepareTable(n) && CallRoutine([&] { return ApplySchemaText(Definitions(n), kMainDatabaseTag); });
          },

@@ -1,11 +1,18 @@
-// Every routine that writes the plan is known to the crash tests: the
-// writing routines found in the sources of the plan model and of the data
-// layer's routines that the shell and the companion call are exactly the
-// routines the scenarios name. A new routine without a scenario fails here,
-// and so does a scenario naming a routine that is gone or does not write.
+// Every routine that writes the plan is known to the crash tests, whatever
+// its shape: what runs says so, not how the sources look. Each write a test
+// program makes belongs to a writing routine (CWritingRoutine, opened by
+// the routine itself) or to the test's own fixture, or that test fails
+// (tests/support/CWritesSeen.h). The crash tests hold each scenario's run
+// to the routines it names, and once every test program has run, every
+// routine seen writing in any of them, the real programs of the end-to-end
+// tests included, must be named by a scenario.
 
 #include "CSaveScenarios.h"
-#include "CWritingRoutines.h"
+
+#include "data/DatabaseRoutines.h"
+#include "platform/db/CWritingRoutine.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/CWritesSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,56 +20,28 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
+#include <regex>
 
 namespace {
 
 const std::string kSources = ORVANTA_SOURCE_DIR;
 
-// The data layer is read whole but for the files below; of the framework,
-// the tutorial stages write.
-const char* const kFrameworkWriters[] = {"framework/CHelpStages.cpp"};
-
-// Files of the data layer that write, but make no change of their own: each
-// with the reason.
-const std::map<std::string, std::string> kNoChangeOfTheirOwn = {
-    {"data/DatabaseRoutines.cpp", "the statement runners every routine writes through"},
-    {"data/CFieldDef.cpp", "a column of the schema upgrade, inside ApplyTableDefinitions' transaction"},
-    {"data/CTableDef.cpp", "a table of the schema upgrade, inside ApplyTableDefinitions' transaction"},
-    {"data/PlanIndexes.cpp", "the indexes the schema upgrade makes inside its transaction"},
+// Routines seen writing that need no scenario of their own, each with the
+// reason.
+const std::map<std::string, std::string> kNoScenarioNeeded = {
 };
 
-// Writing routines that need no scenario of their own: they run no
-// statement themselves and make their changes only through routines that
-// have scenarios. Each with the reason.
-const std::map<std::string, std::string> kMadeOfRegisteredChanges = {
-    {"CVersionUpgrade::Run",
-     "each database's upgrade is ApplySchemaText, one change each with its scenarios; its other write, the "
-     "version record, goes to the settings file, not to a database"},
-};
-
-std::vector<std::string> FilesUnder(const std::string& folder)
+// The routines seen writing that no scenario names.
+std::set<std::string> WithoutScenario(const std::set<std::string>& seen)
 {
-    namespace fs = std::filesystem;
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(kSources + "/" + folder))
-        if (entry.path().extension() == ".cpp")
-            files.push_back(fs::relative(entry.path(), kSources).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::vector<std::string> WalkedFiles()
-{
-    std::vector<std::string> files;
-    for (const std::string& file : FilesUnder("plan"))
-        if (file != "plan/PlanChange.cpp") // the change runner itself
-            files.push_back(file);
-    for (const std::string& file : FilesUnder("data"))
-        if (!kNoChangeOfTheirOwn.count(file))
-            files.push_back(file);
-    files.insert(files.end(), std::begin(kFrameworkWriters), std::end(kFrameworkWriters));
-    return files;
+    std::set<std::string> named;
+    for (const CSaveScenario& scenario : CSaveScenarios::All())
+        named.insert(scenario.m_Routines.begin(), scenario.m_Routines.end());
+    std::set<std::string> without;
+    for (const std::string& routine : seen)
+        if (!named.count(routine) && !kNoScenarioNeeded.count(routine))
+            without.insert(routine);
+    return without;
 }
 
 std::string Listed(const std::set<std::string>& names)
@@ -73,126 +52,129 @@ std::string Listed(const std::set<std::string>& names)
     return list;
 }
 
-TEST(WritingRoutines, EveryWritingRoutineHasAScenarioAndEveryScenarioNamesOne)
+TEST(WritingRoutines, EveryScenarioNamesTheRoutinesItDrives)
 {
-    const CWritingRoutines found(kSources, WalkedFiles());
-    const std::set<std::string> changes = found.Changes();
-    const std::set<std::string> known = found.AllPublic();
-    // The scenarios' names are read after the sources, so a routine renamed
-    // in both is still found.
-    std::set<std::string> named;
     std::string nameless;
-    for (const CSaveScenario& scenario : CSaveScenarios::All()) {
+    for (const CSaveScenario& scenario : CSaveScenarios::All())
         if (scenario.m_Routines.empty())
             nameless += "\n  " + scenario.m_Name;
-        named.insert(scenario.m_Routines.begin(), scenario.m_Routines.end());
-    }
-    std::set<std::string> withoutScenario;
-    for (const std::string& routine : changes)
-        if (!named.count(routine) && !kMadeOfRegisteredChanges.count(routine))
-            withoutScenario.insert(routine);
-    // An entry of the table must still be a writer that runs no statement
-    // of its own (read per file: its file holds none).
-    std::set<std::string> wronglyExcused;
-    for (const auto& [routine, reason] : kMadeOfRegisteredChanges) {
-        const auto& writers = found.Writers();
-        const auto writer = std::find_if(writers.begin(), writers.end(),
-                                         [&](const CWritingRoutine& w) { return w.m_Name == routine; });
-        if (writer == writers.end() || named.count(routine)) {
-            wronglyExcused.insert(routine);
-            continue;
-        }
-        std::ifstream in(kSources + "/" + writer->m_File);
-        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (CWritingRoutines::WritesDirectly(code))
-            wronglyExcused.insert(routine);
-    }
-    std::set<std::string> unknown;
-    for (const std::string& routine : named)
-        if (!known.count(routine))
-            unknown.insert(routine);
-
-    // A file that writes but where the reading found no writer is one the
-    // reading lost its way in.
-    std::set<std::string> unread;
-    for (const std::string& file : WalkedFiles()) {
-        std::ifstream in(kSources + "/" + file);
-        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto& writers = found.Writers();
-        if (CWritingRoutines::WritesDirectly(code) &&
-            std::none_of(writers.begin(), writers.end(), [&](const CWritingRoutine& w) { return w.m_File == file; }))
-            unread.insert(file);
-    }
-    EXPECT_EQ(Listed(unread), "") << "files that write where no writing routine was found";
-    EXPECT_EQ(Listed(withoutScenario), "") << "writing routines that no scenario drives";
-    EXPECT_EQ(Listed(unknown), "") << "scenarios naming a routine that does not exist or does not write";
-    EXPECT_EQ(Listed(wronglyExcused), "")
-        << "routines excused from a scenario that no longer write, have one, or write by statements of their own";
     EXPECT_EQ(nameless, "") << "scenarios that name no routine";
-    std::printf("writing routines: %zu registered with the crash tests, %zu scenarios\n", changes.size(),
+    std::string reasonless;
+    for (const auto& [routine, reason] : kNoScenarioNeeded)
+        if (reason.empty())
+            reasonless += "\n  " + routine;
+    EXPECT_EQ(reasonless, "");
+}
+
+// Run by CTest once every other test has run (see CMakeLists.txt).
+TEST(WritingRoutinesSeen, EveryRoutineSeenWritingInAnyTestProgramHasAScenario)
+{
+    const std::set<std::string> seen = writes_seen::AllNoted();
+    EXPECT_EQ(Listed(WithoutScenario(seen)), "")
+        << "writing routines seen in the test programs (lists in " << writes_seen::Folder()
+        << ") that no crash scenario drives";
+    std::printf("writing routines: %zu seen writing across the test programs, %zu scenarios\n", seen.size(),
                 CSaveScenarios::All().size());
 }
 
-// The program's code folders that are not read for writing routines as a
-// whole: every other folder's files must not write but through the plan
-// model (a form holds no statement that writes the plan).
-std::vector<std::string> CodeFolders()
-{
-    namespace fs = std::filesystem;
-    const std::set<std::string> notCode = {"plan", "platform", "tests", "bench", "tools", "resources", "deps", "docs",
-                                           "cmake"};
-    std::vector<std::string> folders;
-    for (const auto& entry : fs::directory_iterator(kSources)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name[0] != '.' && name.rfind("build", 0) != 0 && !notCode.count(name) &&
-            fs::exists(entry.path() / "CMakeLists.txt"))
-            folders.push_back(name);
+// Three shapes of writer that a reading of the sources missed, each
+// writing two statements in two commits: a step that takes a connection,
+// called with the plan's; a routine defined in a header; statements run
+// through a pointer. Each is caught as it runs: the first and the last
+// write outside any routine, the second is a routine no scenario names.
+struct CHeaderWriter {
+    static bool Store(const std::string& name)
+    {
+        const CWritingRoutine routine;
+        return ExecuteSql(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('Shape', ?, '1')",
+                          {name}) &&
+               ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='2' WHERE Name=?", {name});
     }
-    return folders;
-}
+};
 
-TEST(WritingRoutines, NoOtherFileOfTheProgramWrites)
+void StepOnTheConnection(CDbConnection& plan, const std::string& name)
 {
-    const std::vector<std::string> walked = WalkedFiles();
-    std::string unwalked;
-    for (const std::string& folder : CodeFolders())
-        for (const std::string& file : FilesUnder(folder)) {
-            if (std::find(walked.begin(), walked.end(), file) != walked.end() || kNoChangeOfTheirOwn.count(file))
-                continue;
-            std::ifstream in(kSources + "/" + file);
-            const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (CWritingRoutines::WritesDirectly(code))
-                unwalked += "\n  " + file;
-        }
-    EXPECT_EQ(unwalked, "") << "files that write the plan but are not read for writing routines";
+    plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('Shape', ?, '1')", {name});
+    plan.Execute("UPDATE Settings SET Value1='2' WHERE Name=?", {name});
 }
 
-// The reading itself, on a small file of its own: helpers, steps, calls
-// through the class and through a helper, a routine declared private
-// behind an enum of the class, and a restore but not a back up.
-TEST(WritingRoutines, TheReadingFindsWritersThroughHelpersAndTellsStepsApart)
+std::vector<std::string> g_outside;
+std::set<std::string> g_routines;
+
+void Capture(const CWritingRoutine::CWriter& writer, const std::string& what)
+{
+    if (!writer.m_Routine.empty())
+        g_routines.insert(writer.m_Routine);
+    else if (!writer.m_Fixture)
+        g_outside.push_back(what);
+}
+
+TEST(WritingRoutines, WritersOfEveryShapeAreCaughtAsTheyRun)
+{
+    CTempFolder temp;
+    CDbConnection::CreateEmpty(temp.File("plan.mdb"));
+    {
+        const CWritingRoutine::Fixture fixture;
+        CDbConnection setUp;
+        setUp.Open(temp.File("plan.mdb"));
+        setUp.Execute("CREATE TABLE Settings (ID INTEGER PRIMARY KEY, Type TEXT, Name TEXT, Value1 TEXT)");
+    }
+    g_CurrentRecordset.reset();
+    g_MainConnection.Close();
+    g_MainConnection.Open(temp.File("plan.mdb"));
+    g_outside.clear();
+    g_routines.clear();
+    CWritingRoutine::SetWatch(Capture);
+    StepOnTheConnection(g_MainConnection, "step");
+    CHeaderWriter::Store("header");
+    CDbConnection* plan = &g_MainConnection;
+    plan->Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('Shape', 'pointer', '1')");
+    plan->Execute("UPDATE Settings SET Value1='2' WHERE Name='pointer'");
+    CWritingRoutine::SetWatch(nullptr);
+    g_MainConnection.Close();
+    EXPECT_EQ(g_outside.size(), 4u) << "the step's two statements and the pointer's two";
+    EXPECT_EQ(g_routines, std::set<std::string>{"{anonymous}::CHeaderWriter::Store"});
+    EXPECT_EQ(WithoutScenario(g_routines), g_routines) << "no scenario names the header's writer";
+}
+
+// A form holds no statement that writes the plan: the program's code
+// folders other than the plan model and the data layer write nothing
+// directly (the run-time watch finds a write that slips through; this keeps
+// the layers as they are meant).
+bool WritesDirectly(const std::string& code)
+{
+    static const std::regex writes(
+        R"(\.Execute\s*\(|->Execute\s*\(|\.ExecuteInsert\s*\(|\bExecuteSql\s*\(|\bInsertAndGetId\s*\(|\bRunPlanChange\s*\(|\bCDbTransaction\b|\bBeginTrans\s*\(|\.RestoreFrom\s*\()");
+    return std::regex_search(code, writes);
+}
+
+TEST(WritingRoutines, NoFileOutsideThePlanModelAndTheDataLayerWrites)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("writing routines " + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "CSample.h") << "class CSample {\npublic:\n    enum class Kind {\n        A,\n    };\n    static bool Add();\n    static bool Wrap();\n"
-                                           "    static void Step(CDbConnection& plan);\n    static int Read();\n"
-                                           "private:\n    static bool Hidden();\n};\n";
-    std::ofstream(folder / "CSample.cpp")
-        << "namespace {\n\nvoid Helper(CDbConnection& plan, const CDbParams& params = {})\n{\n    plan.Execute(\"INSERT {x} (\", params);\n}\n\n} // namespace\n\n"
-           "// RunPlanChange( in a comment\nbool CSample::Add()\n{\n    return RunPlanChange(Helper);\n}\n\n"
-           "bool CSample::Wrap()\n{\n    return Add();\n}\n\n"
-           "void CSample::Step(CDbConnection& plan)\n{\n    Helper(plan);\n}\n\n"
-           "int CSample::Read()\n{\n    const char* text = \"ExecuteSql(\";\n    return 0;\n}\n\n"
-           "bool CSample::Hidden()\n{\n    return ExecuteSql(g_MainConnection, \"DELETE\");\n}\n\n"
-           "bool FreeWriter()\n{\n    CSample::Step(g_MainConnection);\n    return true;\n}\n\n"
-           "void Restore()\n{\n    CDbConnection plan;\n    plan.RestoreFrom(\"back up.mdb\");\n}\n\n"
-           "void BackUp()\n{\n    g_MainConnection.BackupTo(\"back up.mdb\");\n}\n";
-    const CWritingRoutines found(folder.string(), {"CSample.cpp"});
-    EXPECT_EQ(found.Changes(), (std::set<std::string>{"CSample::Add", "CSample::Wrap", "FreeWriter", "Restore"}));
-    EXPECT_EQ(found.AllPublic(),
-              (std::set<std::string>{"CSample::Add", "CSample::Step", "CSample::Wrap", "FreeWriter", "Restore"}));
-    fs::remove_all(folder);
+    const std::set<std::string> writers = {"plan", "data", "platform", "tests", "bench", "tools", "resources",
+                                           "deps", "docs", "cmake"};
+    // Files of other folders that write through the data layer's own
+    // routines, each with the reason.
+    const std::map<std::string, std::string> allowed = {
+        {"framework/CHelpStages.cpp", "the tutorial stages, a data routine kept beside the help screens"},
+    };
+    std::string found;
+    for (const auto& folder : fs::directory_iterator(kSources)) {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || name[0] == '.' || name.rfind("build", 0) == 0 || writers.count(name) ||
+            !fs::exists(folder.path() / "CMakeLists.txt"))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+                continue;
+            const std::string file = fs::relative(entry.path(), kSources).string();
+            std::ifstream in(entry.path());
+            const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (WritesDirectly(code) && !allowed.count(file))
+                found += "\n  " + file;
+        }
+    }
+    EXPECT_EQ(found, "") << "files that write the plan outside the plan model and the data layer";
 }
 
 } // namespace

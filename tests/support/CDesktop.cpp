@@ -3,6 +3,7 @@
 #include "data/CompanionName.h"
 #include "data/RegistryRoutines.h"
 #include "tests/support/CFakeSite.h"
+#include "tests/support/CWritesSeen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -68,8 +69,18 @@ bool CDesktop::StartProgram(CChildProcess& process, const std::string& path,
                             const std::vector<std::string>& env) const
 {
     std::vector<std::string> all{"DISPLAY=" + m_Display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"};
+    // The program notes who makes its writes; the notes are read as the
+    // desktop goes, at the end of the test.
+    m_WriteLogs.push_back(writes_seen::NewProgramLog());
+    all.push_back("ORVANTA_WRITE_LOG=" + m_WriteLogs.back());
     all.insert(all.end(), env.begin(), env.end());
     return process.Start({path}, all);
+}
+
+CDesktop::~CDesktop()
+{
+    for (const std::string& log : m_WriteLogs)
+        writes_seen::TakeProgramLog(log);
 }
 
 std::string CDesktop::WaitForWindow(const std::string& title) const

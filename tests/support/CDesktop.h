@@ -28,6 +28,11 @@ std::string MissingDesktopTools();
 class CDesktop {
 public:
     explicit CDesktop(std::string display) : m_Display(std::move(display)) {}
+    // Reads what the programs it started wrote (CWritesSeen.h): a write
+    // outside any writing routine fails the test.
+    ~CDesktop();
+    CDesktop(const CDesktop&) = delete;
+    CDesktop& operator=(const CDesktop&) = delete;
 
     // The id of the visible window with exactly this title, once it shows.
     std::string WaitForWindow(const std::string& title) const;
@@ -102,6 +107,7 @@ private:
     bool Run(const std::vector<std::string>& args) const;
 
     std::string m_Display;
+    mutable std::vector<std::string> m_WriteLogs;
 };
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
