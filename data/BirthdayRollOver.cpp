@@ -21,13 +21,14 @@ int NextBirthdayYear(int day, int month)
     return today.year + 1;
 }
 
-void RollBirthdaysForward(CDbConnection& connection)
+bool RollBirthdaysForward(CDbConnection& connection)
 {
     const CWritingRoutine routine;
     CDate today = CDateUtil::TodayUtc();
     std::vector<std::pair<int, int>> moves; // the next year and the item's id
     CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordsetOn(connection, rs, "SELECT * FROM CheckListItems WHERE IsBirthday='Yes'");
+    if (!OpenRecordsetOn(connection, rs, "SELECT * FROM CheckListItems WHERE IsBirthday='Yes'"))
+        return false;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         int year = ReadFieldInt("DateDueYear");
@@ -40,18 +41,19 @@ void RollBirthdaysForward(CDbConnection& connection)
     }
     rs->Close();
     if (moves.empty())
-        return;
+        return true;
     // The birthdays move on together, in one commit: a start cut short
     // leaves them all as they were, and the next start moves them.
     try {
         CDbTransaction transaction(connection);
         for (const auto& [nextYear, id] : moves)
-            ExecuteSql(connection,
-                       "UPDATE CheckListItems SET DateDueYear=?, Reminder1Reminded='No', Reminder2Reminded='No', "
-                       "Reminder3Reminded='No' WHERE ID=?",
-                       {nextYear, id});
-        (void)transaction.TryCommit();
+            connection.Execute("UPDATE CheckListItems SET DateDueYear=?, Reminder1Reminded='No', "
+                               "Reminder2Reminded='No', Reminder3Reminded='No' WHERE ID=?",
+                               {nextYear, id});
+        transaction.Commit();
+        return true;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
+        return false;
     }
 }

@@ -14,4 +14,6 @@ bool IsDateAfter(int day1, int month1, int year1, int day2, int month2, int year
 // (UTC): this year while it is today or still ahead, else next year.
 int NextBirthdayYear(int day, int month);
 
-void RollBirthdaysForward(CDbConnection& connection);
+// Moves every birthday gone by to its next date, in one commit; false
+// (logged) when they could not be read or moved, with nothing moved.
+bool RollBirthdaysForward(CDbConnection& connection);

@@ -30,12 +30,12 @@ bool IsOn(const char* name)
 
 } // namespace
 
-void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
+bool CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
 {
     const CWritingRoutine routine;
     try {
         if (RowExists(connection, kReminders))
-            return;
+            return true;
         // Both rows in one commit: a Reminders row alone would keep the
         // missing Birthdays row from ever being made, and read as off.
         CDbTransaction transaction(connection);
@@ -43,8 +43,10 @@ void CSettingsSwitches::CreateMissingRows(CDbConnection& connection)
         if (!RowExists(connection, kBirthdays))
             CSettingsTable::AddRow(connection, kType, kBirthdays, {"Yes"});
         transaction.Commit();
+        return true;
     } catch (const CDbError& e) {
         ReportDatabaseError(e);
+        return false;
     }
 }
 

@@ -16,8 +16,9 @@ public:
 
     // A plan without the Reminders row starts with both switches on, as
     // the companion assumes; an existing Birthdays row is left alone. The
-    // planner and the companion each pass their own connection.
-    static void CreateMissingRows(CDbConnection& connection);
+    // planner and the companion each pass their own connection. False
+    // (logged) when the rows could not be made; nothing is then made.
+    static bool CreateMissingRows(CDbConnection& connection);
     // A switch is on when one of its rows holds exactly 'Yes'; a missing
     // row or a failed read counts as off.
     static CSettingsSwitches Read();

@@ -4,7 +4,7 @@
 
 #include "data/DatabaseRoutines.h"
 
-void WriteCrashLog(CString formName, CString description)
+bool WriteCrashLog(CString formName, CString description)
 {
     const CWritingRoutine routine;
     int count = 0;
@@ -12,7 +12,8 @@ void WriteCrashLog(CString formName, CString description)
     CString lastDescription;
 
     CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT * FROM CrashLog WHERE CrashForm=?", {formName});
+    if (!OpenRecordset(rs, "SELECT * FROM CrashLog WHERE CrashForm=?", {formName}))
+        return false;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         count = ReadFieldInt("NumCrashes");
@@ -22,7 +23,7 @@ void WriteCrashLog(CString formName, CString description)
     rs->Close();
 
     // The descriptions shift down one place; the oldest is dropped.
-    ExecuteSql(g_MainConnection,
-               "UPDATE CrashLog SET NumCrashes=?, LastDescription=?, History1=?, History2=? WHERE CrashForm=?",
-               {count + 1, description, lastDescription, history1, formName});
+    return ExecuteSql(g_MainConnection,
+                      "UPDATE CrashLog SET NumCrashes=?, LastDescription=?, History1=?, History2=? WHERE CrashForm=?",
+                      {count + 1, description, lastDescription, history1, formName});
 }

@@ -5,4 +5,5 @@
 
 #include "platform/text/CString.h"
 
-void WriteCrashLog(CString formName, CString description);
+// False when the failure could not be recorded.
+bool WriteCrashLog(CString formName, CString description);

@@ -50,38 +50,43 @@ bool IsUsageCounter(const CString& name)
     return std::any_of(std::begin(kCounters), std::end(kCounters), [&](const char* known) { return name == known; });
 }
 
-void RecordHit(CString counter)
+bool RecordHit(CString counter)
 {
     const CWritingRoutine routine;
     // The name becomes a column in SQL, so only the program's own names pass.
     if (!IsUsageCounter(counter))
-        return;
+        return false;
     bool rowFound = false;
+    bool stored = true;
     CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT * FROM Hits");
+    if (!OpenRecordset(rs, "SELECT * FROM Hits"))
+        return false;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         rowFound = true;
         int hits = ReadFieldInt(counter) + 1;
-        ExecuteSql(g_MainConnection, "UPDATE Hits SET " + counter + "=? WHERE ID=1", {hits});
+        stored = ExecuteSql(g_MainConnection, "UPDATE Hits SET " + counter + "=? WHERE ID=1", {hits}) && stored;
     }
     rs->Close();
     if (!rowFound)
-        ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, MinutesUsed) VALUES (1, 0)");
+        stored = ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, MinutesUsed) VALUES (1, 0)");
+    return stored;
 }
 
-void RecordMinuteUsed()
+bool RecordMinuteUsed()
 {
     const CWritingRoutine routine;
     int minutes = 0;
     CDbRecordsetPtr rs = CreateRecordset();
-    OpenRecordset(rs, "SELECT MinutesUsed FROM Hits");
+    // A count that could not be read is not a count of nothing.
+    if (!OpenRecordset(rs, "SELECT MinutesUsed FROM Hits"))
+        return false;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         SetCurrentRecordset(rs);
         minutes = ReadFieldInt("MinutesUsed");
     }
     rs->Close();
-    ExecuteSql(g_MainConnection, "UPDATE Hits Set MinutesUsed=?", {QuotedNumber(minutes + 1)});
+    return ExecuteSql(g_MainConnection, "UPDATE Hits Set MinutesUsed=?", {QuotedNumber(minutes + 1)});
 }
 
 int CUsageCounterRow::Value(const CString& column) const

@@ -16,10 +16,12 @@ std::span<const char* const> UsageCounterNames();
 bool IsUsageCounter(const CString& name);
 
 // Adds one to the named counter. An unknown name changes nothing; with no
-// row in Hits, the row ID 1 is made and this hit is not counted.
-void RecordHit(CString counter);
+// row in Hits, the row ID 1 is made and this hit is not counted. False
+// when the count could not be stored (the counters are the program's own
+// bookkeeping: the callers go on).
+bool RecordHit(CString counter);
 // Adds one to the minutes the planner has been used (Hits.MinutesUsed).
-void RecordMinuteUsed();
+bool RecordMinuteUsed();
 
 // One row of Hits as read: every column a whole number, found by its name
 // in any case; 0 for a column the row does not have.

@@ -44,7 +44,7 @@ bool CHelpStages::Store(const CString& formName, int stage)
                       {QuotedNumber(stage), formName});
 }
 
-void CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,
+bool CHelpStages::Show(const CString& text, int width, int height, int stage, const CString& formName,
                        const CString& buttonCaption, int offsetX, int offsetY)
 {
     const CWritingRoutine routine;
@@ -62,16 +62,17 @@ void CHelpStages::Show(const CString& text, int width, int height, int stage, co
         box.m_ButtonCaption = buttonCaption;
     }
     ShowNotice(nullptr, box);
-    Store(formName, stage);
+    return Store(formName, stage);
 }
 
-void CHelpStages::TakeTutorialChoice(int choice, const CString& formName, int& helpStage)
+bool CHelpStages::TakeTutorialChoice(int choice, const CString& formName, int& helpStage)
 {
     const CWritingRoutine routine;
     if (choice == TUTORIAL_YES) {
         helpStage = HELP_STAGE_FIRST;
     } else if (choice == TUTORIAL_NEVER) {
         helpStage = HELP_STAGE_NEVER;
-        Store(formName, HELP_STAGE_NEVER);
+        return Store(formName, HELP_STAGE_NEVER);
     }
+    return true;
 }

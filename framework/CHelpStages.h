@@ -35,10 +35,12 @@ public:
     // Shows one stage text in a help box and stores the stage the screen
     // goes to once it has been shown. The caption "NextClose" gives a
     // "Next" button that closes the box; any other is used as it stands.
-    static void Show(const CString& text, int width, int height, int stage, const CString& formName,
+    // False when the stage could not be stored (the box was shown).
+    static bool Show(const CString& text, int width, int height, int stage, const CString& formName,
                      const CString& buttonCaption, int offsetX, int offsetY);
     // What the screen does with the answer to its tutorial offer: "Yes
     // Please" starts the steps, "Never" stores the refusal, "Later" changes
-    // nothing (the offer returns when the screen is opened again).
-    static void TakeTutorialChoice(int choice, const CString& formName, int& helpStage);
+    // nothing (the offer returns when the screen is opened again). False
+    // when the refusal could not be stored.
+    static bool TakeTutorialChoice(int choice, const CString& formName, int& helpStage);
 };

@@ -1,16 +1,21 @@
 // A planner killed at any moment loses no change it had saved: a child
 // calls the plan model's save routines one after another and acknowledges
 // each change after its commit; it is killed with SIGKILL at random
-// moments, again and again, each run starting at the next routine so that
-// the kills fall on every routine in turn. After each kill the plan passes
-// the integrity check and start-up's check, every acknowledged change is
-// there, and no change is there by halves. A kill counts for a routine only
-// when it fell after the scenario's set-up, inside the routine; a first
-// run, never killed, makes every change once, so a routine that never
-// succeeds fails the test.
+// moments, again and again. After each kill the plan passes the integrity
+// check and start-up's check, every acknowledged change is there, and no
+// change is there by halves. A kill counts for a routine only when it fell
+// after the scenario's set-up, inside the routine; a first run, never
+// killed, makes every change once, so a routine that never succeeds fails
+// the test.
 //
-// The normal run is bounded to well under a minute;
-// ORVANTA_KILL_SOAK_SECONDS makes it a longer soak.
+// Each routine is hit first, whatever the machine's speed: the next run
+// starts at a routine not yet hit, and a routine a timed kill missed (it
+// ended before the kill came, as on a loaded machine) is then killed from
+// inside, at a random one of its write points. Then kills fall at random
+// moments for the rest of the time given: the time bounds the number of
+// kills, not which routines they reach. The normal run is bounded to well
+// under a minute past the first hits; ORVANTA_KILL_SOAK_SECONDS makes it a
+// longer soak.
 
 #include "CForkedChild.h"
 #include "CSaveScenarios.h"
@@ -34,15 +39,32 @@
 
 namespace {
 
+// The write point of the first routine that a writer kills itself at (-1:
+// none), counted from the moment that routine begins.
+int g_killAtPoint = -1;
+bool g_inFirstRoutine = false;
+int g_pointsPassed = 0;
+
+CDbWriteVerdict KillAtPoint(CDbConnection&, const CDbWriteEvent&)
+{
+    if (g_inFirstRoutine && g_pointsPassed++ == g_killAtPoint)
+        ::raise(SIGKILL);
+    return CDbWriteVerdict::Go;
+}
+
 // Runs the routines from the one numbered start on, numbering the changes
 // from first, until killed or after changes of them. Before each change it
 // writes "> n s", as the routine begins "! n s" and after its commit
-// "+ n s t" (n the change, s the routine, t the microseconds the routine
-// took).
-int SaveUntilKilled(const std::string& plan, const std::string& accounts, int start, int first, int changes, int out)
+// "+ n s t p" (n the change, s the routine, t the microseconds the routine
+// took, p its write points). With killAtPoint set, it kills itself at that
+// write point of its first routine.
+int SaveUntilKilled(const std::string& plan, const std::string& accounts, int start, int first, int changes, int out,
+                    int killAtPoint = -1)
 {
     g_MainConnection.Open(plan);
     g_AccountsConnection.Open(accounts);
+    g_killAtPoint = killAtPoint;
+    CDbConnection::SetWriteHook(KillAtPoint);
     const std::vector<CSaveScenario>& scenarios = CSaveScenarios::All();
     const int count = static_cast<int>(scenarios.size());
     std::string tag;
@@ -50,17 +72,21 @@ int SaveUntilKilled(const std::string& plan, const std::string& accounts, int st
     SetRoutineStartHook([&] {
         WriteLine(out, "! " + tag);
         begun = std::chrono::steady_clock::now();
+        g_pointsPassed = 0;
     });
+    SetRoutineEndHook([] { g_inFirstRoutine = false; });
     for (int i = 0; i < changes; ++i) {
         const int n = first + i;
         const int s = (start + i) % count;
         tag = std::to_string(n) + " " + std::to_string(s);
         WriteLine(out, "> " + tag);
         const CWritingRoutine::Fixture fixture; // the scenario's set-up
+        g_inFirstRoutine = i == 0 && killAtPoint >= 0;
         if (scenarios[s].m_Save(n)) {
             const auto took = std::chrono::steady_clock::now() - begun;
             WriteLine(out, "+ " + tag + " " +
-                               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+                               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count()) +
+                               " " + std::to_string(g_pointsPassed));
         }
     }
     return 0;
@@ -76,6 +102,7 @@ struct CKillRun {
     std::map<int, int> acknowledged; // change -> routine
     std::vector<int> killsIn;        // by routine, inside the routine only
     std::vector<int> tookUs;         // by routine, the longest it took
+    std::vector<int> points;         // by routine, its write points
     int kills = 0;
     int lost = 0;
     std::string firstLoss;
@@ -91,11 +118,13 @@ struct CKillRun {
             int n = 0;
             int s = 0;
             int took = 0;
-            fields >> n >> s >> took;
+            int passed = 0;
+            fields >> n >> s >> took >> passed;
             next = std::max(next, n + 1);
             if (line[0] == '+') {
                 acknowledged[n] = s;
                 tookUs[s] = std::max(tookUs[s], took);
+                points[s] = std::max(points[s], passed);
                 inside = -1;
             } else if (line[0] == '!') {
                 inside = s;
@@ -137,6 +166,7 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
     CKillRun run;
     run.killsIn.assign(routines, 0);
     run.tookUs.assign(routines, 0);
+    run.points.assign(routines, 0);
     {
         // Every change once, unkilled.
         CForkedChild child;
@@ -151,22 +181,18 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
     EXPECT_EQ(neverSaved, "") << "save routines that never succeed";
 
     int lastStart = -1;
+    std::vector<int> missed(routines, 0); // timed kills that fell outside the routine
     const auto started = std::chrono::steady_clock::now();
-    // A loaded machine may allow too few kills within the budget for every
-    // routine to be hit once: the loop then goes on until each is, up to a
-    // limit well within the test's time-out.
-    const auto limit = std::max(budget, std::chrono::seconds(300));
-    const auto someRoutineUnhit = [&] {
+    const auto someUnhit = [&] {
         return std::find(run.killsIn.begin(), run.killsIn.end(), 0) != run.killsIn.end();
     };
     for (;;) {
         const auto elapsed = std::chrono::steady_clock::now() - started;
-        const bool withinBudget = run.kills < maxKills && elapsed < budget;
-        if (!withinBudget && !(someRoutineUnhit() && elapsed < limit))
+        if (!someUnhit() && (run.kills >= maxKills || elapsed >= budget))
             break;
-        // Each run starts at the routine the kills have fallen in least (the
-        // next in turn among equals), so every routine is killed before any
-        // is killed twice, however few kills a loaded machine allows.
+        // The next run starts at a routine not yet hit while there is one;
+        // then at the one the kills have fallen in least (the next in turn
+        // among equals).
         int start = 0;
         for (int step = 1; step <= routines; ++step) {
             const int s = (lastStart + step) % routines;
@@ -174,25 +200,39 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
                 start = s;
         }
         lastStart = start;
+        // A routine a timed kill missed is killed from inside, at a random
+        // one of its write points.
+        const int killAtPoint =
+            run.killsIn[start] == 0 && missed[start] > 0
+                ? static_cast<int>(share(random) * std::max(run.points[start], 1)) % std::max(run.points[start], 1)
+                : -1;
         CForkedChild child;
         const int first = run.next;
-        ASSERT_TRUE(child.Start([&](int out) { return SaveUntilKilled(plan, accounts, start, first, 1000000, out); }));
+        // A writer that kills itself makes that one change only.
+        const int changes = killAtPoint >= 0 ? 1 : 1000000;
+        ASSERT_TRUE(child.Start(
+            [&](int out) { return SaveUntilKilled(plan, accounts, start, first, changes, out, killAtPoint); }));
         std::vector<std::string> lines;
         for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
             lines.push_back(line);
             if (line[0] == '!')
                 break;
         }
-        const double took = std::max(run.tookUs[start], 100);
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(took * share(random))));
-        child.Kill();
-        ASSERT_EQ(child.Wait(), 128 + SIGKILL);
+        if (killAtPoint < 0) {
+            const double took = std::max(run.tookUs[start], 100);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(took * share(random))));
+            child.Kill();
+        }
+        const int status = child.Wait();
+        ASSERT_TRUE(status == 128 + SIGKILL || (killAtPoint >= 0 && status == 0)) << "exit " << status;
         ++run.kills;
         for (std::string& line : child.Lines())
             lines.push_back(std::move(line));
         const int inside = run.Take(lines);
         if (inside >= 0)
             ++run.killsIn[inside];
+        if (inside != start)
+            ++missed[start];
 
         SCOPED_TRACE("after kill " + std::to_string(run.kills));
         ASSERT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Sound) << "start-up would call it damaged";

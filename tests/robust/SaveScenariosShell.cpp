@@ -286,19 +286,13 @@ CSaveScenarios::Add added(
         {"count a visit",
          {"RecordHit"},
          [](int n) {
-             return SetCount("Splash", n) && CallRoutine([] {
-                        RecordHit("Splash");
-                        return true;
-                    });
+             return SetCount("Splash", n) && CallRoutine([] { return RecordHit("Splash"); });
          },
          [](CDbConnection& plan, int n) { return CountAtLeast(plan, "Splash", n); }},
         {"count a minute of use",
          {"RecordMinuteUsed"},
          [](int n) {
-             return SetCount("MinutesUsed", n) && CallRoutine([] {
-                        RecordMinuteUsed();
-                        return true;
-                    });
+             return SetCount("MinutesUsed", n) && CallRoutine([] { return RecordMinuteUsed(); });
          },
          [](CDbConnection& plan, int n) { return CountAtLeast(plan, "MinutesUsed", n); }},
         {"log a crash",
@@ -308,10 +302,7 @@ CSaveScenarios::Add added(
                                "INSERT INTO CrashLog (CrashForm, NumCrashes, LastDescription, History1, History2) "
                                "VALUES (?, 0, 'before', '', '')",
                                {KillName(n)}) &&
-                    CallRoutine([&] {
-                        WriteCrashLog(KillName(n), KillName(n, "Crash"));
-                        return true;
-                    });
+                    CallRoutine([&] { return WriteCrashLog(KillName(n), KillName(n, "Crash")); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -320,11 +311,13 @@ CSaveScenarios::Add added(
                                 {KillName(n), KillName(n, "Crash")}, 1);
          }},
         {"keep the first day a daily task ran",
-         {"HasRunToday"},
-         [](int n) { return CallRoutine([&] { return !HasRunToday(g_MainConnection, Suffix(n)); }); },
+         {"RecordDailyRun"},
+         [](int n) {
+             return CallRoutine([&] { return RecordDailyRun(g_MainConnection, Suffix(n)) == CDailyRun::Recorded; });
+         },
          HoldsToday},
         {"keep a new day a daily task ran",
-         {"HasRunToday"},
+         {"RecordDailyRun"},
          [](int n) {
              try {
                  CDbTransaction transaction(g_MainConnection);
@@ -335,7 +328,7 @@ CSaveScenarios::Add added(
              } catch (const CDbError&) {
                  return false;
              }
-             return CallRoutine([&] { return !HasRunToday(g_MainConnection, Suffix(n)); });
+             return CallRoutine([&] { return RecordDailyRun(g_MainConnection, Suffix(n)) == CDailyRun::Recorded; });
          },
          HoldsToday},
         {"roll past birthdays forward",
@@ -345,10 +338,7 @@ CSaveScenarios::Add added(
                  if (!AddItem(KillName(n, "Roll"), "IsBirthday, DateDueDay, DateDueMonth, DateDueYear",
                               "'Yes', 3, 5, 2000"))
                      return false;
-             return CallRoutine([] {
-                 RollBirthdaysForward(g_MainConnection);
-                 return true;
-             });
+             return CallRoutine([] { return RollBirthdaysForward(g_MainConnection); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE ItemName=? AND DateDueYear>=?",
@@ -357,10 +347,8 @@ CSaveScenarios::Add added(
         {"make the reminder switches a plan lacks",
          {"CSettingsSwitches::CreateMissingRows"},
          [](int n) {
-             return DropSwitches(n) && CallRoutine([] {
-                        CSettingsSwitches::CreateMissingRows(g_MainConnection);
-                        return true;
-                    });
+             return DropSwitches(n) &&
+                    CallRoutine([] { return CSettingsSwitches::CreateMissingRows(g_MainConnection); });
          },
          [](CDbConnection& plan, int n) { return Switches(plan, n, "Yes"); }},
         {"save the reminder switches",
@@ -380,8 +368,8 @@ CSaveScenarios::Add added(
          [](int n) {
              int stage = HELP_STAGE_OFFER;
              return AddHelpRow(n) && CallRoutine([&] {
-                        CHelpStages::TakeTutorialChoice(TUTORIAL_NEVER, KillName(n), stage);
-                        return stage == HELP_STAGE_NEVER;
+                        return CHelpStages::TakeTutorialChoice(TUTORIAL_NEVER, KillName(n), stage) &&
+                               stage == HELP_STAGE_NEVER;
                     });
          },
          [](CDbConnection& plan, int n) { return HelpStage(plan, n, HELP_STAGE_NEVER); }},
@@ -390,8 +378,7 @@ CSaveScenarios::Add added(
          [](int n) {
              SetNoticeHook([](const CNoticeRequest&) { return 0; });
              return AddHelpRow(n) && CallRoutine([&] {
-                        CHelpStages::Show("Kill help", 300, 200, 4, KillName(n), "Close", 0, 0);
-                        return true;
+                        return CHelpStages::Show("Kill help", 300, 200, 4, KillName(n), "Close", 0, 0);
                     });
          },
          [](CDbConnection& plan, int n) { return HelpStage(plan, n, 4); }},

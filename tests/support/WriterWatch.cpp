@@ -7,14 +7,21 @@
 
 #include <gtest/gtest.h>
 
+// The sanitizers' stack printer, where the build has them: it shows the
+// code that made the write.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
+
 namespace {
 
 void Watch(const CWritingRoutine::CWriter& writer, const std::string& what)
 {
     if (!writer.m_Routine.empty())
         writes_seen::NoteRoutine(writer.m_Routine);
-    else if (!writer.m_Fixture)
+    else if (!writer.m_Fixture) {
         ADD_FAILURE() << "a write outside any writing routine, and no fixture of the test: " << what;
+        if (__sanitizer_print_stack_trace)
+            __sanitizer_print_stack_trace();
+    }
 }
 
 class CWriterWatch : public ::testing::Environment {
