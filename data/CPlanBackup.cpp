@@ -3,7 +3,9 @@
 #include "platform/db/CWritingRoutine.h"
 
 #include "platform/files/CPaths.h"
+#include "platform/shell/CNamedLock.h"
 #include "data/CDateUtil.h"
+#include "data/CompanionName.h"
 #include "data/CInstaller.h"
 #include "data/CPlanFile.h"
 #include "data/DebugLog.h"
@@ -180,6 +182,8 @@ bool CPlanBackup::IsProtectedTarget(const CString& path)
     auto owns = [&](const CString& own) { return SameFile(path, own) || WhereItLeads(own) == target; };
     if (owns(registry::StoreFile()))
         return true; // the settings, which name the install
+    if (owns(CNamedLock::LockFilePath(kCompanionName)))
+        return true; // the lock the running companion holds, by which the planner knows it runs
     for (const char* name : CInstaller::kShippedFiles) {
         if (owns(paths::Join(DatabaseFolder(), name)))
             return true;

@@ -87,9 +87,10 @@ public:
     static PlanCheck CheckPlanFile(const CString& path);
     // The working plan and the install's own files in the database folder
     // (the shipped databases and definition files), the journal, "-wal" and
-    // "-shm" names SQLite keeps beside either database, and the settings
-    // file are never a target, nor is a symbolic link that leads to where
-    // one of them is or would be; the user's own files there are.
+    // "-shm" names SQLite keeps beside either database, the settings file
+    // and the companion's lock file are never a target, nor is a symbolic
+    // link that leads to where one of them is or would be; the user's own
+    // files there are.
     static bool IsProtectedTarget(const CString& path);
     static bool IsWorkingPlan(const CString& path);
 

@@ -19,15 +19,19 @@ bool IsDamaged(const CString& record)
 }
 
 // The end byte of the record that begins at from: the first 0xAC straight
-// after its "#~", or straight after a NUL, which damages the record just
-// before its end, so that it ends there and the next is read as usual. -1
-// while the record is still open.
+// after its "#~", or straight after a NUL or a NUL and '~': a NUL in place
+// of either byte of that "#~", or just before or after its '~', damages the
+// record just before its end, so that it ends there and the next is read
+// as usual. -1 while the record is still open.
 int RecordEndByte(const CString& text, int from)
 {
     for (int at = text.Find(RECORD_END_BYTE, from); at >= 0; at = text.Find(RECORD_END_BYTE, at + 1)) {
-        if (at - from >= 2 && text[at - 2] == '#' && text[at - 1] == '~')
+        const int before = at - from;
+        if (before >= 2 && text[at - 2] == '#' && text[at - 1] == '~')
             return at;
-        if (at - from >= 1 && text[at - 1] == 0)
+        if (before >= 1 && text[at - 1] == 0)
+            return at;
+        if (before >= 2 && text[at - 2] == 0 && text[at - 1] == '~')
             return at;
     }
     return -1;
@@ -104,6 +108,7 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
         return false;
     }
     bool headerRead = !onHeader;
+    bool everyRecord = true; // false once a damaged record was refused
     CString pending;
     CString chunk;
     const std::int64_t cap = NetLimits().m_MaxRecordReplyBytes;
@@ -125,7 +130,9 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
                     stream.Close();
                     return false;
                 }
-            } else if (!IsDamaged(record)) {
+            } else if (IsDamaged(record)) {
+                everyRecord = false;
+            } else {
                 onRecord(record);
             }
         }
@@ -138,7 +145,7 @@ bool ReadInChunks(CReplyStream& stream, const HeaderHandler& onHeader, const Rec
         }
     }
     stream.Close();
-    return true;
+    return everyRecord;
 }
 
 bool ReadWhole(CReplyStream& stream, CString& text)

@@ -4,8 +4,10 @@
 // A reply may begin with a header record. Bytes after the last record end
 // belong to no record. The format holds no NUL byte: a record with one is
 // damaged and refused on its own, and the records after it are read as
-// usual; a NUL straight before a record's end byte (where its "#~" should
-// stand) ends that damaged record there.
+// usual. A NUL in place of either byte of a record's closing "#~", or just
+// before or after its '~', ends that damaged record at the end byte after
+// it. A NUL in place of the end byte leaves nothing to end it by: the
+// record runs on to the next end, as one damaged record.
 
 #include "platform/net/CHttpFile.h"
 #include "platform/text/CString.h"
@@ -38,7 +40,9 @@ using ChunkEndHandler = std::function<void()>; // after the records of each piec
 
 // Reads the reply piece by piece, handing each record on as soon as it is
 // complete (without its 0xAC). True when the reply was read to its end
-// with status 200; false when the header handler refused or was damaged, a
+// with status 200 and no record of it was refused; false when a damaged
+// record was refused (those after it are still handed on, so the caller
+// keeps them but asks again), the header handler refused or was damaged, a
 // record grew past its cap, the reply grew past the limit of
 // CNetLimits::m_MaxRecordReplyBytes or the site answered another status
 // (read as empty).
@@ -53,8 +57,8 @@ bool ReadWhole(CReplyStream& stream, CString& text);
 // remainder (0 and empty when the reply holds no record end).
 int TakeCount(const CString& text, CString& remainder);
 // Moves the first record of remainder, with its record end, into record
-// (left empty when the record is damaged); false when remainder holds no
-// record end.
+// (left empty when the record is damaged, so the caller can tell that the
+// reply lost it); false when remainder holds no record end.
 bool TakeRecord(CString& remainder, CString& record);
 
 } // namespace reply

@@ -8,8 +8,9 @@ class CFeedKind;
 
 // Sets the list's fetched flag first, so a run asks once whatever happens.
 // True when the reply was read to its end and every piece of it stored;
-// false when it could not be opened, read or stored (the pieces stored
-// before stay stored).
+// false when it could not be opened, read or stored, or lost a damaged
+// record (the pieces stored before stay stored, and the records around a
+// damaged one are stored).
 bool FetchLatestFeed(const CFeedKind& kind);
 
 // One record as the reader hands it on: "Add" inserts an entry not yet

@@ -13,13 +13,16 @@ class CSplashDownloads {
 public:
     explicit CSplashDownloads(frmSplash& splash) : m_Splash(splash) {}
 
-    // Each answers whether its reply was read to its end (status 200).
-    // Failures to open or read the geography and feature-advert replies
-    // pass on to the caller; the supplier adverts swallow their own.
+    // Each answers whether its reply was read to its end (status 200) with
+    // no record refused as damaged; the records around a refused one are
+    // stored all the same. Failures to open or read the geography and
+    // feature-advert replies pass on to the caller; the supplier adverts
+    // swallow their own.
     bool UpdateGeography();
     bool UpdateSupplierAds();
     bool UpdateFeatureAds();
-    void StoreFeatureAdRecord();
+    // One record of the feature-advert reply, with its banner.
+    void StoreFeatureAdRecord(const CString& record);
     // The advertiser accounts are not downloaded: nothing reads them.
     bool UpdateSupplierAccounts() { return true; }
     void StoreSupplierAccountRecord(const CString&) {}

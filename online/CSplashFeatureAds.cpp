@@ -46,20 +46,23 @@ bool CSplashDownloads::UpdateFeatureAds()
     if (!file)
         return false;
     CString text;
-    const bool complete = reply::ReadWhole(*file, text);
+    bool complete = reply::ReadWhole(*file, text);
     const int count = reply::TakeCount(text, m_Splash.m_FeatureAdsReply);
     m_Splash.Invalidate(FALSE);
-    for (int i = 0; i < count && m_Splash.m_FeatureAdsReply.Find(reply::RecordEnd()) >= 0; ++i)
-        StoreFeatureAdRecord();
+    CString record;
+    for (int i = 0; i < count && reply::TakeRecord(m_Splash.m_FeatureAdsReply, record); ++i) {
+        // A damaged record was refused: the reply is asked for again.
+        if (record.IsEmpty())
+            complete = false;
+        else
+            StoreFeatureAdRecord(record);
+    }
     m_Splash.m_FeatureAdsReply.Empty();
     return complete;
 }
 
-void CSplashDownloads::StoreFeatureAdRecord()
+void CSplashDownloads::StoreFeatureAdRecord(const CString& record)
 {
-    CString record;
-    if (!reply::TakeRecord(m_Splash.m_FeatureAdsReply, record))
-        return;
     const std::vector<CString> f = reply::SplitFields(record, FEATURE_FIELDS);
     if (f.empty())
         return;

@@ -2,10 +2,12 @@
 
 #include "data/CDateUtil.h"
 #include "data/CInstaller.h"
+#include "data/CompanionName.h"
 #include "data/DatabaseRoutines.h"
 #include "data/RegistryRoutines.h"
 #include "data/SchemaUpgrade.h"
 #include "platform/registry/CRegistryStore.h"
+#include "platform/shell/CNamedLock.h"
 
 #include "tests/support/CTempFolder.h"
 
@@ -250,12 +252,14 @@ TEST_F(PlanBackupTest, TheInstallsOwnFilesAreNeverATargetTheUsersOwnFilesAre)
 // a file of the program's own (or to where it would be) is refused with its
 // notice and left as it was; one that leads to the user's own file is
 // replaced by the back up as any file is.
-TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesAndTheSettingsFileAreNoTarget)
+TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesTheSettingsOrTheCompanionsLockIsNoTarget)
 {
     fs::create_directories(m_temp.File("links"));
     fs::create_directory_symlink(m_temp.File("install/Database"), m_temp.File("links/database"));
     const std::string settings = registry::StoreFile().ToUtf8();
     ASSERT_TRUE(fs::exists(settings));
+    const std::string companionLock = CNamedLock::LockFilePath(kCompanionName).ToUtf8();
+    ASSERT_FALSE(fs::exists(companionLock)) << "no companion has run";
     struct Case {
         const char* link;
         std::string leadsTo;
@@ -268,6 +272,7 @@ TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesAndTheSettingsFileAreNoTarget)
         {"through a folder link.mdb", "database/Corvelle.mdb-shm", CPlanBackup::BackUpResult::OntoOwnFile},
         {"a link to a link.mdb", "journal.mdb", CPlanBackup::BackUpResult::OntoOwnFile},
         {"settings.mdb", settings, CPlanBackup::BackUpResult::OntoOwnFile},
+        {"companion lock.mdb", companionLock, CPlanBackup::BackUpResult::OntoOwnFile}, // dangling
         {"a loop.mdb", "a loop.mdb", CPlanBackup::BackUpResult::OntoOwnFile},
         {"mine.mdb", m_temp.File("my own.mdb"), CPlanBackup::BackUpResult::Copied},
     };
@@ -282,9 +287,18 @@ TEST_F(PlanBackupTest, ALinkToTheProgramsOwnFilesAndTheSettingsFileAreNoTarget)
     }
     EXPECT_FALSE(fs::exists(m_plan + "-journal"));
     EXPECT_FALSE(fs::exists(m_temp.File("install/Database/Accounts.mdb")));
+    EXPECT_FALSE(fs::exists(companionLock));
     // The settings file itself, by its own name and another spelling.
     for (const std::string& target : {settings, fs::path(settings).parent_path().string() + "/./Orvanta.conf"})
         EXPECT_EQ(m_backup.BackUpTo(target.c_str()), CPlanBackup::BackUpResult::OntoOwnFile) << target;
+    // The lock file of a running companion, by its name and through a link.
+    CNamedLock companion(kCompanionName);
+    ASSERT_TRUE(companion.Acquire());
+    const std::string lockLink = m_temp.File("links/running companion.mdb");
+    fs::create_symlink(companionLock, lockLink);
+    for (const std::string& target : {companionLock, lockLink})
+        EXPECT_EQ(m_backup.BackUpTo(target.c_str()), CPlanBackup::BackUpResult::OntoOwnFile) << target;
+    EXPECT_EQ(fs::file_size(companionLock), 0u) << "the lock file stays as the companion made it";
     EXPECT_EQ(GetInstallPath(), CString(m_temp.File("install").c_str())) << "the settings stay";
     EXPECT_EQ(Plan(), "Anna;");
 }

@@ -221,4 +221,18 @@ TEST_F(CFeedListTest, FetchAppliesTheReplyOnceAndKeepsWhatCameBeforeACut)
     EXPECT_EQ(PlanCount("SELECT * FROM AllSeeingEyeEntries WHERE Title='Second'"), 0);
 }
 
+// An entry damaged at its very end (a NUL where its closing '#' stands) is
+// refused alone: the entry after it is stored, and the fetch is told as
+// incomplete.
+TEST_F(CFeedListTest, ADamagedEntryCostsOnlyItselfAndTheFetchIsIncomplete)
+{
+    m_Site->Serve("/GetLatestEye.asp",
+                  DamagedAtItsEnd(CFakeSite::Records({Eye("Beauty", "Damaged", "Add"), Eye("Beauty", "Next", "Add")}),
+                                  "Add"));
+    g_EyeFetched = false;
+    EXPECT_FALSE(FetchLatestFeed(EyeFeed()));
+    EXPECT_EQ(PlanCount("SELECT * FROM AllSeeingEyeEntries WHERE Title='Damaged'"), 0);
+    EXPECT_EQ(PlanCount("SELECT * FROM AllSeeingEyeEntries WHERE Title='Next'"), 1);
+}
+
 } // namespace

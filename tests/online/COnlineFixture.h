@@ -61,6 +61,17 @@ protected:
         return count;
     }
 
+    // The reply with a NUL in place of the '#' that closes the record whose
+    // last field is lastField: that record is damaged at its very end.
+    static std::string DamagedAtItsEnd(std::string reply, const std::string& lastField)
+    {
+        const std::size_t at = reply.find(lastField + "#~\xAC");
+        EXPECT_NE(at, std::string::npos) << lastField;
+        if (at != std::string::npos)
+            reply[at + lastField.size()] = '\0';
+        return reply;
+    }
+
     CNetLimits m_SavedLimits;
     std::unique_ptr<CTestInstall> m_Install;
     std::unique_ptr<CFakeSite> m_Site;

@@ -250,16 +250,49 @@ TEST_F(CSplashDownloadsTest, SupplierAccountsAreNeverDownloaded)
     EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAccounts"), 0);
 }
 
-// Three adverts with a NUL in the second: the second alone is refused and
-// the download still counts as read to its end.
-TEST_F(CSplashDownloadsTest, ANulCostsOnlyTheAdvertThatHoldsIt)
+// Three records of each download, the second damaged at its very end (a
+// NUL where its closing '#' stands): the second alone is refused, the
+// others are stored, and the download does not count as complete, so that
+// it is asked for again.
+TEST_F(CSplashDownloadsTest, ADamagedRecordCostsOnlyItselfAndLeavesItsDownloadIncomplete)
 {
-    std::string reply = CFakeSite::Records({{"3"}, Advert(1, 1), Advert(1, 2, "Bad"), Advert(1, 3)});
-    reply.insert(reply.find("Bad") + 1, 1, '\0');
-    m_Site->Serve("/DBUpdateAds.php", reply);
-    EXPECT_TRUE(Downloads().UpdateSupplierAds());
-    EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAds WHERE AccountNumber=1 AND AdNumber IN (1, 3)"), 2);
-    EXPECT_EQ(AccountsCount("SELECT * FROM FernleafAds WHERE AdNumber=2"), 0);
+    struct Case {
+        const char* path;
+        std::string reply;
+        bool (CSplashDownloads::*download)();
+        const char* kept; // the first and third records
+        const char* lost;
+    };
+    std::vector<std::string> badAdvert = Advert(1, 2);
+    badAdvert.back() = "Bad";
+    const Case cases[] = {
+        {"/DBUpdateAds.php", CFakeSite::Records({{"3"}, Advert(1, 1), badAdvert, Advert(1, 3)}),
+         &CSplashDownloads::UpdateSupplierAds, "SELECT * FROM FernleafAds WHERE AdNumber IN (1, 3)",
+         "SELECT * FROM FernleafAds WHERE AdNumber=2"},
+        {"/DBUpdateGeography.php",
+         CFakeSite::Records({{"2026", "6", "1"}, {"Country", "61", "A", "", "", "Yes"},
+                             {"Country", "62", "B", "", "", "Bad"}, {"Country", "63", "C", "", "", "Yes"}}),
+         &CSplashDownloads::UpdateGeography, "SELECT * FROM Countries WHERE ID IN (61, 63)",
+         "SELECT * FROM Countries WHERE ID=62"},
+        {"/DBFeatureAds.php",
+         CFakeSite::Records({{"3"}, {"61", "", "GUESTS", "", "N", "", "UK", "1"},
+                             {"62", "", "GUESTS", "", "N", "", "UK", "Bad"},
+                             {"63", "", "GUESTS", "", "N", "", "UK", "3"}}),
+         &CSplashDownloads::UpdateFeatureAds, "SELECT * FROM FeatureFormAds WHERE LinkID IN (61, 63)",
+         "SELECT * FROM FeatureFormAds WHERE LinkID=62"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_Site->Serve(c.path, DamagedAtItsEnd(c.reply, "Bad"));
+        CSplashDownloads downloads = Downloads();
+        EXPECT_FALSE((downloads.*c.download)());
+        EXPECT_EQ(AccountsCount(c.kept), 2);
+        EXPECT_EQ(AccountsCount(c.lost), 0);
+
+        m_Site->Serve(c.path, c.reply);
+        EXPECT_TRUE((downloads.*c.download)()) << "asked again, whole";
+        EXPECT_EQ(AccountsCount(c.lost), 1);
+    }
 }
 
 // A reply far larger than the transfer holds for its reader, stored far

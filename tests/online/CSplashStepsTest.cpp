@@ -158,6 +158,8 @@ TEST_F(CSplashStepsTest, EachStartAsksForItsPagesAndShowsItsProgress)
     }
 }
 
+// A download cut, refused or short of a damaged record keeps its date, so
+// that the next start asks for it again.
 TEST_F(CSplashStepsTest, DatesMoveOnOnlyAfterCompleteDownloads)
 {
     struct Case {
@@ -165,18 +167,28 @@ TEST_F(CSplashStepsTest, DatesMoveOnOnlyAfterCompleteDownloads)
         const char* cutPath;
         const char* geographyDate;
         const char* advertDate;
+        std::string damaged; // a reply that lost a record, served in place of a cut
     };
     const Case cases[] = {
-        {"supplier adverts cut", "/DBUpdateAds.php", "2026-11-30", "2000-1-1"},
-        {"geography cut after its date", "/DBUpdateGeography.php", "2000-1-1", "2026-11-30"},
-        {"feature adverts refused", "/DBFeatureAds.php", "2026-11-30", "2000-1-1"},
+        {"supplier adverts cut", "/DBUpdateAds.php", "2026-11-30", "2000-1-1", ""},
+        {"geography cut after its date", "/DBUpdateGeography.php", "2000-1-1", "2026-11-30", ""},
+        {"feature adverts refused", "/DBFeatureAds.php", "2026-11-30", "2000-1-1", ""},
+        {"a supplier advert damaged", "/DBUpdateAds.php", "2026-11-30", "2000-1-1",
+         DamagedAtItsEnd(CFakeSite::Records({{"2"}, {"3", "1", "A"}, {"3", "2", "B"}}), "A")},
+        {"a country damaged", "/DBUpdateGeography.php", "2000-1-1", "2026-11-30",
+         DamagedAtItsEnd(CFakeSite::Records({{"2026", "11", "30"}, {"Country", "9", "Freedonia"}}), "Freedonia")},
+        {"a feature advert damaged", "/DBFeatureAds.php", "2026-11-30", "2000-1-1",
+         DamagedAtItsEnd(CFakeSite::Records({{"2"}, {"4", "", "GUESTS", "b.gif", "N"}, {"5", "", "GUESTS"}}),
+                         "N")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         CFakeReply broken;
-        if (std::string(c.cutPath) == "/DBUpdateAds.php") {
+        if (!c.damaged.empty()) {
+            broken.m_Body = c.damaged;
+        } else if (std::string(c.cutPath) == "/DBUpdateAds.php") {
             broken.m_Body = CFakeSite::Records({{"2"}, {"3", "1", "A"}, {"3", "2", "B"}});
             broken.m_CutAfter = broken.m_Body.size() - 5;
         } else if (std::string(c.cutPath) == "/DBUpdateGeography.php") {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,21 +136,55 @@ TEST(ReplyReader, EmptyRepliesOtherStatusesAndOpenRecords)
     EXPECT_EQ(plain.records.size(), 4u);
 }
 
-// Three adverts with a NUL in the second, within it, before its "#~" or
-// straight before its end byte: it is refused on its own and the third
-// arrives, in one piece or cut anywhere; a damaged header ends it.
+// Three adverts with a NUL put at each place in and around the end of the
+// second: the records it damages are refused, those after them arrive, in
+// one piece or cut anywhere, and the reply does not count as whole. A NUL
+// in the closing "#~" costs that record alone; one in place of the end
+// byte leaves nothing to end the record by, so it runs on into the third;
+// one opening a field is no record end, so the rest of that record is
+// never handed on as a record of its own.
 TEST(ReplyReader, ADamagedRecordIsRefusedAndNothingAfterItIsLost)
 {
     const std::string valid = CFakeSite::Records({{"3"}, {"1", "first"}, {"2", "sec"}, {"3", "third"}});
-    const std::size_t secondEnd = valid.find("sec#~") + 5; // its end byte
-    for (std::size_t at : {valid.find("sec") + 1, secondEnd - 2, secondEnd}) {
+    const std::size_t endByte = valid.find("sec#~") + 5; // of the second record
+    const std::map<std::string, std::string> records = {
+        {"first", "1#~first#~"}, {"sec", "2#~sec#~"}, {"third", "3#~third#~"}};
+    struct Case {
+        const char* place;
+        int fromEndByte;
+        bool replaces; // or goes in before that byte
+        std::vector<std::string> taken; // as TakeRecord hands them on; "" for a damaged one
+    };
+    const Case cases[] = {
+        {"within its last field", -4, false, {"first", "", "third"}},
+        {"opening its last field", -5, true, {"first", "", "third"}},
+        {"before its \"#~\"", -2, false, {"first", "", "third"}},
+        {"in place of its '#'", -2, true, {"first", "", "third"}},
+        {"between '#' and '~'", -1, false, {"first", "", "third"}},
+        {"in place of its '~'", -1, true, {"first", "", "third"}},
+        {"straight before its end byte", 0, false, {"first", "", "third"}},
+        {"in place of its end byte", 0, true, {"first", ""}},
+        {"straight after its end byte", 1, false, {"first", "sec", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("NUL ") + c.place);
         std::string reply = valid;
-        reply.insert(at, 1, '\0');
-        SCOPED_TRACE("NUL at " + std::to_string(at));
-        for (std::size_t cut = 0; cut <= reply.size(); cut += 3) {
+        const std::size_t at = endByte + c.fromEndByte;
+        if (c.replaces)
+            reply[at] = '\0';
+        else
+            reply.insert(at, 1, '\0');
+        std::vector<std::string> handedOn;
+        std::vector<std::string> taken;
+        for (const std::string& name : c.taken) {
+            if (!name.empty())
+                handedOn.push_back(records.at(name));
+            taken.push_back(name.empty() ? "" : records.at(name) + "\xC2\xAC");
+        }
+        for (std::size_t cut = 0; cut <= reply.size(); ++cut) {
             CReadResult result = ReadPieces({reply.substr(0, cut), reply.substr(cut)});
-            EXPECT_TRUE(result.complete) << "cut at " << cut;
-            EXPECT_EQ(result.records, (std::vector<std::string>{"1#~first#~", "3#~third#~"})) << "cut at " << cut;
+            EXPECT_FALSE(result.complete) << "cut at " << cut;
+            EXPECT_EQ(result.records, handedOn) << "cut at " << cut;
         }
 
         CPiecesStream whole({reply});
@@ -157,11 +192,11 @@ TEST(ReplyReader, ADamagedRecordIsRefusedAndNothingAfterItIsLost)
         ASSERT_TRUE(reply::ReadWhole(whole, text));
         CString remainder;
         ASSERT_EQ(reply::TakeCount(text, remainder), 3);
-        std::vector<std::string> records;
+        std::vector<std::string> takenRecords;
         CString record;
         while (reply::TakeRecord(remainder, record))
-            records.push_back(Utf8(record));
-        EXPECT_EQ(records, (std::vector<std::string>{"1#~first#~\xC2\xAC", "", "3#~third#~\xC2\xAC"}));
+            takenRecords.push_back(Utf8(record));
+        EXPECT_EQ(takenRecords, taken);
     }
 
     for (std::size_t at : {std::size_t(1), valid.find("\xAC")}) {
@@ -240,7 +275,8 @@ TEST(ReplyReader, FieldsAndNumbers)
 }
 
 // Mutated and cut replies, read in random pieces: no crash, no record
-// twice, and the same records whatever the pieces.
+// twice, the same records whatever the pieces, and whole only when no
+// record was refused.
 TEST(ReplyReader, MutatedRepliesReadTheSameInAnyPieces)
 {
     std::mt19937 random(1234);
@@ -269,21 +305,29 @@ TEST(ReplyReader, MutatedRepliesReadTheSameInAnyPieces)
         CReadResult split = ReadPieces(pieces);
         ASSERT_EQ(split.records, whole.records) << "round " << rounds;
         ASSERT_EQ(split.headers, whole.headers);
-        // Each record end ("#~" and 0xAC, or a NUL and 0xAC) hands on
-        // exactly one record (or the header), unless it holds a NUL; a
+        ASSERT_EQ(split.complete, whole.complete);
+        // Each record end (0xAC after "#~", a NUL, or a NUL and '~') hands
+        // on exactly one record (or the header), unless it holds a NUL; a
         // header with one ends the reply.
         std::size_t ends = 0;
+        bool refused = false;
         for (std::size_t start = 0, at = mutated.find('\xAC'); at != std::string::npos; at = mutated.find('\xAC', at + 1)) {
             const std::string record = mutated.substr(start, at - start);
-            const bool fieldEnd = record.size() >= 2 && record.compare(record.size() - 2, 2, "#~") == 0;
-            if (!fieldEnd && (record.empty() || record.back() != '\0'))
+            const std::string last2 = record.size() >= 2 ? record.substr(record.size() - 2) : std::string();
+            const bool recordEnd = last2 == "#~" || last2 == std::string(1, '\0') + "~" ||
+                                   (!record.empty() && record.back() == '\0');
+            if (!recordEnd)
                 continue;
-            if (record.find('\0') == std::string::npos)
+            if (record.find('\0') == std::string::npos) {
                 ++ends;
-            else if (start == 0)
-                break;
+            } else {
+                refused = true;
+                if (start == 0)
+                    break;
+            }
             start = at + 1;
         }
         ASSERT_EQ(whole.records.size() + whole.headers.size(), ends) << "round " << rounds;
+        ASSERT_EQ(whole.complete, !refused) << "round " << rounds;
     }
 }
