@@ -43,11 +43,14 @@ bool SyncFolderOf(const std::string& path)
 bool RenameDurably(const std::string& from, const std::string& to, std::error_code& error)
 {
     error.clear();
+    const std::string absoluteFrom = std::filesystem::absolute(from).string();
+    const std::string absoluteTo = std::filesystem::absolute(to).string();
+    Tell(CFolderChange::Renaming, absoluteFrom, absoluteTo);
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         error = std::error_code(errno, std::generic_category());
         return false;
     }
-    Tell(CFolderChange::Renamed, std::filesystem::absolute(from).string(), std::filesystem::absolute(to).string());
+    Tell(CFolderChange::Renamed, absoluteFrom, absoluteTo);
     bool synced = SyncFolderOf(to);
     if (FolderOf(from) != FolderOf(to))
         synced = SyncFolderOf(from) && synced;

@@ -19,8 +19,10 @@ bool RenameDurably(const std::string& from, const std::string& to, std::error_co
 bool SyncFolderOf(const std::string& path);
 
 // For tests that simulate a power cut: told of each rename and each folder
-// sync made here. Null (the default) tells nothing.
-enum class CFolderChange { Renamed, FolderSynced };
+// sync made here. Null (the default) tells nothing. A rename is told just
+// before it is made too (Renaming), while the file it replaces is still
+// there to be read.
+enum class CFolderChange { Renaming, Renamed, FolderSynced };
 using CFolderWatch = void (*)(CFolderChange change, const std::string& path, const std::string& to);
 void SetFolderWatch(CFolderWatch watch);
 
