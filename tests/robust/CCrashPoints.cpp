@@ -2,6 +2,7 @@
 
 #include "CForkedChild.h"
 #include "CPlanDigest.h"
+#include "CPowerCut.h"
 #include "PlanWrites.h"
 
 #include "data/CPlanFile.h"
@@ -154,8 +155,8 @@ CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, 
         w.m_Whole = mode == Mode::Whole;
         w.m_CrashAt = mode == Mode::Crash ? at : -1;
         w.m_RefuseAt = mode == Mode::Refuse ? at : -1;
-        if (mode == Mode::Cut)
-            m_PowerCut.m_Install();
+        if (mode == Mode::Cut || mode == Mode::Whole)
+            CPowerCut::Install(); // the whole run counts the events a cut may fall after
         if (mode == Mode::Whole)
             CDbConnection::SetTableWatch([](CDbTableUse use, const std::string& table) {
                 if (use == CDbTableUse::Write && g_writer.m_Counting && !g_writer.m_Returned && !OfSQLite(table))
@@ -165,20 +166,26 @@ CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, 
         g_AccountsConnection.Open(m_Accounts);
         CDbConnection::SetWriteHook(AtWritePoint);
         CWritingRoutine::SetWatch(WatchWrites);
-        const bool counting = mode == Mode::Whole && m_PowerCut.m_Events;
-        SetRoutineStartHook([out, mode, at, counting, this] {
+        SetRoutineStartHook([out, mode, at] {
             WriteLine(out, "depth " + std::to_string(g_MainConnection.TransactionDepth()));
-            WriteLine(out, "before " + DigestOf(g_MainConnection, g_AccountsConnection).Text());
+            // The plan as the routine finds it: the change absent. Read in
+            // the whole run; each point's run begins from the same set-up.
+            if (mode == Mode::Whole)
+                WriteLine(out, "before " + DigestOf(g_MainConnection, g_AccountsConnection).Text());
             g_writer.m_Counting = true;
-            if (mode == Mode::Cut || counting)
-                m_PowerCut.m_CountFromNow([mode, at, this](int event) {
-                    if (mode == Mode::Cut && event == at && !g_writer.m_Returned) {
-                        m_PowerCut.m_Cut();
-                        _exit(kCut);
-                    }
-                });
+            if (mode == Mode::Cut || mode == Mode::Whole) {
+                CPowerCut::CountFrom();
+                if (mode == Mode::Cut)
+                    CPowerCut::SetCutAt(at, kCut);
+            }
         });
-        SetRoutineEndHook([] { g_writer.m_Returned = true; });
+        SetRoutineEndHook([mode] {
+            g_writer.m_Returned = true;
+            if (mode == Mode::Whole)
+                WriteLine(g_writer.m_Out, "events " + std::to_string(CPowerCut::Events()));
+            if (mode == Mode::Cut)
+                CPowerCut::SetCutAt(0, kCut);
+        });
         bool saved = false;
         {
             // What the scenario writes before and after its routine is its
@@ -194,14 +201,12 @@ CCrashPoints::CWriterRun CCrashPoints::RunWriter(const CSaveScenario& scenario, 
         if (mode == Mode::Cut) {
             // The cut after the routine returned and the program told the
             // couple what it told them.
-            m_PowerCut.m_Cut();
+            CPowerCut::Cut();
             _exit(kCut);
         }
         WriteLine(out, "outside-points " + std::to_string(w.m_AfterReturn));
         WriteLine(out, "points " + w.m_Kinds);
         WriteLine(out, "refusable " + std::to_string(w.m_Refusable) + (w.m_Refused ? " refused" : ""));
-        if (counting)
-            WriteLine(out, "events " + std::to_string(m_PowerCut.m_Events()));
         for (const std::string& routine : w.m_Routines)
             WriteLine(out, "routine " + routine);
         for (const std::string& table : w.m_TablesWritten)
@@ -278,16 +283,16 @@ void CCrashPoints::Restore(const std::string& tag)
     Copy(m_Folder + "/accounts." + tag, m_Accounts);
 }
 
-std::string CCrashPoints::PlanFaults(bool checkEarlier)
+std::string CCrashPoints::PlanFaults(bool checkEarlier, CPlanDigest* now)
 {
     try {
-        return ReadPlanFaults(checkEarlier);
+        return ReadPlanFaults(checkEarlier, now);
     } catch (const CDbError& e) {
         return std::string("a check could not read the plan: ") + e.what() + "; ";
     }
 }
 
-std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
+std::string CCrashPoints::ReadPlanFaults(bool checkEarlier, CPlanDigest* now)
 {
     // Start-up's check first: it is what the couple's next start does, and
     // it rolls back a journal a cut writer left.
@@ -301,8 +306,11 @@ std::string CCrashPoints::ReadPlanFaults(bool checkEarlier)
     const std::string integrity = IntegrityCheck(plan);
     if (integrity != "ok")
         faults += "integrity check: " + integrity + "; ";
-    const std::string content = DigestOfFiles(m_Plan, m_Accounts).Text() +
-                                (checkEarlier ? " after " + std::to_string(m_Acknowledged.size()) : "");
+    const CPlanDigest digest = DigestOfFiles(m_Plan, m_Accounts);
+    if (now)
+        *now = digest;
+    const std::string content =
+        digest.Text() + (checkEarlier ? " after " + std::to_string(m_Acknowledged.size()) : "");
     const auto known = m_FaultsByContent.find(content);
     if (known != m_FaultsByContent.end())
         return faults + known->second;
@@ -385,14 +393,10 @@ void CCrashPoints::JudgeWholeRun(const CSaveScenario& scenario, int n, const CWr
 CCrashPoints::CAfterPoint CCrashPoints::PlanAfterPoint(const CWriterRun& whole, const CPlanDigest& after)
 {
     CAfterPoint point;
-    point.m_Faults = PlanFaults(true);
     CPlanDigest now;
-    try {
-        now = DigestOfFiles(m_Plan, m_Accounts);
-    } catch (const CDbError& e) {
-        point.m_Faults += std::string("the plan could not be read whole: ") + e.what() + "; ";
+    point.m_Faults = PlanFaults(true, &now);
+    if (!point.m_Faults.empty() && now == CPlanDigest())
         return point;
-    }
     point.m_Absent = now == whole.m_Before;
     point.m_Present = now == after;
     point.m_Differs = now.TablesDifferingFrom(after) + "differ from the change made whole, " +
@@ -440,7 +444,8 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
     const CPlanDigest after = DigestOfFiles(m_Plan, m_Accounts);
     Keep("after");
 
-    auto same = [&](const CWriterRun& run) { return run.m_Before == whole.m_Before; };
+    // A point's run must reach its routine as the whole run did.
+    auto same = [](const CWriterRun& run) { return run.m_Begun && run.m_Starts == 1; };
     const int points = m_Crashes ? static_cast<int>(whole.m_Kinds.size()) : 0;
     for (int point = 0; point < points; ++point) {
         Restore("before");
@@ -449,7 +454,7 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         const std::string where = "crash at point " + std::to_string(point) + " of " + whole.m_Kinds + ": ";
         if (crashed.m_Status != kCrashed || !same(crashed)) {
             Fault(scenario, where + "the writer did not do as before (exit " + std::to_string(crashed.m_Status) +
-                                ", set-up the same: " + (same(crashed) ? "yes" : "no") + ")");
+                                (same(crashed) ? "" : ", its routine not reached once") + ")");
             continue;
         }
         const CAfterPoint now = PlanAfterPoint(whole, after);
@@ -482,7 +487,7 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         if (refused.m_Status != 0 || !refused.m_Refused || !same(refused)) {
             Fault(scenario, where + "the writer did not go on as the program would (exit " +
                                 std::to_string(refused.m_Status) + (refused.m_Refused ? "" : ", nothing refused") +
-                                ", set-up the same: " + (same(refused) ? "yes" : "no") + ")");
+                                (same(refused) ? "" : ", its routine not reached once") + ")");
             continue;
         }
         const CAfterPoint now = PlanAfterPoint(whole, after);
@@ -498,21 +503,18 @@ void CCrashPoints::Run(const CSaveScenario& scenario, int n)
         }
     }
 
-    // A power cut before each durability event of the routine, and once it
-    // returned: what was synced must hold the change wholly or not at all,
-    // and wholly once the routine returned having told it saved.
-    if (m_PowerCut.m_Install) {
-        Restore("before");
-        const CWriterRun counted = RunWriter(scenario, n, Mode::Whole, -1);
-        const int cuts = counted.m_Events + 1;
-        for (int point = 0; point < cuts; ++point) {
+    // A power cut right after each durability event of the routine, and
+    // once it returned: what was synced must hold the change wholly or not
+    // at all, and wholly once the routine returned having told it saved.
+    const int events = m_PowerCuts ? whole.m_Events : -1;
+    for (int point = 1; point <= events + 1; ++point) {
+        {
             Restore("before");
-            const CWriterRun cut = RunWriter(scenario, n, Mode::Cut, point);
+            const CWriterRun cut = RunWriter(scenario, n, Mode::Cut, point <= events ? point : 0);
             ++m_Count.m_CutPoints;
-            const std::string where = point < counted.m_Events
-                                          ? "power cut before sync " + std::to_string(point) + " of " +
-                                                std::to_string(counted.m_Events) + ": "
-                                          : "power cut once the routine returned: ";
+            const std::string where = point <= events ? "power cut after sync " + std::to_string(point) + " of " +
+                                                            std::to_string(events) + ": "
+                                                      : "power cut once the routine returned: ";
             if (cut.m_Status != kCut || !same(cut)) {
                 Fault(scenario, where + "the writer did not do as before (exit " + std::to_string(cut.m_Status) + ")");
                 continue;

@@ -10,9 +10,9 @@
 // - refusal: each writing statement, each commit and each step of a copy
 //   over the database is refused in turn, as a full disk would refuse it,
 //   and the writer goes on as the program would;
-// - power cut (when a power cut is given): the disk is put back to what it
-//   had synced at each moment of the routine's commits, and after the
-//   routine returned.
+// - power cut: the disk is put back to what it had synced (CPowerCut) right
+//   after each durability event of the routine (a file or folder synced, a
+//   file deleted or renamed), and once the routine returned.
 //
 // After each point the plan must pass the integrity check and start-up's
 // check, hold the change wholly or not at all (the whole plan as it was
@@ -60,20 +60,6 @@ struct CCrashPointCount {
 // reason: "" when the statement has none and so must change rows.
 using CNoEffectReason = std::function<std::string(const std::string& scenario, const std::string& statement)>;
 
-// The simulated disk of the power-cut proof, as the writer's child uses it:
-// install it before any file opens; count its durability events (syncs,
-// deletes, renames, folder syncs) from a moment on; cut the power at the
-// k-th of them or now.
-struct CPowerCutDisk {
-    std::function<void()> m_Install;
-    // Calls cutBefore(k) before the k-th durability event from now on (0 for
-    // the first); returns the count seen so far through Events.
-    std::function<void(std::function<void(int)> cutBefore)> m_CountFromNow;
-    std::function<int()> m_Events;
-    // Puts the files back to what a power cut would leave.
-    std::function<void()> m_Cut;
-};
-
 class CCrashPoints {
 public:
     // The writer opens the plan and the accounts database at these paths
@@ -82,9 +68,11 @@ public:
     CCrashPoints(std::string plan, std::string accounts, std::string folder);
 
     // Which proofs run: all by default.
-    void SetProofs(bool crashes, bool refusals) { m_Crashes = crashes, m_Refusals = refusals; }
+    void SetProofs(bool crashes, bool refusals, bool powerCuts)
+    {
+        m_Crashes = crashes, m_Refusals = refusals, m_PowerCuts = powerCuts;
+    }
     void SetNoEffectReason(CNoEffectReason reason) { m_NoEffectReason = std::move(reason); }
-    void SetPowerCut(CPowerCutDisk disk) { m_PowerCut = std::move(disk); }
 
     // Runs the scenario as change n; the plan then holds its whole change,
     // for the next scenario to build on.
@@ -97,9 +85,10 @@ private:
     CWriterRun RunWriter(const CSaveScenario& scenario, int n, Mode mode, int at);
     // What is wrong with the plan as it stands (integrity, start-up's
     // check, invariants, changes acknowledged before); "" when nothing.
-    // The invariants and earlier changes are read once per plan content.
-    std::string PlanFaults(bool checkEarlier);
-    std::string ReadPlanFaults(bool checkEarlier); // the same, raising CDbError
+    // The invariants and earlier changes are read once per plan content;
+    // the plan's digest goes to now when given.
+    std::string PlanFaults(bool checkEarlier, CPlanDigest* now = nullptr);
+    std::string ReadPlanFaults(bool checkEarlier, CPlanDigest* now); // the same, raising CDbError
     void Fault(const CSaveScenario& scenario, const std::string& what);
     // The whole run's own faults: statements without effect, routines,
     // writes outside, tables its check does not read.
@@ -126,8 +115,8 @@ private:
     std::string m_Folder;
     bool m_Crashes = true;
     bool m_Refusals = true;
+    bool m_PowerCuts = true;
     CNoEffectReason m_NoEffectReason;
-    CPowerCutDisk m_PowerCut;
     CCrashPointCount m_Count;
     // The changes acknowledged so far: scenario and number.
     std::vector<std::pair<const CSaveScenario*, int>> m_Acknowledged;

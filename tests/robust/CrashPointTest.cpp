@@ -105,8 +105,8 @@ TEST_P(CrashPoints, EveryRoutineCrashedAtEveryPointKeepsItsChangeWholeOrAbsent)
 
 INSTANTIATE_TEST_SUITE_P(Shards, CrashPoints, ::testing::Range(0, kShards));
 
-// Two faulty routines the crash points must catch: the test's own, never
-// the product's.
+// Faulty routines the proofs must catch: the test's own, never the
+// product's.
 std::string SplitCategory(int n)
 {
     return KillName(n, "Split");
@@ -188,6 +188,60 @@ TEST(CrashPointsCatch, AChangeFinishedAfterItsRoutineReturned)
     EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
                             [](const std::string& f) { return f.find("after its routine returned") != std::string::npos; }))
         << FaultList(plan.crashes.Count());
+}
+
+// A routine that carries on past a refused write and says it saved: the
+// refusal proof tells it, and only it (no crash half-makes its change).
+TEST(CrashPointsCatch, ARoutineThatReportsSuccessAfterARefusedWrite)
+{
+    const CSaveScenario carriesOn{
+        "a category and its cost, each statement on its own, told saved whatever they did",
+        {},
+        [](int n) {
+            return CallRoutine([&] {
+                RunPlanChange([&](CDbConnection& db) {
+                    try {
+                        db.Execute("INSERT INTO CostCategories (Name, OrderOf) VALUES (?, 0)", {SplitCategory(n)});
+                    } catch (const CDbError&) {
+                    }
+                    try {
+                        db.Execute("INSERT INTO Costs (Name, CategoryID) VALUES ('Split cost', ?)", {SplitCategory(n)});
+                    } catch (const CDbError&) {
+                    }
+                });
+                return true;
+            });
+        },
+        CategoryWithItsCost};
+    CCrashPlan plan;
+    plan.crashes.SetProofs(true, true, false);
+    plan.crashes.Run(carriesOn, 1);
+    EXPECT_GT(plan.crashes.Count().m_ToldAsSaved, 0) << FaultList(plan.crashes.Count());
+    EXPECT_EQ(plan.crashes.Count().m_Lost + plan.crashes.Count().m_Half, 0);
+}
+
+// A connection that syncs as FULL does (the journal's deletion not synced
+// with its folder) loses a change it acknowledged to a power cut just
+// after: the power-cut proof tells it, where no crash can.
+TEST(CrashPointsCatch, ASaveOnAConnectionThatDoesNotSyncItsFolder)
+{
+    const CSaveScenario full{
+        "a category saved with synchronous FULL",
+        {},
+        [](int n) {
+            g_MainConnection.Execute("PRAGMA synchronous=FULL");
+            return CallRoutine([&] {
+                return RunPlanChange([&](CDbConnection& db) {
+                    db.Execute("INSERT INTO CostCategories (Name, OrderOf) VALUES (?, 0)", {SplitCategory(n)});
+                    db.Execute("INSERT INTO Costs (Name, CategoryID) VALUES ('Split cost', ?)", {SplitCategory(n)});
+                });
+            });
+        },
+        CategoryWithItsCost};
+    CCrashPlan plan;
+    plan.crashes.Run(full, 1);
+    EXPECT_GT(plan.crashes.Count().m_CutLost, 0) << FaultList(plan.crashes.Count());
+    EXPECT_EQ(plan.crashes.Count().m_Lost + plan.crashes.Count().m_Half, 0);
 }
 
 } // namespace
