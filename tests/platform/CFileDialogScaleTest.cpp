@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
