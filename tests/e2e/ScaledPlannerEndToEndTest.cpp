@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,12 @@ struct CScreenSetting {
     const char* desktopScale; // QT_SCALE_FACTOR
     const char* name;         // of the test and of its pictures
 };
+
+// How the test's name and its failures show a setting.
+void PrintTo(const CScreenSetting& setting, std::ostream* out)
+{
+    *out << setting.name;
+}
 
 const CScreenSetting SETTINGS[] = {
     {{1024, 768}, "2", "1024x768_at_scale_2"},
