@@ -4,6 +4,7 @@
 #include "platform/ui/WinUser.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 int g_WindowOriginX = 0;
@@ -42,12 +43,19 @@ CPoint CScreenArea::KeepOnScreen(CPoint wanted, CSize window)
     return KeepInside(wanted, window, CRect(workArea));
 }
 
+CPoint CScreenArea::KeepPopupOnScreen(CPoint wanted, CSize window)
+{
+    assert(window.cx <= LARGEST_WINDOW_WIDTH && window.cy <= LARGEST_WINDOW_HEIGHT &&
+           "a popup larger than the largest window: the scale is not fitted to it");
+    return KeepOnScreen(wanted, window);
+}
+
 double CScreenArea::FitScale(CSize workArea)
 {
     if (workArea.cx <= 0 || workArea.cy <= 0)
         return 1.0;
-    const double fit = std::min(static_cast<double>(workArea.cx) / SCREEN_AREA_WIDTH,
-                                static_cast<double>(workArea.cy) / SCREEN_AREA_HEIGHT);
+    const double fit = std::min(static_cast<double>(workArea.cx) / LARGEST_WINDOW_WIDTH,
+                                static_cast<double>(workArea.cy) / LARGEST_WINDOW_HEIGHT);
     // In thousandths, down, so that rounding never makes a window a pixel
     // larger than the area.
     return fit >= 1.0 ? 1.0 : std::floor(fit * 1000.0) / 1000.0;

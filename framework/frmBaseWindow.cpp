@@ -83,7 +83,9 @@ void frmBase::PositionWindow(BOOL show, UINT status)
         x += SCREEN_AREA_WIDTH / 2 - client.Width() / 2;
         y += SCREEN_AREA_HEIGHT / 2 - client.Height() / 2;
     }
-    const CPoint place = CScreenArea::KeepOnScreen(CPoint(x, y), CSize(client.Width(), client.Height()));
+    const CSize size(client.Width(), client.Height());
+    const CPoint place = m_IsPopup ? CScreenArea::KeepPopupOnScreen(CPoint(x, y), size)
+                                   : CScreenArea::KeepOnScreen(CPoint(x, y), size);
     SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     MoveDropDownPopups();
 }

@@ -1,5 +1,8 @@
 #include "platform/dialogs/CFileDialog.h"
 
+#include "platform/ui/CDialogScale.h"
+#include "platform/ui/CWindowScale.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -141,6 +144,9 @@ int CFileDialog::ShowDialog(std::vector<CString>& paths, int& filterIndex)
                                                       : QStringLiteral("Save As");
     const QString folder = !m_ofn.lpstrInitialDir.IsEmpty() ? m_ofn.lpstrInitialDir.q() : QDir::currentPath();
     QFileDialog dialog(nullptr, title, folder);
+    // Only Qt's own dialog can be drawn at the scale the windows are drawn at.
+    if (CWindowScale::Get() < 1.0)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     const bool several = m_open && (m_ofn.Flags & OFN_ALLOWMULTISELECT);
     dialog.setFileMode(several ? QFileDialog::ExistingFiles
@@ -167,6 +173,7 @@ int CFileDialog::ShowDialog(std::vector<CString>& paths, int& filterIndex)
     }
     if (!m_fileName.IsEmpty())
         dialog.selectFile(m_fileName.q());
+    CDialogScale::Fit(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;

@@ -1,134 +1,206 @@
-// The planner on a desktop whose scale makes its windows larger than the
-// screen: at scale 2 on a 1024 x 768 screen the 780 x 560 screens would be
-// 1560 x 1120. It draws itself at the largest scale that fits, so every
-// window it shows, from the splash through the title screen to the budget
-// and its popups, lies wholly on the screen, and the close button ends it.
+// The planner on screens where its windows would not fit at the desktop's
+// scale, or only just fit: 1024 x 768 at scale 2 (the 780 x 560 screens
+// would be 1560 x 1120), 1280 x 800 at 1.5 (the 566-high composer would be
+// taller than the screen), and 1024 x 600 and 800 x 600 at scale 1. It
+// draws every window at the largest scale that fits its largest one, so
+// each kind of window it opens lies wholly on the screen: the splash, the
+// country question and its list, the notices, Load And Save with its back
+// up and restore file dialogs (whose Cancel buttons work), the order of
+// service with its composer, the budget's chooser and introduction; and
+// the close button ends it.
 
 #include "tests/support/CDesktop.h"
 
+#include "framework/CScreenArea.h"
+#include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
-constexpr int SCREEN_WIDTH = 1024; // the virtual X server's
-constexpr int SCREEN_HEIGHT = 768;
+struct CScreenSetting {
+    CScreenSize screen;
+    const char* desktopScale; // QT_SCALE_FACTOR
+    const char* name;         // of the test and of its pictures
+};
 
-// The windows on the desktop that do not lie wholly on the screen, with
-// where they stand; empty when every one does.
-std::string WindowsOffScreen(const CDesktop& desktop)
+// How the test's name and its failures show a setting.
+void PrintTo(const CScreenSetting& setting, std::ostream* out)
 {
-    std::string off;
-    for (const std::string& id : desktop.VisibleIds()) {
-        const CDesktop::CGeometry g = desktop.Geometry(id);
-        if (g.width == 0)
-            continue; // gone meanwhile
-        if (g.x < 0 || g.y < 0 || g.x + g.width > SCREEN_WIDTH || g.y + g.height > SCREEN_HEIGHT)
-            off += id + " at " + std::to_string(g.x) + "," + std::to_string(g.y) + " size " +
-                   std::to_string(g.width) + "x" + std::to_string(g.height) + "; ";
-    }
-    return off;
+    *out << setting.name;
 }
 
-// A window of formWidth of the program's pixels, drawn at the scale that
-// fits: clicks at the program's pixels land where the desktop shows them.
-class CScaledWindow {
-public:
-    CScaledWindow(const CDesktop& desktop, std::string id, int formWidth)
-        : m_Desktop(desktop), m_Id(std::move(id))
+const CScreenSetting SETTINGS[] = {
+    {{1024, 768}, "2", "1024x768_at_scale_2"},
+    {{1280, 800}, "1.5", "1280x800_at_scale_1_5"},
+    {{1024, 600}, "1", "1024x600"},
+    {{800, 600}, "1", "800x600"},
+};
+
+class ScaledPlannerEndToEnd : public ::testing::TestWithParam<CScreenSetting> {
+protected:
+    void SetUp() override
     {
-        m_Scale = static_cast<double>(m_Desktop.Geometry(m_Id).width) / formWidth;
-    }
-    double Scale() const { return m_Scale; }
-    bool Click(int x, int y) const
-    {
-        return m_Desktop.Click(m_Id, static_cast<int>(std::lround((x + 0.5) * m_Scale)),
-                               static_cast<int>(std::lround((y + 0.5) * m_Scale)));
+        const CScreenSetting& setting = GetParam();
+        const std::string missing = m_Session.Start(setting.screen);
+        ASSERT_TRUE(missing.empty()) << missing;
+        m_Desktop = &m_Session.Desktop();
+        // The planner fits its windows to the screen in the desktop's pixels
+        // (nothing on this desktop takes a part of it).
+        m_DesktopScale = std::stod(setting.desktopScale);
+        const CSize area(static_cast<int>(std::lround(setting.screen.width / m_DesktopScale)),
+                         static_cast<int>(std::lround(setting.screen.height / m_DesktopScale)));
+        m_Scale = m_DesktopScale * CScreenArea::FitScale(area);
+        ASSERT_TRUE(m_Session.StartPlanner(m_Planner, {std::string("QT_SCALE_FACTOR=") + setting.desktopScale}));
     }
 
-private:
-    const CDesktop& m_Desktop;
-    std::string m_Id;
-    double m_Scale = 1.0;
+    // A click at a spot of a window in the planner's pixels, where the
+    // screen shows it.
+    bool Click(const std::string& window, int x, int y) const
+    {
+        return m_Desktop->Click(window, static_cast<int>(std::lround((x + 0.5) * m_Scale)),
+                                static_cast<int>(std::lround((y + 0.5) * m_Scale)));
+    }
+    // Closes a framed popup or notice by the close button at its top right.
+    bool CloseByItsButton(const std::string& popup) const
+    {
+        const int width = static_cast<int>(std::lround(m_Desktop->Geometry(popup).width / m_Scale));
+        return Click(popup, width - 16, 13) && m_Desktop->WaitForWindowGone(popup);
+    }
+    // Closes a file dialog by its Cancel button, at its bottom right just
+    // inside the margin (11 of Qt's pixels, at the desktop's scale).
+    bool CancelFileDialog(const std::string& dialog) const
+    {
+        const CDesktop::CGeometry g = m_Desktop->Geometry(dialog);
+        return m_Desktop->Click(dialog, g.width - static_cast<int>(std::lround((11 + 30) * m_DesktopScale)),
+                                g.height - static_cast<int>(std::lround((11 + 8) * m_DesktopScale))) &&
+               m_Desktop->WaitForWindowGone(dialog);
+    }
+    void ExpectAllOnScreen(const std::string& what) const
+    {
+        EXPECT_EQ(m_Desktop->WindowsOffScreen(), "") << what;
+    }
+    // The window of this title once it shows, with everything on the screen.
+    std::string Shown(const std::string& title) const
+    {
+        const std::string id = m_Desktop->WaitForWindow(title);
+        EXPECT_FALSE(id.empty()) << title << " did not show";
+        ExpectAllOnScreen(title);
+        return id;
+    }
+    // The first popup a screen opens over itself, with everything on the screen.
+    std::string ShownOver(const std::string& screen, const std::string& what) const
+    {
+        const std::string id = m_Desktop->WaitForPopupOver(screen);
+        EXPECT_FALSE(id.empty()) << what << " did not show";
+        ExpectAllOnScreen(what);
+        return id;
+    }
+    void Keep(const std::string& picture) const
+    {
+        const std::string path = ArtifactPath(("e2e-" + picture + "-on-" + GetParam().name + ".png").c_str());
+        EXPECT_TRUE(m_Desktop->SaveScreen(path)) << path;
+    }
+
+    CTempFolder m_Home;
+    CDesktopSession m_Session;
+    const CDesktop* m_Desktop = nullptr;
+    CChildProcess m_Planner;
+    double m_DesktopScale = 1.0;
+    double m_Scale = 1.0; // the screen's pixels to the planner's
 };
 
 } // namespace
 
-TEST(ScaledPlannerEndToEnd, AtScaleTwoOnASmallScreenEveryWindowLiesOnItAndTheCloseButtonWorks)
+TEST_P(ScaledPlannerEndToEnd, EveryWindowLiesOnTheScreenAndTheCloseButtonWorks)
 {
-    CTempFolder home;
-    CDesktopSession session;
-    std::string missing = session.Start();
-    ASSERT_TRUE(missing.empty()) << missing;
-    const CDesktop& desktop = session.Desktop();
-    CChildProcess planner;
-    ASSERT_TRUE(session.StartPlanner(planner, {"QT_SCALE_FACTOR=2"}));
+    const CDesktop& desktop = *m_Desktop;
 
-    // The splash (when it is still up) and the first start's country question.
-    const std::string chooser = desktop.WaitForWindow("Welcome");
-    ASSERT_FALSE(chooser.empty()) << "the country chooser did not show";
-    EXPECT_EQ(WindowsOffScreen(desktop), "") << "at the country question";
-    const CScaledWindow welcome(desktop, chooser, 480);
-    // Smaller than the desktop's scale of 2, and as large as fits.
-    EXPECT_LT(welcome.Scale(), 2.0);
-    EXPECT_GT(welcome.Scale(), 1.25);
+    // The splash (while it is still up) and the first start's country question.
+    const std::string chooser = Shown("Welcome");
+    ASSERT_FALSE(chooser.empty());
+    EXPECT_NEAR(desktop.Geometry(chooser).width / 480.0, m_Scale, 0.01) << "not drawn at the scale that fits";
     desktop.Focus(chooser);
-    welcome.Click(27 + 420 - 8, 242 + 9); // the box's arrow opens its list
-    desktop.Key("c");                    // the first C: Canada
+    Click(chooser, 27 + 420 - 8, 242 + 9); // the box's arrow opens its list
+    EXPECT_FALSE(desktop.WaitForNewWindow({chooser}).empty()) << "the country list did not open";
+    ExpectAllOnScreen("the country list");
+    desktop.Key("c"); // the first C: Canada
     desktop.Key("Return");
-    welcome.Click(214 + 26, 328 + 11); // Accept
+    Click(chooser, 214 + 26, 328 + 11); // Accept
 
-    const std::string title = desktop.WaitForWindow("Orvanta: Welcome");
-    ASSERT_FALSE(title.empty()) << "the title screen did not show";
-    // The popups it opens over itself (the tip of the day) by their close buttons.
-    for (int round = 0; round < 5; ++round) {
-        const std::string popup = desktop.WaitForPopupOver(title);
-        EXPECT_EQ(WindowsOffScreen(desktop), "") << "over the title screen";
-        if (popup.empty())
-            break;
-        const CDesktop::CGeometry g = desktop.Geometry(popup);
-        const CScaledWindow over(desktop, popup, static_cast<int>(std::lround(g.width / welcome.Scale())));
-        over.Click(static_cast<int>(std::lround(g.width / welcome.Scale())) - 16, 13);
-        desktop.WaitForWindowGone(popup);
+    const std::string title = Shown("Orvanta: Welcome");
+    ASSERT_FALSE(title.empty());
+    const std::string tip = ShownOver(title, "the tip of the day");
+    ASSERT_FALSE(tip.empty());
+    ASSERT_TRUE(CloseByItsButton(tip)) << "the tip of the day stayed";
+
+    // Load And Save and the file dialogs of its Back Up and Restore.
+    Click(title, 648, 264);
+    const std::string loadSave = Shown("Load And Save");
+    ASSERT_FALSE(loadSave.empty());
+    for (const auto& [buttonX, dialogTitle] : {std::pair{353, "Save As"}, std::pair{429, "Locate a wedding plan"}}) {
+        Click(loadSave, buttonX + 36, 169 + 11);
+        const std::string dialog = Shown(dialogTitle);
+        ASSERT_FALSE(dialog.empty());
+        if (buttonX == 353)
+            Keep("back-up-dialog");
+        EXPECT_TRUE(CancelFileDialog(dialog)) << dialogTitle << ": its Cancel button did not close it";
     }
-    const CScaledWindow titleScreen(desktop, title, 780);
-    EXPECT_EQ(WindowsOffScreen(desktop), "") << "the title screen";
+    ASSERT_TRUE(CloseByItsButton(loadSave)) << "Load And Save stayed";
+
+    // The tallest popup: the order of service's composer.
+    Click(title, 200, 215); // big events
+    const std::string hub = Shown("Orvanta: Venues");
+    ASSERT_FALSE(hub.empty());
+    Click(hub, 100, 120); // the service
+    const std::string menu = Shown("Orvanta: Service Menu");
+    ASSERT_FALSE(menu.empty());
+    Click(menu, 100, 134 + 39 * 2 + 10);
+    const std::string service = Shown("Orvanta: Order Of Service");
+    ASSERT_FALSE(service.empty());
+    const std::string help = ShownOver(service, "the order of service's help");
+    ASSERT_FALSE(help.empty());
+    ASSERT_TRUE(CloseByItsButton(help)) << "the help stayed";
+    Click(service, 102 + 12, 4 + 9); // Compose or edit
+    const std::string composer = Shown("Compose Order Of Service");
+    ASSERT_FALSE(composer.empty());
+    Keep("order-of-service-composer");
+    ASSERT_TRUE(CloseByItsButton(composer)) << "the composer stayed";
+    Click(service, 70 + 9, 4 + 9); // Home
 
     // The budget tile: the view chooser, then the first visit's introduction.
-    ASSERT_TRUE(titleScreen.Click(398, 476));
-    const std::string viewChooser = desktop.WaitForPopupOver(title);
-    ASSERT_FALSE(viewChooser.empty()) << "the view chooser did not show";
-    EXPECT_EQ(WindowsOffScreen(desktop), "") << "the view chooser";
-    ASSERT_TRUE(CScaledWindow(desktop, viewChooser, 494).Click(387 + 33, 419 + 11)); // Finish
+    const std::string home = desktop.WaitForWindow("Orvanta: Welcome");
+    ASSERT_FALSE(home.empty()) << "the title screen did not come back";
+    Click(home, 398, 476);
+    const std::string viewChooser = ShownOver(home, "the view chooser");
+    ASSERT_FALSE(viewChooser.empty());
+    Click(viewChooser, 387 + 33, 419 + 11); // Finish
     ASSERT_TRUE(desktop.WaitForWindowGone(viewChooser)) << "the view chooser stayed";
-    const std::string intro = desktop.WaitForWindow("Budget Planner");
-    ASSERT_FALSE(intro.empty()) << "the introduction did not show";
-    EXPECT_EQ(WindowsOffScreen(desktop), "") << "the budget's introduction";
-    const CScaledWindow introduction(desktop, intro, 530);
-    introduction.Click(343 + 78, 267 + 9);
+    const std::string intro = Shown("Budget Planner");
+    ASSERT_FALSE(intro.empty());
+    Click(intro, 343 + 78, 267 + 9);
     desktop.Type("20000");
-    introduction.Click(445 + 26, 304 + 11); // Accept
+    Click(intro, 445 + 26, 304 + 11); // Accept
     ASSERT_TRUE(desktop.WaitForWindowGone(intro)) << "the introduction stayed";
-    const std::string budget = desktop.WaitForWindow("Orvanta: Budget");
-    ASSERT_FALSE(budget.empty()) << "the budget screen did not show";
-    const std::string notice = desktop.WaitForPopupOver(budget);
-    EXPECT_EQ(WindowsOffScreen(desktop), "") << "the budget screen and its help notice";
-
-    std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-    const std::string picture = std::string(ORVANTA_ARTIFACTS) + "/e2e-scaled-planner.png";
-    EXPECT_TRUE(desktop.SaveScreen(picture)) << picture;
-    if (!notice.empty()) {
-        desktop.Focus(notice);
-        desktop.Key("Return");
-        ASSERT_TRUE(desktop.WaitForWindowGone(notice)) << "the help notice stayed";
-    }
+    const std::string budget = Shown("Orvanta: Budget");
+    ASSERT_FALSE(budget.empty());
+    const std::string notice = ShownOver(budget, "the budget's help notice");
+    ASSERT_FALSE(notice.empty());
+    Keep("scaled-planner");
+    desktop.Focus(notice);
+    desktop.Key("Return");
+    ASSERT_TRUE(desktop.WaitForWindowGone(notice)) << "the help notice stayed";
 
     // The close button, at the screen's top right, is on the screen and ends the program.
-    ASSERT_TRUE(CScaledWindow(desktop, budget, 780).Click(780 - 16, 13));
-    EXPECT_EQ(planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
+    ASSERT_TRUE(Click(budget, 780 - 16, 13));
+    EXPECT_EQ(m_Planner.Wait(E2E_WAIT_MS), 0) << "the close button did not end the program";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledPlannerEndToEnd, ::testing::ValuesIn(SETTINGS),
+                         [](const ::testing::TestParamInfo<CScreenSetting>& info) { return info.param.name; });

@@ -161,9 +161,10 @@ TEST(CScreenAreaTest, TheAreaIsCentredOnTheDesktop)
     }
 }
 
-// The scale the windows are drawn at: 1 where the 780 x 560 area fits the
-// work area (desktop pixels at the desktop's scale), else the largest that
-// fits it on both axes, never so large that rounding passes the edge.
+// The scale the windows are drawn at: 1 where the largest window (the
+// 780-wide screens, the 566-high composer) fits the work area (desktop
+// pixels at the desktop's scale), else the largest scale that fits it on
+// both axes, never so large that rounding passes the edge.
 TEST(CScreenAreaTest, WindowsThatDoNotFitAreDrawnAtTheLargestScaleThatFits)
 {
     struct Case {
@@ -173,16 +174,28 @@ TEST(CScreenAreaTest, WindowsThatDoNotFitAreDrawnAtTheLargestScaleThatFits)
     };
     const Case cases[] = {
         {{1920, 1040}, 1.0, "a large screen"},
-        {{780, 560}, 1.0, "just fits"},
+        {{780, 566}, 1.0, "just fits"},
+        {{780, 560}, 0.989, "the screens fit, the tallest popup does not"},
         {{512, 384}, 0.656, "1024 x 768 at scale 2: the width decides"},
-        {{960, 513}, 0.916, "1920 x 1080 at 200 % with a panel: the height decides"},
-        {{1024, 540}, 0.964, "a short netbook screen at scale 1"},
+        {{853, 533}, 0.941, "1280 x 800 at scale 1.5: the tallest popup decides"},
+        {{960, 513}, 0.906, "1920 x 1080 at 200 % with a panel: the height decides"},
+        {{1024, 540}, 0.954, "a short netbook screen at scale 1"},
         {{0, 0}, 1.0, "no screen known"},
     };
     for (const Case& c : cases) {
         const double scale = CScreenArea::FitScale(c.area);
         EXPECT_DOUBLE_EQ(scale, c.scale) << c.what;
-        EXPECT_LE(std::lround(SCREEN_AREA_WIDTH * scale), c.area.cx > 0 ? c.area.cx : SCREEN_AREA_WIDTH) << c.what;
-        EXPECT_LE(std::lround(SCREEN_AREA_HEIGHT * scale), c.area.cy > 0 ? c.area.cy : SCREEN_AREA_HEIGHT) << c.what;
+        EXPECT_LE(std::lround(LARGEST_WINDOW_WIDTH * scale), c.area.cx > 0 ? c.area.cx : LARGEST_WINDOW_WIDTH)
+            << c.what;
+        EXPECT_LE(std::lround(LARGEST_WINDOW_HEIGHT * scale), c.area.cy > 0 ? c.area.cy : LARGEST_WINDOW_HEIGHT)
+            << c.what;
     }
+}
+
+// The scale is fitted to the largest window only: a popup past it would not
+// fit the screen, and a debug build stops at it.
+TEST(CScreenAreaTest, APopupLargerThanTheLargestWindowStopsADebugBuild)
+{
+    EXPECT_DEBUG_DEATH(CScreenArea::KeepPopupOnScreen({0, 0}, {586, LARGEST_WINDOW_HEIGHT + 1}),
+                       "larger than the largest window");
 }

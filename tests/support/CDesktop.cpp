@@ -17,7 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
-std::string StartXServer(CChildProcess& server)
+std::string StartXServer(CChildProcess& server, CScreenSize screen)
 {
     // Nothing a planner of these tests does leaves the machine: unless the
     // test serves a site of its own, the site is an address where nothing
@@ -30,8 +30,8 @@ std::string StartXServer(CChildProcess& server)
     int ready[2];
     if (pipe(ready) != 0)
         return std::string();
-    server.Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                  "-noreset"},
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
+    server.Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
                  {}, -1, ready[1]);
     close(ready[1]);
     std::string number;
@@ -114,6 +114,20 @@ std::vector<std::string> CDesktop::VisibleIds() const
         at = end + 1;
     }
     return found;
+}
+
+std::string CDesktop::WindowsOffScreen() const
+{
+    std::string off;
+    for (const std::string& id : VisibleIds()) {
+        const CGeometry g = Geometry(id);
+        if (g.width == 0)
+            continue; // gone meanwhile
+        if (g.x < 0 || g.y < 0 || g.x + g.width > m_Screen.width || g.y + g.height > m_Screen.height)
+            off += id + " at " + std::to_string(g.x) + "," + std::to_string(g.y) + " size " +
+                   std::to_string(g.width) + "x" + std::to_string(g.height) + "; ";
+    }
+    return off;
 }
 
 std::string CDesktop::WaitForPopupOver(const std::string& screen) const
@@ -343,17 +357,17 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 
 CDesktopSession::CDesktopSession() : m_Companion(kCompanionName) {}
 
-std::string CDesktopSession::Start()
+std::string CDesktopSession::Start(CScreenSize screen)
 {
     std::string missing = MissingDesktopTools();
     if (!missing.empty())
         return missing;
     if (!m_Companion.Acquire())
         return "the companion's lock is held elsewhere";
-    std::string display = StartXServer(m_Server);
+    std::string display = StartXServer(m_Server, screen);
     if (display.empty())
         return "Xvfb did not start";
-    m_Desktop = std::make_unique<CDesktop>(display);
+    m_Desktop = std::make_unique<CDesktop>(display, screen);
     return std::string();
 }
 

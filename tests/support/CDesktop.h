@@ -18,16 +18,24 @@
 
 constexpr int E2E_WAIT_MS = 30000;
 
-// Starts Xvfb (1024 x 768) on a free display and gives its name (":N"). A
-// test that serves no site of its own gets the site pointed at a closed
-// local address.
-std::string StartXServer(CChildProcess& server);
+// A screen of the virtual X server, in its pixels.
+struct CScreenSize {
+    int width = 1024;
+    int height = 768;
+};
+
+// Starts Xvfb with one screen of this size on a free display and gives its
+// name (":N"). A test that serves no site of its own gets the site pointed
+// at a closed local address.
+std::string StartXServer(CChildProcess& server, CScreenSize screen = {});
 // Empty when Xvfb and xdotool are installed; otherwise what is missing.
 std::string MissingDesktopTools();
 
 class CDesktop {
 public:
-    explicit CDesktop(std::string display) : m_Display(std::move(display)) {}
+    explicit CDesktop(std::string display, CScreenSize screen = {}) : m_Display(std::move(display)), m_Screen(screen)
+    {
+    }
     // Reads what the programs it started wrote (CWritesSeen.h): a write
     // outside any writing routine fails the test.
     ~CDesktop();
@@ -49,6 +57,9 @@ public:
     std::string WaitForPopupOver(const std::string& screen) const;
     // Ids of every visible window, now.
     std::vector<std::string> VisibleIds() const;
+    // The visible windows that do not lie wholly on the screen, with where
+    // they stand; empty when every one does.
+    std::string WindowsOffScreen() const;
     // The id of a visible window that is not among before (a list or a
     // popup that an action opened), once one shows; empty at the deadline.
     std::string WaitForNewWindow(const std::vector<std::string>& before) const;
@@ -107,6 +118,7 @@ private:
     bool Run(const std::vector<std::string>& args) const;
 
     std::string m_Display;
+    CScreenSize m_Screen;
     mutable std::vector<std::string> m_WriteLogs;
 };
 
@@ -124,7 +136,7 @@ class CDesktopSession {
 public:
     CDesktopSession();
     // Empty when all is ready; otherwise what is missing.
-    std::string Start();
+    std::string Start(CScreenSize screen = {});
     const CDesktop& Desktop() const { return *m_Desktop; }
 #ifdef ORVANTA_PLANNER
     // The planner on this desktop, with the test's environment.
