@@ -3,10 +3,16 @@
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CWritingRoutine.h"
 
+#include <optional>
+
 bool RunPlanChange(CDbConnection& connection, const std::function<void(CDbConnection&)>& statements,
                    std::source_location where)
 {
-    const CWritingRoutine routine(where);
+    // Named after its caller unless a routine (or a test's own fixture)
+    // already owns the writes.
+    std::optional<CWritingRoutine> routine;
+    if (!CWritingRoutine::Current().Known())
+        routine.emplace(where);
     try {
         CDbTransaction transaction(connection);
         statements(connection);

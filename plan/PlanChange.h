@@ -15,7 +15,7 @@
 // commit failed, with nothing of the change kept and the failure written to
 // the debug log as the data routines write it. The change is a writing
 // routine named after the function that runs it (CWritingRoutine), unless
-// that function is part of a routine already.
+// it is part of a routine already (or of a test's own fixture).
 bool RunPlanChange(CDbConnection& connection, const std::function<void(CDbConnection&)>& statements,
                    std::source_location where = std::source_location::current());
 // The same on the plan (g_MainConnection).

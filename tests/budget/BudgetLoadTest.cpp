@@ -6,6 +6,7 @@
 #include "budget/CBudgetTrace.h"
 #include "budget/frmEditCost.h"
 #include "data/CMoney.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <fstream>
 #include <sstream>
@@ -100,9 +101,9 @@ TEST_F(LoadTest, CategoryNamesMatchAsThePlanComparesThem)
 TEST_F(LoadTest, PayersAreNamedFromTheGuestList)
 {
     const int guest = static_cast<int>(
-        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Ann', 'O''Neill')"));
+        FixtureInsert(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Ann', 'O''Neill')"));
     const int gone = static_cast<int>(
-        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Gone', 'Guest')"));
+        FixtureInsert(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Gone', 'Guest')"));
     Execute(CString::Formatted("DELETE FROM Guests WHERE ID=%i", gone));
     AddCategory("Payers", 0);
     AddCost("Payers", "1 main", "0", "0", "0", 0);
@@ -125,7 +126,7 @@ TEST_F(LoadTest, PayersAreNamedFromTheGuestList)
 TEST_F(LoadTest, WhileTheGuestsCannotBeReadAGuestPayerKeepsItsPayer)
 {
     const int guest = static_cast<int>(
-        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Ann', 'Lee')"));
+        FixtureInsert(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Ann', 'Lee')"));
     AddCategory("Payers", 0);
     AddCost("Payers", "Cake", "0", "0", "0", guest);
     Execute("ALTER TABLE Guests RENAME TO GuestsAside");
@@ -139,7 +140,7 @@ TEST_F(LoadTest, WhileTheGuestsCannotBeReadAGuestPayerKeepsItsPayer)
 TEST_F(LoadTest, ACostWhosePayerIsGoneEditsAsTheMainPayers)
 {
     const int gone = static_cast<int>(
-        InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Gone', 'Guest')"));
+        FixtureInsert(g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES ('Gone', 'Guest')"));
     Execute(CString::Formatted("DELETE FROM Guests WHERE ID=%i", gone));
     AddCategory("Payers", 0);
     const int id = AddCost("Payers", "Flowers", "10", "0", "0", gone);

@@ -12,6 +12,7 @@
 
 #include "textbox/CNumberEntry.h"
 #include "tests/support/CNumericLocale.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <functional>
 #include <vector>
@@ -161,11 +162,11 @@ TEST_F(PopupTest, AddingWithOnlyANameGivesTheMainPayerAndZeros)
 TEST_F(PopupTest, ThePayerListOffersFamiliesInNameOrderThenUngroupedGuests)
 {
     auto family = [](const char* name) {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection, CString::Formatted("INSERT INTO Families (FamilyName) VALUES ('%s')", name)));
     };
     auto guest = [](int familyId, const char* first, const char* last) {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             CString::Formatted("INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (%i, '%s', '%s')", familyId,
                                first, last)));

@@ -10,6 +10,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ protected:
         CreateSharedFonts();
         g_InstallPath = m_Install.Folder();
         // The first visit is its own test's business.
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
-        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
+        FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='BudgetScreenEntered'");
+        FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='2' WHERE FormName='Budget'");
         SetNoticeHook([this](const CNoticeRequest& request) {
             m_Notices.push_back(request.m_Message);
             return 0;
@@ -46,7 +47,7 @@ protected:
         CWndDriver::ProcessEvents();
     }
 
-    static void Execute(const CString& sql) { ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql.ToUtf8(); }
+    static void Execute(const CString& sql) { ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql.ToUtf8(); }
     static void AddCategory(const CString& name, int orderOf)
     {
         Execute(CString::Formatted("INSERT INTO CostCategories (Name, OrderOf) VALUES ('%s', %i)",
@@ -56,7 +57,7 @@ protected:
                        const CString& actual = "0", const CString& paid = "0", int payer = 0,
                        const CString& payerName = CString())
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             CString::Formatted("INSERT INTO Costs (Name, PerHead, Budget, ActualCost, AmountPaid, CategoryID, PayerID, "
                                "MyNotes, PayerName) VALUES ('%s', '0', '%s', '%s', '%s', '%s', %i, '', '%s')",

@@ -13,6 +13,7 @@
 #include "tests/support/CNumericLocale.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
     {
         CWndDriver::EnsureApp();
         CreateSharedFonts();
-        m_Anna = static_cast<int>(InsertAndGetId(
+        m_Anna = static_cast<int>(FixtureInsert(
             g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES ('Anna', 'Brook', 'Yes')"));
     }
 
@@ -212,12 +213,12 @@ TEST_F(CateringItemPopupTest, TheAddPopupWritesEachChargeTypeAtTheEndOfTheList)
 TEST_F(CateringItemPopupTest, AMealOptionIsTakenOnlyByAPerHeadItemAndTheEditedItemKeepsItsOwn)
 {
     std::string anna = "|" + std::to_string(m_Anna) + "|";
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO CateringItems (Name, Type, Price, ChosenGuests, MainMealOption, MyIndex) "
                            "VALUES ('Roast', 'PerHead', 12, ?, 1, 0)",
                            {anna}));
     int roast = static_cast<int>(LastRowId());
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO CateringItems (Name, Type, Quantity, Price, MainMealOption, MyIndex) "
                            "VALUES ('Wine', 'PerBottle', 5, 9, 2, 1)"));
 

@@ -7,6 +7,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +101,14 @@ class CateringPlanTest : public ::testing::Test {
 protected:
     int AddGuest(const CGuestSpec& guest)
     {
-        return static_cast<int>(InsertAndGetId(g_MainConnection,
+        return static_cast<int>(FixtureInsert(g_MainConnection,
                                                "INSERT INTO Guests (FirstName, LastName, Reception, EveningReception, "
                                                "InvitationStatus) VALUES (?, ?, ?, ?, ?)",
                                                {guest.first, guest.last, guest.reception, guest.evening, guest.status}));
     }
     int AddItem(const CItemSpec& item)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             "INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, Total, ChosenGuests, "
             "MainMealOption, MyIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -117,7 +118,7 @@ protected:
     void AddTables(int count)
     {
         for (int i = 0; i < count; ++i)
-            ExecuteSql(g_MainConnection, "INSERT INTO SeatingPlanTables (TableName) VALUES ('Table')");
+            FixtureSql(g_MainConnection, "INSERT INTO SeatingPlanTables (TableName) VALUES ('Table')");
     }
     static std::string Entries(const std::vector<int>& ids)
     {
@@ -139,7 +140,7 @@ TEST_F(CateringPlanTest, LoadingDropsDeclinedAndDeletedGuestsInMemoryAndNamesOnl
     int evening = AddGuest({"Dan", "Ellis", "No", "Yes"});
     int serviceOnly = AddGuest({"Eve", "Ford", "No", "No"});
     int lowerDeclined = AddGuest({"Finn", "Gray", "Yes", "No", "declined"});
-    ExecuteSql(g_MainConnection, CString::Formatted("DELETE FROM Guests WHERE ID=%i", gone));
+    FixtureSql(g_MainConnection, CString::Formatted("DELETE FROM Guests WHERE ID=%i", gone));
     std::string stored = Entries({anna, declined, gone, evening, serviceOnly, lowerDeclined});
     AddItem({"Buffet", "PerHead", 0, 12.5, 0, stored});
 
@@ -161,7 +162,7 @@ TEST_F(CateringPlanTest, LoadingDropsDeclinedAndDeletedGuestsInMemoryAndNamesOnl
 
 TEST_F(CateringPlanTest, AGuestWithoutANameIsStillNamedByWhatThereIs)
 {
-    const int kerr = static_cast<int>(InsertAndGetId(
+    const int kerr = static_cast<int>(FixtureInsert(
         g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES (NULL, 'Kerr', 'Yes')"));
     const int blank = AddGuest({"", ""});
     AddItem({"Buffet", "PerHead", 0, 12.5, 0, Entries({kerr, blank})});
@@ -244,7 +245,7 @@ TEST_F(CateringPlanTest, APerTableItemWithoutTablesAndAnEmptyList)
     EXPECT_EQ(plan.ComputeTotals(plan.CountTables()), 0);
 
     // A reload after a delete holds only what is left.
-    ExecuteSql(g_MainConnection, "DELETE FROM CateringItems");
+    FixtureSql(g_MainConnection, "DELETE FROM CateringItems");
     plan.LoadItems();
     EXPECT_EQ(plan.m_ItemCount, 0);
     EXPECT_EQ(plan.m_Items.GetSize(), 0);
@@ -256,7 +257,7 @@ TEST_F(CateringPlanTest, AFailedGuestLookupKeepsTheEntryAndLoadingGoesOn)
     AddItem({"Buffet", "PerHead", 0, 10, 0, Entries({anna})});
     AddItem({"Cake", "OneOffCost", 1, 100});
     // Guest lookups fail; the items themselves still read.
-    ExecuteSql(g_MainConnection, "ALTER TABLE Guests RENAME TO GuestsAway");
+    FixtureSql(g_MainConnection, "ALTER TABLE Guests RENAME TO GuestsAway");
     CCateringPlan plan(g_MainConnection);
     plan.LoadItems();
     ASSERT_EQ(plan.m_ItemCount, 2);

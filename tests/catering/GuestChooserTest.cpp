@@ -10,6 +10,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -256,8 +257,8 @@ protected:
     {
         CWndDriver::EnsureApp();
         CreateSharedFonts();
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "DELETE FROM Guests"));
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Child, Reception) "
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "DELETE FROM Guests"));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Child, Reception) "
                                                  "VALUES ('Tom', 'Small', 'Yes', 'Yes')"));
     }
     CTestInstall m_Install;

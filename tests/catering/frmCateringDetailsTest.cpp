@@ -10,6 +10,7 @@
 #include "tests/support/CLastPaint.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,14 @@ class frmCateringDetailsTest : public ::testing::Test {
 protected:
     int AddGuest(const char* first, const char* last)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES (?, ?, 'Yes')",
             {first, last}));
     }
     int AddItem(const char* name, const char* type, double price, int quantity = 0, const std::string& chosen = "",
                 int perTable = 0)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             "INSERT INTO CateringItems (Name, Type, Quantity, Price, TableMultiplier, ChosenGuests, MyIndex) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -50,7 +51,7 @@ protected:
     void Open()
     {
         // No tutorial offer: it is a question of its own.
-        g_MainConnection.Execute("UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+        FixtureExecute(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
         m_screen.LoadItems();
         m_driver.Open(m_screen);
         m_driver.Grab();
@@ -280,12 +281,12 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
     EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the moved item stays selected";
     EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, true, false}));
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=5");
     ASSERT_TRUE(m_screen.MoveItem(0, +1));
     EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
 
     // Items changed behind the screen's back do not move as it last showed them.
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=1-MyIndex");
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=1-MyIndex");
     bool told = false;
     CWndDriver::WhenModalShown([&](CDialog& notice) {
         told = true;
@@ -310,7 +311,7 @@ TEST_F(frmCateringDetailsTest, AReloadInAnotherOrderKeepsSelectionAndUnfoldingWi
     ASSERT_TRUE(Expanded(0));
     ASSERT_EQ(m_screen.SelectedIndex(), 2);
 
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=2-MyIndex"); // cake, wine, buffet
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=2-MyIndex"); // cake, wine, buffet
     m_screen.LoadItems();
     m_driver.Grab();
     ASSERT_EQ(m_screen.Item(0).m_ID, cake);
@@ -326,7 +327,7 @@ TEST_F(frmCateringDetailsTest, AFailedWriteLeavesListAndRowsAndSaysSoOnce)
     int a = AddItem("A", "PerUnit", 1, 1);
     int b = AddItem("B", "PerUnit", 1, 1);
     Open();
-    g_MainConnection.Execute("CREATE TRIGGER NoChanges BEFORE UPDATE ON CateringItems "
+    FixtureExecute(g_MainConnection, "CREATE TRIGGER NoChanges BEFORE UPDATE ON CateringItems "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     int notices = 0;
     auto closeNotice = [&](CDialog& notice) {

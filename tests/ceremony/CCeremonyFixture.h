@@ -13,6 +13,7 @@
 #include "platform/shell/ShellRoutines.h"
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
         return opened;
     }
 
-    static void Execute(const CString& sql) { ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql.ToUtf8(); }
+    static void Execute(const CString& sql) { ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql.ToUtf8(); }
     // "column,column,..." of every row the query returns.
     static CString Column(const CString& sql, const char* column)
     {
@@ -126,7 +127,7 @@ protected:
     static const char* Prefix(bool reception) { return reception ? "Reception" : "Service"; }
     static int AddHeading(bool reception, const CString& title, int position)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             CString::Formatted("INSERT INTO %sMusicSongCategories (Title, MyIndex) VALUES ('%s', %i)",
                                Prefix(reception), EscapeQuotes(title), position)));
@@ -134,7 +135,7 @@ protected:
     static int AddSong(bool reception, int heading, const CString& title, int position,
                        const CString& file = CString())
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection,
             CString::Formatted("INSERT INTO %sMusicSongs (SongTitle, CategoryID, MyIndex, AttachedFile) "
                                "VALUES ('%s', %i, %i, '%s')",

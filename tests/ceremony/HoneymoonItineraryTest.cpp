@@ -10,6 +10,7 @@
 #include "tests/support/CLastPaint.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <fstream>
 #include <sstream>
@@ -34,7 +35,7 @@ protected:
     }
     static int AddEvent(int day, int hour, int minute, const char* description)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection, CString::Formatted("INSERT INTO HoneymoonItineraryItems (DayDue, TimeHour, TimeMinute, "
                                                  "Description) VALUES (%d, %d, %d, '%s')",
                                                  day, hour, minute, description)));

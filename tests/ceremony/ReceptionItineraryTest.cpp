@@ -9,6 +9,7 @@
 #include "framework/frmConfirm.h"
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <fstream>
 #include <sstream>
@@ -25,12 +26,12 @@ protected:
     }
     static int AddEvent(int hour, int minute, const char* description)
     {
-        const int id = static_cast<int>(InsertAndGetId(
+        const int id = static_cast<int>(FixtureInsert(
             g_MainConnection,
             CString::Formatted("INSERT INTO ReceptionItineraryItems (TimeDueHour, TimeDueMinute) VALUES (%d, %d)",
                                hour, minute)));
         if (description)
-            ExecuteSql(g_MainConnection,
+            FixtureSql(g_MainConnection,
                        CString::Formatted("INSERT INTO ReceptionItineraryDescriptions (Description, "
                                           "ReceptionItineraryItemID) VALUES ('%s', %d)",
                                           EscapeQuotes(description), id));

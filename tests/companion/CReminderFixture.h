@@ -8,6 +8,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
             EscapeQuotes(item.name.c_str()), EscapeQuotes(item.name.c_str()), item.due.year, item.due.month, item.due.day,
             item.completed, item.offsets[0], item.offsets[1], item.offsets[2], CString(item.flags[0].c_str()),
             CString(item.flags[1].c_str()), CString(item.flags[2].c_str()));
-        int id = static_cast<int>(InsertAndGetId(g_MainConnection, sql));
+        int id = static_cast<int>(FixtureInsert(g_MainConnection, sql));
         EXPECT_GT(id, 0) << sql.ToUtf8();
         return id;
     }
@@ -76,7 +77,7 @@ protected:
 
     static void SetReminders(const char* value)
     {
-        g_MainConnection.Execute(std::string("UPDATE Settings SET Value1='") + value + "' WHERE Name='Reminders'");
+        FixtureExecute(g_MainConnection, std::string("UPDATE Settings SET Value1='") + value + "' WHERE Name='Reminders'");
     }
 
     // Values of a Settings key, in row order.

@@ -1,6 +1,7 @@
 // The planner writes to the same plan while the companion marks reminders.
 
 #include "CReminderFixture.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <chrono>
 #include <thread>
@@ -14,7 +15,7 @@ protected:
         CDbConnection planner;
         planner.Open(m_install.DatabaseFile("Corvelle.mdb"));
         planner.BeginTrans();
-        planner.Execute("UPDATE Settings SET Value2='busy' WHERE Name='Reminders'");
+        FixtureExecute(planner, "UPDATE Settings SET Value2='busy' WHERE Name='Reminders'");
         std::thread release([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
             planner.CommitTrans();

@@ -1,6 +1,7 @@
 // Which reminders are due, and which flags a shown message sets.
 
 #include "CReminderFixture.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <vector>
 
@@ -68,12 +69,12 @@ TEST_F(ReminderListTest, AnItemGivesOneMessageFromItsLowestEligibleReminder)
     EXPECT_FALSE(message.m_Shown);
 
     // Reminder 2 shown: reminder 3 gives the same message.
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder2Reminded='Yes'");
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder2Reminded='Yes'");
     window.BuildReminderList();
     ASSERT_EQ(window.MessageCount(), 1);
     EXPECT_EQ(window.Messages()[0].m_DaysLeft, 5);
 
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder3Reminded='Yes'");
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder3Reminded='Yes'");
     window.BuildReminderList();
     EXPECT_EQ(window.MessageCount(), 0);
 }
@@ -86,13 +87,13 @@ TEST_F(ReminderListTest, OnlyExactlyYesInTheSettingListsAnything)
         EXPECT_EQ(OpenWindow().MessageCount(), 0) << value;
     }
     // Without any Reminders row the window makes the two rows, 'Yes'.
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name='Reminders'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name='Reminders'");
     frmReminder& window = OpenWindow();
     EXPECT_EQ(window.MessageCount(), 1);
     EXPECT_EQ(SettingValues("Reminders"), std::vector<std::string>{"Yes"});
     EXPECT_EQ(SettingValues("Birthdays"), std::vector<std::string>{"Yes"}) << "the Birthdays row is not made twice";
 
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name='Reminders'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name='Reminders'");
     window.BuildReminderList();
     EXPECT_EQ(window.MessageCount(), 0) << "a missing row lists nothing";
 }
@@ -181,8 +182,8 @@ TEST_F(ReminderListTest, AnItemDeletedOrCompletedBeforeItsPaint)
     int completed = AddItem({"Completed later", InDays(1), {3, 9999, 9999}});
     frmReminder& window = OpenWindow();
     ASSERT_EQ(window.MessageCount(), 2);
-    g_MainConnection.Execute("DELETE FROM CheckListItems WHERE ID=" + std::to_string(deleted));
-    g_MainConnection.Execute("UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=" + std::to_string(completed));
+    FixtureExecute(g_MainConnection, "DELETE FROM CheckListItems WHERE ID=" + std::to_string(deleted));
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=" + std::to_string(completed));
     Paint(window);
     EXPECT_TRUE(window.Messages()[0].m_Shown);
     CDbRecordset rs;

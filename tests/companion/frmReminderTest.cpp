@@ -4,6 +4,7 @@
 #include "CReminderFixture.h"
 
 #include "data/RegistryRoutines.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <QTimer>
 
@@ -125,7 +126,7 @@ TEST_F(frmReminderTest, EnterEscapeAndCloseEndTheProgram)
     };
     for (const auto& c : cases) {
         // A new day for each start, so the window shows.
-        g_MainConnection.Execute("DELETE FROM Settings WHERE Name LIKE 'LastLocalUpdate%CheckList'");
+        FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name LIKE 'LastLocalUpdate%CheckList'");
         frmReminder window;
         EXPECT_EQ(RunModal(window, c.end), c.result) << c.how;
     }
@@ -156,7 +157,7 @@ TEST_F(frmReminderTest, TheFirstTickOfANewDayShowsTheNewListAndLaterTicksDoNothi
     driver.MouseMove(CPoint(288, 10));
     driver.Click(CPoint(288, 10));
     EXPECT_FALSE(window.IsWindowVisible());
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder1Reminded='No'");
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder1Reminded='No'");
     window.FireTimer(frmReminder::IDT_REMINDER);
     EXPECT_FALSE(window.IsWindowVisible());
 
@@ -171,7 +172,7 @@ TEST_F(frmReminderTest, APlanHeldAtStartIsOpenedOnALaterTickAndNothingIsWrittenM
     // Another program's write lock on the plan.
     CDbConnection holder;
     holder.Open(m_install.DatabaseFile("Corvelle.mdb"));
-    holder.Execute("BEGIN EXCLUSIVE");
+    FixtureExecute(holder, "BEGIN EXCLUSIVE");
 
     frmReminder& window = OpenWindow();
     EXPECT_FALSE(window.Connection().IsOpen());
@@ -266,7 +267,7 @@ TEST_F(frmReminderTest, OneMessageHasNoCounterAndAnEmptyListHidesAtItsPaint)
     driver.Click(CPoint(150, 114));
     EXPECT_TRUE(window.IsWindowVisible());
 
-    g_MainConnection.Execute("DELETE FROM CheckListItems");
+    FixtureExecute(g_MainConnection, "DELETE FROM CheckListItems");
     window.BuildReminderList();
     EXPECT_TRUE(window.IsWindowVisible()) << "the rebuild itself asks for no paint";
     window.Invalidate(FALSE);
@@ -277,7 +278,7 @@ TEST_F(frmReminderTest, OneMessageHasNoCounterAndAnEmptyListHidesAtItsPaint)
 
 TEST_F(frmReminderTest, WithoutAPlanTheWindowRunsOnIdle)
 {
-    g_MainConnection.Execute("INSERT INTO CheckListItems (ItemName, DateDueYear, DateDueMonth, DateDueDay, "
+    FixtureExecute(g_MainConnection, "INSERT INTO CheckListItems (ItemName, DateDueYear, DateDueMonth, DateDueDay, "
                              "Reminder1) VALUES ('Due', 2025, 3, 14, 0)");
     RegWriteString(kProgramKey, "InstallPath", "");
     frmReminder& window = OpenWindow();
@@ -293,7 +294,7 @@ TEST_F(frmReminderTest, WithoutAPlanTheWindowRunsOnIdle)
 TEST_F(frmReminderTest, ADamagedPlanIsLeftUntouchedAndTheWindowRunsOnIdle)
 {
     // It still opens as a database, but a table every plan has is gone.
-    g_MainConnection.Execute("DROP TABLE Families");
+    FixtureExecute(g_MainConnection, "DROP TABLE Families");
     g_MainConnection.Close();
     const std::string plan = m_install.DatabaseFile("Corvelle.mdb");
     std::ifstream before(plan, std::ios::binary);

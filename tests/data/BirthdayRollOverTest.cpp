@@ -4,6 +4,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ std::time_t Utc(int day, int month, int year)
 
 std::int64_t AddItem(int day, int month, int year, const char* isBirthday)
 {
-    return g_MainConnection.ExecuteInsert(CString::Formatted(
+    return FixtureExecuteInsert(g_MainConnection, CString::Formatted(
                                               "INSERT INTO CheckListItems (ItemName, DateDueDay, DateDueMonth, "
                                               "DateDueYear, Reminder1Reminded, Reminder2Reminded, Reminder3Reminded, "
                                               "IsBirthday) VALUES ('Birthday', %i, %i, %i, 'Yes', 'Yes', 'Yes', '%s')",
@@ -96,7 +97,7 @@ TEST(BirthdayRollOver, ASecondRunOnTheSameDayChangesNothing)
     std::int64_t id = AddItem(30, 6, 2025, "Yes");
     RollBirthdaysForward(g_MainConnection);
     EXPECT_EQ(Item(id).GetField("DateDueYear").integer, 2026);
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder1Reminded='Yes'");
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder1Reminded='Yes'");
     RollBirthdaysForward(g_MainConnection);
     EXPECT_EQ(Item(id).GetField("DateDueYear").integer, 2026);
     EXPECT_EQ(Item(id).GetField("Reminder1Reminded").text, "Yes");

@@ -5,6 +5,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ std::string ReadBack(const std::function<bool(CDbRecordsetPtr&)>& open, const ch
 TEST(BoundValues, TheDataRoutinesStoreFindAndReadTheValueExactly)
 {
     CTestInstall install;
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO CrashLog (CrashForm, NumCrashes) VALUES (?, 0)", {VALUE}));
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO CrashLog (CrashForm, NumCrashes) VALUES (?, 0)", {VALUE}));
     const struct {
         const char* m_What;
         std::function<bool()> m_Store;
@@ -38,11 +39,11 @@ TEST(BoundValues, TheDataRoutinesStoreFindAndReadTheValueExactly)
         const char* m_Field;
     } cases[] = {
         {"a statement and a read",
-         [] { return ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name='Country'", {VALUE}); },
+         [] { return FixtureSql(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name='Country'", {VALUE}); },
          [](CDbRecordsetPtr& rs) { return OpenRecordset(rs, "SELECT * FROM Settings WHERE Value1=?", {VALUE}); },
          "Value1"},
         {"an insert and a forward-only read",
-         [] { return InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {VALUE}) > 0; },
+         [] { return FixtureInsert(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {VALUE}) > 0; },
          [](CDbRecordsetPtr& rs) {
              return OpenForwardOnlyRecordset(rs, "SELECT * FROM Families WHERE FamilyName=?", {VALUE});
          },

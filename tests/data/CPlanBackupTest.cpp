@@ -10,6 +10,7 @@
 #include "platform/shell/CNamedLock.h"
 
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ void MakePlan(const std::string& path, const char* guest)
     CDbConnection db;
     db.Open(path);
     for (const char* table : CPlanBackup::kCoreTables)
-        db.Execute(std::string("CREATE TABLE ") + table + " (ID AUTOINCREMENT(1,1), Name TEXT(50))");
-    db.Execute(std::string("INSERT INTO Guests (Name) VALUES ('") + guest + "')");
+        FixtureExecute(db, std::string("CREATE TABLE ") + table + " (ID AUTOINCREMENT(1,1), Name TEXT(50))");
+    FixtureExecute(db, std::string("INSERT INTO Guests (Name) VALUES ('") + guest + "')");
 }
 
 CString GuestNames(CDbConnection& connection)
@@ -89,7 +90,7 @@ TEST_F(PlanBackupTest, BackUpChangeRestoreBringsTheOldPlanBackAndKeepsTheReplace
 {
     std::string copy = m_temp.File("my backup.mdb");
     ASSERT_TRUE(m_backup.BackUp(copy.c_str()));
-    g_MainConnection.Execute("UPDATE Guests SET Name='Ben'");
+    FixtureExecute(g_MainConnection, "UPDATE Guests SET Name='Ben'");
 
     CDateUtil::SetFixedNow(1797206400); // 14 December 2026, 00:00 UTC
     ASSERT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Restored);
@@ -105,7 +106,7 @@ TEST_F(PlanBackupTest, BackUpChangeRestoreBringsTheOldPlanBackAndKeepsTheReplace
     EXPECT_EQ(GuestNames(kept), "Ben;");
 
     // A second restore in the same second keeps its own copy beside the first.
-    g_MainConnection.Execute("UPDATE Guests SET Name='Cleo'");
+    FixtureExecute(g_MainConnection, "UPDATE Guests SET Name='Cleo'");
     ASSERT_EQ(m_backup.Restore(copy.c_str()), CPlanBackup::RestoreResult::Restored);
     EXPECT_NE(m_backup.SideCopyPath(), side);
     EXPECT_EQ(GuestNames(kept), "Ben;");
@@ -125,8 +126,8 @@ TEST_F(PlanBackupTest, AFileThatIsNoPlanIsRefusedAndNothingChanges)
     {
         CDbConnection db;
         db.Open(foreign);
-        db.Execute("CREATE TABLE Invoices (ID INTEGER, Amount REAL)");
-        db.Execute("CREATE TABLE Guests (ID INTEGER)"); // one core table is not enough
+        FixtureExecute(db, "CREATE TABLE Invoices (ID INTEGER, Amount REAL)");
+        FixtureExecute(db, "CREATE TABLE Guests (ID INTEGER)"); // one core table is not enough
     }
     int filesBefore = FilesInDatabaseFolder();
     for (const std::string& path : {text, empty, foreign, m_temp.File("missing.mdb")}) {
@@ -158,7 +159,7 @@ TEST_F(PlanBackupTest, BackUpWhileTheCompanionIsWritingCopiesOnlyWhatWasCommitte
     CDbConnection companion;
     companion.Open(m_plan);
     companion.BeginTrans();
-    companion.Execute("INSERT INTO Guests (Name) VALUES ('Uncommitted')");
+    FixtureExecute(companion, "INSERT INTO Guests (Name) VALUES ('Uncommitted')");
 
     std::string copy = m_temp.File("copy.mdb");
     ASSERT_TRUE(m_backup.BackUp(copy.c_str()));
@@ -333,11 +334,11 @@ TEST_F(PlanBackupTest, APlanThatAnotherProgramHoldsIsNotCalledNotAPlan)
     MakePlan(busy, "Bella");
     CDbConnection holder;
     holder.Open(busy);
-    holder.Execute("BEGIN EXCLUSIVE");
-    holder.Execute("INSERT INTO Guests (Name) VALUES ('Held')");
+    FixtureExecute(holder, "BEGIN EXCLUSIVE");
+    FixtureExecute(holder, "INSERT INTO Guests (Name) VALUES ('Held')");
     EXPECT_EQ(m_backup.Restore(busy.c_str()), CPlanBackup::RestoreResult::Failed);
     EXPECT_NE(LastDatabaseError().Find("locked"), -1) << LastDatabaseError().ToUtf8();
-    holder.Execute("ROLLBACK");
+    FixtureExecute(holder, "ROLLBACK");
     EXPECT_EQ(Plan(), "Anna;");
     EXPECT_EQ(m_upgrades, 0);
 }

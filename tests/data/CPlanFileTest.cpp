@@ -7,6 +7,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ TEST(CPlanFile, APlanAnotherProgramHoldsIsBusyNotDamaged)
     std::string plan = install.DatabaseFile("Corvelle.mdb");
     EXPECT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Sound);
     // The other program keeps its write lock until it lets go.
-    ExecuteSql(g_MainConnection, "PRAGMA locking_mode=EXCLUSIVE");
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Held')"));
+    FixtureSql(g_MainConnection, "PRAGMA locking_mode=EXCLUSIVE");
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Held')"));
     EXPECT_EQ(CPlanFile::CheckPlan(plan.c_str()), CPlanFile::State::Busy);
 }
 

@@ -4,6 +4,7 @@
 #include "data/RegistryRoutines.h"
 
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
         std::string path = m_temp.File("plan.mdb");
         CDbConnection::CreateEmpty(path);
         g_MainConnection.Open(path);
-        g_MainConnection.Execute(
+        FixtureExecute(g_MainConnection, 
             "CREATE TABLE Settings (ID AUTOINCREMENT(1,1), Type TEXT(50), Name TEXT(50), Value1 TEXT(255), "
             "Value2 TEXT(255), Value3 TEXT(255))");
     }
@@ -30,7 +31,7 @@ protected:
     }
     void AddRow(const char* type, const char* name, const char* value)
     {
-        g_MainConnection.Execute(CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('%s', '%s', %s)",
+        FixtureExecute(g_MainConnection, CString::Formatted("INSERT INTO Settings (Type, Name, Value1) VALUES ('%s', '%s', %s)",
                                                     type, name, value)
                                      .ToUtf8());
     }
@@ -95,7 +96,7 @@ TEST_F(SettingsSwitchesTest, ASwitchIsOnOnlyForAnExactYes)
         {{nullptr, nullptr}, false},
     };
     for (const auto& c : cases) {
-        g_MainConnection.Execute("DELETE FROM Settings");
+        FixtureExecute(g_MainConnection, "DELETE FROM Settings");
         // Any Type counts when reading.
         if (c.rows[0])
             AddRow("GENERAL", "Reminders", c.rows[0]);
@@ -108,7 +109,7 @@ TEST_F(SettingsSwitchesTest, ASwitchIsOnOnlyForAnExactYes)
 TEST_F(SettingsSwitchesTest, AFailedSaveWritesNeitherSwitch)
 {
     AddRow("GENERAL", "Reminders", "'Yes'");
-    g_MainConnection.Execute("CREATE TRIGGER NoBirthdays BEFORE INSERT ON Settings WHEN NEW.Name = 'Birthdays' "
+    FixtureExecute(g_MainConnection, "CREATE TRIGGER NoBirthdays BEFORE INSERT ON Settings WHEN NEW.Name = 'Birthdays' "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     CSettingsSwitches changed;
     changed.m_Reminders = false;
@@ -117,7 +118,7 @@ TEST_F(SettingsSwitchesTest, AFailedSaveWritesNeitherSwitch)
     EXPECT_EQ(Stored("Reminders"), "Yes;");
     EXPECT_EQ(Stored("Birthdays"), "");
 
-    g_MainConnection.Execute("DROP TABLE Settings");
+    FixtureExecute(g_MainConnection, "DROP TABLE Settings");
     EXPECT_FALSE(changed.Save());
 }
 
@@ -142,10 +143,10 @@ TEST_F(SettingsSwitchesTest, AReadThatFailsInsertsNoSecondRow)
     // get through.
     CDbConnection holder;
     holder.Open(m_temp.File("plan.mdb"));
-    holder.Execute("BEGIN EXCLUSIVE");
+    FixtureExecute(holder, "BEGIN EXCLUSIVE");
     std::thread release([&holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs * 3 / 2));
-        holder.Execute("ROLLBACK");
+        FixtureExecute(holder, "ROLLBACK");
     });
     CSettingsSwitches::CreateMissingRows(g_MainConnection);
     release.join();

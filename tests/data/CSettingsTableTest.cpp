@@ -3,6 +3,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ protected:
     {
         for (const char* row : {"('TEST', 'TestDate', '9999', '1', '2030')", "('GENERAL', 'TestPlace', 'Peru', '', '')",
                                 "('TITLE', 'TestPlace', 'Chile', '', '')", "('TEST', 'TestDate', '7', '8', '2031')"})
-            g_MainConnection.Execute(std::string("INSERT INTO Settings (Type, Name, Value1, Value2, Value3) VALUES ") +
+            FixtureExecute(g_MainConnection, std::string("INSERT INTO Settings (Type, Name, Value1, Value2, Value3) VALUES ") +
                                      row);
     }
     // "Type/Value1/Value2/Value3;" for each row, in the order given.
@@ -48,7 +49,7 @@ TEST_F(SettingsTableTest, AFailedReadIsToldApartFromAMissingRow)
     EXPECT_TRUE(CSettingsTable::Read("Missing", rows));
     EXPECT_TRUE(rows.empty());
 
-    g_MainConnection.Execute("ALTER TABLE Settings RENAME TO SettingsAside");
+    FixtureExecute(g_MainConnection, "ALTER TABLE Settings RENAME TO SettingsAside");
     rows.resize(1);
     EXPECT_FALSE(CSettingsTable::Read("TestPlace", rows));
     EXPECT_TRUE(rows.empty());
@@ -58,6 +59,8 @@ TEST_F(SettingsTableTest, AFailedReadIsToldApartFromAMissingRow)
 
 TEST_F(SettingsTableTest, WritesTakeTheirValuesAsTheyStandAndOnlyTheRowsNamed)
 {
+    // The steps are tested on their own, as the test's own writes.
+    const CWritingRoutine::Fixture fixture;
     const CString awkward = "O'Brien's 100% \"best\"";
     EXPECT_EQ(CSettingsTable::SetValues(g_MainConnection, "TestPlace", {awkward}, "GENERAL"), 1);
     EXPECT_EQ(Joined(CSettingsTable::Rows(g_MainConnection, "TestPlace")),

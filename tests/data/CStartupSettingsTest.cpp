@@ -9,6 +9,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ std::string Read(const std::string& sql)
 TEST(CStartupSettings, EachWriteChangesItsRowAndARefusedOneIsAnsweredFalse)
 {
     CTestInstall install;
-    g_MainConnection.Execute("INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Unset', 9999)");
-    g_MainConnection.Execute("INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Set', 14)");
+    FixtureExecute(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Unset', 9999)");
+    FixtureExecute(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Set', 14)");
     const struct {
         const char* table;
         std::function<bool()> write;

@@ -8,6 +8,7 @@
 #include "data/RegistryRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,11 @@ protected:
     {
         m_ShippedPlanDefinitions = WholeFile(m_Install.DatabaseFile("CurrentDB.txt"));
         std::ofstream(m_Install.DatabaseFile("CurrentDB.txt"), std::ios::binary | std::ios::trunc) << kOlder;
-        g_MainConnection.Execute("DELETE * FROM Guests");
-        g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Ann')");
-        g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Bob')");
-        g_MainConnection.Execute("DROP TABLE Vows");
-        g_MainConnection.Execute("ALTER TABLE Guests DROP COLUMN Email");
+        FixtureExecute(g_MainConnection, "DELETE * FROM Guests");
+        FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES ('Ann')");
+        FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES ('Bob')");
+        FixtureExecute(g_MainConnection, "DROP TABLE Vows");
+        FixtureExecute(g_MainConnection, "ALTER TABLE Guests DROP COLUMN Email");
     }
     bool PlanIsOld()
     {
@@ -75,10 +76,10 @@ TEST_F(VersionUpgradeTest, AFailedUpgradeLeavesTheOldSchemaAndIsTriedAgainAtTheN
 {
     CDbConnection companion;
     companion.Open(m_Install.DatabaseFile("Corvelle.mdb"));
-    companion.Execute("BEGIN EXCLUSIVE");
+    FixtureExecute(companion, "BEGIN EXCLUSIVE");
     g_MainConnection.SetBusyTimeout(50);
     EXPECT_EQ(CVersionUpgrade::Run(m_Install.Folder()), CVersionUpgrade::Result::Failed);
-    companion.Execute("ROLLBACK");
+    FixtureExecute(companion, "ROLLBACK");
     EXPECT_TRUE(PlanIsOld());
     EXPECT_EQ(WholeFile(m_Install.DatabaseFile("CurrentDB.txt")), kOlder);
 

@@ -3,6 +3,7 @@
 #include "data/UsageCounters.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(CrashLog, ANewFailureShiftsTheDescriptionsDown)
     EXPECT_EQ(rs.GetField("History1").text, "");
     EXPECT_EQ(rs.GetField("History2").text, "");
 
-    g_MainConnection.Execute("UPDATE CrashLog SET NumCrashes=3, LastDescription='A', History1='B', History2='C' "
+    FixtureExecute(g_MainConnection, "UPDATE CrashLog SET NumCrashes=3, LastDescription='A', History1='B', History2='C' "
                              "WHERE CrashForm='Splash'");
     WriteCrashLog("Splash", "it's broken");
     rs = Read("SELECT * FROM CrashLog WHERE CrashForm='Splash'");
@@ -62,7 +63,7 @@ TEST(UsageCounters, RecordHitCountsKnownCountersOnly)
     EXPECT_EQ(Hits("Summary"), 0);
 
     // A NULL counter reads as 0.
-    g_MainConnection.Execute("UPDATE Hits SET Title=NULL");
+    FixtureExecute(g_MainConnection, "UPDATE Hits SET Title=NULL");
     RecordHit("Title");
     EXPECT_EQ(Hits("Title"), 1);
 
@@ -79,7 +80,7 @@ TEST(UsageCounters, RecordHitCountsKnownCountersOnly)
 TEST(UsageCounters, AMissingRowIsMadeAsRowOne)
 {
     CTestInstall install;
-    g_MainConnection.Execute("DELETE FROM Hits");
+    FixtureExecute(g_MainConnection, "DELETE FROM Hits");
     RecordHit("Splash"); // makes the row; this hit is not counted
     EXPECT_EQ(Read("SELECT * FROM Hits").GetRecordCount(), 1);
     EXPECT_EQ(Hits("Splash"), 0);

@@ -1,6 +1,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@ protected:
         std::string path = m_temp.File("plan.mdb");
         CDbConnection::CreateEmpty(path);
         g_MainConnection.Open(path);
-        g_MainConnection.Execute(
+        FixtureExecute(g_MainConnection, 
             "CREATE TABLE Settings (ID AUTOINCREMENT(1,1), Type TEXT(50), Name TEXT(50), Value1 TEXT(255), Big LONG, "
             "Amount SINGLE)");
-        g_MainConnection.Execute(
+        FixtureExecute(g_MainConnection, 
             "INSERT INTO Settings (Type, Name, Value1, Big, Amount) VALUES ('WEDDING','Country','Canada',40000,12.5)");
-        g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1, Big) VALUES ('WEDDING','Country',NULL,9999)");
+        FixtureExecute(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1, Big) VALUES ('WEDDING','Country',NULL,9999)");
     }
     void TearDown() override
     {
@@ -70,14 +71,14 @@ TEST_F(DatabaseRoutinesTest, BadSqlLeavesTheSetClosedAndTheLoopUnrun)
     OpenRecordset(rs, "SELECT * FROM NoSuchTable");
     EXPECT_FALSE(rs->IsOpen());
     EXPECT_TRUE(rs->IsEOF());
-    EXPECT_FALSE(ExecuteSql(g_MainConnection, "UPDATE NoSuchTable SET x=1"));
-    EXPECT_EQ(InsertAndGetId(g_MainConnection, "INSERT INTO NoSuchTable (x) VALUES (1)"), -1);
+    EXPECT_FALSE(FixtureSql(g_MainConnection, "UPDATE NoSuchTable SET x=1"));
+    EXPECT_EQ(FixtureInsert(g_MainConnection, "INSERT INTO NoSuchTable (x) VALUES (1)"), -1);
 }
 
 TEST_F(DatabaseRoutinesTest, QuotesRoundTripThroughEscapeQuotes)
 {
     CString name = "O'Brien's \"party\"; DROP TABLE Settings; --";
-    std::int64_t id = InsertAndGetId(g_MainConnection,
+    std::int64_t id = FixtureInsert(g_MainConnection,
                                      CString::Formatted("INSERT INTO Settings (Name) VALUES ('%s')", EscapeQuotes(name)));
     ASSERT_GT(id, 0);
     CDbRecordsetPtr rs = CreateRecordset();
@@ -109,16 +110,16 @@ TEST(DatabaseRoutines, JoinsTextAndNumber)
 
 TEST_F(DatabaseRoutinesTest, ATwoLevelLoopReadsEveryRowOfBoth)
 {
-    g_MainConnection.Execute("CREATE TABLE Families (ID AUTOINCREMENT(1,1), FamilyName TEXT(50))");
-    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FamilyID LONG, FirstName TEXT(50))");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Families (ID AUTOINCREMENT(1,1), FamilyName TEXT(50))");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FamilyID LONG, FirstName TEXT(50))");
     const struct {
         const char* family;
         std::vector<const char*> guests;
     } plan[] = {{"Smith", {"Ann", "Bob"}}, {"Jones", {}}, {"Brown", {"Cy", "Di", "Ed"}}};
     for (const auto& f : plan) {
-        std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {f.family});
+        std::int64_t id = FixtureInsert(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES (?)", {f.family});
         for (const char* guest : f.guests)
-            ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName) VALUES (?, ?)",
+            ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO Guests (FamilyID, FirstName) VALUES (?, ?)",
                                    {id, guest}));
     }
 
@@ -151,7 +152,7 @@ TEST_F(DatabaseRoutinesTest, RealsReadBackExactly)
         {-99.99, "-99.99"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "UPDATE Settings SET Amount=? WHERE Big=40000", {c.stored}));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "UPDATE Settings SET Amount=? WHERE Big=40000", {c.stored}));
         CDbRecordsetPtr rs;
         ASSERT_TRUE(OpenRecordset(rs, "SELECT Amount FROM Settings WHERE Big=?", {40000}));
         SetCurrentRecordset(rs);
@@ -168,10 +169,10 @@ TEST_F(DatabaseRoutinesTest, FailuresAreToldApartFromEmptyResultsWithTheirMessag
     EXPECT_TRUE(rs->IsEOF());
     EXPECT_FALSE(OpenRecordset(rs, "SELECT * FROM Settings WHERE Nme=?", {"nobody"}));
     EXPECT_NE(LastDatabaseError().Find("no such column"), -1) << LastDatabaseError().ToUtf8();
-    EXPECT_FALSE(ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='x'; DROP TABLE Settings"));
+    EXPECT_FALSE(FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='x'; DROP TABLE Settings"));
     EXPECT_NE(LastDatabaseError().Find("one statement"), -1) << LastDatabaseError().ToUtf8();
     EXPECT_TRUE(g_MainConnection.TableExists("Settings"));
-    EXPECT_EQ(InsertAndGetId(g_MainConnection, "INSERT INTO Settings (Name) VALUES (?)", {}), -1);
+    EXPECT_EQ(FixtureInsert(g_MainConnection, "INSERT INTO Settings (Name) VALUES (?)", {}), -1);
 }
 
 namespace {
@@ -199,7 +200,7 @@ std::string CapturedLog(const std::function<void()>& act)
 
 TEST_F(DatabaseRoutinesTest, AFailedStatementIsLoggedWithoutItsValues)
 {
-    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), LastName TEXT(50), Email TEXT(255))");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Guests (ID AUTOINCREMENT(1,1), LastName TEXT(50), Email TEXT(255))");
     const char* statements[] = {
         "UPDATE Guests SET Email='jane.doe@example.org' WHERE NoSuchColumn=1",
         "UPDATE Guests SET Email='jane.doe@example.org', LastName='Doe''s' WHER ID=1",
@@ -210,7 +211,7 @@ TEST_F(DatabaseRoutinesTest, AFailedStatementIsLoggedWithoutItsValues)
     };
     for (const char* sql : statements) {
         SCOPED_TRACE(sql);
-        std::string log = CapturedLog([&] { EXPECT_FALSE(ExecuteSql(g_MainConnection, sql)); });
+        std::string log = CapturedLog([&] { EXPECT_FALSE(FixtureSql(g_MainConnection, sql)); });
         EXPECT_NE(log.find("database: "), std::string::npos) << "the failure is still logged";
         EXPECT_NE(log.find(std::string(sql).substr(0, 11)), std::string::npos) << log << " (its shape is kept)";
         for (const char* secret : {"jane", "example.org", "Doe"}) {
@@ -220,7 +221,7 @@ TEST_F(DatabaseRoutinesTest, AFailedStatementIsLoggedWithoutItsValues)
     }
     // Bound values never reach the message.
     std::string log = CapturedLog([] {
-        EXPECT_FALSE(ExecuteSql(g_MainConnection, "UPDATE Guests SET Email=? WHERE NoSuchColumn=1",
+        EXPECT_FALSE(FixtureSql(g_MainConnection, "UPDATE Guests SET Email=? WHERE NoSuchColumn=1",
                                 {std::string("jane.doe@example.org")}));
     });
     EXPECT_NE(log.find("no such column"), std::string::npos) << log;

@@ -3,6 +3,7 @@
 #include "data/OnceADay.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +58,9 @@ TEST_F(OnceADayTest, TheFirstCallOfAUtcDayAnswersFalseAndStoresTheDay)
 
 TEST_F(OnceADayTest, AMissingKeyIsMadeAndTheOthersKeepTheirDayForOneCall)
 {
-    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateYear', "
+    FixtureExecute(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateYear', "
                              "'2024')");
-    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateMonth', "
+    FixtureExecute(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateMonth', "
                              "'12')");
     CDateUtil::SetFixedNow(Utc(9, 3, 2025));
     EXPECT_FALSE(HasRunToday(g_MainConnection));
@@ -75,7 +76,7 @@ TEST_F(OnceADayTest, TheLastOfTwoRowsCountsAndAnUpdateRewritesBoth)
 {
     CDateUtil::SetFixedNow(Utc(9, 3, 2025));
     EXPECT_FALSE(HasRunToday(g_MainConnection));
-    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateDay', "
+    FixtureExecute(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', 'LastLocalUpdateDay', "
                              "'not a number')");
     EXPECT_FALSE(HasRunToday(g_MainConnection));
     EXPECT_EQ(Stored("LastLocalUpdateDay"), (Values{"9", "9"}));
@@ -95,7 +96,7 @@ TEST_F(OnceADayTest, ThePlannerAndTheCompanionKeepTheirOwnDays)
 TEST_F(OnceADayTest, WithoutASettingsTableItAnswersFalseEveryTime)
 {
     CDateUtil::SetFixedNow(Utc(9, 3, 2025));
-    g_MainConnection.Execute("DROP TABLE Settings");
+    FixtureExecute(g_MainConnection, "DROP TABLE Settings");
     EXPECT_FALSE(HasRunToday(g_MainConnection));
     EXPECT_FALSE(HasRunToday(g_MainConnection));
 }
@@ -111,10 +112,10 @@ TEST_F(OnceADayTest, AReadThatFailsWritesNoSecondRow)
     // write would still be waiting.
     CDbConnection holder;
     holder.Open(m_install.DatabaseFile("Corvelle.mdb"));
-    holder.Execute("BEGIN EXCLUSIVE");
+    FixtureExecute(holder, "BEGIN EXCLUSIVE");
     std::thread release([&holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs * 3 / 2));
-        holder.Execute("ROLLBACK");
+        FixtureExecute(holder, "ROLLBACK");
     });
     EXPECT_FALSE(HasRunToday(g_MainConnection));
     release.join();

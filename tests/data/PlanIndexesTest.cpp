@@ -2,6 +2,7 @@
 #include "data/SchemaUpgrade.h"
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(PlanIndexes, TheListsAreReadThroughAnIndexWithoutASortAndAnUpgradeMakesAMis
 
     // A plan of an earlier version has none; bringing it up to the
     // definition files makes them.
-    g_MainConnection.Execute("DROP INDEX IX_Costs_CategoryID");
+    FixtureExecute(g_MainConnection, "DROP INDEX IX_Costs_CategoryID");
     EXPECT_EQ(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos);
     ASSERT_TRUE(ApplySchemaFile());
     EXPECT_NE(QueryPlan(costs).find("IX_Costs_CategoryID"), std::string::npos) << QueryPlan(costs);

@@ -3,6 +3,7 @@
 
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -184,9 +185,9 @@ TEST(SchemaReader, ColumnStatements)
 
 TEST_F(SchemaUpgradeTest, AddsMissingTablesAndColumnsAndFillsNulls)
 {
-    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50))");
-    g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES (NULL)");
-    g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Ann')");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50))");
+    FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES (NULL)");
+    FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES ('Ann')");
     const std::string text = std::string("|TABLE| Guests|\n") + kField +
                              "\n|FIELD| FirstName| 0| 0| 1| \"\"| TEXT| 50|"
                              "\n|FIELD| FamilyID| 0| 0| 1| 0| INTEGER| 0|"
@@ -209,12 +210,12 @@ TEST_F(SchemaUpgradeTest, AddsMissingTablesAndColumnsAndFillsNulls)
     EXPECT_EQ(rs.GetField("FirstName").text, "Ann"); // a value is left alone
 
     // New rows take the defaults, and the new table numbers its rows.
-    g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES ('Bob')");
+    FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES ('Bob')");
     rs.Open(g_MainConnection, "SELECT * FROM Guests WHERE FirstName='bob'"); // texts compare ignoring case
     ASSERT_EQ(rs.GetRecordCount(), 1);
     EXPECT_EQ(rs.GetField("Notes").text, "");
     EXPECT_EQ(rs.GetField("Child").text, "No");
-    EXPECT_EQ(g_MainConnection.ExecuteInsert("INSERT INTO Vows (Vow) VALUES ('x')"), 1);
+    EXPECT_EQ(FixtureExecuteInsert(g_MainConnection, "INSERT INTO Vows (Vow) VALUES ('x')"), 1);
 
     // The same upgrade again changes nothing.
     std::string before = Dump(g_MainConnection);
@@ -258,9 +259,9 @@ TEST(ShippedSchema, ARestoredOlderPlanGetsWhatItLacks)
 {
     CTestInstall install;
     // An older plan: a table and a column missing, NULLs where values belong.
-    g_MainConnection.Execute("DROP TABLE Vows");
-    g_MainConnection.Execute("ALTER TABLE Guests DROP COLUMN Email");
-    g_MainConnection.Execute("UPDATE Guests SET FamilyID=NULL");
+    FixtureExecute(g_MainConnection, "DROP TABLE Vows");
+    FixtureExecute(g_MainConnection, "ALTER TABLE Guests DROP COLUMN Email");
+    FixtureExecute(g_MainConnection, "UPDATE Guests SET FamilyID=NULL");
     ApplySchemaFile();
     EXPECT_TRUE(g_MainConnection.TableExists("Vows"));
     CDbRecordset rs;
@@ -273,10 +274,10 @@ TEST(ShippedSchema, ARestoredOlderPlanGetsWhatItLacks)
 
 TEST_F(SchemaUpgradeTest, AFailurePartWayLeavesTheOldSchemaWhole)
 {
-    g_MainConnection.Execute("CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50))");
-    g_MainConnection.Execute("INSERT INTO Guests (FirstName) VALUES (NULL)");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Guests (ID AUTOINCREMENT(1,1), FirstName TEXT(50))");
+    FixtureExecute(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES (NULL)");
     // The last statement, filling the NULL, is stopped.
-    g_MainConnection.Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Guests BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+    FixtureExecute(g_MainConnection, "CREATE TRIGGER Frozen BEFORE UPDATE ON Guests BEGIN SELECT RAISE(ABORT, 'frozen'); END");
     const std::string text = std::string("|TABLE| Hits|\n") + kField + "|~#\n|TABLE| Guests|\n" + kField +
                              "\n|FIELD| FamilyID| 0| 0| 0| \"\"| INTEGER| 0|"
                              "\n|FIELD| FirstName| 0| 0| 1| \"\"| TEXT| 50||~#*";
@@ -288,7 +289,7 @@ TEST_F(SchemaUpgradeTest, AFailurePartWayLeavesTheOldSchemaWhole)
     EXPECT_NE(LastDatabaseError().Find("frozen"), -1) << LastDatabaseError().ToUtf8();
 
     // Without the obstacle the same text goes through.
-    g_MainConnection.Execute("DROP TRIGGER Frozen");
+    FixtureExecute(g_MainConnection, "DROP TRIGGER Frozen");
     EXPECT_TRUE(ApplyTableDefinitions(tables, kMainDatabaseTag));
     EXPECT_EQ(Columns(g_MainConnection, "Guests"), (std::vector<std::string>{"ID", "FirstName", "FamilyID"}));
     EXPECT_TRUE(g_MainConnection.TableExists("Hits"));

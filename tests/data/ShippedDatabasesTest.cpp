@@ -3,6 +3,7 @@
 #include "data/UsageCounters.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -218,13 +219,13 @@ TEST(ShippedDatabases, StartWithTheRowsTheScreensUpdate)
 TEST(ShippedDatabases, OmittedValuesReadAsTheDefaultsTheCodeReliesOn)
 {
     CTestInstall install;
-    std::int64_t guest = g_MainConnection.ExecuteInsert("INSERT INTO Guests (FirstName) VALUES ('Ann')");
+    std::int64_t guest = FixtureExecuteInsert(g_MainConnection, "INSERT INTO Guests (FirstName) VALUES ('Ann')");
     std::string row = "SELECT * FROM Guests WHERE ID=" + std::to_string(guest);
     EXPECT_EQ(Value(g_MainConnection, row, "FamilyID"), "0");
     EXPECT_EQ(Value(g_MainConnection, row, "Email"), "");
     EXPECT_EQ(Value(g_MainConnection, row, "TableNumber"), "0");
 
-    std::int64_t item = g_MainConnection.ExecuteInsert(
+    std::int64_t item = FixtureExecuteInsert(g_MainConnection, 
         "INSERT INTO CheckListItems(ItemName, Description, DateDueDay, DateDueMonth, DateDueYear) VALUES ('a', '', 1, "
         "2, 2030)");
     row = "SELECT * FROM CheckListItems WHERE ID=" + std::to_string(item);
@@ -234,7 +235,7 @@ TEST(ShippedDatabases, OmittedValuesReadAsTheDefaultsTheCodeReliesOn)
     EXPECT_EQ(Value(g_MainConnection, row, "Reminder2"), "9999");
 
     // A generated cost has no actual cost yet, which the summary must not count.
-    g_MainConnection.Execute("INSERT INTO Costs (Name, Budget, CategoryID) VALUES ('Rings', '100', 'Rings')");
+    FixtureExecute(g_MainConnection, "INSERT INTO Costs (Name, Budget, CategoryID) VALUES ('Rings', '100', 'Rings')");
     EXPECT_EQ(Rows(g_MainConnection, "SELECT * FROM Costs WHERE ActualCost <> '0'"), 0);
     // Text keys compare ignoring case, as the budget's categories rely on.
     EXPECT_EQ(Rows(g_MainConnection, "SELECT * FROM Costs WHERE CategoryID='RINGS'"), 1);

@@ -8,6 +8,7 @@
 #include "tests/e2e/CCateringRoute.h"
 #include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,17 @@
 TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 {
     CTestInstall install;
-    int john = static_cast<int>(InsertAndGetId(
+    int john = static_cast<int>(FixtureInsert(
         g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES ('John', 'Sample', 'Yes')"));
     ASSERT_GT(john, 0);
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO CateringItems (Name, Type, Price, ChosenGuests, MainMealOption, MyIndex) "
                            "VALUES ('Buffet', 'PerHead', 12.5, ?, 1, 0)",
                            {CString::Formatted("|%i|", john)}));
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO CateringItems (Name, Type, Quantity, Price, MyIndex) "
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO CateringItems (Name, Type, Quantity, Price, MyIndex) "
                                              "VALUES ('House wine', 'PerBottle', 12, 8.5, 1)"));
     // The tutorial offer is a question of its own; this visit declines it.
-    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+    FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
 
     CDesktopSession session;
     std::string missing = session.Start();
@@ -56,10 +57,10 @@ TEST(CateringEndToEnd, TheReceptionMenuOpensCateringWithTheItemsAndTheirTotal)
 TEST(CateringEndToEnd, APerHeadItemIsAddedWithAGuestChosenInTheChooser)
 {
     CTestInstall install;
-    int john = static_cast<int>(InsertAndGetId(
+    int john = static_cast<int>(FixtureInsert(
         g_MainConnection, "INSERT INTO Guests (FirstName, LastName, Reception) VALUES ('John', 'Sample', 'Yes')"));
     ASSERT_GT(john, 0);
-    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+    FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
     // John's row in "Not Yet Included", which lists the guests of either reception by name.
     int row = 0;
     {

@@ -11,6 +11,7 @@
 #include "framework/frmBase.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ protected:
     {
         for (const char* sql : {"UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'",
                                 "UPDATE Settings SET Value1='Canada' WHERE Name='Country'"})
-            ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+            ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql;
         for (const char* sql : statements)
-            ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+            ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql;
         g_CurrentRecordset.reset();
         g_MainConnection.Close();
         std::string missing = m_Session.Start();

@@ -11,6 +11,7 @@
 #include "platform/shell/CNamedLock.h"
 #include "tests/support/CDesktop.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::string FirstFlag(int id)
 int AddDueItem(const char* name, const char* description, int daysAhead)
 {
     CDate due = CDateUtil::AddDays(CDateUtil::TodayUtc(), daysAhead);
-    return static_cast<int>(InsertAndGetId(
+    return static_cast<int>(FixtureInsert(
         g_MainConnection,
         CString::Formatted("INSERT INTO CheckListItems (ItemName, Description, DateDueYear, DateDueMonth, "
                            "DateDueDay, Reminder1) VALUES ('%s', '%s', %i, %i, %i, 7)",
@@ -85,7 +86,7 @@ TEST(CompanionEndToEnd, ThePlannerStartsTheCompanionWhichShowsAndMarksTheDueRemi
     // Started by hand on what is a new day for it, the companion shows the
     // reminder still due; the close spot hides the window and the companion
     // runs on.
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name LIKE 'LastLocalUpdate%CheckList'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name LIKE 'LastLocalUpdate%CheckList'");
     CChildProcess companion;
     ASSERT_TRUE(desktop.StartProgram(companion, ORVANTA_COMPANION));
     reminder = desktop.WaitForWindow(kCompanionName);

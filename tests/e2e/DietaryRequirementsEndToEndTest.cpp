@@ -6,6 +6,7 @@
 #include "data/DatabaseRoutines.h"
 #include "tests/e2e/CCateringRoute.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ TEST(DietaryRequirementsEndToEnd, TheCateringTabLeadsToTheDietsAndAGuestIsFiled)
 {
     CTestInstall install;
     // Jane Sample is the plan's only guest, so she is the first row of the popup's left list.
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE FirstName<>'Jane' OR LastName<>'Sample'"));
-    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "DELETE FROM Guests WHERE FirstName<>'Jane' OR LastName<>'Sample'"));
+    FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='Catering'");
 
     CDesktopSession session;
     std::string missing = session.Start();

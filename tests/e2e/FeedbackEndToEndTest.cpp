@@ -8,6 +8,7 @@
 #include "data/CInstaller.h"
 #include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ TEST(PlannerEndToEnd, TheTitleScreenOffersFeedbackAndSendsIt)
     {
         CDbConnection plan;
         plan.Open(install.ToUtf8() + "/Database/Corvelle.mdb");
-        plan.Execute("UPDATE Hits SET Title=30");
-        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
-        plan.Execute("UPDATE Settings SET Value1='Ireland' WHERE Name='Country'");
+        FixtureExecute(plan, "UPDATE Hits SET Title=30");
+        FixtureExecute(plan, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+        FixtureExecute(plan, "UPDATE Settings SET Value1='Ireland' WHERE Name='Country'");
         plan.Close();
     }
     CFakeSite site;

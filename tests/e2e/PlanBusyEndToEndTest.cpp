@@ -9,6 +9,7 @@
 #include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ public:
             CDbConnection holder;
             try {
                 holder.Open(plan);
-                holder.Execute("BEGIN EXCLUSIVE");
+                FixtureExecute(holder, "BEGIN EXCLUSIVE");
                 answer = 'y';
             } catch (const CDbError&) {
             }
@@ -46,7 +47,7 @@ public:
             if (read(m_Release[0], &go, 1) < 0)
                 _exit(3);
             try {
-                holder.Execute("ROLLBACK");
+                FixtureExecute(holder, "ROLLBACK");
             } catch (const CDbError&) {
                 _exit(4);
             }
@@ -110,7 +111,7 @@ TEST(PlanBusyEndToEnd, AHeldPlanIsToldAndTryAgainReachesTheTitleScreenOnceItIsLe
                             "UPDATE Settings SET Value1='Canada' WHERE Name='Country'",
                             "INSERT INTO Families (FamilyName) VALUES ('Whitlock')",
                             "INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (1, 'Ada', 'Whitlock')"})
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+        ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql;
     const std::string before = PlanRows();
     const std::string plan = install.DatabaseFile("Corvelle.mdb");
     g_CurrentRecordset.reset();

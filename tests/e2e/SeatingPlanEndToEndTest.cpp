@@ -9,6 +9,7 @@
 #include "tests/e2e/ArtifactPath.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(SeatingPlanEndToEnd, ATableIsAddedAndPlacedAndJaneSampleSeatedByDragging)
         ASSERT_FALSE(rs.IsEOF()) << "the shipped plan has Jane Sample";
         jane = ReadFieldInt(rs, "ID");
     }
-    ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
+    FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
 

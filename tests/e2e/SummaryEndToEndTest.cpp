@@ -8,6 +8,7 @@
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(SummaryEndToEnd, TheWeddingLocationIsSetByItsPencil)
     CTestInstall install;
     for (const char* sql : {"UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'",
                             "UPDATE Settings SET Value1='Canada' WHERE Name='Country'"})
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+        ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql;
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     CDesktopSession session;

@@ -11,6 +11,7 @@
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CFakeSite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(SuppliersEndToEnd, FindAFloristKeepItWithANoteAndAddADocumentCategory)
                             "UPDATE Settings SET Value1='Canada' WHERE Name='Country'",
                             "UPDATE Help SET ShowHelp='3' WHERE FormName IN ('AddressBook', 'ExternalDocs', "
                             "'Advertising')"})
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql;
+        ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql;
     for (const char* sql :
          {"INSERT INTO Countries (ID, Name, Active) VALUES (910, 'Britain', 'Yes')",
           "INSERT INTO InnerCountries (ID, CountryID, Name, Active) VALUES (911, 910, 'England', 'Yes')",
@@ -87,7 +88,7 @@ TEST(SuppliersEndToEnd, FindAFloristKeepItWithANoteAndAddADocumentCategory)
           "'Petals & Co', 'Florist', 'Britain', '|Kent|', 'Email Website Text Banner', 'Y', 'roses.bmp', "
           "'shop@petals.test', 'www.petals.test', 'www.petals.test', '1 Garden Row', 'Maidstone', 'Y', 'Y', "
           "'01622 000000', 'Bouquets for the whole party.<BR>Free delivery in Kent.')"})
-        ASSERT_TRUE(ExecuteSql(g_AccountsConnection, sql)) << sql;
+        ASSERT_TRUE(FixtureSql(g_AccountsConnection, sql)) << sql;
     g_CurrentRecordset.reset();
     g_MainConnection.Close();
     g_AccountsConnection.Close();

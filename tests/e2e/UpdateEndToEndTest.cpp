@@ -13,6 +13,7 @@
 #include "data/RegistryRoutines.h"
 #include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,14 @@ TEST(PlannerEndToEnd, ASignedUpdateIsDownloadedVerifiedAndStarted)
     {
         CDbConnection plan;
         plan.Open(install.ToUtf8() + "/Database/Corvelle.mdb");
-        plan.Execute("UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
-        plan.Execute("UPDATE Settings SET Value1='Ireland' WHERE Name='Country'");
+        FixtureExecute(plan, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+        FixtureExecute(plan, "UPDATE Settings SET Value1='Ireland' WHERE Name='Country'");
         // Not the first start today: no tip of the day comes before the offer.
         const CDate today = CDateUtil::TodayUtc();
         const std::pair<const char*, int> keys[] = {
             {"LastLocalUpdateYear", today.year}, {"LastLocalUpdateMonth", today.month}, {"LastLocalUpdateDay", today.day}};
         for (const auto& [key, value] : keys)
-            plan.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '" + std::string(key) + "', '" +
+            FixtureExecute(plan, "INSERT INTO Settings (Type, Name, Value1) VALUES ('GENERAL', '" + std::string(key) + "', '" +
                          std::to_string(value) + "')");
         plan.Close();
     }

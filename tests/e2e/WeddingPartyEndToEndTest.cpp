@@ -6,6 +6,7 @@
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CDesktop.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(WeddingPartyEndToEnd, TheServiceMenuLeadsToThePartyAndTheBrideIsChosen)
     ASSERT_FALSE(jane.IsEOF());
     const int janeId = ReadFieldInt(jane, "ID");
     jane.Close();
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "DELETE FROM WeddingPartyBrideGuests"));
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "DELETE FROM WeddingPartyBrideGuests"));
 
     CDesktopSession session;
     std::string missing = session.Start();

@@ -4,6 +4,7 @@
 #include "tests/framework_output/CNoticeRecorder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ CString StoredStage(const CString& formName)
 TEST(CHelpStagesTest, ReadsTheStoredStagePerForm)
 {
     CTestInstall install;
-    ExecuteSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Twice', 'HelpStage', '3')");
-    ExecuteSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Twice', 'Other', '8')");
-    ExecuteSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Wordy', 'HelpStage', 'abc')");
+    FixtureSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Twice', 'HelpStage', '3')");
+    FixtureSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Twice', 'Other', '8')");
+    FixtureSql(g_MainConnection, "INSERT INTO Help (FormName, HelpName, ShowHelp) VALUES ('Wordy', 'HelpStage', 'abc')");
     const struct {
         const char* form;
         int current;
@@ -53,7 +54,7 @@ TEST(CHelpStagesTest, StoresTheStageOfOneFormOnly)
     EXPECT_EQ(CHelpStages::Read("GuestList", 55), 0);
 
     // A table that cannot be read gives no stage to go by.
-    ExecuteSql(g_MainConnection, "DROP TABLE Help");
+    FixtureSql(g_MainConnection, "DROP TABLE Help");
     EXPECT_EQ(CHelpStages::Read("CheckList", 0), HELP_STAGE_NONE);
     EXPECT_FALSE(CHelpStages::Store("CheckList", 8));
 }

@@ -9,6 +9,7 @@
 #include "tests/framework_output/CNoticeRecorder.h"
 #include "tests/framework_output/TestPictures.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
 
     static void SetCountry(const CString& country)
     {
-        ExecuteSql(g_MainConnection,
+        FixtureSql(g_MainConnection,
                    CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='Country'", EscapeQuotes(country)));
     }
 
@@ -60,7 +61,7 @@ protected:
                     const CString& country = "England", const char* active = "Y")
     {
         for (const Advert& advert : adverts)
-            ASSERT_TRUE(ExecuteSql(
+            ASSERT_TRUE(FixtureSql(
                 g_AccountsConnection,
                 CString::Formatted("INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, "
                                    "Country, MyPosition) VALUES (%i, '%s', '%s', '%s', '%s', '%s', %i)",
@@ -224,7 +225,7 @@ TEST_F(SponsoredLinksTest, OnlySlotsInUnbrokenOrderAreDrawnAndUnreadableBannersA
          {-1, -1, -1, -1, PANEL_Y}},
     };
     for (const auto& c : cases) {
-        ExecuteSql(g_AccountsConnection, "DELETE FROM FeatureFormAds");
+        FixtureSql(g_AccountsConnection, "DELETE FROM FeatureFormAds");
         AddAdverts(c.adverts);
         ASSERT_TRUE(m_Panel.Load("BUDGET", PANEL_X, PANEL_Y, 507));
         Draw();
@@ -259,7 +260,7 @@ TEST_F(SponsoredLinksTest, ABannerOpensOnlyAWebLink)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
-        ExecuteSql(g_AccountsConnection, "DELETE FROM FeatureFormAds");
+        FixtureSql(g_AccountsConnection, "DELETE FROM FeatureFormAds");
         AddAdverts({{"ad.bmp", 1, c.link}});
         ASSERT_TRUE(m_Panel.Load("BUDGET", PANEL_X, PANEL_Y, 507));
         Draw();

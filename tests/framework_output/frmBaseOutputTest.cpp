@@ -11,6 +11,7 @@
 #include "tests/framework_output/TestPictures.h"
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,11 @@ TEST_F(FormOutputTest, TheAdvertPanelTurnsOnItsTimerAndTakesPressesOnItsBanners)
     const COLORREF blue = RGB(0, 0, 220);
     WriteBytes(InstallFile("BannerImages/a.bmp"), MakeBmp(200, 100, red));
     WriteBytes(InstallFile("BannerImages/b.bmp"), MakeBmp(200, 100, blue));
-    ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='England' WHERE Name='Country'");
-    ExecuteSql(g_AccountsConnection,
+    FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='England' WHERE Name='Country'");
+    FixtureSql(g_AccountsConnection,
                "INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, Country, MyPosition) "
                "VALUES (1, 'BUDGET', 'a.bmp', 'Y', 'https://a.example.com/', 'England', 1)");
-    ExecuteSql(g_AccountsConnection,
+    FixtureSql(g_AccountsConnection,
                "INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active, WebLink, Country, MyPosition) "
                "VALUES (2, 'BUDGET', 'b.bmp', 'Y', '', 'England', 1)");
     g_Country = "England";

@@ -11,6 +11,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ protected:
         CDateUtil::ClearFixedNow();
     }
 
-    static void Execute(const CString& sql) { ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql.ToUtf8(); }
-    static int Insert(const CString& sql) { return static_cast<int>(InsertAndGetId(g_MainConnection, sql)); }
+    static void Execute(const CString& sql) { ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql.ToUtf8(); }
+    static int Insert(const CString& sql) { return static_cast<int>(FixtureInsert(g_MainConnection, sql)); }
     static int AddFamily(const char* name, const char* address1 = "1 Lane")
     {
         return Insert(CString::Formatted("INSERT INTO Families (FamilyName, Address1) VALUES ('%s', '%s')",

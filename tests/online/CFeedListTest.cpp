@@ -6,6 +6,7 @@
 #include "shell/CStartupState.h"
 
 #include "tests/online/COnlineFixture.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ protected:
     static void AddEye(const char* category, const char* title, int views, const char* read, const char* favourite,
                        int year)
     {
-        ExecuteSql(g_MainConnection,
+        FixtureSql(g_MainConnection,
                    CString::Formatted("INSERT INTO AllSeeingEyeEntries (Category, Title, ReadYet, Favourites, "
                                       "StarRated, Views, DateAddedDay, DateAddedMonth, DateAddedYear) VALUES "
                                       "('%s', '%s', '%s', '%s', 'N', %i, 1, 1, %i)",
@@ -97,8 +98,8 @@ TEST_F(CFeedListTest, TheQueryFollowsTheThreeChoices)
 TEST_F(CFeedListTest, RememberedChoicesGetDefaultsAndTheLaterRowWins)
 {
     CFeedList list(EyeFeed());
-    ExecuteSql(g_MainConnection, "DELETE FROM Settings WHERE Type='ALLSEEINGEYE'");
-    ExecuteSql(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('ALLSEEINGEYE', 'LastSortBy', "
+    FixtureSql(g_MainConnection, "DELETE FROM Settings WHERE Type='ALLSEEINGEYE'");
+    FixtureSql(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('ALLSEEINGEYE', 'LastSortBy', "
                                  "'Most Popular')");
     list.PrepareRememberedChoices();
     EXPECT_EQ(PlanCount("SELECT * FROM Settings WHERE Type='ALLSEEINGEYE'"), 4);
@@ -156,7 +157,7 @@ TEST_F(CFeedListTest, LoadingFiltersSortsRemembersAndKeepsOpenEntriesOpen)
         EXPECT_FALSE(entry.m_Selected);
     }
 
-    ExecuteSql(g_MainConnection, "DELETE FROM AllSeeingEyeEntries");
+    FixtureSql(g_MainConnection, "DELETE FROM AllSeeingEyeEntries");
     list.Load({"All Categories", "Most Recent", "Show All"});
     EXPECT_EQ(list.m_EntryCount, 0);
     EXPECT_TRUE(list.m_Entries.empty());

@@ -10,6 +10,7 @@
 #include "data/RegistryRoutines.h"
 
 #include "COnlineFixture.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,7 @@ TEST_F(CSplashDownloadsTest, SupplierAdvertsAreInsertedThenUpdatedInTheStatement
 
 TEST_F(CSplashDownloadsTest, GeographyStoresEachKindAndTheServerDate)
 {
-    ExecuteSql(g_AccountsConnection, "UPDATE Settings SET GeographyLastUpdatedYear=2025, "
+    FixtureSql(g_AccountsConnection, "UPDATE Settings SET GeographyLastUpdatedYear=2025, "
                                      "GeographyLastUpdatedMonth=12, GeographyLastUpdatedDay=31");
     m_Site->Serve("/DBUpdateGeography.php",
                   CFakeSite::Records({{"2026", "6", "1"},
@@ -126,7 +127,7 @@ TEST_F(CSplashDownloadsTest, AGeographyHeaderShortOfThreeFieldsStoresNothing)
 
 TEST_F(CSplashDownloadsTest, FeatureAdvertsStoreDeleteAndFetchTheirBanners)
 {
-    ExecuteSql(g_AccountsConnection, "INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active) "
+    FixtureSql(g_AccountsConnection, "INSERT INTO FeatureFormAds (LinkID, FeatureForm, BannerName, Active) "
                                      "VALUES (5, 'GUESTS', 'old.gif', 'Y')");
     m_Site->Serve("/Orvanta/Uploads/one.gif", "GIF one");
     m_Site->Serve("/Orvanta/Uploads/gone.gif", "GIF gone");

@@ -15,6 +15,7 @@
 #include "data/RegistryRoutines.h"
 
 #include "COnlineFixture.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 #include <vector>
@@ -208,7 +209,7 @@ TEST_F(CSplashStepsTest, DatesMoveOnOnlyAfterCompleteDownloads)
     // Without a settings row the updates change nothing and fail nothing.
     TearDown();
     SetUp();
-    ExecuteSql(g_AccountsConnection, "DELETE FROM Settings");
+    FixtureSql(g_AccountsConnection, "DELETE FROM Settings");
     m_Splash->m_OnlineUpdate = true;
     EXPECT_EQ(RunAllSteps(), (std::vector<int>{3, 5, 7, 7, 10}));
     EXPECT_EQ(AccountsCount("SELECT * FROM Settings"), 0);
@@ -218,8 +219,8 @@ TEST_F(CSplashStepsTest, DatesMoveOnOnlyAfterCompleteDownloads)
 TEST_F(CSplashStepsTest, TheUsageReportSendsEveryCounterOfEveryRow)
 {
     // Every counter 0, no name yet, a first run: the install report first.
-    ExecuteSql(g_MainConnection, "DELETE FROM Hits");
-    ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID) VALUES (1)");
+    FixtureSql(g_MainConnection, "DELETE FROM Hits");
+    FixtureSql(g_MainConnection, "INSERT INTO Hits (ID) VALUES (1)");
     m_Splash->m_OnlineUpdate = true;
     m_Splash->m_TitleScreenEntered = FIRST_RUN;
     ReportInstallAndStats(*m_Splash);
@@ -230,11 +231,11 @@ TEST_F(CSplashStepsTest, TheUsageReportSendsEveryCounterOfEveryRow)
 
 TEST_F(CSplashStepsTest, TheUsageReportReadsWhatIsThere)
 {
-    ExecuteSql(g_MainConnection, "DELETE FROM Hits");
-    ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, Splash, MinutesUsed, Title) VALUES (1, 5, 61, -2)");
-    ExecuteSql(g_MainConnection, "INSERT INTO Hits (ID, Splash) VALUES (2, 2147483647)");
-    ExecuteSql(g_MainConnection, "ALTER TABLE Hits DROP COLUMN Budget");
-    ExecuteSql(g_MainConnection, "INSERT INTO Settings (Name, Value1) VALUES ('UniqueName', 'Ada O''Hara 05-03-07')");
+    FixtureSql(g_MainConnection, "DELETE FROM Hits");
+    FixtureSql(g_MainConnection, "INSERT INTO Hits (ID, Splash, MinutesUsed, Title) VALUES (1, 5, 61, -2)");
+    FixtureSql(g_MainConnection, "INSERT INTO Hits (ID, Splash) VALUES (2, 2147483647)");
+    FixtureSql(g_MainConnection, "ALTER TABLE Hits DROP COLUMN Budget");
+    FixtureSql(g_MainConnection, "INSERT INTO Settings (Name, Value1) VALUES ('UniqueName', 'Ada O''Hara 05-03-07')");
     m_Splash->m_TitleScreenEntered = 1;
     ReportInstallAndStats(*m_Splash);
     const std::string name = "Ada%20O%27Hara%2005-03-07";
@@ -245,7 +246,7 @@ TEST_F(CSplashStepsTest, TheUsageReportReadsWhatIsThere)
     EXPECT_EQ(m_Site->Targets(), expected);
 
     // No Hits row: no statistics, but the install report of a first run.
-    ExecuteSql(g_MainConnection, "DELETE FROM Hits");
+    FixtureSql(g_MainConnection, "DELETE FROM Hits");
     m_Splash->m_TitleScreenEntered = FIRST_RUN;
     ReportInstallAndStats(*m_Splash);
     EXPECT_EQ(m_Site->Targets().size(), 3u);

@@ -14,6 +14,7 @@
 #include "tests/online/COnlineFixture.h"
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CRecordingPrinter.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <chrono>
 #include <filesystem>
@@ -53,7 +54,7 @@ protected:
         m_Main.Create(IDD_FORM);
         m_Main.ShowWindow(SW_SHOW);
         std::filesystem::create_directories(ORVANTA_ARTIFACTS);
-        ExecuteSql(g_MainConnection,
+        FixtureSql(g_MainConnection,
                    "INSERT INTO Articles (Category, ArticleName, Author, ArticleText, ReadYet, Favourites, StarRated) "
                    "VALUES ('Beauty', 'Glow', 'Ann Lee', '<c>Centred</c><p><b>Bold</b> <i>it</i></p>', 'N', 'N', 'N')");
         CDbRecordsetPtr rs = CreateRecordset();

@@ -14,6 +14,7 @@
 
 #include "tests/online/COnlineFixture.h"
 #include "tests/support/CFormDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <filesystem>
 
@@ -184,7 +185,7 @@ TEST_F(frmFeedListTest, TitleLinksMarkReadOnceAndTheDropDownsReload)
 
 TEST_F(frmFeedListTest, AFailedFetchKeepsTheListAndTheExpandTipFollowsTheBox)
 {
-    ExecuteSql(g_MainConnection, "INSERT INTO AllSeeingEyeEntries (Category, Title, ReadYet, Favourites, StarRated, "
+    FixtureSql(g_MainConnection, "INSERT INTO AllSeeingEyeEntries (Category, Title, ReadYet, Favourites, StarRated, "
                                  "Views) VALUES ('Beauty', 'Kept', 'N', 'N', 'N', 1)");
     CFakeReply broken;
     broken.m_Status = 500;
@@ -210,7 +211,7 @@ TEST_F(frmFeedListTest, TheFirstPaintMeasuresWhatItShowsAndTheRestFollow)
 {
     constexpr int ENTRIES = 600;
     for (int i = 0; i < ENTRIES; ++i)
-        ExecuteSql(g_MainConnection,
+        FixtureSql(g_MainConnection,
                    "INSERT INTO Articles (Category, ArticleName, ReadYet, Description, Favourites, StarRated, Views) "
                    "VALUES ('Beauty', ?, 'N', 'Short.', 'N', 'N', ?)",
                    {i % 5 == 0 ? CString::Formatted("A title long enough to need a second line of the list, "

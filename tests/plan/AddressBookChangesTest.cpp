@@ -8,6 +8,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 class AddressBookChangesTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_MainConnection.Execute("DELETE FROM ServicesAddresses"); }
+    void SetUp() override { FixtureExecute(g_MainConnection, "DELETE FROM ServicesAddresses"); }
 
     static CAddressFields Fields(const char* name)
     {
@@ -54,9 +55,9 @@ TEST_F(AddressBookChangesTest, ANewCompanyTakesThePlaceAfterTheLastUnlessThatIsT
         const char* expected;
     } cases[] = {{-1, "0"}, {0, "1"}, {7, "8"}, {9999, "0"}};
     for (const auto& c : cases) {
-        g_MainConnection.Execute("DELETE FROM ServicesAddresses");
+        FixtureExecute(g_MainConnection, "DELETE FROM ServicesAddresses");
         if (c.last >= 0)
-            g_MainConnection.Execute("INSERT INTO ServicesAddresses (Name, MyIndex) VALUES ('Old', ?)", {c.last});
+            FixtureExecute(g_MainConnection, "INSERT INTO ServicesAddresses (Name, MyIndex) VALUES ('Old', ?)", {c.last});
         const int id = CAddressBookChanges::AddAddress(Fields("Bakers"));
         ASSERT_GT(id, 0) << c.last;
         EXPECT_EQ(Column(id, "MyIndex"), c.expected) << c.last;

@@ -12,6 +12,7 @@
 #include "tests/support/CTestInstall.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/InvitedGuest.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 
@@ -21,9 +22,9 @@ class BirthdayItemsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM CheckListItems");
+        FixtureExecute(g_MainConnection, "DELETE FROM CheckListItems");
         m_Family = static_cast<int>(
-            g_MainConnection.ExecuteInsert("INSERT INTO Families (FamilyName, Address1) VALUES ('Adams', '1 Lane')"));
+            FixtureExecuteInsert(g_MainConnection, "INSERT INTO Families (FamilyName, Address1) VALUES ('Adams', '1 Lane')"));
         m_Ann = InvitedGuest("Ann", "Adams");
         m_Ann.m_ID = CGuestAdding::AddFamilyMember(m_Family, m_Ann, {3, 5});
         m_Al = InvitedGuest("Al", "Adams");
@@ -31,7 +32,7 @@ protected:
         m_Zoe = InvitedGuest("Zoe", "Solo");
         m_Zoe.m_ID = CGuestAdding::AddUngroupedGuest(m_Zoe, "", {5, 7});
         ASSERT_GT(m_Ann.m_ID * m_Al.m_ID * m_Zoe.m_ID, 0);
-        g_MainConnection.Execute("UPDATE CheckListItems SET MyNotes='kept'");
+        FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET MyNotes='kept'");
         // The couple's own tasks, named as a guest's item would be.
         Task("Birthday of Anne Adams");
         Task("Birthday of Bo Adams");
@@ -39,7 +40,7 @@ protected:
 
     static void Task(const char* name)
     {
-        g_MainConnection.Execute("INSERT INTO CheckListItems (ItemName, MyNotes) VALUES (?, 'mine')", {name});
+        FixtureExecute(g_MainConnection, "INSERT INTO CheckListItems (ItemName, MyNotes) VALUES (?, 'mine')", {name});
     }
     // Every item: "name:due day/month:notes", in id order.
     static std::string Items()
@@ -81,7 +82,7 @@ TEST(BirthdayItems, TheItemIsDueOnTheNextBirthday)
         {{29, 2}, "29/2/2027"},
     };
     for (const auto& c : cases) {
-        g_MainConnection.Execute("DELETE FROM CheckListItems");
+        FixtureExecute(g_MainConnection, "DELETE FROM CheckListItems");
         ASSERT_GT(CGuestAdding::AddUngroupedGuest(InvitedGuest("Ann", "Lee"), "", c.birthday), 0);
         EXPECT_EQ(PlanValue("SELECT DateDueDay || '/' || DateDueMonth || '/' || DateDueYear FROM CheckListItems "
                             "WHERE ItemName='Birthday of Ann Lee'"),
@@ -99,7 +100,7 @@ TEST(BirthdayItems, TheItemIsDueOnTheNextBirthday)
 TEST_F(BirthdayItemsTest, SavingAgainReopensTheOneItemAndAnApostropheIsFoundAgain)
 {
     const std::string id = PlanValue("SELECT ID FROM CheckListItems WHERE ItemName='Birthday of Zoe Solo'");
-    g_MainConnection.Execute("UPDATE CheckListItems SET CompletedStatus=1, Reminder1Reminded='Yes'");
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET CompletedStatus=1, Reminder1Reminded='Yes'");
     ASSERT_TRUE(Rename(m_Zoe, "Zoe", "Solo", {20, 7}));
     EXPECT_EQ(PlanValue("SELECT ID || ':' || DateDueDay || CompletedStatus || Reminder1Reminded || MyNotes FROM "
                         "CheckListItems WHERE ItemName='Birthday of Zoe Solo'"),

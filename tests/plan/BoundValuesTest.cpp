@@ -32,6 +32,7 @@
 #include "data/ReplyReader.h"
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -95,18 +96,22 @@ TEST(BoundValues, EveryFamilyStoresTheValueExactly)
              CGuestRecord guest;
              guest.m_FirstName = VALUE;
              guest.m_LastName = "Last";
-             return CGuestAdding::AddUngroupedGuest(guest, "", CBirthdayDate{3, 4}) > 0 &&
-                    RunPlanChange([](CDbConnection& plan) {
-                        CBirthdayItem::Write(plan, VALUE, "Last", CBirthdayDate{5, 6});
+             // The item's step runs in a change of the test's own.
+             return CGuestAdding::AddUngroupedGuest(guest, "", CBirthdayDate{3, 4}) > 0 && FixtureWrites([] {
+                        return RunPlanChange([](CDbConnection& plan) {
+                            CBirthdayItem::Write(plan, VALUE, "Last", CBirthdayDate{5, 6});
+                        });
                     });
          },
          "SELECT ItemName || '|' || DateDueMonth || '|' || COUNT(*) FROM CheckListItems WHERE IsBirthday='Yes'",
          "Birthday of " + RAW + " Last|6|1"},
         {"guests: the name beside a seat",
          [] {
-             return RunPlanChange([](CDbConnection& plan) {
-                 plan.Execute("INSERT INTO SeatingPlanSeats (GuestID, GuestName) VALUES (4242, 'Old')");
-                 CGuestPlaceRows::Rename(plan, 4242, "Old", "", VALUE, "Last");
+             return FixtureWrites([] {
+                 return RunPlanChange([](CDbConnection& plan) {
+                     plan.Execute("INSERT INTO SeatingPlanSeats (GuestID, GuestName) VALUES (4242, 'Old')");
+                     CGuestPlaceRows::Rename(plan, 4242, "Old", "", VALUE, "Last");
+                 });
              });
          },
          "SELECT GuestName FROM SeatingPlanSeats WHERE GuestID=4242", RAW + " Last"},
@@ -217,8 +222,8 @@ TEST(BoundValues, EveryFamilyStoresTheValueExactly)
          [] { return CDownloadStore::StoreFeatureAd({"950", "", "Title", VALUE, "N", "w", "UK", "1"}); },
          "SELECT BannerName FROM FeatureFormAds WHERE LinkID=950", RAW, &g_AccountsConnection},
     };
-    g_MainConnection.Execute("INSERT INTO CostCategories (Name, OrderOf) VALUES ('Cars', 21)");
-    g_MainConnection.Execute("DELETE FROM AllSeeingEyeEntries");
+    FixtureExecute(g_MainConnection, "INSERT INTO CostCategories (Name, OrderOf) VALUES ('Cars', 21)");
+    FixtureExecute(g_MainConnection, "DELETE FROM AllSeeingEyeEntries");
     for (const CStoredText& c : cases) {
         SCOPED_TRACE(c.m_Family);
         EXPECT_TRUE(c.m_Save());

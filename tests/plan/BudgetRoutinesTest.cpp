@@ -12,6 +12,7 @@
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ class BudgetRoutinesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM Costs");
-        g_MainConnection.Execute("DELETE FROM CostCategories");
+        FixtureExecute(g_MainConnection, "DELETE FROM Costs");
+        FixtureExecute(g_MainConnection, "DELETE FROM CostCategories");
         ASSERT_TRUE(CBudgetCategories::Add("Cakes", 0));
         ASSERT_TRUE(CBudgetCategories::Add("Cars", 1));
         m_Cake = CBudgetCosts::Add("Cake", "100", "90", "10", "Cakes", MAIN_PAYER);
@@ -174,13 +175,13 @@ TEST_F(BudgetRoutinesTest, TheBudgetSettingsAreStoredOrLeftAsTheyWere)
     EXPECT_EQ(CBudgetSettings::StoreViewMode(2), 1);
     EXPECT_EQ(SettingValue("ViewMode"), "2");
 
-    g_MainConnection.Execute("UPDATE Settings SET Value1='0' WHERE Name='BudgetScreenEntered'");
+    FixtureExecute(g_MainConnection, "UPDATE Settings SET Value1='0' WHERE Name='BudgetScreenEntered'");
     CRefusedWrite refused(g_MainConnection, "UPDATE", "Settings", "NEW.Name <> 'OverallBudget'");
     EXPECT_FALSE(CBudgetSettings::SetOverallBudget("9000"));
     EXPECT_EQ(SettingValue("OverallBudget") + SettingValue("BudgetScreenEntered"), "25000");
     EXPECT_EQ(CBudgetSettings::StoreViewMode(1), -1);
     EXPECT_EQ(SettingValue("ViewMode"), "2");
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name='ViewMode'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name='ViewMode'");
     EXPECT_EQ(CBudgetSettings::StoreViewMode(1), 0) << "no row to change";
 }
 

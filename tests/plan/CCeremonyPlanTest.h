@@ -6,6 +6,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "RefusedSaves.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     }
     static int Insert(const std::string& sql, const CDbParams& params = {})
     {
-        return static_cast<int>(g_MainConnection.ExecuteInsert(sql, params));
+        return static_cast<int>(FixtureExecuteInsert(g_MainConnection, sql, params));
     }
 
     CTestInstall m_Install;

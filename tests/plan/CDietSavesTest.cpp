@@ -7,6 +7,7 @@
 #include "RefusedSaves.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 
@@ -16,8 +17,8 @@ class DietSavesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM DietaryCategories");
-        g_MainConnection.Execute("DELETE FROM DietGuests");
+        FixtureExecute(g_MainConnection, "DELETE FROM DietaryCategories");
+        FixtureExecute(g_MainConnection, "DELETE FROM DietGuests");
         m_Vegans = CDietSaves::AddCategory("Vegans");
         m_Nuts = CDietSaves::AddCategory("Nuts");
         ASSERT_TRUE(CDietSaves::SetCategoryGuests(m_Vegans, {{1, "Ann Lee"}, {2, "Bo Lee"}}));
@@ -44,9 +45,9 @@ TEST_F(DietSavesTest, TheNextPlaceFollowsTheLastAndTreats9999AsNone)
         int next;
     } const cases[] = {{{}, 0}, {{0, 2, 7}, 8}, {{0, 9999}, 0}};
     for (const auto& c : cases) {
-        g_MainConnection.Execute("DELETE FROM DietaryCategories");
+        FixtureExecute(g_MainConnection, "DELETE FROM DietaryCategories");
         for (int v : c.stored)
-            g_MainConnection.Execute("INSERT INTO DietaryCategories (Title, MyIndex) VALUES ('x', ?)", {v});
+            FixtureExecute(g_MainConnection, "INSERT INTO DietaryCategories (Title, MyIndex) VALUES ('x', ?)", {v});
         EXPECT_EQ(CDietSaves::NextCategoryIndex(), c.next);
         const int id = CDietSaves::AddCategory("New");
         EXPECT_EQ(Value("SELECT MyIndex FROM DietaryCategories WHERE ID=?", {id}), std::to_string(c.next));
@@ -62,7 +63,7 @@ TEST_F(DietSavesTest, CategoriesMoveRenameAndGoWithTheirGuests)
     EXPECT_EQ(Stored(), "Nut-free=0 Vegans=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
     // Two categories on one place (listed in the order they were added) are
     // numbered afresh in their new order.
-    g_MainConnection.Execute("UPDATE DietaryCategories SET MyIndex=4");
+    FixtureExecute(g_MainConnection, "UPDATE DietaryCategories SET MyIndex=4");
     ASSERT_TRUE(CDietSaves::MoveCategory(m_Nuts, -1));
     EXPECT_EQ(Stored(), "Nut-free=0 Vegans=1|" + v + ":Ann Lee:0 " + v + ":Bo Lee:1");
 

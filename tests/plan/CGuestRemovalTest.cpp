@@ -8,6 +8,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,15 @@ class GuestRemovalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM Costs");
+        FixtureExecute(g_MainConnection, "DELETE FROM Costs");
         m_Family = Insert("INSERT INTO Families (FamilyName) VALUES ('Adams')");
         m_Ann = Insert("INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (?, 'Ann', 'Adams')", {m_Family});
         m_Al = Insert("INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (?, 'Al', 'Adams')", {m_Family});
         m_Zoe = Insert("INSERT INTO Guests (FamilyID, FirstName, LastName) VALUES (0, 'Zoe', 'Solo')");
         for (int guest : {m_Ann, m_Al, m_Zoe}) {
-            g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatTableID, GuestID) VALUES (1, ?)", {guest});
-            g_MainConnection.Execute("INSERT INTO DietGuests (CategoryID, GuestID) VALUES (1, ?)", {guest});
-            g_MainConnection.Execute("INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID) VALUES (1, ?)", {guest});
+            FixtureExecute(g_MainConnection, "INSERT INTO SeatingPlanSeats (SeatTableID, GuestID) VALUES (1, ?)", {guest});
+            FixtureExecute(g_MainConnection, "INSERT INTO DietGuests (CategoryID, GuestID) VALUES (1, ?)", {guest});
+            FixtureExecute(g_MainConnection, "INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID) VALUES (1, ?)", {guest});
         }
         m_AnnCake = AddCost("Cake", m_Ann);
         m_AnnFlowers = AddCost("Flowers", m_Ann);
@@ -38,7 +39,7 @@ protected:
 
     static int Insert(const std::string& sql, const CDbParams& params = {})
     {
-        return static_cast<int>(g_MainConnection.ExecuteInsert(sql, params));
+        return static_cast<int>(FixtureExecuteInsert(g_MainConnection, sql, params));
     }
     static int AddCost(const char* name, int payer)
     {
@@ -77,7 +78,7 @@ TEST_F(GuestRemovalTest, TheQuestionsCountTheSeatAndThePaidCosts)
     EXPECT_EQ(CGuestRemoval::CountPaidCosts(m_Ann), 2);
     EXPECT_EQ(CGuestRemoval::CountPaidCosts(m_Zoe), 1);
     EXPECT_EQ(CGuestRemoval::CountFamilyPaidCosts(m_Family), 3);
-    g_MainConnection.Execute("DELETE FROM SeatingPlanSeats WHERE GuestID=?", {m_Ann});
+    FixtureExecute(g_MainConnection, "DELETE FROM SeatingPlanSeats WHERE GuestID=?", {m_Ann});
     EXPECT_FALSE(CGuestRemoval::IsSeated(m_Ann));
 }
 

@@ -9,6 +9,7 @@
 #include "RefusedSaves.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 
@@ -25,11 +26,11 @@ protected:
         ASSERT_GT(m_AnnID, 0);
         m_Ann.m_ID = m_AnnID;
         const std::string name = "Ann Adams";
-        g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (1, ?, ?)",
+        FixtureExecute(g_MainConnection, "INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (1, ?, ?)",
                                  {m_AnnID, name});
-        g_MainConnection.Execute("INSERT INTO DietGuests (CategoryID, GuestID, GuestName) VALUES (1, ?, ?)",
+        FixtureExecute(g_MainConnection, "INSERT INTO DietGuests (CategoryID, GuestID, GuestName) VALUES (1, ?, ?)",
                                  {m_AnnID, name});
-        g_MainConnection.Execute(
+        FixtureExecute(g_MainConnection, 
             "INSERT INTO WeddingPartyGroomGuests (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, ?, ?)",
             {m_AnnID, name});
     }
@@ -119,7 +120,7 @@ TEST_F(GuestSavesTest, AnEditRemovesTheAgreedPlacesAndRenamesTheCopies)
     EXPECT_EQ(AnnEverywhere(), "Anne/Declined|(none)|Anne Adams|(none)|1");
 
     // The wizard's edit of the same guest: the seat stays when not agreed to go.
-    g_MainConnection.Execute("INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (1, ?, 'x')",
+    FixtureExecute(g_MainConnection, "INSERT INTO SeatingPlanSeats (SeatTableID, GuestID, GuestName) VALUES (1, ?, 'x')",
                              {m_AnnID});
     edited.m_FirstName = "Ann";
     edited.m_Address1 = "9 Hill";
@@ -133,7 +134,7 @@ TEST_F(GuestSavesTest, AnEditRemovesTheAgreedPlacesAndRenamesTheCopies)
 
 TEST_F(GuestSavesTest, TheNameCopiesFollowAChangeOfFirstOrLastName)
 {
-    g_MainConnection.Execute(
+    FixtureExecute(g_MainConnection, 
         "INSERT INTO WeddingPartyBrideGuests (CategoryID, GuestID, WeddingPartyGuestTitle) VALUES (1, ?, 'Ann Adams')",
         {m_AnnID});
     const auto copies = [this] {
@@ -164,7 +165,7 @@ TEST_F(GuestSavesTest, TheNameCopiesFollowAChangeOfFirstOrLastName)
     }
     // Only the first and last names are compared: with them unchanged the
     // copies stay, even where they differ from the guest's name.
-    g_MainConnection.Execute("UPDATE DietGuests SET GuestName='other' WHERE GuestID=?", {m_AnnID});
+    FixtureExecute(g_MainConnection, "UPDATE DietGuests SET GuestName='other' WHERE GuestID=?", {m_AnnID});
     edited.m_MiddleNames = "May";
     ASSERT_TRUE(CGuestEditing::EditUngroupedGuest(edited, {}, "", "O'Brien", {}));
     EXPECT_EQ(copies(), " O'Brien|other| O'Brien| O'Brien");

@@ -8,6 +8,7 @@
 #include "RefusedSaves.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ protected:
     {
         for (const char* table : {"WeddingPartyBrideGuestsCategories", "WeddingPartyGroomGuestsCategories",
                                   "WeddingPartyBrideGuests", "WeddingPartyGroomGuests"})
-            g_MainConnection.Execute(std::string("DELETE FROM ") + table);
+            FixtureExecute(g_MainConnection, std::string("DELETE FROM ") + table);
         m_Maids = CWeddingPartySaves::AddGroup("Bride", "Bride's Maids");
         m_Ushers = CWeddingPartySaves::AddGroup("Groom", "Ushers");
         m_Ann = CWeddingPartySaves::AddMember("Bride", m_Maids, "Ann", 5);
@@ -46,11 +47,11 @@ protected:
 TEST_F(WeddingPartySavesTest, GroupsAndMembersArePlacedAfterTheLastAndTreat9999AsNone)
 {
     EXPECT_EQ(Stored(), "Bride's Maids=0: Ann/5=0 Bo/0=1 | Ushers=0: Cy/6=0");
-    g_MainConnection.Execute("UPDATE WeddingPartyBrideGuests SET MyIndex=9999 WHERE ID=?", {m_Bo});
+    FixtureExecute(g_MainConnection, "UPDATE WeddingPartyBrideGuests SET MyIndex=9999 WHERE ID=?", {m_Bo});
     EXPECT_EQ(CWeddingPartySaves::NextMemberIndex(m_Maids, "Bride"), 0);
     EXPECT_EQ(CWeddingPartySaves::NextMemberIndex(m_Ushers, "Groom"), 1);
     EXPECT_EQ(CWeddingPartySaves::NextGroupIndex("Groom"), 1);
-    g_MainConnection.Execute("UPDATE WeddingPartyGroomGuestsCategories SET MyIndex=9999");
+    FixtureExecute(g_MainConnection, "UPDATE WeddingPartyGroomGuestsCategories SET MyIndex=9999");
     EXPECT_EQ(CWeddingPartySaves::NextGroupIndex("Groom"), 0);
 }
 
@@ -59,7 +60,7 @@ TEST_F(WeddingPartySavesTest, MembersAndGroupsAreRenamedRenumberedAndRemoved)
     ASSERT_TRUE(CWeddingPartySaves::RenameOldBridesmaids());
     ASSERT_TRUE(CWeddingPartySaves::RenameMember("Bride", m_Ann, "Annie"));
     ASSERT_TRUE(CWeddingPartySaves::SetMember("Groom", m_Cy, "Cyril", 7));
-    g_MainConnection.Execute("UPDATE WeddingPartyBrideGuests SET MyIndex=7 WHERE ID=?", {m_Ann});
+    FixtureExecute(g_MainConnection, "UPDATE WeddingPartyBrideGuests SET MyIndex=7 WHERE ID=?", {m_Ann});
     ASSERT_TRUE(CWeddingPartySaves::RenumberMembers(m_Maids, m_Ushers));
     EXPECT_EQ(Stored(), "Bridesmaids=0: Bo/0=0 Annie/5=1 | Ushers=0: Cyril/7=0");
 

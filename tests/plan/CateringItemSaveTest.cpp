@@ -10,6 +10,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 class CateringItemSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_MainConnection.Execute("DELETE FROM CateringItems"); }
+    void SetUp() override { FixtureExecute(g_MainConnection, "DELETE FROM CateringItems"); }
 
     static CCateringItemFields PerHead(const char* name, const char* chosen, int option)
     {
@@ -78,7 +79,7 @@ TEST_F(CateringItemSaveTest, ANewItemFollowsTheHighestPlaceEvenAnUnsetOne)
     EXPECT_EQ(Field(ids[0], "MainMealOption"), "1");
     EXPECT_EQ(Field(ids[0], "Price"), "12.35") << "stored to the cent";
     EXPECT_EQ(Field(ids[1], "TableMultiplier"), "2");
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=9999 WHERE ID=?", {ids[2]});
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=9999 WHERE ID=?", {ids[2]});
     int after = CCateringItemSave::Add(PerTable("Tea", 1));
     EXPECT_EQ(Field(after, "MyIndex"), "10000");
 }
@@ -90,7 +91,7 @@ TEST_F(CateringItemSaveTest, AnEditKeepsThePlaceAndAnotherChargeTypeDropsThePerH
     EXPECT_EQ(Field(ids[1], "Name"), "Lamb");
     EXPECT_EQ(Field(ids[1], "ChosenGuests"), "|7|");
     EXPECT_EQ(Field(ids[1], "TableMultiplier"), "0");
-    g_MainConnection.Execute("UPDATE CateringItems SET DietaryRequirements='x', MyNotes='y' WHERE ID=?", {ids[0]});
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET DietaryRequirements='x', MyNotes='y' WHERE ID=?", {ids[0]});
     ASSERT_TRUE(CCateringItemSave::Edit(ids[0], PerTable("Beef", 4)));
     EXPECT_EQ(Field(ids[0], "DietaryRequirements"), "");
     EXPECT_EQ(Field(ids[0], "MyNotes"), "");
@@ -105,7 +106,7 @@ TEST_F(CateringItemSaveTest, ARemovalRenumbersTheRestAndAMoveExchangesOrRenumber
     EXPECT_EQ(Stored(), "Beef 0; Cake 1; Wine 2; ");
     // Two items on one place (listed in the order they were added): the list
     // is numbered afresh in its new order.
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=5");
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=5");
     ASSERT_TRUE(CCateringItemOrder::Move(ids[0], ids[1], +1));
     EXPECT_EQ(Stored(), "Wine 0; Beef 1; Cake 2; ");
     ASSERT_TRUE(CCateringItemOrder::Remove(ids[1]));
@@ -115,7 +116,7 @@ TEST_F(CateringItemSaveTest, ARemovalRenumbersTheRestAndAMoveExchangesOrRenumber
 TEST_F(CateringItemSaveTest, ARefusedWriteLeavesTheListAsItWas)
 {
     std::vector<int> ids = AddThree();
-    g_MainConnection.Execute("UPDATE CateringItems SET MyIndex=MyIndex+3");
+    FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=MyIndex+3");
     const std::string before = Stored();
     const std::string second = "OLD.ID = " + std::to_string(ids[1]);
     struct {

@@ -7,6 +7,7 @@
 #include "plan/ceremony/CHoneymoonDetails.h"
 #include "plan/ceremony/CHoneymoonEvents.h"
 #include "plan/ceremony/CReceptionEvents.h"
+#include "tests/support/FixtureWrites.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ItineraryRoutinesTest, HoneymoonDetailsUpdateTheirRowsOrMakeThemAgain)
     const std::string saved =
         "HoneymoonDuration:12::,HoneymoonLocation:Lake Garda's shore::,HoneymoonStartDate:4:5:2027";
     EXPECT_EQ(Details(), saved);
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Type='HONEYMOON'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Type='HONEYMOON'");
     ASSERT_TRUE(CHoneymoonDetails::Save(4, 5, 2027, 12, "Lake Garda's shore"));
     EXPECT_EQ(Details(), saved);
 }
@@ -96,7 +97,7 @@ TEST_F(ItineraryRoutinesTest, ARefusedWriteKeepsTheItinerariesAsTheyWere)
         Rows("SELECT ID FROM ReceptionItineraryDescriptions WHERE ReceptionItineraryItemID=?", {reception}));
     const int first = CHoneymoonEvents::AddEvent(1, 8, 0, "Breakfast");
     const int second = CHoneymoonEvents::AddEvent(2, 8, 0, "Boat trip");
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name='HoneymoonLocation'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name='HoneymoonLocation'");
     const std::string two = "NEW.ID=" + std::to_string(second);
     ExpectEachRefused(
         {

@@ -8,6 +8,7 @@
 #include "plan/ceremony/CMusicHeadings.h"
 #include "plan/ceremony/CMusicOrder.h"
 #include "plan/ceremony/CMusicSongs.h"
+#include "tests/support/FixtureWrites.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MusicRoutinesTest : public CCeremonyPlanTest {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM ReceptionMusicSongCategories");
+        FixtureExecute(g_MainConnection, "DELETE FROM ReceptionMusicSongCategories");
         m_Dance = Heading("Dance", 0);
         m_Late = Heading("Late", 9999);
         m_A = Song("A", m_Dance, 0);
@@ -75,11 +76,11 @@ TEST_F(MusicRoutinesTest, AMoveExchangesTheTwoStoredPlacesAndARowNoLongerStoredM
     EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, m_Late), MusicMove::Moved);
     EXPECT_EQ(Headings(), "Dance:9999,Late:0");
     // Equal places are exchanged all the same: nothing is renumbered.
-    g_MainConnection.Execute("UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE CategoryID=?", {m_Dance});
+    FixtureExecute(g_MainConnection, "UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE CategoryID=?", {m_Dance});
     EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:3,B:3,C:3");
 
-    g_MainConnection.Execute("DELETE FROM ReceptionMusicSongs WHERE ID=?", {m_A});
+    FixtureExecute(g_MainConnection, "DELETE FROM ReceptionMusicSongs WHERE ID=?", {m_A});
     EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::NotStored);
     EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_Z), MusicMove::NotStored) << "not beside it as stored";
     EXPECT_EQ(Songs(m_Dance), "B:3,C:3");

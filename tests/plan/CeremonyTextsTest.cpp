@@ -6,6 +6,7 @@
 
 #include "plan/ceremony/COrderOfService.h"
 #include "plan/ceremony/CVows.h"
+#include "tests/support/FixtureWrites.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ TEST_F(CeremonyTextsTest, TheSampleVowsComeOnceAndOnlyToAPlanWithoutVows)
     ASSERT_TRUE(CVows::SeedOnFirstVisit("We'll always"));
     EXPECT_EQ(Vows(), "Hers:1:We'll always,His:1:We'll always");
     EXPECT_EQ(Setting("VowsBeenInBefore"), "1");
-    g_MainConnection.Execute("DELETE FROM Vows");
+    FixtureExecute(g_MainConnection, "DELETE FROM Vows");
     ASSERT_TRUE(CVows::SeedOnFirstVisit("Again"));
     EXPECT_EQ(Vows(), "");
 
     // A first visit to a plan that has vows marks the visit only.
-    g_MainConnection.Execute("UPDATE Settings SET Value1='9999' WHERE Name='VowsBeenInBefore'");
+    FixtureExecute(g_MainConnection, "UPDATE Settings SET Value1='9999' WHERE Name='VowsBeenInBefore'");
     Insert("INSERT INTO Vows (WhoseVow, VowIndex, Vow) VALUES ('His', 1, 'Mine')");
     ASSERT_TRUE(CVows::SeedOnFirstVisit("Sample"));
     EXPECT_EQ(Vows(), "His:1:Mine");
@@ -49,7 +50,7 @@ TEST_F(CeremonyTextsTest, VowsAndTheOrderOfServiceAreStoredInTheirOwnRows)
     ASSERT_TRUE(CVows::Choose("His"));
     EXPECT_EQ(Setting("VowsSelected"), "His");
 
-    g_MainConnection.Execute("DELETE FROM OrderOfService");
+    FixtureExecute(g_MainConnection, "DELETE FROM OrderOfService");
     CString text;
     EXPECT_FALSE(COrderOfService::ReadStored(text));
     ASSERT_TRUE(COrderOfService::Store("Welcome<r>The couple's vows"));

@@ -13,6 +13,7 @@
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ class CheckListRoutinesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM CheckListItems");
-        g_MainConnection.Execute("UPDATE Settings SET Value1=0 WHERE Name='CheckListEntered'");
+        FixtureExecute(g_MainConnection, "DELETE FROM CheckListItems");
+        FixtureExecute(g_MainConnection, "UPDATE Settings SET Value1=0 WHERE Name='CheckListEntered'");
     }
 
     // One column of the task's row, as text; "(none)" without the row.
@@ -49,7 +50,7 @@ TEST_F(CheckListRoutinesTest, ATaskIsAddedEditedTickedAndRemoved)
               "9/10/2030");
     EXPECT_EQ(Column(id, "Reminder1") + " " + Column(id, "Reminder2") + " " + Column(id, "Reminder3"), "0 7 9999");
 
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder1Reminded='Yes', Reminder2Reminded='Yes', "
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder1Reminded='Yes', Reminder2Reminded='Yes', "
                              "Reminder3Reminded='Yes' WHERE ID=?",
                              {id});
     ASSERT_TRUE(CCheckListTasks::Edit(id, "Groom's shoes", "Black", CDate{1, 2, 2031}, 3, 4, {true, false, true}));
@@ -88,7 +89,7 @@ TEST_F(CheckListRoutinesTest, TheDefaultFillPlacesEveryTaskOverThePlanAndMarksTh
         EXPECT_EQ(row.GetField("n").AsInteger(), 1) << task.m_ItemName;
     }
 
-    g_MainConnection.Execute("UPDATE Settings SET Value1=0 WHERE Name='CheckListEntered'");
+    FixtureExecute(g_MainConnection, "UPDATE Settings SET Value1=0 WHERE Name='CheckListEntered'");
     ASSERT_TRUE(CCheckListDefaultFill::MarkEntered());
     EXPECT_EQ(SettingValue("CheckListEntered"), "1");
     EXPECT_EQ(CountRows("CheckListItems"), DEFAULT_TASK_COUNT);
@@ -172,7 +173,7 @@ TEST_F(CheckListRoutinesTest, EachViewReadsItsTasksInDueOrder)
 TEST_F(CheckListRoutinesTest, OneTaskIsReadAsStoredNow)
 {
     const int id = CCheckListTasks::Add("Cake", "Three tiers", CDate{2, 3, 2031}, 7, 9999);
-    g_MainConnection.Execute("UPDATE CheckListItems SET Reminder1=14, Reminder2Reminded='Yes' WHERE ID=?", {id});
+    FixtureExecute(g_MainConnection, "UPDATE CheckListItems SET Reminder1=14, Reminder2Reminded='Yes' WHERE ID=?", {id});
     CCheckListRow row;
     ASSERT_TRUE(CCheckListRows::ReadOne(g_MainConnection, id, row));
     EXPECT_EQ(row.m_ItemName + "|" + row.m_Description, CString("Cake|Three tiers"));

@@ -8,6 +8,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ class DocumentChangesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM Documents");
-        g_MainConnection.Execute("DELETE FROM DocumentCategories");
+        FixtureExecute(g_MainConnection, "DELETE FROM Documents");
+        FixtureExecute(g_MainConnection, "DELETE FROM DocumentCategories");
     }
 
     // "name:index" of each row the query reads, in stored order.
@@ -59,7 +60,7 @@ TEST_F(DocumentChangesTest, NewRowsGoAfterTheLastAndAnUnsetMarkStartsTheListAgai
     const int forms = CDocumentChanges::AddCategory("Forms");
     ASSERT_GT(forms, letters);
     EXPECT_EQ(Categories(), "Letters:0 Forms:1 ");
-    g_MainConnection.Execute("UPDATE DocumentCategories SET MyIndex=9999 WHERE ID=?", {forms});
+    FixtureExecute(g_MainConnection, "UPDATE DocumentCategories SET MyIndex=9999 WHERE ID=?", {forms});
     CDocumentChanges::AddCategory("Bills");
     EXPECT_EQ(Categories(), "Letters:0 Bills:0 Forms:9999 ");
 
@@ -87,7 +88,7 @@ TEST_F(DocumentChangesTest, MovesExchangePlacesAndADeletedCategoryTakesItsDocume
     EXPECT_EQ(Documents(a), "y=y:0 x=x:1 z=z:2 ");
     // Two on one place (listed in the order they were added) exchange it:
     // nothing is renumbered.
-    g_MainConnection.Execute("UPDATE DocumentCategories SET MyIndex=5");
+    FixtureExecute(g_MainConnection, "UPDATE DocumentCategories SET MyIndex=5");
     ASSERT_TRUE(CDocumentChanges::MoveCategory(a, b));
     EXPECT_EQ(Categories(), "A:5 B:5 ");
 

@@ -7,6 +7,8 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "platform/db/CWritingRoutine.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +21,25 @@ namespace {
 // A list of its own, so the shipped rows play no part.
 class ListOrderTest : public ::testing::Test {
 protected:
+    // The list's steps are run in changes of the test's own, on a table of
+    // its own: every write here is the test's.
+    const CWritingRoutine::Fixture m_OwnChanges;
+
     void SetUp() override
     {
-        g_MainConnection.Execute("CREATE TABLE Ordered (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Side INTEGER, "
+        FixtureExecute(g_MainConnection, "CREATE TABLE Ordered (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Side INTEGER, "
                                  "MyIndex INTEGER)");
     }
 
     int Add(int side, int myIndex)
     {
-        return static_cast<int>(g_MainConnection.ExecuteInsert("INSERT INTO Ordered (Side, MyIndex) VALUES (?, ?)",
+        return static_cast<int>(FixtureExecuteInsert(g_MainConnection, "INSERT INTO Ordered (Side, MyIndex) VALUES (?, ?)",
                                                                {side, myIndex}));
     }
 
     int AddNamed(const char* name, int side, int myIndex)
     {
-        return static_cast<int>(g_MainConnection.ExecuteInsert(
+        return static_cast<int>(FixtureExecuteInsert(g_MainConnection, 
             "INSERT INTO Ordered (Name, Side, MyIndex) VALUES (?, ?, ?)", {name, side, myIndex}));
     }
 
@@ -90,7 +96,7 @@ TEST_F(ListOrderTest, AMoveExchangesTwoPlacesAndATieIsRenumberedOnlyWhereTheList
 
     // Numbered afresh on every move, ties or not; the list's own ORDER BY
     // (ties latest first here) decides who the neighbour is.
-    g_MainConnection.Execute("UPDATE Ordered SET MyIndex=7");
+    FixtureExecute(g_MainConnection, "UPDATE Ordered SET MyIndex=7");
     EXPECT_TRUE(MoveInList(g_MainConnection, {"Ordered", "MyIndex, ID DESC"}, ids[2], +1, MoveRule::RenumberAll));
     EXPECT_EQ(IndexOf(ids[1]), 0);
     EXPECT_EQ(IndexOf(ids[2]), 1);
@@ -109,7 +115,7 @@ TEST_F(ListOrderTest, AChangeThatFailsPartWayKeepsNothingAndAMoveThatCannotBeMad
     EXPECT_EQ(IndexOf(ids[0]), 4);
     EXPECT_EQ(IndexOf(ids[1]), 7);
 
-    g_MainConnection.Execute("DELETE FROM Ordered WHERE ID=?", {ids[1]});
+    FixtureExecute(g_MainConnection, "DELETE FROM Ordered WHERE ID=?", {ids[1]});
     for (const int step : {+1, -1})
         EXPECT_FALSE(RunPlanChange(
             [&](CDbConnection& db) { MoveStoredRow(db, list, ids[0], step, MoveRule::Exchange); }))
@@ -127,7 +133,7 @@ TEST_F(ListOrderTest, AChangeThatFailsPartWayKeepsNothingAndAMoveThatCannotBeMad
 // the key of the row chosen, still does what the user saw.
 TEST_F(ListOrderTest, AScreenThatMissedAChangeStillChangesTheChosenRowOnly)
 {
-    g_MainConnection.Execute("CREATE TABLE Hanging (ID INTEGER PRIMARY KEY AUTOINCREMENT, ParentID INTEGER)");
+    FixtureExecute(g_MainConnection, "CREATE TABLE Hanging (ID INTEGER PRIMARY KEY AUTOINCREMENT, ParentID INTEGER)");
     struct {
         const char* what;
         const char* before; // the other change, made behind the screen's back
@@ -155,14 +161,14 @@ TEST_F(ListOrderTest, AScreenThatMissedAChangeStillChangesTheChosenRowOnly)
          "A0 C1 | 0"},
     };
     for (const auto& c : cases) {
-        g_MainConnection.Execute("DELETE FROM Ordered");
-        g_MainConnection.Execute("DELETE FROM Hanging");
+        FixtureExecute(g_MainConnection, "DELETE FROM Ordered");
+        FixtureExecute(g_MainConnection, "DELETE FROM Hanging");
         const int a = AddNamed("A", 1, 0), b = AddNamed("B", 1, 1), other = AddNamed("O", 2, 1);
         AddNamed("C", 1, 2);
         for (int k = 0; k < 2; ++k)
-            g_MainConnection.Execute("INSERT INTO Hanging (ParentID) VALUES (?)", {b});
-        g_MainConnection.Execute("INSERT INTO Hanging (ParentID) VALUES (?)", {a});
-        g_MainConnection.Execute(c.before);
+            FixtureExecute(g_MainConnection, "INSERT INTO Hanging (ParentID) VALUES (?)", {b});
+        FixtureExecute(g_MainConnection, "INSERT INTO Hanging (ParentID) VALUES (?)", {a});
+        FixtureExecute(g_MainConnection, c.before);
         const int chosen = IdOf(c.chosen);
         const CStoredList list{"Ordered", "MyIndex, ID", "Side=?", {1}};
         EXPECT_TRUE(RunPlanChange([&](CDbConnection& db) { c.change(db, list, chosen); })) << c.what;

@@ -11,6 +11,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ CString EyeRecord(const std::string& category, const std::string& title, const s
 
 class OnlineStoresTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_MainConnection.Execute("DELETE FROM AllSeeingEyeEntries"); }
+    void SetUp() override { FixtureExecute(g_MainConnection, "DELETE FROM AllSeeingEyeEntries"); }
 
     static std::string Texts(CDbConnection& db, const std::string& sql)
     {
@@ -84,7 +85,7 @@ TEST_F(OnlineStoresTest, MarksAndRememberedChoicesAreStoredWhole)
 
     const std::string choices =
         "SELECT Name || '=' || Value1 AS v FROM Settings WHERE Type='ALLSEEINGEYE' ORDER BY Name";
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Type='ALLSEEINGEYE'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Type='ALLSEEINGEYE'");
     ASSERT_TRUE(CFeedStore::PrepareRememberedChoices(EYE));
     ASSERT_TRUE(CFeedStore::PrepareRememberedChoices(EYE));
     EXPECT_EQ(Texts(g_MainConnection, choices),
@@ -148,7 +149,7 @@ TEST_F(OnlineStoresTest, DownloadsUpsertIntoTheAccountsAndARefusedPieceKeepsNoth
 TEST_F(OnlineStoresTest, TheInstallationNameIsAddedOnceThenWrittenOver)
 {
     const std::string sql = "SELECT Value1 AS v FROM Settings WHERE Name='UniqueName'";
-    g_MainConnection.Execute("DELETE FROM Settings WHERE Name='UniqueName'");
+    FixtureExecute(g_MainConnection, "DELETE FROM Settings WHERE Name='UniqueName'");
     ASSERT_TRUE(CInstallationNameStore::Store("Ada O'Hara 01-02-26"));
     ASSERT_TRUE(CInstallationNameStore::Store("Bea Vance 03-04-26"));
     EXPECT_EQ(Texts(g_MainConnection, sql), "Bea Vance 03-04-26 ");

@@ -8,6 +8,7 @@
 #include "platform/db/CDbRecordset.h"
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ class SeatingChangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_MainConnection.Execute("DELETE FROM SeatingPlanSeats");
-        g_MainConnection.Execute("DELETE FROM SeatingPlanTables");
+        FixtureExecute(g_MainConnection, "DELETE FROM SeatingPlanSeats");
+        FixtureExecute(g_MainConnection, "DELETE FROM SeatingPlanTables");
         m_Top = AddTable("Top", 0);
         m_Side = AddTable("Side", 10);
     }
@@ -98,7 +99,7 @@ TEST_F(SeatingChangeTest, ARemovedTableTakesEverySeatRowOfItsOwnAndClearingTakes
 {
     SeatThree();
     // A stray second row of Ann's at the top table goes too.
-    g_MainConnection.Execute(
+    FixtureExecute(g_MainConnection, 
         "INSERT INTO SeatingPlanSeats (SeatNumber, SeatTableID, TableQuadrant, GuestID, GuestName) VALUES (2, ?, 0, 1, 'Ann')",
         {m_Top});
     CSeatingChange change;

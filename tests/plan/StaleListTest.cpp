@@ -16,6 +16,7 @@
 #include "RefusedSaves.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ protected:
              {"CateringItems", "DietaryCategories", "DietGuests", "ReceptionMusicSongCategories", "ReceptionMusicSongs",
               "WeddingPartyBrideGuestsCategories", "WeddingPartyGroomGuestsCategories", "WeddingPartyBrideGuests",
               "DocumentCategories", "Documents", "CostCategories", "Costs"})
-            g_MainConnection.Execute(std::string("DELETE FROM ") + table);
+            FixtureExecute(g_MainConnection, std::string("DELETE FROM ") + table);
     }
 
     CTestInstall m_Install;
@@ -184,9 +185,9 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
     for (const auto& c : cases) {
         SetUp();
         for (const std::string& sql : c.shown)
-            g_MainConnection.Execute(sql);
+            FixtureExecute(g_MainConnection, sql);
         for (const std::string& sql : c.behind)
-            g_MainConnection.Execute(sql);
+            FixtureExecute(g_MainConnection, sql);
         EXPECT_TRUE(c.change()) << c.what;
         EXPECT_EQ(c.stored(), c.expected) << c.what;
     }

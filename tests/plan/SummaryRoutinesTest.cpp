@@ -10,6 +10,7 @@
 #include "tests/support/CRefusedWrite.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(SummaryRoutinesTest, TheCountryAndTheDirectorysDefaultAreStoredTogether)
         row.Open(g_AccountsConnection, "SELECT DefaultCountrySelection AS n FROM Settings");
         return SettingValue("Country").ToUtf8() + "|" + row.GetField("n").AsText();
     };
-    g_AccountsConnection.Execute("UPDATE Settings SET DefaultCountrySelection=0");
+    FixtureExecute(g_AccountsConnection, "UPDATE Settings SET DefaultCountrySelection=0");
     ASSERT_TRUE(CWelcomeDetails::StoreCountry("Canada", 2));
     EXPECT_EQ(stored(), "Canada|2");
     ASSERT_TRUE(CWelcomeDetails::StoreCountry("Cote d'Ivoire", 0)); // no default of its own
@@ -92,17 +93,17 @@ TEST_F(SummaryRoutinesTest, TheCountryAndTheDirectorysDefaultAreStoredTogether)
 
 TEST_F(SummaryRoutinesTest, BrideAndGroomAreInsertedThenUpdatedBothOrNeither)
 {
-    g_MainConnection.Execute("DELETE FROM WeddingPartyBrideGuests WHERE CategoryID=1");
-    g_MainConnection.Execute("DELETE FROM WeddingPartyGroomGuests WHERE CategoryID=1");
+    FixtureExecute(g_MainConnection, "DELETE FROM WeddingPartyBrideGuests WHERE CategoryID=1");
+    FixtureExecute(g_MainConnection, "DELETE FROM WeddingPartyGroomGuests WHERE CategoryID=1");
     ASSERT_TRUE(CBrideAndGroom::Store("Ann", "Al"));
     EXPECT_EQ(Titles("WeddingPartyBrideGuests") + Titles("WeddingPartyGroomGuests"), "[Ann][Al]");
-    g_MainConnection.Execute("UPDATE WeddingPartyBrideGuests SET GuestID=5 WHERE CategoryID=1");
+    FixtureExecute(g_MainConnection, "UPDATE WeddingPartyBrideGuests SET GuestID=5 WHERE CategoryID=1");
     ASSERT_TRUE(CBrideAndGroom::Store("Anne", "Alan's"));
     EXPECT_EQ(Titles("WeddingPartyBrideGuests") + Titles("WeddingPartyGroomGuests"), "[Anne][Alan's]");
 
     for (const char* what : {"UPDATE", "INSERT"}) {
         if (std::string(what) == "INSERT")
-            g_MainConnection.Execute("DELETE FROM WeddingPartyGroomGuests WHERE CategoryID=1");
+            FixtureExecute(g_MainConnection, "DELETE FROM WeddingPartyGroomGuests WHERE CategoryID=1");
         const std::string groom = Titles("WeddingPartyGroomGuests");
         CRefusedWrite refused(g_MainConnection, what, "WeddingPartyGroomGuests");
         EXPECT_FALSE(CBrideAndGroom::Store("Zoe", "Zak")) << what;

@@ -9,6 +9,7 @@
 #include "data/CPlanBackup.h"
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,13 @@ TEST(BackUpCrash, ABackUpCutShortAtAnyStepLeavesTheEarlierOneWholeUnderItsName)
     const std::string plan = install.DatabaseFile("Corvelle.mdb");
     const std::string backUp = install.Folder().ToUtf8() + "/Our plan.mdb";
     // Enough of a plan for a copy of several steps.
-    g_MainConnection.Execute("CREATE TABLE KillBallast (Data TEXT)");
-    g_MainConnection.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 800) "
+    FixtureExecute(g_MainConnection, "CREATE TABLE KillBallast (Data TEXT)");
+    FixtureExecute(g_MainConnection, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 800) "
                              "INSERT INTO KillBallast (Data) SELECT hex(randomblob(500)) FROM n");
     ASSERT_EQ(CPlanBackup().BackUpTo(CString(backUp)), CPlanBackup::BackUpResult::Copied);
     const CPlanDigest earlier = CPlanDigest::Of(g_MainConnection);
-    g_MainConnection.Execute("DELETE FROM KillBallast WHERE rowid % 2 = 0");
-    g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', 'Kill Newer', '')");
+    FixtureExecute(g_MainConnection, "DELETE FROM KillBallast WHERE rowid % 2 = 0");
+    FixtureExecute(g_MainConnection, "INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', 'Kill Newer', '')");
     const CPlanDigest newer = CPlanDigest::Of(g_MainConnection);
     g_CurrentRecordset.reset();
     g_MainConnection.Close();

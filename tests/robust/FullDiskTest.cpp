@@ -11,6 +11,7 @@
 #include "data/CPlanFile.h"
 #include "data/DatabaseRoutines.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ void TryBigChanges(int out)
     bool family = false;
     try {
         CDbTransaction transaction(g_MainConnection);
-        std::int64_t id = InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kill big')");
+        std::int64_t id = FixtureInsert(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kill big')");
         family = id > 0;
         std::string notes(8000, 'n');
         for (int g = 0; family && g < 400; ++g)
-            family = InsertAndGetId(g_MainConnection,
+            family = FixtureInsert(g_MainConnection,
                                     "INSERT INTO Guests (FamilyID, FirstName, LastName, MyNotes) VALUES (?,?,?,?)",
                                     {id, "Guest", "Kill big", notes}) > 0;
         if (family)
@@ -61,14 +62,14 @@ void TryBigChanges(int out)
     bool committed = false;
     try {
         CDbTransaction transaction(g_MainConnection);
-        committed = InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName, MyNotes) VALUES (?, ?)",
+        committed = FixtureInsert(g_MainConnection, "INSERT INTO Families (FamilyName, MyNotes) VALUES (?, ?)",
                                    {"Kill big", std::string(200 * 1024, 'm')}) > 0;
         transaction.Commit();
     } catch (const CDbError&) {
         committed = false;
     }
     WriteLine(out, std::string("commit ") + Told(committed));
-    bool single = ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name='OverallBudget'",
+    bool single = FixtureSql(g_MainConnection, "UPDATE Settings SET Value1=? WHERE Name='OverallBudget'",
                              {std::string(3 * 1024 * 1024, '7')});
     WriteLine(out, std::string("single ") + Told(single));
 }

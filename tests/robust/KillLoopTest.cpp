@@ -40,15 +40,20 @@
 namespace {
 
 // The write point of the first routine that a writer kills itself at (-1:
-// none), counted from the moment that routine begins.
+// none), counted from the moment that routine begins; and the points each
+// routine passes.
 int g_killAtPoint = -1;
-bool g_inFirstRoutine = false;
+bool g_inRoutine = false;
+bool g_firstRoutine = false;
 int g_pointsPassed = 0;
 
 CDbWriteVerdict KillAtPoint(CDbConnection&, const CDbWriteEvent&)
 {
-    if (g_inFirstRoutine && g_pointsPassed++ == g_killAtPoint)
+    if (!g_inRoutine)
+        return CDbWriteVerdict::Go;
+    if (g_firstRoutine && g_pointsPassed == g_killAtPoint)
         ::raise(SIGKILL);
+    ++g_pointsPassed;
     return CDbWriteVerdict::Go;
 }
 
@@ -73,15 +78,16 @@ int SaveUntilKilled(const std::string& plan, const std::string& accounts, int st
         WriteLine(out, "! " + tag);
         begun = std::chrono::steady_clock::now();
         g_pointsPassed = 0;
+        g_inRoutine = true;
     });
-    SetRoutineEndHook([] { g_inFirstRoutine = false; });
+    SetRoutineEndHook([] { g_inRoutine = g_firstRoutine = false; });
     for (int i = 0; i < changes; ++i) {
         const int n = first + i;
         const int s = (start + i) % count;
         tag = std::to_string(n) + " " + std::to_string(s);
         WriteLine(out, "> " + tag);
         const CWritingRoutine::Fixture fixture; // the scenario's set-up
-        g_inFirstRoutine = i == 0 && killAtPoint >= 0;
+        g_firstRoutine = i == 0 && killAtPoint >= 0;
         if (scenarios[s].m_Save(n)) {
             const auto took = std::chrono::steady_clock::now() - begun;
             WriteLine(out, "+ " + tag + " " +
@@ -91,6 +97,9 @@ int SaveUntilKilled(const std::string& plan, const std::string& accounts, int st
     }
     return 0;
 }
+
+// Every change acknowledged so far is looked for after this many kills.
+constexpr int kCheckEverythingEvery = 16;
 
 int SoakSeconds()
 {
@@ -107,6 +116,16 @@ struct CKillRun {
     int lost = 0;
     std::string firstLoss;
     int next = 0; // the next change's number
+
+    void Check(const CSaveScenario& scenario, CDbConnection& plan, int n)
+    {
+        const std::string missing = scenario.m_Check(plan, n);
+        if (missing.empty())
+            return;
+        ++lost;
+        if (firstLoss.empty())
+            firstLoss = scenario.m_Name + " " + std::to_string(n) + ": " + missing;
+    }
 
     // Takes the child's lines; the routine a kill fell inside, -1 when it
     // fell elsewhere (a set-up, between changes).
@@ -241,16 +260,23 @@ TEST(KillLoop, AKilledPlannerLosesNoSavedChangeAndLeavesNoHalfChange)
         ASSERT_EQ(IntegrityCheck(check), "ok");
         for (const CPlanInvariant& invariant : CSaveScenarios::Invariants())
             ASSERT_EQ(invariant(check), "") << "a change is there by halves";
+        // The changes this run acknowledged after each kill; every change
+        // acknowledged so far every few kills and at the end (a change lost
+        // stays lost, so the later look finds it too), so that a loaded
+        // machine spends its time on kills, not on reading the same rows.
         run.lost = 0;
-        for (const auto& [n, s] : run.acknowledged) {
-            std::string missing = scenarios[s].m_Check(check, n);
-            if (!missing.empty()) {
-                ++run.lost;
-                if (run.firstLoss.empty())
-                    run.firstLoss = scenarios[s].m_Name + " " + std::to_string(n) + ": " + missing;
-            }
-        }
+        const bool everything = run.kills % kCheckEverythingEvery == 0;
+        for (const auto& [n, s] : run.acknowledged)
+            if (everything || n >= first)
+                run.Check(scenarios[s], check, n);
         ASSERT_EQ(run.lost, 0) << run.firstLoss;
+    }
+    {
+        CDbConnection check;
+        check.Open(plan);
+        run.lost = 0;
+        for (const auto& [n, s] : run.acknowledged)
+            run.Check(scenarios[s], check, n);
     }
 
     std::printf("kill loop: %d kills over %d save routines, %d acknowledged changes lost\n", run.kills, routines,

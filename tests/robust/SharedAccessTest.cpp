@@ -10,6 +10,7 @@
 #include "data/DatabaseRoutines.h"
 #include "platform/db/CDbStatement.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ protected:
     void SetUp() override
     {
         m_Plan = m_Install.DatabaseFile("Corvelle.mdb");
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES ('Book the band')"));
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES ('Send invitations')"));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES ('Book the band')"));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName) VALUES ('Send invitations')"));
         g_CurrentRecordset.reset();
         g_MainConnection.Close();
         g_AccountsConnection.Close();
@@ -89,7 +90,7 @@ TEST_F(SharedAccess, DuringThePlannersChangeTheCompanionSeesNoHalfAndItsMarkIsDr
 {
     g_MainConnection.Open(m_Plan);
     CDbTransaction change(g_MainConnection);
-    std::int64_t family = InsertAndGetId(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kill half')");
+    std::int64_t family = FixtureInsert(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kill half')");
     ASSERT_GT(family, 0);
 
     auto companionLooks = [this] {
@@ -103,7 +104,7 @@ TEST_F(SharedAccess, DuringThePlannersChangeTheCompanionSeesNoHalfAndItsMarkIsDr
             seen.Open(connection, kConsistentRead);
             WriteLine(out, std::to_string(seen.GetField("f").AsInteger()) + " " +
                                std::to_string(seen.GetField("g").AsInteger()));
-            bool marked = ExecuteSql(connection, "UPDATE CheckListItems SET Reminder1Reminded='Yes' WHERE ID=1");
+            bool marked = FixtureSql(connection, "UPDATE CheckListItems SET Reminder1Reminded='Yes' WHERE ID=1");
             WriteLine(out, marked ? "marked" : "dropped");
             return 0;
         });
@@ -116,7 +117,7 @@ TEST_F(SharedAccess, DuringThePlannersChangeTheCompanionSeesNoHalfAndItsMarkIsDr
     EXPECT_EQ(companionLooks(), (std::vector<std::string>{"0 0", "dropped"}));
 
     for (int g = 0; g < 2; ++g)
-        ASSERT_GT(InsertAndGetId(g_MainConnection, "INSERT INTO Guests (FamilyID, LastName) VALUES (?, 'Kill half')",
+        ASSERT_GT(FixtureInsert(g_MainConnection, "INSERT INTO Guests (FamilyID, LastName) VALUES (?, 'Kill half')",
                                  {family}),
                   0);
     change.Commit();

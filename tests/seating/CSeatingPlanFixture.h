@@ -10,12 +10,13 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
 inline int Insert(const char* sql, const CDbParams& values = {})
 {
-    return static_cast<int>(InsertAndGetId(g_MainConnection, sql, values));
+    return static_cast<int>(FixtureInsert(g_MainConnection, sql, values));
 }
 
 // A pixel of a numbered bitmap.
@@ -44,8 +45,8 @@ protected:
     frmSeatingPlanTest()
     {
         // Each test sets up its own guests: the shipped plan's sample family goes.
-        ExecuteSql(g_MainConnection, "DELETE FROM Guests");
-        ExecuteSql(g_MainConnection, "DELETE FROM Families");
+        FixtureSql(g_MainConnection, "DELETE FROM Guests");
+        FixtureSql(g_MainConnection, "DELETE FROM Families");
     }
     ~frmSeatingPlanTest() override { SetNoticeHook({}); }
 
@@ -57,7 +58,7 @@ protected:
     }
     void AddMeal(int option, int guest)
     {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection,
+        ASSERT_TRUE(FixtureSql(g_MainConnection,
                                "INSERT INTO CateringItems (Name, Type, MainMealOption, ChosenGuests, MyIndex) "
                                "VALUES ('Meal', 'PerHead', ?, ?, 0)",
                                {option, CString::Formatted("|%i|", guest)}));
@@ -69,14 +70,14 @@ protected:
     }
     void Seat(int table, int side, int number, int guest)
     {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection,
+        ASSERT_TRUE(FixtureSql(g_MainConnection,
                                "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, "
                                "GuestName) VALUES (?, ?, ?, ?, ' Guest Doe')",
                                {table, side, number, guest}));
     }
     void SetStage(int stage)
     {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection,
+        ASSERT_TRUE(FixtureSql(g_MainConnection,
                                "UPDATE Help SET ShowHelp=? WHERE FormName='SeatingPlan' AND HelpName='HelpStage'",
                                {CString::Formatted("%i", stage)}));
     }

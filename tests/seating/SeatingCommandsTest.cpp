@@ -7,6 +7,7 @@
 #include "shell/frmHyperHelp.h"
 #include "tests/seating/CSeatingPlanFixture.h"
 #include "tests/support/CRecordingPrinter.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ TEST_F(SeatingCommandsTest, AFailedRemovalLeavesTablesRowsAndGuestsAsTheyWere)
     int amy = AddGuest("Amy", 0);
     int a = AddTable("A", 0, 0, 1, 1);
     Seat(a, 1, 0, amy);
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "CREATE TRIGGER KeepSeats BEFORE DELETE ON SeatingPlanSeats "
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "CREATE TRIGGER KeepSeats BEFORE DELETE ON SeatingPlanSeats "
                                              "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     Open();
     std::vector<std::string> notices;

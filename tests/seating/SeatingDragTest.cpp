@@ -12,6 +12,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ protected:
     void SetUp() override
     {
         for (const char* table : {"Guests", "Families", "CateringItems", "SeatingPlanTables", "SeatingPlanSeats"})
-            ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
+            FixtureSql(g_MainConnection, CString("DELETE FROM ") + table);
         // No tutorial offer: it is a question of its own.
-        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
+        FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='999' WHERE FormName='SeatingPlan'");
         SetNoticeHook([this](const CNoticeRequest& request) {
             m_Notices.push_back(request.m_Message);
             return 0;
@@ -54,20 +55,20 @@ protected:
 
     static int AddTable(const char* name, int x, int y, int width, int height)
     {
-        return static_cast<int>(InsertAndGetId(
+        return static_cast<int>(FixtureInsert(
             g_MainConnection, "INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES (?, ?, ?, ?, ?)",
             {name, x, y, width, height}));
     }
     static int AddGuest(const char* first)
     {
-        return static_cast<int>(InsertAndGetId(g_MainConnection,
+        return static_cast<int>(FixtureInsert(g_MainConnection,
                                                "INSERT INTO Guests (FirstName, LastName, FamilyID, SeatingRequired, "
                                                "InvitationStatus) VALUES (?, 'Doe', 0, 'Yes', 'Accepted')",
                                                {first}));
     }
     static void Seat(int tableId, int side, int number, int guestId)
     {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection,
+        ASSERT_TRUE(FixtureSql(g_MainConnection,
                                "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, "
                                "GuestName) VALUES (?, ?, ?, ?, 'Someone')",
                                {tableId, side, number, guestId}));
@@ -445,8 +446,8 @@ TEST_F(SeatingDragTest, AClickOnATableRewritesItsRowAndHighlightsItAndEmptyFloor
     auto disabled = [this](const char* key) { return m_Screen.m_ToolButtons.FindButton(key)->m_Disabled; };
     EXPECT_TRUE(disabled("RenameTable"));
     // Rows changed behind the screen's back: the click writes what it shows.
-    ExecuteSql(g_MainConnection, "UPDATE SeatingPlanTables SET X=40");
-    ExecuteSql(g_MainConnection, "UPDATE SeatingPlanSeats SET SeatNumber=7");
+    FixtureSql(g_MainConnection, "UPDATE SeatingPlanTables SET X=40");
+    FixtureSql(g_MainConnection, "UPDATE SeatingPlanSeats SET SeatNumber=7");
     m_Driver.MouseMove(CellPoint(5, 5));
     m_Driver.Click(CellPoint(5, 5));
     EXPECT_EQ(TableRow(id), (std::vector<int>{5, 5, 2, 2}));
@@ -758,7 +759,7 @@ TEST_F(SeatingDragTest, AFailedConfirmedReleaseLeavesTableAndGuestsWhereTheyWere
     Seat(id, kTop, 2, bob);
     Open();
     // The seat numbers come last: the guest's delete and the table's row ran before.
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "CREATE TRIGGER KeepSeats BEFORE UPDATE ON SeatingPlanSeats "
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "CREATE TRIGGER KeepSeats BEFORE UPDATE ON SeatingPlanSeats "
                                              "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     Answer(true);
     const CPoint edge = CellPoint(5, 5, 3, 10); // the left edge
@@ -795,7 +796,7 @@ TEST_F(SeatingDragTest, AFailedGuestMoveLeavesTheGuestWhereItWasWithOneNotice)
         {"DELETE", SeatPoint(0, kTop, 0), CPoint(650, 300)},         // back to the panel
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, CString("CREATE TRIGGER Keep BEFORE ") + c.statement +
+        ASSERT_TRUE(FixtureSql(g_MainConnection, CString("CREATE TRIGGER Keep BEFORE ") + c.statement +
                                                      " ON SeatingPlanSeats BEGIN SELECT RAISE(ABORT, 'kept'); END"));
         m_Notices.clear();
         Drag(c.from, c.to);
@@ -810,7 +811,7 @@ TEST_F(SeatingDragTest, AFailedGuestMoveLeavesTheGuestWhereItWasWithOneNotice)
         EXPECT_FALSE(Seated(cat));
         EXPECT_FALSE(m_Screen.m_Plan.m_Families[0].m_Guests[2].m_BeingDragged);
         EXPECT_EQ(SeatRows(), rows) << c.statement;
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "DROP TRIGGER Keep"));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "DROP TRIGGER Keep"));
     }
 }
 

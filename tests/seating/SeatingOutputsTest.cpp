@@ -16,6 +16,7 @@
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
 #include "tests/support/LongNames.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace {
 
 int Insert(const char* sql, const CDbParams& values = {})
 {
-    return static_cast<int>(InsertAndGetId(g_MainConnection, sql, values));
+    return static_cast<int>(FixtureInsert(g_MainConnection, sql, values));
 }
 
 int AddGuest(const char* first, const char* last, const char* dietary = "")
@@ -48,7 +49,7 @@ int AddTable(const char* name, int x, int y, int width, int height)
 
 void Seat(int table, int side, int seat, int guest, const std::string& name)
 {
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, GuestName) "
                            "VALUES (?, ?, ?, ?, ?)",
                            {table, side, seat, guest, name}));
@@ -81,7 +82,7 @@ protected:
         SetNoticeHook([](const CNoticeRequest&) { return 0; });
         for (const char* table : {"Guests", "Families", "CateringItems", "SeatingPlanTables", "SeatingPlanSeats",
                                   "DietaryCategories", "DietGuests"})
-            ExecuteSql(g_MainConnection, CString("DELETE FROM ") + table);
+            FixtureSql(g_MainConnection, CString("DELETE FROM ") + table);
     }
     void TearDown() override { SetNoticeHook(nullptr); }
 

@@ -7,6 +7,7 @@
 #include "data/DatabaseRoutines.h"
 
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 int Insert(const char* sql, const CDbParams& values = {})
 {
-    return static_cast<int>(InsertAndGetId(g_MainConnection, sql, values));
+    return static_cast<int>(FixtureInsert(g_MainConnection, sql, values));
 }
 
 int AddGuest(const char* first, int familyId, const char* seating = "Yes", const char* status = "Accepted")
@@ -29,7 +30,7 @@ int AddGuest(const char* first, int familyId, const char* seating = "Yes", const
 
 void AddItem(const char* type, int option, const CString& chosen)
 {
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO CateringItems (Name, Type, MainMealOption, ChosenGuests, MyIndex) "
                            "VALUES ('Meal', ?, ?, ?, 0)",
                            {type, option, chosen}));
@@ -61,11 +62,11 @@ protected:
     void SetUp() override
     {
         // A plan of our own guests only.
-        ExecuteSql(g_MainConnection, "DELETE FROM Guests");
-        ExecuteSql(g_MainConnection, "DELETE FROM Families");
-        ExecuteSql(g_MainConnection, "DELETE FROM CateringItems");
-        ExecuteSql(g_MainConnection, "DELETE FROM SeatingPlanTables");
-        ExecuteSql(g_MainConnection, "DELETE FROM SeatingPlanSeats");
+        FixtureSql(g_MainConnection, "DELETE FROM Guests");
+        FixtureSql(g_MainConnection, "DELETE FROM Families");
+        FixtureSql(g_MainConnection, "DELETE FROM CateringItems");
+        FixtureSql(g_MainConnection, "DELETE FROM SeatingPlanTables");
+        FixtureSql(g_MainConnection, "DELETE FROM SeatingPlanSeats");
     }
     CTestInstall m_Install;
 };
@@ -128,7 +129,7 @@ TEST_F(SeatingRecordsTest, SeatsLoadByTheirSideAndNumberAndTheLaterRowWins)
     } const rows[] = {{1, 0, 11}, {2, 0, 12}, {3, 0, 13}, {4, 0, 14}, {0, 0, 15}, {5, 0, 16},
                       {2, 1, 17}, {3, -1, 18}, {4, 0, 19}};
     for (const auto& row : rows)
-        ASSERT_TRUE(ExecuteSql(g_MainConnection,
+        ASSERT_TRUE(FixtureSql(g_MainConnection,
                                "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, "
                                "GuestName) VALUES (?, ?, ?, ?, 'Guest')",
                                {table, row.side, row.number, row.guest}));
@@ -173,7 +174,7 @@ TEST_F(SeatingRecordsTest, ThePanelGroupsGuestsNeedingASeatByFamilyIdWithTheirMe
     EXPECT_EQ(Find(plan, ben)->m_MealOption, 0) << "not his id with a digit more, nor a drinks item's old option";
     EXPECT_EQ(Find(plan, fay)->m_MealOption, 0) << "an item of option 0 names no meal";
 
-    ExecuteSql(g_MainConnection, "DELETE FROM Guests WHERE FamilyID=0");
+    FixtureSql(g_MainConnection, "DELETE FROM Guests WHERE FamilyID=0");
     CSeatingPlanRecords withoutUngrouped;
     withoutUngrouped.LoadGuestPanel();
     EXPECT_EQ(Groups(withoutUngrouped), (std::vector<std::string>{"Brown: Amy Ben", "Ungrouped Guests: Fay"}));
@@ -187,11 +188,11 @@ TEST_F(SeatingRecordsTest, TablesNumberInIdOrderAndMarkTheirGuestsSeated)
     AddItem("PerHead", 3, CString::Formatted("|%i|", amy));
     int first = Insert("INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES ('A', 5, 5, 2, 1)");
     int second = Insert("INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES ('B', 0, 0, 1, 1)");
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, GuestName) "
                            "VALUES (?, 3, 1, ?, 'Amy Doe')",
                            {first, amy}));
-    ASSERT_TRUE(ExecuteSql(g_MainConnection,
+    ASSERT_TRUE(FixtureSql(g_MainConnection,
                            "INSERT INTO SeatingPlanSeats (SeatTableID, TableQuadrant, SeatNumber, GuestID, GuestName) "
                            "VALUES (?, 1, 0, ?, 'Cy Doe')",
                            {second, gone}));

@@ -12,6 +12,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 int AddTable(const char* name)
 {
-    return static_cast<int>(InsertAndGetId(
+    return static_cast<int>(FixtureInsert(
         g_MainConnection, "INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES (?, 0, 0, 2, 2)",
         {name}));
 }
@@ -180,7 +181,7 @@ TEST_F(TablePopupsTest, AddTableShowsItsTutorialStageOnceOnlyInTutorialMode)
 {
     for (bool tutorial : {false, true}) {
         m_Notices.clear();
-        ExecuteSql(g_MainConnection, "UPDATE Help SET ShowHelp='1' WHERE FormName='AddTable'");
+        FixtureSql(g_MainConnection, "UPDATE Help SET ShowHelp='1' WHERE FormName='AddTable'");
         frmAddTable popup;
         popup.m_TutorialMode = tutorial;
         CWndDriver::RunModal(popup, [&](CDialog& d) {
@@ -239,7 +240,7 @@ TEST_F(TablePopupsTest, RenameWithAnEmptyNameClosesUnchangedAndAFailedWriteStays
     EXPECT_EQ(TableName(top), "Top Table");
 
     m_Notices.clear();
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "CREATE TRIGGER NoRename BEFORE UPDATE ON SeatingPlanTables "
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "CREATE TRIGGER NoRename BEFORE UPDATE ON SeatingPlanTables "
                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     frmRenameTable failing;
     failing.m_TableName = "Top Table";

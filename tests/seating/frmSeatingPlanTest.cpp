@@ -3,6 +3,7 @@
 
 #include "tests/seating/CSeatingPlanFixture.h"
 #include "tests/support/LongNames.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 #include <vector>
@@ -150,7 +151,7 @@ TEST_F(frmSeatingPlanTest, TutorialStagesShowTheirTextsAndStoreTheNextStage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, "DELETE FROM Guests"));
+        ASSERT_TRUE(FixtureSql(g_MainConnection, "DELETE FROM Guests"));
         if (c.groups)
             AddGuest("Amy", 0);
         std::vector<std::string> shown;

@@ -7,6 +7,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "shell/frmVenuesMenu.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <string>
 #include <vector>
@@ -190,7 +191,7 @@ TEST_F(CScreenSwitcherTest, AMinuteOfTicksCountsOneMinuteOfUse)
         rs.Open(g_MainConnection, "SELECT MinutesUsed FROM Hits");
         return rs.IsEOF() ? -1 : rs.GetField("MinutesUsed").AsInteger();
     };
-    ExecuteSql(g_MainConnection, "UPDATE Hits SET MinutesUsed=41");
+    FixtureSql(g_MainConnection, "UPDATE Hits SET MinutesUsed=41");
     for (int i = 1; i < CScreenSwitcher::TICKS_PER_MINUTE; ++i)
         m_Switcher.OnTick();
     EXPECT_EQ(minutes(), 41);

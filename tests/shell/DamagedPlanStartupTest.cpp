@@ -12,6 +12,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ const std::vector<CDamage>& Damages()
          [](const std::string& plan) {
              CDbConnection c;
              c.Open(plan);
-             c.Execute("DROP TABLE Families");
+             FixtureExecute(c, "DROP TABLE Families");
          }},
         {"empty file", [](const std::string& plan) { WriteBytes(plan, ""); }},
         {"text file renamed", [](const std::string& plan) {
@@ -213,7 +214,7 @@ TEST_F(DamagedPlanStartup, ARestoredBackUpTakesThePlaceOfTheDamagedPlan)
     CTestInstall install;
     std::string folder = install.Folder().ToUtf8() + "/Database";
     std::string plan = folder + "/Corvelle.mdb";
-    ExecuteSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Marsh')");
+    FixtureSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Marsh')");
     std::string backUp = install.Folder().ToUtf8() + "/My back up.mdb";
     g_MainConnection.BackupTo(backUp);
     std::string notAPlan = install.Folder().ToUtf8() + "/Notes.mdb";
@@ -271,7 +272,7 @@ TEST_F(DamagedPlanStartup, AMissingPlanIsInstalledAgainWithANotice)
 
     // A plan that is there is never installed over, nor told of.
     m_Notices.clear();
-    ExecuteSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kept')");
+    FixtureSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Kept')");
     frmSplashAnswering again;
     again.OnInitDialog();
     EXPECT_TRUE(m_Notices.empty() || m_Notices[0].find("could not be found") == std::string::npos);

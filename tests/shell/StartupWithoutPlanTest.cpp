@@ -15,6 +15,7 @@
 #include "tests/support/CTempFolder.h"
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,8 @@ protected:
             return 0;
         });
         // A plan in use: the title screen has been seen.
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
-        ExecuteSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Held')");
+        FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+        FixtureSql(g_MainConnection, "INSERT INTO Families (FamilyName) VALUES ('Held')");
         g_CurrentRecordset.reset();
         g_MainConnection.Close();
         g_AccountsConnection.Close();
@@ -119,7 +120,7 @@ protected:
     void Hold()
     {
         m_Holder.Open(m_Plan);
-        m_Holder.Execute("BEGIN EXCLUSIVE");
+        FixtureExecute(m_Holder, "BEGIN EXCLUSIVE");
     }
     void Release() { m_Holder.Close(); }
 

@@ -12,6 +12,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -212,11 +213,11 @@ TEST_F(frmSplashRunTest, AFirstRunAsksForTheCountryAndEndsOnTheTitleScreen)
 
 TEST_F(frmSplashRunTest, ALaterStartAsksForTheCountryOnlyWhileNoneIsKnown)
 {
-    ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+    FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
     for (const char* country : {"9999", "United Kingdom"}) {
         SCOPED_TRACE(country);
         bool unknown = std::string(country) == "9999";
-        ExecuteSql(g_MainConnection,
+        FixtureSql(g_MainConnection,
                    CString::Formatted("UPDATE Settings SET Value1='%s' WHERE Name='Country'", CString(country)));
         g_QuitRequested = false;
         frmSplash splash;

@@ -12,6 +12,7 @@
 
 #include "tests/support/CTestInstall.h"
 #include "tests/support/CWndDriver.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,8 @@ protected:
         CWndDriver::EnsureApp();
         CDateUtil::SetFixedNow(Noon(14, 6, 2024));
         g_FirstStartToday = false;
-        ExecuteSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Unset', 9999)");
-        ExecuteSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Set', 3)");
+        FixtureSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Unset', 9999)");
+        FixtureSql(g_MainConnection, "INSERT INTO CheckListItems (ItemName, Reminder1) VALUES ('Set', 3)");
     }
 
     void TearDown() override
@@ -125,7 +126,7 @@ protected:
     // A start after the title screen was once shown.
     static void MarkTitleScreenSeen()
     {
-        ExecuteSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
+        FixtureSql(g_MainConnection, "UPDATE Settings SET Value1='1' WHERE Name='TitleScreenEntered'");
     }
 
     CTestInstall m_Install;
@@ -135,7 +136,7 @@ protected:
 
 TEST_F(frmSplashStartupTest, AFirstRunUpgradesGoesOnlineAndPreparesThePlan)
 {
-    ExecuteSql(g_MainConnection, "DROP TABLE DocumentCategories");
+    FixtureSql(g_MainConnection, "DROP TABLE DocumentCategories");
     frmSplashProbe splash;
     splash.OnInitDialog();
 
@@ -177,7 +178,7 @@ TEST_F(frmSplashStartupTest, LaterStartsGoOnlineOnceADayOrAfterAnUpdate)
         CDateUtil::SetFixedNow(Noon(c.day, 6, 2024));
         RegWriteString(kProgramKey, "Updated", c.updated);
         if (g_MainConnection.TableExists("DocumentCategories"))
-            ExecuteSql(g_MainConnection, "DROP TABLE DocumentCategories");
+            FixtureSql(g_MainConnection, "DROP TABLE DocumentCategories");
         g_FirstStartToday = false;
         frmSplashProbe splash;
         splash.OnInitDialog();
@@ -193,7 +194,7 @@ TEST_F(frmSplashStartupTest, AGuardedStepThatFailsIsRecordedAndTheNextStepRuns)
     MarkTitleScreenSeen();
     for (const char* failing : {"DetectFirstRun", "ReadUpdatedValue", "UpgradeDatabases", "CountLaunch"}) {
         SCOPED_TRACE(failing);
-        ExecuteSql(g_MainConnection, "UPDATE CheckListItems SET Reminder1=9999 WHERE ItemName='Unset'");
+        FixtureSql(g_MainConnection, "UPDATE CheckListItems SET Reminder1=9999 WHERE ItemName='Unset'");
         std::int64_t crashes = SplashCrashes();
         std::int64_t launches = SplashLaunches();
         frmSplashProbe splash;
@@ -238,7 +239,7 @@ TEST_F(frmSplashStartupTest, WithoutAnInstallPathThePlannerInstallsItselfFirst)
 
 TEST_F(frmSplashStartupTest, AnAccountsDatabaseWithoutSettingsLeavesTheDownloadDateUnknown)
 {
-    g_AccountsConnection.Execute("DELETE FROM Settings");
+    FixtureExecute(g_AccountsConnection, "DELETE FROM Settings");
     g_LastUpdateYear = g_LastUpdateMonth = g_LastUpdateDay = 7;
     frmSplashProbe splash;
     splash.OnInitDialog();
@@ -275,18 +276,18 @@ TEST_F(frmSplashStartupTest, ANewVersionUpgradesAnOlderPlanBeforeAnythingReadsIt
         std::ofstream(m_Install.DatabaseFile("CurrentDB.txt"), std::ios::trunc)
             << "|TABLE| Guests|\n|FIELD| ID| 1| 1| 0| \"\"| INTEGER| 0||~#*";
         if (g_MainConnection.TableExists("Vows"))
-            ExecuteSql(g_MainConnection, "DROP TABLE Vows");
-        ExecuteSql(g_MainConnection, "UPDATE Guests SET FamilyID=NULL");
+            FixtureSql(g_MainConnection, "DROP TABLE Vows");
+        FixtureSql(g_MainConnection, "UPDATE Guests SET FamilyID=NULL");
         // Filling the NULLs is stopped: the upgrade cannot finish.
         if (blocked)
-            ExecuteSql(g_MainConnection,
+            FixtureSql(g_MainConnection,
                        "CREATE TRIGGER Frozen BEFORE UPDATE ON Guests BEGIN SELECT RAISE(ABORT, 'frozen'); END");
         frmSplashProbe splash;
         splash.OnInitDialog();
         EXPECT_EQ(splash.m_Ran, ALL_STEPS);
         EXPECT_EQ(g_MainConnection.TableExists("Vows"), !blocked);
         EXPECT_EQ(notices, blocked ? std::vector<CString>{CVersionUpgrade::kFailed} : std::vector<CString>{});
-        ExecuteSql(g_MainConnection, "DROP TRIGGER IF EXISTS Frozen");
+        FixtureSql(g_MainConnection, "DROP TRIGGER IF EXISTS Frozen");
     }
     SetNoticeHook({});
 }

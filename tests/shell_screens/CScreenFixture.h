@@ -11,6 +11,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         SetCurrentRecordset(recordset);
         return ReadFieldInt(counter);
     }
-    static void Execute(const CString& sql) { ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql.ToUtf8(); }
+    static void Execute(const CString& sql) { ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql.ToUtf8(); }
 
     CTestInstall m_Install;
     std::vector<CString> m_Opened;

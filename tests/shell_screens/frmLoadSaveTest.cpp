@@ -10,6 +10,7 @@
 #include "platform/registry/CRegistryStore.h"
 #include "shell/frmCopyProgress.h"
 #include "shell/frmLoadSave.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -193,8 +194,8 @@ public:
 // A megabyte more in the plan, so that a copy takes several steps.
 void AddBallast()
 {
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "CREATE TABLE Ballast (Data MEMO)"));
-    ASSERT_TRUE(ExecuteSql(g_MainConnection, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "CREATE TABLE Ballast (Data MEMO)"));
+    ASSERT_TRUE(FixtureSql(g_MainConnection, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
                                              "< 1000) INSERT INTO Ballast (Data) SELECT hex(randomblob(500)) FROM n"));
 }
 
@@ -321,9 +322,9 @@ TEST_F(LoadSaveTest, ABackUpThatCannotBeBroughtUpToDateIsNotRestored)
         // it stops the upgrade from filling them.
         CDbConnection older;
         older.Open(copy.string());
-        older.Execute("DROP TABLE Vows");
-        older.Execute("UPDATE Families SET Phone=NULL");
-        older.Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Families BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+        FixtureExecute(older, "DROP TABLE Vows");
+        FixtureExecute(older, "UPDATE Families SET Phone=NULL");
+        FixtureExecute(older, "CREATE TRIGGER Frozen BEFORE UPDATE ON Families BEGIN SELECT RAISE(ABORT, 'frozen'); END");
     }
     Execute("UPDATE Families SET FamilyName='Kept'");
     m_Notices.clear();

@@ -11,6 +11,7 @@
 #include "tests/support/CTestInstall.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/PlanQueries.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override { SetNoticeHook({}); }
 
-    static void Execute(const CString& sql) { ASSERT_TRUE(ExecuteSql(g_MainConnection, sql)) << sql.ToUtf8(); }
+    static void Execute(const CString& sql) { ASSERT_TRUE(FixtureSql(g_MainConnection, sql)) << sql.ToUtf8(); }
     static void SetDate(const char* name, int day, int month, int year)
     {
         Execute(CString::Formatted("UPDATE Settings SET Value1='%i', Value2='%i', Value3='%i' WHERE Name='%s'", day,
@@ -56,7 +57,7 @@ protected:
     static std::int64_t AddTask(const char* name, int day, int month, int year, int completed = 0,
                                 const char* description = "")
     {
-        return InsertAndGetId(g_MainConnection,
+        return FixtureInsert(g_MainConnection,
                               CString::Formatted("INSERT INTO CheckListItems (ItemName, Description, DateDueDay, "
                                                  "DateDueMonth, DateDueYear, CompletedStatus) VALUES ('%s', '%s', "
                                                  "%i, %i, %i, %i)",

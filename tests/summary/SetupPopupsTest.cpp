@@ -12,6 +12,7 @@
 #include "summary/frmWelcomeDetails.h"
 
 #include "tests/support/CRefusedWrite.h"
+#include "tests/support/FixtureWrites.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(SetupPopupsTest, TheCountryChooserStoresTheCountryAndTheDirectorysDefault
         const char* country;
         std::int64_t selection;
     } cases[] = {{"", -1}, {"Other", 0}, {"Canada", 2}};
-    ASSERT_TRUE(ExecuteSql(g_AccountsConnection, "UPDATE Settings SET DefaultCountrySelection=0"));
+    ASSERT_TRUE(FixtureSql(g_AccountsConnection, "UPDATE Settings SET DefaultCountrySelection=0"));
     for (const Case& c : cases) {
         m_Notices.clear();
         frmWelcome chooser;

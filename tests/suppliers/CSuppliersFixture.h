@@ -12,6 +12,7 @@
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CTestInstall.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,11 @@ protected:
 
     static void Execute(const CString& sql, const CDbParams& params = {})
     {
-        ASSERT_TRUE(ExecuteSql(g_MainConnection, sql, params)) << sql.ToUtf8();
+        ASSERT_TRUE(FixtureSql(g_MainConnection, sql, params)) << sql.ToUtf8();
     }
     static int Insert(const CString& sql, const CDbParams& params = {})
     {
-        return static_cast<int>(InsertAndGetId(g_MainConnection, sql, params));
+        return static_cast<int>(FixtureInsert(g_MainConnection, sql, params));
     }
     // The rows of a query, each as its columns joined by "|".
     static std::vector<std::string> Rows(const CString& sql, const std::vector<const char*>& columns)

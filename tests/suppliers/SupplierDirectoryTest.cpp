@@ -17,6 +17,7 @@
 
 #include "tests/support/CFakeSite.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FixtureWrites.h"
 
 #include <filesystem>
 #include <fstream>
@@ -74,7 +75,7 @@ protected:
     }
     static void Accounts(const CString& sql, const CDbParams& params = {})
     {
-        ASSERT_TRUE(ExecuteSql(g_AccountsConnection, sql, params)) << sql.ToUtf8();
+        ASSERT_TRUE(FixtureSql(g_AccountsConnection, sql, params)) << sql.ToUtf8();
     }
     // One advert; the fields a test does not name are empty.
     static void AddAdvert(int account, const char* name, const char* country, const char* regions,
