@@ -91,6 +91,19 @@ TEST_F(HoneymoonItineraryTest, DayMovesStayWithinTheHoneymoonAndMergeDays)
     Press("ItemForward");
     EXPECT_EQ(Days(), CString("2,3,3"));
     EXPECT_EQ(screen.m_Items[static_cast<size_t>(screen.SelectedIndex())].m_ID, first);
+
+    // Changed behind the screen's back: the move starts from the stored day
+    // and the list shows what is stored; an event gone stays gone.
+    Execute(CString::Formatted("UPDATE HoneymoonItineraryItems SET DayDue=4 WHERE ID=%i", first));
+    Press("ItemForward");
+    EXPECT_EQ(Days(), CString("5,3,3"));
+    ASSERT_GE(screen.SelectedIndex(), 0);
+    EXPECT_EQ(screen.m_Items[static_cast<size_t>(screen.SelectedIndex())].m_DayDue, 5);
+    Execute(CString::Formatted("DELETE FROM HoneymoonItineraryItems WHERE ID=%i", first));
+    Press("ItemForward");
+    EXPECT_EQ(screen.m_ItemCount, 2);
+    EXPECT_EQ(screen.SelectedIndex(), -1);
+    EXPECT_FALSE(Enabled("ItemForward"));
 }
 
 TEST_F(HoneymoonItineraryTest, AFailedMoveOfAllLeavesEveryRow)
