@@ -38,6 +38,7 @@ public:
     void LayoutRows();
 
     // --- loading and totals
+    // Reads the sheet afresh, nothing selected: the row buttons are greyed.
     void ReloadBudget();
     void LoadCosts(CCostCategoryRow& category, const CString& name, int orderOf);
     void RefreshPayerNames();
@@ -178,6 +179,8 @@ private:
     int SelectedCategory() const;
     // The note buttons after a stored or deleted note.
     void SetNoteButtons(bool hasNote);
+    // Greys the buttons that act on a selected row, while none is.
+    void GreyRowButtons();
     // The first-use step, queued right after the paint that found it due.
     void QueueFirstUse();
     void LoadCostsInto(CCostCategoryRow& category, const CString& name, int orderOf, class CBudgetTrace& trace);

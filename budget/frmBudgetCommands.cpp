@@ -72,6 +72,12 @@ int frmBudget::SelectedCategory() const
     return -1;
 }
 
+void frmBudget::GreyRowButtons()
+{
+    for (const char* key : ROW_BUTTONS)
+        m_ToolButtons.SetButtonDisabled(key, true);
+}
+
 void frmBudget::SetNoteButtons(bool hasNote)
 {
     m_ToolButtons.SetButtonDisabled("AddNote", hasNote);
@@ -185,8 +191,7 @@ void frmBudget::OnElementClick(UINT flags, CPoint point)
     }
     if (!onScrollBar) {
         DeselectCosts();
-        for (const char* key : ROW_BUTTONS)
-            m_ToolButtons.SetButtonDisabled(key, true);
+        GreyRowButtons();
     }
     if (m_HitKind == BUDGET_HIT_BUDGETCELL || m_HitKind == BUDGET_HIT_COSTCELL || m_HitKind == BUDGET_HIT_PAIDCELL)
         EditValue(m_HitKind, m_HitCategory, m_HitCost);

@@ -109,6 +109,7 @@ void frmBudget::ReloadBudget()
     }
     UpdateListArea();
     RefreshPayerNames();
+    GreyRowButtons();
     trace.Point(counter);
 }
 

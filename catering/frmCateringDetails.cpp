@@ -89,6 +89,7 @@ void frmCateringDetails::LoadItems()
 {
     m_Plan.LoadItems();
     m_Rows.KeepOnly(ShownItemIds());
+    SetItemButtons(SelectedIndex());
     LayOutBoxes();
     m_RelayoutPending = true;
 }

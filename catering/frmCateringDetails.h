@@ -39,8 +39,8 @@ public:
     void PositionWindow(BOOL show, UINT status) override;
 
     // The items from the plan; each keeps what the screen showed of it
-    // (selected, unfolded) wherever it now stands. The next paint lays the
-    // list out again.
+    // (selected, unfolded) wherever it now stands, and the item buttons
+    // follow the selection. The next paint lays the list out again.
     void LoadItems();
     // Scrolls the item into the band of the list, makes it the only
     // selected item and sets the item buttons for it.
@@ -63,8 +63,9 @@ public:
     // Deletes the item and renumbers the rest in one transaction; the list
     // changes only when it was written. False (and one notice) otherwise.
     bool DeleteItem(int index);
-    // Exchanges the stored places of an item and its neighbour (by = -1 up,
-    // +1 down) and then the entries in the list.
+    // Moves the item past its neighbour (by = -1 up, +1 down) in the plan
+    // and then in the list. Where the plan refuses (the list was stale) or
+    // the write fails, the list is read again as stored and the couple told.
     bool MoveItem(int index, int by);
     void OpenHelp();
     void PrintDetails();

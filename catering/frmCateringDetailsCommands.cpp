@@ -109,6 +109,7 @@ void frmCateringDetails::EditSelectedItem()
     ClearSelection();
     m_Rows.SetSelected(id, true);
     m_Rows.KeepOnly(ShownItemIds());
+    SetItemButtons(SelectedIndex());
     Invalidate(FALSE);
 }
 
@@ -159,6 +160,9 @@ bool frmCateringDetails::MoveItem(int index, int by)
     if (index < 0 || other < 0 || other >= m_Plan.m_ItemCount)
         return false;
     if (!CCateringItemOrder::Move(m_Plan.m_Items[index].m_ID, m_Plan.m_Items[other].m_ID, by)) {
+        // The list shows what the plan holds; the item stays chosen wherever it stands.
+        LoadItems();
+        Invalidate(FALSE);
         ShowNotice(this, kNotSaved);
         return false;
     }

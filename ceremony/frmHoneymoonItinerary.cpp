@@ -71,8 +71,7 @@ BOOL frmHoneymoonItinerary::OnInitDialog()
     }
     frmBase::OnInitDialog();
     m_ToolButtons.SetButtonDisabled("AddHoneymoonItineraryItem", false);
-    for (const char* key : {"Edit", "Delete", "ItemBack", "ItemForward"})
-        m_ToolButtons.SetButtonDisabled(key, true);
+    FollowSelection();
     m_ScrollBar.m_TrackLength = HONEYMOON_VIEW_HEIGHT;
     m_ScrollBar.m_X = SCROLL_BAR_X;
     m_ScrollBar.m_Y = 84;
@@ -81,10 +80,9 @@ BOOL frmHoneymoonItinerary::OnInitDialog()
     return TRUE;
 }
 
-void frmHoneymoonItinerary::EnableSelectionButtons()
+void frmHoneymoonItinerary::FollowSelection()
 {
-    for (const char* key : {"AddHoneymoonItineraryItem", "Edit", "Delete", "ItemBack", "ItemForward"})
-        m_ToolButtons.SetButtonDisabled(key, false);
+    m_ToolButtons.SetButtonsDisabled({"Edit", "Delete", "ItemBack", "ItemForward"}, SelectedIndex() < 0);
 }
 
 // --- loading
@@ -128,6 +126,7 @@ void frmHoneymoonItinerary::LoadItinerary()
 void frmHoneymoonItinerary::Reload()
 {
     LoadItinerary();
+    FollowSelection();
     m_RecheckOnPaint = true;
     Invalidate(FALSE);
 }
@@ -141,6 +140,7 @@ void frmHoneymoonItinerary::ReloadAndSelect(int newID)
             m_Items[static_cast<size_t>(i)].m_Selected = true;
             m_NewRowIndex = i;
         }
+    FollowSelection();
     m_RecheckOnPaint = true;
     m_ScrollToNewRow = true;
     Invalidate(FALSE);
@@ -339,7 +339,7 @@ void frmHoneymoonItinerary::SelectRow(int index)
     m_Items[static_cast<size_t>(index)].m_Selected = true;
     BringRowIntoView(index);
     UpdateScrollRange();
-    EnableSelectionButtons();
+    FollowSelection();
     Invalidate(FALSE);
 }
 

@@ -71,7 +71,9 @@ public:
 
 private:
     void AddToolCommands();
-    void EnableSelectionButtons();
+    // The buttons that act on the selected event follow it: greyed while
+    // none is selected.
+    void FollowSelection();
     // Moves the selected event one day; false when nothing was selected.
     bool MoveSelected(int step);
     // Every event that can move one day moves, in one change.

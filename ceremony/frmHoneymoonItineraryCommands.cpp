@@ -70,8 +70,7 @@ void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
                           && ((point.x >= 22 && point.x <= 46) || (point.x >= 472 && point.x <= 507));
     if (point.y > 25 && !keptBand) {
         ClearSelection();
-        m_ToolButtons.SetButtonDisabled("Edit", true);
-        m_ToolButtons.SetButtonDisabled("Delete", true);
+        FollowSelection();
     }
     HitTestRows(point.x, point.y);
     if (!m_ToolCommands.Press(m_ToolButtons) && m_RowHit) {
@@ -79,7 +78,7 @@ void frmHoneymoonItinerary::OnElementClick(UINT flags, CPoint point)
         for (CHoneymoonItineraryItem& item : m_Items)
             if (item.m_ID == m_HitRowID)
                 item.m_Selected = true;
-        EnableSelectionButtons();
+        FollowSelection();
         Invalidate(FALSE);
     }
 }
@@ -98,8 +97,7 @@ bool frmHoneymoonItinerary::MoveSelected(int step)
 {
     const int selected = SelectedIndex();
     if (selected < 0) {
-        m_ToolButtons.SetButtonDisabled("ItemForward", true);
-        m_ToolButtons.SetButtonDisabled("ItemBack", true);
+        FollowSelection();
         return false;
     }
     const int id = m_Items[static_cast<size_t>(selected)].m_ID;
@@ -108,6 +106,7 @@ bool frmHoneymoonItinerary::MoveSelected(int step)
     Reload();
     for (CHoneymoonItineraryItem& row : m_Items)
         row.m_Selected = row.m_ID == id;
+    FollowSelection();
     return true;
 }
 
@@ -128,9 +127,7 @@ void frmHoneymoonItinerary::MoveAll(int step)
         events.push_back(item.m_ID);
     if (!CHoneymoonEvents::MoveEvents(events, step, m_Duration))
         ShowNotice(this, "Sorry, the events could not be moved.");
-    Reload(); // the list shows what the table holds
-    m_ToolButtons.SetButtonDisabled("ItemForward", true);
-    m_ToolButtons.SetButtonDisabled("ItemBack", true);
+    Reload(); // the list shows what the table holds, none of it selected
 }
 
 void frmHoneymoonItinerary::MoveAllBack()
@@ -155,7 +152,6 @@ void frmHoneymoonItinerary::AddEvent()
     if (popup.DoModal() != IDOK)
         return;
     ReloadAndSelect(popup.m_NewID);
-    EnableSelectionButtons();
 }
 
 void frmHoneymoonItinerary::EditSelected()
@@ -180,6 +176,7 @@ void frmHoneymoonItinerary::EditSelected()
     LoadItinerary();
     if (selected < m_ItemCount)
         m_Items[static_cast<size_t>(selected)].m_Selected = true;
+    FollowSelection();
     m_ScrollOffset = offset;
     m_RecheckOnPaint = true;
     Invalidate(FALSE);
@@ -200,6 +197,7 @@ void frmHoneymoonItinerary::DeleteSelected()
             ShowNotice(this, "Sorry, the event could not be removed.");
             LoadItinerary();
         }
+        FollowSelection();
         m_RecheckOnPaint = true;
         UpdateScrollRange();
     }

@@ -7,6 +7,8 @@
 #include "data/UsageCounters.h"
 #include "framework/CListKeys.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SCROLL_BAR_X = 486;
@@ -109,6 +111,33 @@ void frmMusicPlanner::LoadHeadings()
         m_HeadingCount = m_Headings.GetSize();
         m_Headings[m_HeadingCount - 1].LoadSongs(m_Twin.m_IsReception, id, title, notes);
     }
+    RecalcLayout();
+}
+
+void frmMusicPlanner::ReloadHeadings()
+{
+    std::vector<int> expanded;
+    int selectedHeading = 0;
+    int selectedSong = 0;
+    for (const CMusicHeading& heading : m_Headings) {
+        if (heading.m_Expanded)
+            expanded.push_back(heading.m_ID);
+        if (heading.m_Selected)
+            selectedHeading = heading.m_ID;
+        for (const CMusicSong& song : heading.m_Songs)
+            if (song.m_Selected)
+                selectedSong = song.m_ID;
+    }
+    m_Headings.RemoveAll();
+    m_HeadingCount = 0;
+    LoadHeadings();
+    for (CMusicHeading& heading : m_Headings) {
+        heading.m_Expanded = std::find(expanded.begin(), expanded.end(), heading.m_ID) != expanded.end();
+        heading.m_Selected = heading.m_ID == selectedHeading;
+        for (CMusicSong& song : heading.m_Songs)
+            song.m_Selected = song.m_ID == selectedSong;
+    }
+    FollowSelection();
     RecalcLayout();
 }
 

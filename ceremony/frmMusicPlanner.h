@@ -44,6 +44,9 @@ public:
 
     // --- the list
     void LoadHeadings();
+    // Reads them again as stored: the selected row stays selected and each
+    // heading keeps its fold, wherever they now stand; the buttons follow.
+    void ReloadHeadings();
     void RecalcLayout();
     // The block height of a heading as laid out (folded, empty or n songs).
     int BlockHeight(const CMusicHeading& heading) const;
@@ -105,13 +108,18 @@ private:
     CString Table(const char* kind) const;
     int ScrollBarWidth() const;
     void SetSelectionButtons(bool first, bool last, bool attach);
+    // The buttons for the selected row as it now stands; those that act on
+    // it are greyed while no row is selected.
+    void FollowSelection();
     void PaintHeading(CDC* dc, CMusicHeading& heading, int y, int sb);
     void PaintSampleLink(CDC* dc);
     void UpdateExpandTip(int heading, bool inBox, int boxTop);
     bool MoveSelection(int step);
-    // Moves the row with the id past the neighbour shown beside it; a
-    // failed write is told.
-    bool ExchangePositions(MusicList list, int id, int neighbourId);
+    // Moves the row with the id up (step -1) or down (+1) past the
+    // neighbour shown beside it. Where the plan refuses (the list was stale)
+    // or the write fails, the list is read again as stored and the couple
+    // told.
+    bool MovePast(MusicList list, int id, int neighbourId, int step);
     void ReportWriteFailure();
     bool m_StagePending = false;
 };

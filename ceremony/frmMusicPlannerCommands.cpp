@@ -108,6 +108,23 @@ void frmMusicPlanner::SetSelectionButtons(bool first, bool last, bool attach)
     m_ToolButtons.SetButtonDisabled("AttachFile", !attach);
 }
 
+void frmMusicPlanner::FollowSelection()
+{
+    for (int h = 0; h < m_HeadingCount; ++h) {
+        const CMusicHeading& heading = m_Headings[h];
+        if (heading.m_Selected) {
+            SetSelectionButtons(h == 0, h == m_HeadingCount - 1, false);
+            return;
+        }
+        for (int j = 0; j < heading.m_SongCount; ++j)
+            if (heading.m_Songs[j].m_Selected) {
+                SetSelectionButtons(j == 0, j == heading.m_SongCount - 1, true);
+                return;
+            }
+    }
+    m_ToolButtons.SetButtonsDisabled({"AttachFile", "AddSong", "Edit", "Delete", "MoveUp", "MoveDown"}, true);
+}
+
 void frmMusicPlanner::SelectHeading(int heading)
 {
     ClearSelection();

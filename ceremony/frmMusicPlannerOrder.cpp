@@ -1,7 +1,7 @@
-// The music planner's moves and deletions. A move exchanges the stored
-// positions of two neighbours; a deletion renumbers what remains 0, 1, 2...
-// Each runs in one transaction, and the list changes only after the tables
-// did.
+// The music planner's moves and deletions. A move takes a row past its
+// neighbour as the plan stores it; a deletion renumbers what remains 0, 1,
+// 2... Each runs in one transaction, and the list changes only after the
+// tables did.
 
 #include "ceremony/frmMusicPlanner.h"
 
@@ -12,16 +12,12 @@
 
 #include <utility>
 
-bool frmMusicPlanner::ExchangePositions(MusicList list, int id, int neighbourId)
+bool frmMusicPlanner::MovePast(MusicList list, int id, int neighbourId, int step)
 {
-    switch (CMusicOrder::Move(m_Twin.m_IsReception, list, id, neighbourId)) {
-    case MusicMove::Moved:
+    if (CMusicOrder::Move(m_Twin.m_IsReception, list, id, neighbourId, step) == MusicMove::Moved)
         return true;
-    case MusicMove::NotStored: // the list and the table disagree: leave both as they are
-        return false;
-    case MusicMove::Failed:
-        break;
-    }
+    // Not stored (the list was stale) or not written: the list shows what the plan holds.
+    ReloadHeadings();
     ReportWriteFailure();
     return false;
 }
@@ -37,7 +33,7 @@ bool frmMusicPlanner::MoveSelection(int step)
             const int other = j + step;
             if (other < 0 || other >= heading.m_SongCount)
                 return false;
-            if (!ExchangePositions(MusicList::Songs, heading.m_Songs[j].m_ID, heading.m_Songs[other].m_ID))
+            if (!MovePast(MusicList::Songs, heading.m_Songs[j].m_ID, heading.m_Songs[other].m_ID, step))
                 return false;
             std::swap(heading.m_Songs[j], heading.m_Songs[other]);
             m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -51,7 +47,7 @@ bool frmMusicPlanner::MoveSelection(int step)
         const int other = h + step;
         if (other < 0 || other >= m_HeadingCount)
             return false;
-        if (!ExchangePositions(MusicList::Headings, m_Headings[h].m_ID, m_Headings[other].m_ID))
+        if (!MovePast(MusicList::Headings, m_Headings[h].m_ID, m_Headings[other].m_ID, step))
             return false;
         std::swap(m_Headings[h], m_Headings[other]);
         m_ToolButtons.SetButtonDisabled(step < 0 ? "MoveUp" : "MoveDown",
@@ -106,6 +102,7 @@ void frmMusicPlanner::DeleteSong(int h, int j)
         return;
     }
     heading.RemoveSong(j);
+    FollowSelection();
     RecalcLayout();
     Invalidate(FALSE);
 }

@@ -54,8 +54,7 @@ BOOL frmReceptionItinerary::OnInitDialog()
     }
     frmBase::OnInitDialog();
     m_ToolButtons.SetButtonDisabled("AddItineraryItem", false);
-    m_ToolButtons.SetButtonDisabled("Edit", true);
-    m_ToolButtons.SetButtonDisabled("Delete", true);
+    FollowSelection();
     m_ScrollBar.m_TrackLength = ITINERARY_VIEW_HEIGHT;
     m_ScrollBar.m_X = SCROLL_BAR_X;
     m_ScrollBar.m_Y = ITINERARY_LIST_TOP;
@@ -258,9 +257,13 @@ void frmReceptionItinerary::SelectEvent(int index)
     m_Events[static_cast<size_t>(index)].m_Selected = true;
     ScrollEventIntoView(index);
     RecalcLayout();
-    for (const char* key : {"AddItineraryItem", "Edit", "Delete"})
-        m_ToolButtons.SetButtonDisabled(key, false);
+    FollowSelection();
     Invalidate(FALSE);
+}
+
+void frmReceptionItinerary::FollowSelection()
+{
+    m_ToolButtons.SetButtonsDisabled({"Edit", "Delete"}, SelectedIndex() < 0);
 }
 
 void frmReceptionItinerary::SelectNext()

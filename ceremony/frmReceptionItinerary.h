@@ -58,6 +58,9 @@ public:
 
 private:
     void AddToolCommands();
+    // The buttons that act on the selected event follow it: greyed while
+    // none is selected.
+    void FollowSelection();
     int ScrollBarWidth() const;
     void TypeAhead(const CString& typed);
     bool m_TutorialShown = false;

@@ -49,8 +49,7 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
     frmBase::OnElementClick(flags, point);
     if (point.y > 25 && !InKeptStrip(point)) {
         ClearSelection();
-        m_ToolButtons.SetButtonDisabled("Edit", true);
-        m_ToolButtons.SetButtonDisabled("Delete", true);
+        FollowSelection();
     }
     HitTest(point.x, point.y);
     if (m_ToolCommands.Press(m_ToolButtons))
@@ -60,8 +59,7 @@ void frmReceptionItinerary::OnElementClick(UINT flags, CPoint point)
         for (CReceptionItineraryItem& event : m_Events)
             if (event.m_ID == m_HitInfo.m_HitRowID)
                 event.m_Selected = true;
-        for (const char* key : {"AddItineraryItem", "Edit", "Delete"})
-            m_ToolButtons.SetButtonDisabled(key, false);
+        FollowSelection();
         Invalidate(FALSE);
     }
 }
@@ -90,6 +88,7 @@ void frmReceptionItinerary::ReloadAndSelect(int eventID)
     for (CReceptionItineraryItem& event : m_Events)
         if (event.m_ID == eventID)
             event.m_Selected = true;
+    FollowSelection();
     m_RelayoutPending = true;
     RecalcLayout();
     m_ScrollToEvent = true;
@@ -117,6 +116,7 @@ void frmReceptionItinerary::EditSelection()
     m_ScrollOffset = offset;
     // The selection stays at the same place in the list.
     RestoreViewState();
+    FollowSelection();
     if (!m_Events.empty())
         m_Events.back().m_BottomY = lastBottom;
     RecalcLayout();
@@ -141,6 +141,7 @@ void frmReceptionItinerary::DeleteSelection()
             ShowNotice(this, "Sorry, this event could not be removed.");
             LoadItinerary(); // the list shows what the tables hold
         }
+        FollowSelection();
         m_RelayoutPending = true;
         RecalcLayout();
     }

@@ -19,7 +19,7 @@ const char* const SAVED_NO_ANSWER = "The print system did not answer, so the doc
 const char* const SAVED_REFUSED = "The printer refused the document, so it was saved as %s";
 const char* const SAVED_REFUSED_BECAUSE = "The printer refused the document (%s), so it was saved as %s";
 const char* const QUEUE_PAUSED =
-    "The printer is paused; the document waits in its queue and prints when it is resumed";
+    "The printer is paused; the document waits in its queue and prints when it is resumed.";
 const COLORREF RULE_GREY = 0xC0C0C0;
 
 CString NotPrintedNotice(const CPrintOutcome& outcome)

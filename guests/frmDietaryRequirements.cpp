@@ -117,6 +117,21 @@ void frmDietaryRequirements::LoadCategories()
     LayoutRows();
 }
 
+void frmDietaryRequirements::ReloadCategories()
+{
+    std::vector<int> selected;
+    for (int i = 0; i < m_CategoryCount; ++i)
+        if (m_Categories[i].m_Selected)
+            selected.push_back(m_Categories[i].m_ID);
+    m_Categories.RemoveAll();
+    m_CategoryCount = 0;
+    LoadCategories();
+    for (int i = 0; i < m_CategoryCount; ++i)
+        m_Categories[i].m_Selected =
+            std::find(selected.begin(), selected.end(), m_Categories[i].m_ID) != selected.end();
+    SetCategoryButtons(FirstSelected());
+}
+
 void frmDietaryRequirements::LayoutRows()
 {
     int sum = 0;
@@ -261,11 +276,13 @@ void frmDietaryRequirements::PositionWindow(BOOL show, UINT status)
     frmBase::PositionWindow(show, status);
 }
 
-// The buttons for a press that selects category i.
+// The buttons for category i selected, or for none (-1): those that act on
+// the selected category are greyed while there is none.
 void frmDietaryRequirements::SetCategoryButtons(int selected)
 {
-    for (const char* key : {"AddDietaryCategory", "AddDietGuest", "Edit", "Delete"})
-        m_ToolButtons.SetButtonDisabled(key, false);
-    m_ToolButtons.SetButtonDisabled("MoveUp", selected == 0);
-    m_ToolButtons.SetButtonDisabled("MoveDown", selected == m_CategoryCount - 1);
+    const bool none = selected < 0;
+    m_ToolButtons.SetButtonDisabled("AddDietaryCategory", false);
+    m_ToolButtons.SetButtonsDisabled({"AddDietGuest", "Edit", "Delete"}, none);
+    m_ToolButtons.SetButtonDisabled("MoveUp", none || selected == 0);
+    m_ToolButtons.SetButtonDisabled("MoveDown", none || selected == m_CategoryCount - 1);
 }

@@ -43,6 +43,9 @@ public:
 
     // Reads the categories and their guests; once, on a fresh screen.
     void LoadCategories();
+    // Reads them again as stored; the selected categories stay selected
+    // wherever they now stand, and the buttons follow.
+    void ReloadCategories();
     // Content height from the box heights, the offset kept within it, the
     // bar's range.
     void LayoutRows();
@@ -70,8 +73,9 @@ public:
     // Deletes the category, all its guest rows and renumbers the rest in
     // one transaction; the list changes only when that was written.
     bool DeleteCategory(int index);
-    // Exchanges the stored places of a category and its neighbour (by -1
-    // up, +1 down), then the entries in the list.
+    // Moves a category past its neighbour (by -1 up, +1 down) in the plan,
+    // then in the list. Where the plan refuses (the list was stale) or the
+    // write fails, the list is read again as stored and the couple told.
     bool MoveCategory(int index, int by);
     void SetGuestRow(int categoryIndex, int guestIndex, int guestId, const CString& name);
 

@@ -67,8 +67,7 @@ void frmDietaryRequirements::OnElementClick(UINT flags, CPoint point)
 {
     if (point.y > 25 && !InKeepingBand(point)) {
         ClearSelection();
-        for (const char* key : {"Edit", "Delete", "MoveUp", "MoveDown"})
-            m_ToolButtons.SetButtonDisabled(key, true);
+        SetCategoryButtons(-1);
     }
     HitTest(point);
     m_Tabs.Press(point, kScreenKey);
@@ -183,9 +182,7 @@ bool frmDietaryRequirements::DeleteCategory(int index)
         ShowNotice(this, kNotSaved);
         return false;
     }
-    for (const char* key : {"Edit", "Delete", "AddDietGuest", "MoveDown", "MoveUp"})
-        m_ToolButtons.SetButtonDisabled(key, true);
-    m_ToolButtons.SetButtonDisabled("AddDietaryCategory", false);
+    SetCategoryButtons(-1);
     LayoutRows();
     Invalidate(FALSE);
     return true;
@@ -201,19 +198,15 @@ bool frmDietaryRequirements::MoveCategory(int index, int by)
     moved[index] = moved[other];
     moved[other] = held;
     if (!CDietSaves::MoveCategory(m_Categories[index].m_ID, by)) {
+        ReloadCategories();
+        Invalidate(FALSE);
         ShowNotice(this, kNotSaved);
         return false;
     }
     // Assignment keeps each place's box and hover: the selection moves with the category.
     m_Categories[index] = moved[index];
     m_Categories[other] = moved[other];
-    if (by < 0) {
-        m_ToolButtons.SetButtonDisabled("MoveUp", other == 0);
-        m_ToolButtons.SetButtonDisabled("MoveDown", false);
-    } else {
-        m_ToolButtons.SetButtonDisabled("MoveDown", other == m_CategoryCount - 1);
-        m_ToolButtons.SetButtonDisabled("MoveUp", false);
-    }
+    SetCategoryButtons(other);
     Invalidate(FALSE);
     return true;
 }

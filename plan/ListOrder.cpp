@@ -145,16 +145,6 @@ bool MovePast(CDbConnection& db, const CStoredList& list, const CDbParam& key, c
     return MoveBeside(db, list, rows, IndexOfKey(rows, key), IndexOfKey(rows, neighbour), step, rule);
 }
 
-bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
-                MoveRule rule)
-{
-    // Where the two stand side by side, the row goes to the neighbour's side of it.
-    std::vector<CListRow> rows = ReadRows(db, list);
-    const std::ptrdiff_t index = IndexOfKey(rows, key);
-    const std::ptrdiff_t other = IndexOfKey(rows, neighbour);
-    return MoveBeside(db, list, rows, index, other, static_cast<int>(other - index), rule);
-}
-
 void MoveStoredRow(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule)
 {
     if (!MoveInList(db, list, key, step, rule))

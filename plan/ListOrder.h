@@ -47,15 +47,12 @@ enum class MoveRule {
 // the row is not in the list or already stands at that end (the screen
 // that asked has not seen a change since it read).
 bool MoveInList(CDbConnection& db, const CStoredList& list, const CDbParam& key, int step, MoveRule rule);
-// Moves the row past the neighbour its screen showed beside it. False,
-// with nothing written, when either is not in the list or the two no longer
-// stand side by side as stored.
-bool MoveNextTo(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour,
-                MoveRule rule);
-// The same where the screen moved the row up (step -1) or down (+1) past
-// the neighbour: a list numbered afresh puts the row on that side of it,
-// even where two equal places are read in the other order. Two rows on
-// distinct places standing the other way round move nothing (false).
+// Moves the row up (step -1) or down (+1) past the neighbour its screen
+// showed beside it: a list numbered afresh puts the row on that side of it,
+// even where two equal places are read in the other order. False, with
+// nothing written, when either is not in the list, the two no longer stand
+// side by side as stored, or they stand on distinct places the other way
+// round.
 bool MovePast(CDbConnection& db, const CStoredList& list, const CDbParam& key, const CDbParam& neighbour, int step,
               MoveRule rule);
 // The same where a move that cannot be made fails the change: it raises

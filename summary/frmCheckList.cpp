@@ -71,9 +71,6 @@ BOOL frmCheckList::OnInitDialog()
     frmBase::OnInitDialog();
     m_ElementTip.m_Colour = TOOL_TIP_COLOUR;
     m_ElementsCreated = true;
-    for (const char* key : {"Edit", "Delete"})
-        if (CToolButton* button = m_ToolButtons.FindButton(key))
-            button->SetDisabled(true);
 
     m_ScrollBar.m_X = 486;
     m_ScrollBar.m_Y = 79;
@@ -160,6 +157,8 @@ void frmCheckList::LoadItems()
     for (const CCheckListItem& item : m_Items)
         ids.push_back(item.m_ID);
     m_Rows.KeepOnly(ids);
+    // A task the filter or the reload left out is no longer selected.
+    SetEditButtons(SelectedIndex() >= 0);
     LayoutRows();
 }
 

@@ -124,9 +124,7 @@ void frmCheckList::OnElementClick(UINT flags, CPoint point)
     HitTest(point);
     if (point.y > 25 && !InSideColumn(point)) {
         DeselectAll();
-        for (const char* key : {"Edit", "Delete"})
-            if (CToolButton* button = m_ToolButtons.FindButton(key))
-                button->SetDisabled(true);
+        SetEditButtons(false);
     }
     if (m_ClickHandled) {
         m_ClickHandled = false;
@@ -345,6 +343,7 @@ void frmCheckList::AddItem()
         return; // the filter hides the new task
     DeselectAll();
     m_Rows.SetSelected(m_Items[static_cast<size_t>(index)].m_ID, true);
+    SetEditButtons(true);
     m_ScrollToSelection = true;
 }
 

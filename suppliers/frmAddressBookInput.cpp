@@ -389,6 +389,8 @@ void frmAddressBook::DeleteSelectedAddress()
     if (!CAddressBookChanges::RemoveAddress(entry.m_ID))
         ShowNotice(this, CHANGE_NOT_SAVED);
     LoadAddresses();
+    if (FirstSelected() < 0)
+        GreySelectionButtons();
 }
 
 // --- printing and the text export: the heading and the details that are

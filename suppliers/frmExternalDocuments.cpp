@@ -5,6 +5,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "data/UsageCounters.h"
+#include "framework/CNotice.h"
 #include "framework/CScreenArea.h"
 #include "plan/documents/CDocumentChanges.h"
 #include "shell/frmHyperHelp.h"
@@ -81,6 +82,27 @@ void frmExternalDocuments::LoadCategories()
     UpdateScrollRange();
 }
 
+void frmExternalDocuments::ReloadCategories()
+{
+    const std::vector<CDocumentCategory> shown = std::move(m_Categories);
+    LoadCategories();
+    for (CDocumentCategory& category : m_Categories)
+        for (const CDocumentCategory& before : shown) {
+            if (before.m_ID != category.m_ID)
+                continue;
+            category.m_Expanded = before.m_Expanded;
+            category.m_Selected = before.m_Selected;
+            for (CDocumentEntry& document : category.m_Documents) {
+                const int was = before.IndexOfDocument(document.m_ID);
+                document.m_Selected = was >= 0 && before.m_Documents[static_cast<size_t>(was)].m_Selected;
+            }
+        }
+    LayoutList();
+    UpdateScrollRange();
+    FollowSelection();
+    Invalidate(FALSE);
+}
+
 void frmExternalDocuments::AppendNewDocuments(int categoryIndex)
 {
     if (categoryIndex < 0 || categoryIndex >= CategoryCount())
@@ -123,6 +145,7 @@ bool frmExternalDocuments::DeleteCategory(int categoryIndex)
     if (!CDocumentChanges::RemoveCategory(m_Categories[static_cast<size_t>(categoryIndex)].m_ID))
         return false;
     m_Categories.erase(m_Categories.begin() + categoryIndex);
+    FollowSelection();
     m_LayoutChanged = true;
     Invalidate(FALSE);
     return true;
@@ -138,6 +161,7 @@ bool frmExternalDocuments::DeleteDocument(int categoryIndex, int documentIndex)
     if (!CDocumentChanges::RemoveDocument(category.m_Documents[static_cast<size_t>(documentIndex)].m_ID))
         return false;
     category.m_Documents.erase(category.m_Documents.begin() + documentIndex);
+    FollowSelection();
     m_LayoutChanged = true;
     Invalidate(FALSE);
     return true;
@@ -149,8 +173,9 @@ bool frmExternalDocuments::MoveCategory(int categoryIndex, int direction)
     if (categoryIndex < 0 || categoryIndex >= CategoryCount() || neighbour < 0 || neighbour >= CategoryCount())
         return false;
     auto& list = m_Categories;
-    if (!CDocumentChanges::MoveCategory(list[static_cast<size_t>(categoryIndex)].m_ID, list[static_cast<size_t>(neighbour)].m_ID))
-        return false;
+    if (!CDocumentChanges::MoveCategory(list[static_cast<size_t>(categoryIndex)].m_ID,
+                                        list[static_cast<size_t>(neighbour)].m_ID, direction))
+        return RefuseMove();
     std::swap(list[static_cast<size_t>(categoryIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;
     return true;
@@ -165,11 +190,21 @@ bool frmExternalDocuments::MoveDocument(int categoryIndex, int documentIndex, in
     const int neighbour = documentIndex + direction;
     if (documentIndex < 0 || documentIndex >= count || neighbour < 0 || neighbour >= count)
         return false;
-    if (!CDocumentChanges::MoveDocument(list[static_cast<size_t>(documentIndex)].m_ID, list[static_cast<size_t>(neighbour)].m_ID))
-        return false;
+    if (!CDocumentChanges::MoveDocument(list[static_cast<size_t>(documentIndex)].m_ID,
+                                        list[static_cast<size_t>(neighbour)].m_ID, direction))
+        return RefuseMove();
     std::swap(list[static_cast<size_t>(documentIndex)], list[static_cast<size_t>(neighbour)]);
     m_LayoutChanged = true;
     return true;
+}
+
+// Not stored (the list was stale) or not written: the list shows what the
+// plan holds, and the couple is told.
+bool frmExternalDocuments::RefuseMove()
+{
+    ReloadCategories();
+    ShowNotice(this, CHANGE_NOT_SAVED);
+    return false;
 }
 
 int frmExternalDocuments::IndexOfCategory(int id) const

@@ -30,15 +30,19 @@ public:
 
     // --- the list and the database
     void LoadCategories();
+    // Reads them again as stored: each row keeps what the screen showed of
+    // it (selected, expanded) wherever it now stands; the buttons follow.
+    void ReloadCategories();
     void AppendNewDocuments(int categoryIndex);
     void AddCategoryToList(const CString& name, int id);
     void SetCategoryName(const CString& name, int categoryIndex);
     // Both change the list only when the database did; false otherwise.
     bool DeleteCategory(int categoryIndex);
     bool DeleteDocument(int categoryIndex, int documentIndex);
-    // Exchanges the item with its neighbour (-1 up, +1 down): in the
-    // database (both updates or neither) and then in the list. False when
-    // there is no neighbour, a row is gone or the write failed.
+    // Moves the item past its neighbour (-1 up, +1 down): in the plan and
+    // then in the list. False when there is no neighbour; where the plan
+    // refuses (the list was stale) or the write fails, the list is read
+    // again as stored and the couple told.
     bool MoveCategory(int categoryIndex, int direction);
     bool MoveDocument(int categoryIndex, int documentIndex, int direction);
     int CategoryCount() const { return static_cast<int>(m_Categories.size()); }
@@ -84,6 +88,10 @@ private:
     void OpenDocument(const CDocumentEntry& document);
     void OpenHelp();
     void SetMoveButtons(int index, int count);
+    // The buttons for the selected row as it now stands; those that act on
+    // it are greyed while no row is selected.
+    void FollowSelection();
+    bool RefuseMove();
     int IndexOfCategory(int id) const;
     void PaintCategory(CDC* dc, CDocumentCategory& category, int s);
     std::span<const CDocumentEntry> InView(const CDocumentCategory& category) const;

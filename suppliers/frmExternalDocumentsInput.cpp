@@ -167,6 +167,30 @@ void frmExternalDocuments::SetMoveButtons(int index, int count)
     EnableToolButton(*this, "MoveDown", index < count - 1);
 }
 
+void frmExternalDocuments::FollowSelection()
+{
+    for (int i = 0; i < CategoryCount(); ++i) {
+        const CDocumentCategory& category = m_Categories[static_cast<size_t>(i)];
+        for (int j = 0; j < category.DocumentCount(); ++j)
+            if (category.m_Documents[static_cast<size_t>(j)].m_Selected) {
+                for (const char* key : {"AddCategory", "Delete", "OpenDocument"})
+                    EnableToolButton(*this, key, true);
+                EnableToolButton(*this, "Edit", false);
+                EnableToolButton(*this, "AddDocument", false);
+                SetMoveButtons(j, category.DocumentCount());
+                return;
+            }
+        if (category.m_Selected) {
+            for (const char* key : {"AddCategory", "Edit", "Delete", "AddDocument"})
+                EnableToolButton(*this, key, true);
+            EnableToolButton(*this, "OpenDocument", false);
+            SetMoveButtons(i, CategoryCount());
+            return;
+        }
+    }
+    GreySelectionButtons();
+}
+
 // --- the pointer
 
 void frmExternalDocuments::AddToolCommands()
@@ -214,20 +238,13 @@ void frmExternalDocuments::PressRow()
             return;
         ClearSelection();
         category.m_Documents[static_cast<size_t>(document)].m_Selected = true;
-        for (const char* key : {"AddCategory", "Delete", "OpenDocument"})
-            EnableToolButton(*this, key, true);
-        EnableToolButton(*this, "Edit", false);
-        EnableToolButton(*this, "AddDocument", false);
-        SetMoveButtons(document, category.DocumentCount());
+        FollowSelection();
         break;
     }
     case HIT_CATEGORY:
         ClearSelection();
         category.m_Selected = true;
-        for (const char* key : {"AddCategory", "Edit", "Delete", "AddDocument"})
-            EnableToolButton(*this, key, true);
-        EnableToolButton(*this, "OpenDocument", false);
-        SetMoveButtons(index, CategoryCount());
+        FollowSelection();
         break;
     default:
         break;
@@ -317,16 +334,12 @@ void frmExternalDocuments::MoveSelected(int direction)
                 continue;
             if (MoveDocument(i, j, direction))
                 SetMoveButtons(j + direction, category.DocumentCount());
-            else if (j + direction >= 0 && j + direction < category.DocumentCount())
-                ShowNotice(this, CHANGE_NOT_SAVED);
             Invalidate(FALSE);
             return;
         }
         if (category.m_Selected) {
             if (MoveCategory(i, direction))
                 SetMoveButtons(i + direction, CategoryCount());
-            else if (i + direction >= 0 && i + direction < CategoryCount())
-                ShowNotice(this, CHANGE_NOT_SAVED);
             Invalidate(FALSE);
             return;
         }

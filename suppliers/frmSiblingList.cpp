@@ -49,14 +49,19 @@ void frmSiblingList::InitListFrame(const char* formName, const char* heading, st
         m_CaptionDividers[m_CaptionDividerCount++] = x;
 }
 
+void frmSiblingList::GreySelectionButtons()
+{
+    for (const char* key : m_SelectionButtons)
+        EnableToolButton(*this, key, false);
+}
+
 void frmSiblingList::OnElementClick(UINT flags, CPoint point)
 {
     frmBase::OnElementClick(flags, point);
     PressBeforeList(point);
     if (!KeepsSelection(point)) {
         ClearSelection();
-        for (const char* key : m_SelectionButtons)
-            EnableToolButton(*this, key, false);
+        GreySelectionButtons();
         Invalidate(FALSE);
     }
     HitTest(point);

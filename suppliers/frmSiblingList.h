@@ -48,6 +48,8 @@ protected:
     // The visit counted and the frame as both screens have it, before
     // frmBase::OnInitDialog: heading and caption dividers.
     void InitListFrame(const char* formName, const char* heading, std::initializer_list<int> dividers);
+    // Greys out the selection's buttons, while nothing is selected.
+    void GreySelectionButtons();
     // A press before the list takes it (the address book's finder link).
     virtual void PressBeforeList(CPoint) {}
     // The row under the pointer takes the press.

@@ -36,6 +36,9 @@ struct CRule {
     // The point stands for the decimal separator where it groups nothing.
     bool PointIsDecimal() const { return m_Decimals && m_Group != L'.'; }
     bool IsDecimal(wchar_t c) const { return m_Decimals && (c == m_Decimal || (c == L'.' && PointIsDecimal())); }
+    // The language writes neither its decimals nor its grouping with the
+    // point (French): another language's point may do either.
+    bool PointIsForeign() const { return m_Decimal != L'.' && m_Group != L'.'; }
 };
 
 // Whether text is a number as the desktop writes it (complete), or may
@@ -84,6 +87,13 @@ bool FitsPlain(const CString& text)
             return false;
     }
     return true;
+}
+
+// Whether the text's point may be another language's grouping: read as
+// digits grouped in threes by it, the text is a whole number ("1.500").
+bool PointMayGroup(const CString& text, const CRule& rule)
+{
+    return rule.PointIsForeign() && Holds(text, L'.') && Fits(text, CRule{rule.m_Decimal, L'.', false}, true);
 }
 
 // The text with the desktop's grouping left out and its decimal
@@ -191,8 +201,10 @@ std::int64_t CNumberEntry::ReadWholeAmount(const CString& text)
 CString CNumberEntry::DecimalRefusal(const CString& text)
 {
     const CRule rule = CRule::Desktop(true);
-    if (Fits(text, rule, true) || FitsPlain(text))
+    if (Fits(text, rule, true))
         return CString();
+    if (FitsPlain(text))
+        return PointMayGroup(text, rule) ? POINT_SEPARATOR : CString(); // 1.500 is never guessed
     for (int i = 0; i < text.GetLength(); ++i)
         if (!IsDigitChar(text.GetAt(i)) && !IsSeparator(text.Mid(i, 1)))
             return NOT_A_NUMBER;

@@ -10,8 +10,11 @@
 // dropping it would join the digits on either side, and 12,50 would become
 // 1250. A price box also takes the point where the desktop's grouping
 // cannot explain it (prices are shown with the point: 12.50 is 12.5 on a
-// German desktop too). A refused separator is told, never dropped in
-// silence, and digits grouped otherwise than in threes are refused.
+// German desktop too). Where the language neither groups nor decimals with
+// the point (French), the point is taken only where it cannot group digits:
+// 12.50 is 12.5, and 1.500 is refused, never guessed. A refused separator
+// is told, never dropped in silence, and digits grouped otherwise than in
+// threes are refused.
 
 #include "platform/text/CString.h"
 

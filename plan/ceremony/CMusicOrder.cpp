@@ -5,19 +5,20 @@
 #include "plan/PlanChange.h"
 #include "plan/ceremony/CMusicLists.h"
 
-MusicMove CMusicOrder::Move(bool reception, MusicList list, int id, int neighbourId)
+MusicMove CMusicOrder::Move(bool reception, MusicList list, int id, int neighbourId, int step)
 {
     const CWritingRoutine routine;
     const CMusicLists lists(reception);
     bool stored = false;
     const bool written = RunPlanChange([&](CDbConnection& plan) {
-        // Music lists exchange the two places as stored, even equal ones.
+        // Two rows on one place cannot be exchanged: the list is numbered afresh.
         if (list == MusicList::Headings) {
-            stored = MoveNextTo(plan, lists.Headings(), id, neighbourId, MoveRule::Exchange);
+            stored = MovePast(plan, lists.Headings(), id, neighbourId, step, MoveRule::RenumberOnTie);
             return;
         }
         const int heading = lists.HeadingOf(plan, id);
-        stored = heading >= 0 && MoveNextTo(plan, lists.SongsOf(heading), id, neighbourId, MoveRule::Exchange);
+        stored = heading >= 0 &&
+                 MovePast(plan, lists.SongsOf(heading), id, neighbourId, step, MoveRule::RenumberOnTie);
     });
     if (!written)
         return MusicMove::Failed;

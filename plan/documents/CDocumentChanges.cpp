@@ -55,28 +55,29 @@ bool CDocumentChanges::RemoveDocument(int id)
     return RunPlanChange([id](CDbConnection& plan) { plan.Execute("DELETE FROM Documents WHERE ID=?", {id}); });
 }
 
-bool CDocumentChanges::MoveCategory(int id, int neighbourId)
+bool CDocumentChanges::MoveCategory(int id, int neighbourId, int step)
 {
     const CWritingRoutine routine;
-    // Two categories on one place exchange it all the same; nothing is renumbered.
+    // Two categories on one place cannot be exchanged: the list is numbered afresh.
     return RunPlanChange([&](CDbConnection& plan) {
-        if (!MoveNextTo(plan, {"DocumentCategories", "MyIndex"}, id, neighbourId, MoveRule::Exchange))
+        if (!MovePast(plan, {"DocumentCategories", "MyIndex"}, id, neighbourId, step, MoveRule::RenumberOnTie))
             throw CDbError("the categories no longer stand together", 0);
     });
 }
 
-bool CDocumentChanges::MoveDocument(int id, int neighbourId)
+bool CDocumentChanges::MoveDocument(int id, int neighbourId, int step)
 {
     const CWritingRoutine routine;
-    // As the categories: a tie is exchanged, not renumbered. The list is the
-    // document's category as the screen loads it, ties in the order added.
+    // As the categories. The list is the document's category as the screen
+    // loads it, ties in the order added.
     return RunPlanChange([&](CDbConnection& plan) {
         CDbRecordset row;
         row.Open(plan, "SELECT CatID FROM Documents WHERE ID=?", {id});
         if (row.IsEOF())
             throw CDbError("the document is no longer stored", 0);
         const int category = static_cast<int>(row.GetField("CatID").AsInteger());
-        if (!MoveNextTo(plan, {"Documents", "MyIndex, ID", "CatID=?", {category}}, id, neighbourId, MoveRule::Exchange))
+        if (!MovePast(plan, {"Documents", "MyIndex, ID", "CatID=?", {category}}, id, neighbourId, step,
+                      MoveRule::RenumberOnTie))
             throw CDbError("the documents no longer stand together", 0);
     });
 }

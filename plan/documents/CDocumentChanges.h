@@ -25,9 +25,11 @@ public:
     static bool AddDocuments(int categoryID, const std::vector<CDocumentFile>& files);
     static bool RemoveDocument(int id);
 
-    // The category, or the document within its category, exchanges places
-    // with the neighbour the screen showed beside it; false, with nothing
-    // moved, when the two no longer stand together as stored.
-    static bool MoveCategory(int id, int neighbourId);
-    static bool MoveDocument(int id, int neighbourId);
+    // The category, or the document within its category, moves up (step
+    // -1) or down (+1) past the neighbour the screen showed beside it: the
+    // two exchange places, or where they share one the list is numbered
+    // afresh with the row on that side. False, with nothing moved, when the
+    // two no longer stand together as stored.
+    static bool MoveCategory(int id, int neighbourId, int step);
+    static bool MoveDocument(int id, int neighbourId, int step);
 };

@@ -224,6 +224,21 @@ TEST_F(CommandTest, AFailingRenumberShowsTheStoredOrder)
     EXPECT_EQ(SheetOrder(), (std::vector<CString>{"Bride's Attire:0", "Cars:1", "Flowers:2"}));
 }
 
+// A move the plan refuses because the sheet was stale (the category went
+// behind its back) shows what is stored, with nothing selected and the row
+// buttons greyed, and says so.
+TEST_F(CommandTest, AStaleMoveShowsTheStoredOrderAndSaysSo)
+{
+    OpenSample();
+    Click(CPoint(50, CategoryTop(0) + 10));
+    Execute("DELETE FROM CostCategories WHERE Name='Bride''s Attire'");
+    m_Budget.MoveCategoryDown(0);
+    EXPECT_EQ(m_Notices, std::vector<CString>{"Your change to the budget could not be saved."});
+    EXPECT_EQ(SheetOrder(), (std::vector<CString>{"Cars:1", "Flowers:2"}));
+    EXPECT_EQ(StoredOrder(), SheetOrder());
+    EXPECT_EQ(OnButtons(), CString());
+}
+
 TEST_F(CommandTest, NotesAreStoredForCostsOnly)
 {
     OpenSample();

@@ -153,6 +153,8 @@ TEST_F(InputTest, TheIntroductionAcceptsWhatItShould)
         {"12,50", true, true, -2, 0, grouping, CNumericLocale::kPoint},
         {"2,00,0", true, true, -2, 0, grouping},
         {"20,000", true, true, -2, 0, CNumberEntry::WHOLE_ONLY, CNumericLocale::kComma},
+        {"20\u202F000", true, true, IDOK, 20000, {}, CNumericLocale::kSpace},
+        {"1.500", true, true, -2, 0, CNumberEntry::WHOLE_ONLY, CNumericLocale::kSpace},
         {"00", true, true, IDOK, 0, {}},
         {"", true, true, -2, 0, "Please enter a value for your budget."},
         {"0", true, true, -2, 0, "Please enter a value for your budget."},

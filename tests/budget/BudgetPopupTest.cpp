@@ -341,6 +341,9 @@ TEST_F(PopupTest, AmountsAreTakenAsTheDesktopWritesThemAndADecimalNeverMakesThem
         {CNumericLocale::kPoint, "12.50", "12", "12", 2},
         {CNumericLocale::kPoint, "12,500", "12,500", "12500", 0},
         {CNumericLocale::kComma, "12.500", "12.500", "12500", 0},
+        {CNumericLocale::kSpace, "12\u202F500", "12\u202F500", "12500", 0},
+        {CNumericLocale::kSpace, "12,50", "12", "12", 2},
+        {CNumericLocale::kSpace, "1.500", "1", "1", 2}, // neither 1500 nor 1.5
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " on " + c.language);

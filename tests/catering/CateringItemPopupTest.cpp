@@ -261,53 +261,73 @@ TEST_F(CateringItemPopupTest, AMealOptionIsTakenOnlyByAPerHeadItemAndTheEditedIt
     EXPECT_EQ(rs.GetField("ChosenGuests").text, anna);
 }
 
-// Typed as a German user types them: the comma (or a point) goes in once,
-// and the price is stored in the C locale, so 4 units at 12,50 cost 50.00.
+// Typed as people type them in their language: the decimal separator (or a
+// point where it cannot group digits) goes in once, and the price is stored
+// in the C locale, so 4 units at 12,50 cost 50.00. On a French desktop a
+// point that may group digits (1.500) is refused on accept, never stored as
+// 1.5.
 TEST_F(CateringItemPopupTest, APriceTypedWithTheUsersSeparatorIsStoredAsThatPrice)
 {
-    CNumericLocale german(CNumericLocale::kComma);
+    const char* const german = CNumericLocale::kComma;
+    const char* const french = CNumericLocale::kSpace;
     std::vector<CString> notices;
     SetNoticeHook([&](const CNoticeRequest& request) {
         notices.push_back(request.m_Message);
         return 0;
     });
     struct {
+        const char* language;
         const char* typed;
         const char* shown;
         const char* notice; // null: none
+        double stored;      // 0: refused on accept, nothing stored
     } cases[] = {
-        {"12,50", "12,50", nullptr},
-        {"12.50", "12.50", nullptr},
-        {"12.5.0", "12.5", CNumberEntry::ONE_SEPARATOR}, // the second point and what follows it stay out
-        {"12,5,0", "12,5", CNumberEntry::ONE_SEPARATOR},
+        {german, "12,50", "12,50", nullptr, 12.5},
+        {german, "12.50", "12.50", nullptr, 12.5},
+        {german, "12.5.0", "12.5", CNumberEntry::ONE_SEPARATOR, 12.5}, // the second point and what follows stay out
+        {german, "12,5,0", "12,5", CNumberEntry::ONE_SEPARATOR, 12.5},
+        {french, "12,50", "12,50", nullptr, 12.5},
+        {french, "12.50", "12.50", nullptr, 12.5},
+        {french, "1\u202F500,25", "1\u202F500,25", nullptr, 1500.25},
+        {french, "1.500", "1.500", CNumberEntry::POINT_SEPARATOR, 0},
     };
+    int stored = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed) + " on " + c.language);
+        CNumericLocale language(c.language);
         notices.clear();
         frmAddCateringItem popup;
         CString shown;
-        EXPECT_EQ(Accept(popup, [&](frmCateringItemPopup& f) {
-                      Set(f, "ItemName", "Favours"), Set(f, "Type", "Per Unit");
-                      f.Invalidate(FALSE);
-                      f.UpdateWindow();
-                      CFormDriver driver(&f);
-                      driver.WaitUntilShown(5000); // a press before then is lost
-                      driver.TypeInto("NumUnits", "4");
-                      driver.TypeInto("PricePerUnit", c.typed);
-                      shown = f.Text("PricePerUnit");
-                  }),
-                  IDOK);
+        const int result = CWndDriver::RunModal(popup, [&](CDialog& d) {
+            auto& f = static_cast<frmCateringItemPopup&>(d);
+            Set(f, "ItemName", "Favours"), Set(f, "Type", "Per Unit");
+            f.Invalidate(FALSE);
+            f.UpdateWindow(); // the paint shows the chosen type's fields
+            CFormDriver driver(&f);
+            driver.WaitUntilShown(5000); // a press before then is lost
+            driver.TypeInto("NumUnits", "4");
+            driver.TypeInto("PricePerUnit", c.typed);
+            shown = f.Text("PricePerUnit");
+            const size_t typingNotices = notices.size();
+            f.OnAccept();
+            if (notices.size() > typingNotices)
+                d.EndDialog(-2); // refused: still open
+        });
         EXPECT_EQ(shown, CString(c.shown));
         EXPECT_EQ(notices, c.notice ? std::vector<CString>{c.notice} : std::vector<CString>{});
-        CRow row = LastRow();
-        EXPECT_DOUBLE_EQ(row.price, 12.5);
-        EXPECT_EQ(row.quantity, 4);
+        EXPECT_EQ(result, c.stored ? IDOK : -2);
+        if (c.stored)
+            ++stored;
+        ASSERT_EQ(RowCount(), stored);
+        if (c.stored) {
+            CRow row = LastRow();
+            EXPECT_DOUBLE_EQ(row.price, c.stored);
+            EXPECT_EQ(row.quantity, 4);
+            CCateringPlan plan(g_MainConnection);
+            plan.LoadItems();
+            EXPECT_EQ(plan.ComputeTotal(plan.m_ItemCount - 1, 0), static_cast<std::int64_t>(c.stored * 400));
+        }
     }
-    CCateringPlan plan(g_MainConnection);
-    plan.LoadItems();
-    ASSERT_EQ(plan.m_ItemCount, 4);
-    for (int i = 0; i < plan.m_ItemCount; ++i)
-        EXPECT_EQ(plan.ComputeTotal(i, 0), 5000) << i;
     SetNoticeHook({});
 }
 

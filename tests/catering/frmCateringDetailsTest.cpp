@@ -5,6 +5,7 @@
 #include "catering/frmCateringItemPopup.h"
 #include "data/DatabaseRoutines.h"
 #include "framework/CNavigationState.h"
+#include "framework/frmMessageBox.h"
 
 #include "tests/support/CFormDriver.h"
 #include "tests/support/CLastPaint.h"
@@ -285,16 +286,20 @@ TEST_F(frmCateringDetailsTest, DeletingAndMovingKeepListAndRowsTogether)
     ASSERT_TRUE(m_screen.MoveItem(0, +1));
     EXPECT_EQ(StoredOrder(), (std::vector<int>{a, c}));
 
-    // Items changed behind the screen's back do not move as it last showed them.
+    // Items changed behind the screen's back do not move as it last showed
+    // them: the list shows what is stored, the item still chosen, and says so.
     FixtureExecute(g_MainConnection, "UPDATE CateringItems SET MyIndex=1-MyIndex");
-    bool told = false;
+    CString told;
     CWndDriver::WhenModalShown([&](CDialog& notice) {
-        told = true;
+        told = dynamic_cast<frmMessageBox&>(notice).m_Message;
         notice.EndDialog(IDOK);
     });
     EXPECT_FALSE(m_screen.MoveItem(1, -1)) << "C stands first already";
-    EXPECT_TRUE(told);
+    EXPECT_EQ(told, CString("Your change to the catering plan could not be saved."));
     EXPECT_EQ(StoredOrder(), (std::vector<int>{c, a}));
+    EXPECT_EQ(m_screen.Item(0).m_ID, c);
+    EXPECT_EQ(m_screen.SelectedIndex(), 0);
+    EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, true, false}));
 }
 
 TEST_F(frmCateringDetailsTest, AReloadInAnotherOrderKeepsSelectionAndUnfoldingWithTheirItems)
@@ -317,6 +322,7 @@ TEST_F(frmCateringDetailsTest, AReloadInAnotherOrderKeepsSelectionAndUnfoldingWi
     ASSERT_EQ(m_screen.Item(0).m_ID, cake);
     ASSERT_EQ(m_screen.Item(2).m_ID, buffet);
     EXPECT_EQ(m_screen.SelectedIndex(), 0) << "the cake, now first";
+    EXPECT_EQ(ItemButtonsDisabled(), (std::vector<bool>{false, false, true, false})) << "first: it cannot move up";
     EXPECT_FALSE(Expanded(0));
     EXPECT_TRUE(Expanded(2));
     EXPECT_EQ(Box(2).m_Bottom - Box(2).m_Top, 50 + 19 * 2) << "the buffet unfolds its guests where it now stands";

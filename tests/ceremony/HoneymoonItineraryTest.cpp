@@ -92,6 +92,19 @@ TEST_F(HoneymoonItineraryTest, DayMovesStayWithinTheHoneymoonAndMergeDays)
     Press("ItemForward");
     EXPECT_EQ(Days(), CString("2,3,3"));
     EXPECT_EQ(screen.m_Items[static_cast<size_t>(screen.SelectedIndex())].m_ID, first);
+
+    // Changed behind the screen's back: the move starts from the stored day
+    // and the list shows what is stored; an event gone stays gone.
+    Execute(CString::Formatted("UPDATE HoneymoonItineraryItems SET DayDue=4 WHERE ID=%i", first));
+    Press("ItemForward");
+    EXPECT_EQ(Days(), CString("5,3,3"));
+    ASSERT_GE(screen.SelectedIndex(), 0);
+    EXPECT_EQ(screen.m_Items[static_cast<size_t>(screen.SelectedIndex())].m_DayDue, 5);
+    Execute(CString::Formatted("DELETE FROM HoneymoonItineraryItems WHERE ID=%i", first));
+    Press("ItemForward");
+    EXPECT_EQ(screen.m_ItemCount, 2);
+    EXPECT_EQ(screen.SelectedIndex(), -1);
+    EXPECT_FALSE(Enabled("ItemForward"));
 }
 
 TEST_F(HoneymoonItineraryTest, AFailedMoveOfAllLeavesEveryRow)
@@ -210,17 +223,30 @@ TEST_F(HoneymoonItineraryTest, AcceptedDetailsShowInTheDateLineAtOnce)
     EXPECT_TRUE(DateLine(screen) == stored) << "the date line still shows the unset date";
 }
 
-// Without a selected event its buttons are greyed out: clicks on them open
-// nothing and move nothing.
+// Without a selected event its buttons are greyed out, also once "all
+// forward a day" has read the list again with none selected: clicks on them
+// open nothing and move nothing.
 TEST_F(HoneymoonItineraryTest, AClickOnAGreyedButtonDoesNothing)
 {
     AddEvent(1, 9, 0, "Arrive");
     AddEvent(3, 9, 0, "Boat trip");
-    Open();
-    for (const char* key : {"Edit", "Delete", "ItemBack", "ItemForward"})
+    frmHoneymoonItinerary& screen = Open();
+    const char* const keys[] = {"Edit", "Delete", "ItemBack", "ItemForward"};
+    for (const char* key : keys)
         ASSERT_FALSE(Enabled(key)) << key;
     EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
     EXPECT_EQ(Days(), CString("1,3"));
+
+    screen.SelectRow(1);
+    for (const char* key : keys)
+        ASSERT_TRUE(Enabled(key)) << key;
+    Press("AllItemsForward");
+    EXPECT_EQ(Days(), CString("2,4"));
+    EXPECT_EQ(screen.SelectedIndex(), -1);
+    for (const char* key : keys)
+        EXPECT_FALSE(Enabled(key)) << key;
+    EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{});
+    EXPECT_EQ(Days(), CString("2,4"));
 }
 
 TEST_F(HoneymoonItineraryTest, ThePrintoutAndTheFileGroupTheEventsByDay)

@@ -1,5 +1,7 @@
-// Moves exchange stored positions exactly; deletions renumber what remains,
-// take every song of a heading with it, and roll back whole on a failure.
+// Moves exchange stored positions exactly, number a tie afresh as shown and
+// show what is stored when the plan refuses them; deletions renumber what
+// remains, take every song of a heading with it, and roll back whole on a
+// failure.
 
 #include "CCeremonyFixture.h"
 
@@ -67,6 +69,60 @@ TEST_F(MusicOrderTest, HeadingsMoveWithTheirSongsAndStopAtTheLast)
     EXPECT_FALSE(screen.MoveSelectionDown());
 }
 
+// Two headings on one place, as plans of earlier versions hold them: the
+// move the screen shows is the one stored, and it is there when the couple
+// comes back.
+TEST_F(MusicOrderTest, AMoveBetweenHeadingsOnOnePlaceIsStoredAsShown)
+{
+    const int first = AddHeading(true, "Guests arrive", 2);
+    const int second = AddHeading(true, "Last dance", 2);
+    frmMusicPlanner& screen = Open(true);
+    ASSERT_EQ(screen.m_Headings[1].m_ID, second);
+    screen.SelectHeading(1);
+    Press("MoveUp");
+    EXPECT_TRUE(m_Notices.empty());
+    EXPECT_EQ(screen.m_Headings[0].m_ID, second);
+    EXPECT_EQ(Positions("ReceptionMusicSongCategories"), CString::Formatted("%i:1,%i:0", first, second));
+    frmMusicPlanner& again = Open(true);
+    EXPECT_EQ(again.m_Headings[0].m_ID, second);
+    EXPECT_EQ(again.m_Headings[1].m_ID, first);
+}
+
+// A move the plan refuses because the list was stale is not shown: the list
+// is read again as stored, the chosen row stays chosen with its buttons, and
+// the couple is told.
+TEST_F(MusicOrderTest, AStaleMoveShowsWhatIsStoredAndSaysSo)
+{
+    const int dance = AddHeading(true, "Dance", 0);
+    const int late = AddHeading(true, "Late", 1);
+    const int a = AddSong(true, dance, "A", 0);
+    const int b = AddSong(true, dance, "B", 1);
+    const int c = AddSong(true, dance, "C", 2);
+    const CString notSaved = "Sorry, your change could not be saved. Please try again.";
+    frmMusicPlanner& screen = Open(true);
+    screen.SelectSong(0, 2); // C, under B
+    Execute(CString::Formatted("UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE ID=%i", b)); // B went last
+    Press("MoveUp");
+    EXPECT_EQ(m_Notices, std::vector<CString>{notSaved});
+    EXPECT_EQ(Positions("ReceptionMusicSongs"), CString::Formatted("%i:0,%i:3,%i:2", a, b, c));
+    ASSERT_EQ(screen.m_Headings[0].m_SongCount, 3);
+    EXPECT_EQ(screen.m_Headings[0].m_Songs[1].m_ID, c);
+    EXPECT_TRUE(screen.m_Headings[0].m_Songs[1].m_Selected);
+    EXPECT_TRUE(Enabled("MoveUp"));
+    EXPECT_TRUE(Enabled("MoveDown"));
+
+    m_Notices.clear();
+    screen.SelectHeading(1); // Late, under Dance
+    Execute(CString::Formatted("DELETE FROM ReceptionMusicSongCategories WHERE ID=%i", dance));
+    Press("MoveUp");
+    EXPECT_EQ(m_Notices, std::vector<CString>{notSaved});
+    ASSERT_EQ(screen.m_HeadingCount, 1);
+    EXPECT_EQ(screen.m_Headings[0].m_ID, late);
+    EXPECT_TRUE(screen.m_Headings[0].m_Selected);
+    EXPECT_FALSE(Enabled("MoveUp"));
+    EXPECT_FALSE(Enabled("MoveDown"));
+}
+
 TEST_F(MusicOrderTest, DeletingASongAsksByNameAndRenumbersItsHeadingOnly)
 {
     int disco = AddHeading(true, "Disco Songs", 0);
@@ -93,6 +149,8 @@ TEST_F(MusicOrderTest, DeletingASongAsksByNameAndRenumbersItsHeadingOnly)
     EXPECT_EQ(Column(CString::Formatted("SELECT ID FROM ReceptionMusicSongs WHERE ID=%i", two), "ID"), CString(""));
     EXPECT_EQ(screen.m_Headings[0].m_SongCount, 2);
     EXPECT_EQ(screen.m_ScrollTotal, 67 + 48 - 2);
+    for (const char* key : {"Edit", "Delete", "AddSong", "AttachFile", "MoveUp", "MoveDown"})
+        EXPECT_FALSE(Enabled(key)) << key << ": the deleted song was the selection";
 }
 
 TEST_F(MusicOrderTest, DeletingAHeadingTakesSongsAddedBehindTheScreensBack)

@@ -202,6 +202,7 @@ TEST_F(ReceptionItineraryTest, DeleteNamesTheEventAndTakesItsDescriptionOrNothin
     EXPECT_EQ(Stored(), CString("16:0=Cake"));
     EXPECT_EQ(Column("SELECT COUNT(*) AS N FROM ReceptionItineraryDescriptions", "N"), CString("1"));
     ASSERT_EQ(screen.m_EventCount, 1);
+    EXPECT_FALSE(Enabled("Edit") || Enabled("Delete")) << "the deleted event was the selection";
 
     Execute("CREATE TRIGGER NoDelete BEFORE DELETE ON ReceptionItineraryItems "
             "BEGIN SELECT RAISE(ABORT, 'refused'); END");

@@ -459,7 +459,7 @@ TEST_F(PrintJobQueueTest, APausedQueueIsToldAndPrintsTheJobOnceResumed)
     ASSERT_TRUE(m_Cups.Run({"cupsdisable", "VirtualPDF"}));
     PrintGuestList();
     EXPECT_EQ(Notices(), std::vector<std::string>{
-                             "The printer is paused; the document waits in its queue and prints when it is resumed"});
+                             "The printer is paused; the document waits in its queue and prints when it is resumed."});
     EXPECT_EQ(FilesIn(m_Temp.Path() + "/Documents"), 0u);
     EXPECT_EQ(m_Cups.JobCount("VirtualPDF"), 1);
     ASSERT_TRUE(m_Cups.Run({"cupsenable", "VirtualPDF"}));

@@ -252,9 +252,7 @@ TEST_F(DietaryRequirementsTest, PressesAndKeysSetTheSelectionAndTheButtons)
     EXPECT_TRUE(m_Screen->m_Categories[0].m_Selected);
     ClickAt(CPoint(300, 520));
     EXPECT_EQ(m_Screen->FirstSelected(), -1);
-    EXPECT_EQ(Buttons(), "110000");
-    ClickButton("AddDietGuest"); // nothing selected: nothing opens
-    EXPECT_EQ(m_Screen->FirstSelected(), -1);
+    EXPECT_EQ(Buttons(), "100000") << "nothing selected: nothing to add guests to";
     // The tab leads back to the catering details.
     ClickAt(CPoint(60, 85));
     EXPECT_EQ(g_RequestedScreen, "CATERINGDETAILS");
@@ -450,6 +448,23 @@ TEST_F(DietaryRequirementsTest, MovesTradeTheStoredPlaces)
     ClickButton("MoveDown");
     EXPECT_EQ(Titles(), "Nuts,Vegans,Halal");
     EXPECT_EQ(m_Notices.size(), 1u);
+}
+
+// A move the plan refuses because the list was stale (the category went
+// last behind the screen's back) is not shown: the list is read again as
+// stored, the chosen category stays chosen, and the couple is told.
+TEST_F(DietaryRequirementsTest, AStaleMoveShowsWhatIsStoredAndSaysSo)
+{
+    Open();
+    ClickAt(CategoryPoint(1)); // Nuts, above Halal
+    Execute(CString::Formatted("UPDATE DietaryCategories SET MyIndex=7 WHERE ID=%i", m_Nuts));
+    ClickButton("MoveDown");
+    EXPECT_EQ(m_Notices, std::vector<CString>{"Your change to the dietary requirements could not be saved."});
+    EXPECT_EQ(Titles(), "Vegans,Halal,Nuts");
+    EXPECT_EQ(StoredOrder(), "Vegans=0 Halal=2 Nuts=7 ");
+    EXPECT_TRUE(m_Screen->m_Categories[2].m_Selected);
+    EXPECT_EQ(Buttons(), "111110");
+    EXPECT_EQ(m_Screen->m_Categories[1].m_Guests[0].m_GuestName, "Bo Brown") << "each keeps its guests";
 }
 
 class DietGuestsPopupTest : public DietaryRequirementsTest {

@@ -1,7 +1,7 @@
 // The music lists' routines: a new row after the highest stored place, a
-// rename, a linked file, moves that exchange two places, deletions that
-// renumber what remains and take a heading's songs with it; a refused write
-// keeps the list as it was.
+// rename, a linked file, moves that exchange two places or number a tie
+// afresh, deletions that renumber what remains and take a heading's songs
+// with it; a refused write keeps the list as it was.
 
 #include "CCeremonyPlanTest.h"
 
@@ -71,19 +71,50 @@ TEST_F(MusicRoutinesTest, NewRowsFollowTheHighestStoredPlaceOfTheirListAndTitles
 
 TEST_F(MusicRoutinesTest, AMoveExchangesTheTwoStoredPlacesAndARowNoLongerStoredMovesNothing)
 {
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_B), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_B, -1), MusicMove::Moved);
     EXPECT_EQ(Songs(m_Dance), "A:0,B:9,C:5");
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, m_Late), MusicMove::Moved);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Headings, m_Dance, m_Late, +1), MusicMove::Moved);
     EXPECT_EQ(Headings(), "Dance:9999,Late:0");
-    // Equal places are exchanged all the same: nothing is renumbered.
-    FixtureExecute(g_MainConnection, "UPDATE ReceptionMusicSongs SET MyIndex=3 WHERE CategoryID=?", {m_Dance});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::Moved);
-    EXPECT_EQ(Songs(m_Dance), "A:3,B:3,C:3");
 
     FixtureExecute(g_MainConnection, "DELETE FROM ReceptionMusicSongs WHERE ID=?", {m_A});
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B), MusicMove::NotStored);
-    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_Z), MusicMove::NotStored) << "not beside it as stored";
-    EXPECT_EQ(Songs(m_Dance), "B:3,C:3");
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B, +1), MusicMove::NotStored);
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_C, m_Z, +1), MusicMove::NotStored)
+        << "not beside it as stored";
+    EXPECT_EQ(CMusicOrder::Move(true, MusicList::Songs, m_B, m_C, +1), MusicMove::NotStored)
+        << "C stands above B as stored";
+    EXPECT_EQ(Songs(m_Dance), "B:9,C:5");
+}
+
+// Rows on one place, as plans of earlier versions hold them, cannot be
+// exchanged: the list is numbered afresh with the moved row on the side the
+// screen moved it to, whichever way the tie is read.
+TEST_F(MusicRoutinesTest, AMoveBetweenRowsOnOnePlaceIsStoredWhereTheScreenShowsIt)
+{
+    const struct {
+        const char* what;
+        MusicList list;
+        int* id;
+        int* neighbour;
+        int step;
+        const char* expected; // by id
+    } cases[] = {
+        {"the second heading up", MusicList::Headings, &m_Late, &m_Dance, -1, "Dance:1,Late:0"},
+        {"the first heading down", MusicList::Headings, &m_Dance, &m_Late, +1, "Dance:1,Late:0"},
+        {"a heading up past one the screen showed beneath it", MusicList::Headings, &m_Dance, &m_Late, -1,
+         "Dance:0,Late:1"},
+        {"a heading down past one the screen showed above it", MusicList::Headings, &m_Late, &m_Dance, +1,
+         "Dance:0,Late:1"},
+        {"the last song up", MusicList::Songs, &m_C, &m_B, -1, "A:0,B:2,C:1"},
+        {"the first song down", MusicList::Songs, &m_A, &m_B, +1, "A:1,B:0,C:2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureExecute(g_MainConnection, "UPDATE ReceptionMusicSongCategories SET MyIndex=4");
+        FixtureExecute(g_MainConnection, "UPDATE ReceptionMusicSongs SET MyIndex=3");
+        EXPECT_EQ(CMusicOrder::Move(true, c.list, *c.id, *c.neighbour, c.step), MusicMove::Moved);
+        EXPECT_EQ(c.list == MusicList::Headings ? Headings() : Songs(m_Dance), c.expected);
+    }
+    EXPECT_EQ(Songs(m_Late), "Z:3") << "another heading's songs are no part of the list";
 }
 
 TEST_F(MusicRoutinesTest, ADeletionRenumbersWhatRemainsAndAHeadingTakesEverySongStoredUnderIt)
@@ -115,9 +146,9 @@ TEST_F(MusicRoutinesTest, ARefusedWriteKeepsTheListAsItWas)
         {"UPDATE", SONGS, "link a file", [&] { return CMusicSongs::AttachFile(true, m_A, "/a.mp3"); }},
         {"UPDATE", HEADINGS, "rename a heading", [&] { return CMusicHeadings::RenameHeading(true, m_Dance, "New"); }},
         {"UPDATE", SONGS, "move a song",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Songs, m_A, m_B, +1)); }},
         {"UPDATE", HEADINGS, "move a heading",
-         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, m_Late, m_Dance)); }},
+         [&] { return moved(CMusicOrder::Move(true, MusicList::Headings, m_Late, m_Dance, -1)); }},
         // The deletes went through; the renumbering after them did not.
         {"UPDATE", SONGS, "delete a song", [&] { return CMusicSongs::RemoveSong(true, m_A); }},
         {"UPDATE", HEADINGS, "delete a heading", [&] { return CMusicHeadings::RemoveHeading(true, m_Late); }},

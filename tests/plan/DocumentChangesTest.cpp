@@ -1,6 +1,7 @@
 // The external documents' saves: categories and documents added at the end
-// of their lists, renamed, moved by exchanging places, a category deleted
-// with its documents; a refused write keeps all of it.
+// of their lists, renamed, moved by exchanging places or numbering a tie
+// afresh, a category deleted with its documents; a refused write keeps all
+// of it.
 
 #include "plan/documents/CDocumentChanges.h"
 
@@ -82,22 +83,53 @@ TEST_F(DocumentChangesTest, MovesExchangePlacesAndADeletedCategoryTakesItsDocume
     CDocumentChanges::AddDocuments(a, {{"x", "x"}, {"y", "y"}, {"z", "z"}});
     CDocumentChanges::AddDocuments(b, {{"w", "w"}});
 
-    ASSERT_TRUE(CDocumentChanges::MoveCategory(b, a));
+    ASSERT_TRUE(CDocumentChanges::MoveCategory(b, a, -1));
     EXPECT_EQ(Categories(), "B:0 A:1 ");
-    ASSERT_TRUE(CDocumentChanges::MoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='x'")[0], Ids("SELECT ID FROM Documents WHERE DocName='y'")[0]));
+    ASSERT_TRUE(CDocumentChanges::MoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='x'")[0],
+                                               Ids("SELECT ID FROM Documents WHERE DocName='y'")[0], +1));
     EXPECT_EQ(Documents(a), "y=y:0 x=x:1 z=z:2 ");
-    // Two on one place (listed in the order they were added) exchange it:
-    // nothing is renumbered.
-    FixtureExecute(g_MainConnection, "UPDATE DocumentCategories SET MyIndex=5");
-    ASSERT_TRUE(CDocumentChanges::MoveCategory(a, b));
-    EXPECT_EQ(Categories(), "A:5 B:5 ");
+    EXPECT_FALSE(CDocumentChanges::MoveCategory(a, b, +1)) << "A stands beneath B as stored";
+    EXPECT_EQ(Categories(), "B:0 A:1 ");
 
     ASSERT_TRUE(CDocumentChanges::RemoveDocument(Ids("SELECT ID FROM Documents WHERE DocName='z'")[0]));
     EXPECT_EQ(Documents(a), "y=y:0 x=x:1 ");
     ASSERT_TRUE(CDocumentChanges::RemoveCategory(a));
-    EXPECT_EQ(Categories(), "B:5 ");
+    EXPECT_EQ(Categories(), "B:0 ");
     EXPECT_EQ(Documents(a), "");
     EXPECT_EQ(Documents(b), "w=w:0 ");
+}
+
+// Rows on one place, as plans of earlier versions hold them, cannot be
+// exchanged: the list is numbered afresh with the moved row on the side the
+// screen moved it to, whichever way the tie is read.
+TEST_F(DocumentChangesTest, AMoveBetweenRowsOnOnePlaceIsStoredWhereTheScreenShowsIt)
+{
+    const int a = CDocumentChanges::AddCategory("A");
+    const int b = CDocumentChanges::AddCategory("B");
+    const int c = CDocumentChanges::AddCategory("C");
+    CDocumentChanges::AddDocuments(a, {{"x", "x"}, {"y", "y"}});
+    const std::vector<int> docs = Ids("SELECT ID FROM Documents ORDER BY ID");
+    const struct {
+        const char* what;
+        bool category;
+        int id, neighbour, step;
+        const char* expected;
+    } cases[] = {
+        {"the second category up", true, b, a, -1, "B:0 A:1 C:2 "},
+        {"the first category down", true, a, b, +1, "B:0 A:1 C:2 "},
+        {"a category up past one the screen showed beneath it", true, a, b, -1, "A:0 B:1 C:2 "},
+        {"the last document up", false, docs[1], docs[0], -1, "y=y:0 x=x:1 "},
+        {"the first document down", false, docs[0], docs[1], +1, "y=y:0 x=x:1 "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        // A and B share a place, C stands after them.
+        FixtureExecute(g_MainConnection, "UPDATE DocumentCategories SET MyIndex=CASE WHEN ID=? THEN 7 ELSE 5 END", {c});
+        FixtureExecute(g_MainConnection, "UPDATE Documents SET MyIndex=3");
+        ASSERT_TRUE(k.category ? CDocumentChanges::MoveCategory(k.id, k.neighbour, k.step)
+                               : CDocumentChanges::MoveDocument(k.id, k.neighbour, k.step));
+        EXPECT_EQ(k.category ? Categories() : Documents(a), k.expected);
+    }
 }
 
 TEST_F(DocumentChangesTest, ARefusedWriteIsReportedAndKeepsEveryRow)
@@ -121,12 +153,12 @@ TEST_F(DocumentChangesTest, ARefusedWriteIsReportedAndKeepsEveryRow)
     {
         // The second half of each exchange refused.
         CRefusedWrite refused(g_MainConnection, "UPDATE", "DocumentCategories", "NEW.ID = " + std::to_string(b));
-        EXPECT_FALSE(CDocumentChanges::MoveCategory(a, b));
+        EXPECT_FALSE(CDocumentChanges::MoveCategory(a, b, +1));
         EXPECT_FALSE(CDocumentChanges::RenameCategory(b, "C"));
     }
     {
         CRefusedWrite refused(g_MainConnection, "UPDATE", "Documents", "NEW.ID = " + std::to_string(docs[1]));
-        EXPECT_FALSE(CDocumentChanges::MoveDocument(docs[0], docs[1]));
+        EXPECT_FALSE(CDocumentChanges::MoveDocument(docs[0], docs[1], +1));
     }
     {
         CRefusedWrite refused(g_MainConnection, "INSERT", "DocumentCategories");

@@ -114,7 +114,7 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
           "ReceptionMusicSongCategories WHERE Title='Dance'"},
          [] {
              return CMusicOrder::Move(true, MusicList::Songs, IdOf("ReceptionMusicSongs", "SongTitle", "C"),
-                                      IdOf("ReceptionMusicSongs", "SongTitle", "B")) == MusicMove::NotStored;
+                                      IdOf("ReceptionMusicSongs", "SongTitle", "B"), -1) == MusicMove::NotStored;
          },
          [] { return Listed("ReceptionMusicSongs", "SongTitle"); }, "A:0 B:1 Z:1 X:1 C:2"},
         {"a song removed after another was added to its heading",
@@ -158,8 +158,9 @@ TEST_F(StaleListTest, EachListChangesTheChosenRowAsStoredNotAsTheScreenLastSawIt
           "(SELECT 'x' AS Name, 0 AS MyIndex UNION ALL SELECT 'y', 1 UNION ALL SELECT 'z', 2) t"},
          {"DELETE FROM Documents WHERE DocName='y'"},
          [] {
-             return !CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1) &&
-                    CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), IdOf("Documents", "DocName", "x"));
+             return !CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), -1, -1) &&
+                    CDocumentChanges::MoveDocument(IdOf("Documents", "DocName", "z"), IdOf("Documents", "DocName", "x"),
+                                                   -1);
          },
          [] { return Listed("Documents", "DocName"); }, "z:0 x:2"},
         {"a budget category removed after a cost was filed under it",

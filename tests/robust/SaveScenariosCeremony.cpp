@@ -155,7 +155,7 @@ CSaveScenarios::Add added(
              const std::vector<int> songs =
                  IdsOf("SELECT ID FROM ReceptionMusicSongs WHERE CategoryID=? ORDER BY MyIndex", {heading});
              return songs.size() == 2 && CallRoutine([&] {
-                 return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs[1], songs[0]) == MusicMove::Moved;
+                 return CMusicOrder::Move(RECEPTION, MusicList::Songs, songs[1], songs[0], -1) == MusicMove::Moved;
              });
          },
          [](CDbConnection& plan, int n) {

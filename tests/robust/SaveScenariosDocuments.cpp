@@ -115,7 +115,7 @@ CSaveScenarios::Add added(
              const int category = AddCategoryWithFiles(KillName(n, "Shuffled"), 0, kDocumentsPerCategory);
              const std::vector<int> documents = DocumentsOf(category);
              return !documents.empty() &&
-                    CallRoutine([&] { return CDocumentChanges::MoveDocument(documents[0], documents[1]); });
+                    CallRoutine([&] { return CDocumentChanges::MoveDocument(documents[0], documents[1], +1); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,
@@ -130,7 +130,7 @@ CSaveScenarios::Add added(
              // Both made in one change of the test's own, so the kill falls on the move as often as on them.
              const int a = AddCategoryWithFiles(KillName(n, "MoveA"), 2 * n, 0);
              const int b = AddCategoryWithFiles(KillName(n, "MoveB"), 2 * n + 1, 0);
-             return a >= 0 && b >= 0 && CallRoutine([&] { return CDocumentChanges::MoveCategory(a, b); });
+             return a >= 0 && b >= 0 && CallRoutine([&] { return CDocumentChanges::MoveCategory(a, b, +1); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan,

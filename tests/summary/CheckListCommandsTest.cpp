@@ -186,11 +186,15 @@ TEST_F(CheckListCommandsTest, TypeAheadFindsTheFirstNameAtOrAfterTheTypedText)
     EXPECT_EQ(Selected(), 3) << "bz: the first name at or after it";
 }
 
+// Each filter reloads the list with nothing selected, so the buttons that
+// act on the selected task are greyed: the task chosen before may be hidden.
 TEST_F(CheckListCommandsTest, TheFilterCyclesAndReloads)
 {
     frmCheckList& screen = OpenList();
-    screen.m_Rows.SetSelected(screen.m_Items[0].m_ID, true);
     Execute(CString::Formatted("UPDATE CheckListItems SET CompletedStatus=1 WHERE ID=%i", screen.m_Items[1].m_ID));
+    m_Driver.Click(RowPoint(0, 100, 30));
+    ASSERT_EQ(Selected(), 0);
+    ASSERT_TRUE(screen.m_ToolButtons.IsEnabled("Edit"));
     const int counts[] = {1, 2, 3};
     const int filters[] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
@@ -199,6 +203,9 @@ TEST_F(CheckListCommandsTest, TheFilterCyclesAndReloads)
         EXPECT_EQ(screen.ItemCount(), counts[i]);
         EXPECT_FALSE(screen.m_FilterPressed);
         EXPECT_EQ(Selected(), -1);
+        EXPECT_FALSE(screen.m_ToolButtons.IsEnabled("Edit")) << filters[i];
+        EXPECT_FALSE(screen.m_ToolButtons.IsEnabled("Delete")) << filters[i];
+        EXPECT_EQ(m_Driver.ClickDisabledToolButtons(), std::vector<CString>{}) << filters[i];
     }
     // A task ticked off under the open filter stays until the next load.
     m_Driver.Click(CPoint(320, 10));

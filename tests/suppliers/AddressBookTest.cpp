@@ -323,6 +323,7 @@ TEST_F(AddressBookTest, DeletingAsksAndReloadsWhatIsStored)
     m_Driver.PressKey(VK_DELETE);
     EXPECT_EQ(Rows("SELECT * FROM ServicesAddresses", {"Name"}), (std::vector<std::string>{"Plain"}));
     EXPECT_EQ(m_Screen.EntryCount(), 1);
+    EXPECT_EQ(States(), "100000") << "the deleted company was the selection";
 }
 
 TEST_F(AddressBookTest, TheFirstVisitExpandsTheOnlyEntryAndShowsItsHelpOnce)

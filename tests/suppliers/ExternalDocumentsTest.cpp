@@ -192,10 +192,63 @@ TEST_F(ExternalDocumentsTest, MovesExchangeTheTwoStoredIndexesAndTheEndsChangeNo
     EXPECT_FALSE(Enabled("MoveUp"));
     EXPECT_TRUE(Enabled("MoveDown"));
 
-    // A row gone behind the screen's back: nothing moves.
+    // A row gone behind the screen's back: nothing moves, and the list
+    // shows what is stored.
     Execute("DELETE FROM DocumentCategories WHERE ID=?", {m_Venue});
     EXPECT_FALSE(m_Screen.MoveCategory(0, 1));
-    EXPECT_EQ(Category(0).m_CatName, CString("Cake"));
+    EXPECT_EQ(m_Notices, std::vector<std::string>{CHANGE_NOT_SAVED});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Cake", "  cake.jpg", "Music"}));
+}
+
+// A move the plan refuses because the list was stale is not shown: the list
+// is read again as stored, each row keeps what the screen showed of it (the
+// chosen one chosen, with its buttons, the expanded ones expanded), and the
+// couple is told.
+TEST_F(ExternalDocumentsTest, AStaleMoveShowsWhatIsStoredAndSaysSo)
+{
+    WriteSample();
+    Open();
+    ClickAt(37, 112);  // expand Venue
+    ClickAt(200, 185); // map.png, under Menu.doc
+    Execute("UPDATE Documents SET MyIndex=10 WHERE ID=?", {m_Doc[1]}); // Menu.doc went last
+    PressTool("MoveUp");
+    EXPECT_EQ(m_Notices, std::vector<std::string>{CHANGE_NOT_SAVED});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Venue", "  quote.pdf", "  map.png", "  Menu.doc", "Music", "Cake",
+                                                 "  cake.jpg"}));
+    EXPECT_EQ(Rows(CString::Formatted("SELECT * FROM Documents WHERE CatID=%i ORDER BY MyIndex", m_Venue), {"MyIndex"}),
+              (std::vector<std::string>{"0", "9", "10"}));
+    EXPECT_TRUE(Category(0).m_Expanded);
+    EXPECT_TRUE(Category(0).m_Documents[1].m_Selected);
+    EXPECT_EQ(States(), "1010111");
+
+    m_Notices.clear();
+    ClickAt(200, 250); // Cake, under Music
+    Execute("DELETE FROM DocumentCategories WHERE ID=?", {m_Music});
+    PressTool("MoveUp");
+    EXPECT_EQ(m_Notices, std::vector<std::string>{CHANGE_NOT_SAVED});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Venue", "  quote.pdf", "  map.png", "  Menu.doc", "Cake",
+                                                 "  cake.jpg"}));
+    EXPECT_TRUE(Category(1).m_Selected);
+    EXPECT_EQ(States(), "1111010");
+}
+
+// Two categories on one place, as plans of earlier versions hold them: the
+// move the screen shows is the one stored, and it is there when the couple
+// comes back.
+TEST_F(ExternalDocumentsTest, AMoveBetweenCategoriesOnOnePlaceIsStoredAsShown)
+{
+    WriteSample();
+    Execute("UPDATE DocumentCategories SET MyIndex=4 WHERE ID=?", {m_Cake}); // beside Music, on its place
+    Open();
+    ASSERT_EQ(Category(2).m_CatName, CString("Cake"));
+    ClickAt(200, 170); // Cake
+    PressTool("MoveUp");
+    EXPECT_TRUE(m_Notices.empty());
+    EXPECT_EQ(Category(1).m_CatName, CString("Cake"));
+    std::vector<std::string> comeBack;
+    for (const CDocumentCategory& category : ReadDocumentCategories())
+        comeBack.push_back(category.m_CatName.ToUtf8());
+    EXPECT_EQ(comeBack, (std::vector<std::string>{"Venue", "Cake", "Music"}));
 }
 
 TEST_F(ExternalDocumentsTest, DeletingACategoryTakesItsDocumentsOrNothingAtAll)
@@ -215,6 +268,7 @@ TEST_F(ExternalDocumentsTest, DeletingACategoryTakesItsDocumentsOrNothingAtAll)
     EXPECT_EQ(Rows("SELECT * FROM Documents", {"DocName"}), (std::vector<std::string>{"/home/a/cake.jpg"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Music", "Cake", "  cake.jpg"}));
     EXPECT_TRUE(m_Notices.empty()) << (m_Notices.empty() ? "" : m_Notices[0]);
+    EXPECT_EQ(States(), "1000000") << "the deleted category was the selection";
 
     EXPECT_TRUE(m_Screen.DeleteDocument(1, 0));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Music", "Cake"})) << "the category stays without its last document";

@@ -10,6 +10,7 @@ class CNumericLocale {
 public:
     static constexpr const char* kComma = "de_DE.UTF-8"; // decimal comma, point between thousands
     static constexpr const char* kPoint = "en_GB.UTF-8"; // decimal point, comma between thousands
+    static constexpr const char* kSpace = "fr_FR.UTF-8"; // decimal comma, narrow no-break space between thousands
 
     explicit CNumericLocale(const char* name) : m_Before(CNumberSeparators::ChosenLanguage())
     {

@@ -1,4 +1,4 @@
-// How a whole amount's and a price's text reads on desktops of three
+// How a whole amount's and a price's text reads on desktops of four
 // languages, whatever reached the box (typed, pasted, or put there by the
 // form): grouped as the language groups, or refused with the notice that
 // says why; never read in part.
@@ -15,6 +15,7 @@ namespace {
 
 const char* const EN = CNumericLocale::kPoint;
 const char* const DE = CNumericLocale::kComma;
+const char* const FR = CNumericLocale::kSpace;
 const char* const C = "C";
 
 } // namespace
@@ -44,6 +45,10 @@ TEST(CNumberEntry, AWholeAmountReadsAsItsLanguageGroupsIt)
         {DE, "20,000", 0, CNumberEntry::WHOLE_ONLY},
         {EN, "20 000", 0, CNumberEntry::WHOLE_ONLY},
         {EN, "12a", 0, CNumberEntry::WHOLE_ONLY},
+        {FR, "20\u202F000", 20000, {}},
+        {FR, "20\u202F00", 0, grouping},
+        {FR, "12,50", 0, CNumberEntry::WHOLE_ONLY},
+        {FR, "1.500", 0, CNumberEntry::WHOLE_ONLY},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " on " + c.language);
@@ -89,6 +94,16 @@ TEST(CNumberEntry, APriceReadsAsItsLanguageWritesIt)
         {DE, "1,2,3", 0, CNumberEntry::ONE_SEPARATOR},
         {"de_CH.UTF-8", "12,50", 0, CNumberEntry::POINT_SEPARATOR},
         {EN, "12a", 0, CNumberEntry::NOT_A_NUMBER},
+        {FR, "1\u202F234,56", 1234.56, {}},
+        {FR, "12,50", 12.5, {}},
+        // French groups with neither the point nor the comma: the point is
+        // taken where it cannot group digits, and never guessed.
+        {FR, "12.50", 12.5, {}},
+        {FR, "1.5", 1.5, {}},
+        {FR, "1234.500", 1234.5, {}},
+        {FR, "1.500", 0, CNumberEntry::POINT_SEPARATOR}, // 1500 in German, 1.5 in English
+        {FR, "12.500", 0, CNumberEntry::POINT_SEPARATOR},
+        {FR, "1.2,5", 0, CNumberEntry::ONE_SEPARATOR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " on " + c.language);

@@ -138,6 +138,7 @@ TEST_F(TextBoxKeys, SeparatorsGoInAsTheDesktopWritesNumbersOrAreRefusedAloud)
     const char* c = "C";
     const char* english = CNumericLocale::kPoint;
     const char* german = CNumericLocale::kComma;
+    const char* french = CNumericLocale::kSpace;
     const CString grouping = CNumberEntry::GroupingNotice().Left(40); // the example differs by language
     enum Box { Count, Amount, Price };
     const struct {
@@ -168,6 +169,8 @@ TEST_F(TextBoxKeys, SeparatorsGoInAsTheDesktopWritesNumbersOrAreRefusedAloud)
         {"a point after a German comma", german, Price, ",5.0", "12,5", CNumberEntry::ONE_SEPARATOR},
         {"a comma where it neither groups nor decimals", "de_CH.UTF-8", Price, ",50", "12",
          CNumberEntry::POINT_SEPARATOR},
+        {"a point on a French desktop", french, Price, ".50", "12.50", {}},
+        {"a point in a French amount box", french, Amount, ".500", "12", CNumberEntry::WHOLE_ONLY},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
