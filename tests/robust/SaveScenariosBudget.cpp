@@ -1,6 +1,7 @@
 // The budget's saves under the crash tests. The generator and the clearing
-// replace the whole budget, so a cost or category change is either there or
-// undone by one of them that committed after it.
+// replace the whole budget (each is given one of the change's own to
+// replace), so a cost or category change is either there or undone by one
+// of them that committed after it.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -11,6 +12,7 @@
 #include "plan/budget/CDefaultBudget.h"
 
 #include "data/CMoney.h"
+#include "data/DatabaseRoutines.h"
 
 #include "platform/db/CDbRecordset.h"
 
@@ -56,15 +58,30 @@ std::string UnlessRegenerated(CDbConnection& plan, int n, const std::string& mis
     return missing.empty() || LatestGenerator(plan) > n ? "" : UnlessWiped(plan, kBudgetWiped, n, missing);
 }
 
-// The overall budget stored by change n or a later one.
-std::string OverallOf(CDbConnection& plan, int n)
+std::int64_t StoredOverall(CDbConnection& plan)
 {
     CDbRecordset row;
     row.Open(plan, "SELECT Value1 FROM Settings WHERE Name='OverallBudget'");
-    const std::int64_t stored = row.IsEOF() ? -1 : CMoney::ParseWhole(CString(row.GetField("Value1").AsText()));
+    return row.IsEOF() ? -1 : CMoney::ParseWhole(CString(row.GetField("Value1").AsText()));
+}
+
+// The overall budget stored by change n or a later one.
+std::string OverallOf(CDbConnection& plan, int n)
+{
+    const std::int64_t stored = StoredOverall(plan);
     if (stored >= TotalOf(n) - 100)
         return "";
     return UnlessWiped(plan, kBudgetWiped, n, "the overall budget is " + std::to_string(stored) + "; ");
+}
+
+// The overall budget the clearing of change n set to 0, or one a later
+// change stored.
+std::string OverallClearedOrLater(CDbConnection& plan, int n)
+{
+    const std::int64_t stored = StoredOverall(plan);
+    if (stored == 0 || stored >= TotalOf(n + 1) - 100)
+        return "";
+    return "the overall budget is " + std::to_string(stored) + "; ";
 }
 
 std::string Category(int n)
@@ -74,12 +91,12 @@ std::string Category(int n)
 
 const CCostPayer MAIN_PAYER = {0, false, "Main Payer"};
 
-// A category with costs for the change to work on; not acknowledged. The
-// costs' ids, none when a write failed.
-std::vector<int> PrepareCosts(int n, int costs)
+// A category with costs for the change to work on, at the given place;
+// not acknowledged. The costs' ids, none when a write failed.
+std::vector<int> PrepareCosts(int n, int costs, int orderOf = 0)
 {
     std::vector<int> ids;
-    if (!CBudgetCategories::Add(Category(n), 0))
+    if (!CBudgetCategories::Add(Category(n), orderOf))
         return ids;
     for (int c = 0; c < costs; ++c) {
         int id = CBudgetCosts::Add(KillName(n, "Cost" + std::to_string(c)), "10", "5", "1", Category(n), MAIN_PAYER);
@@ -98,28 +115,74 @@ std::string Costs(CDbConnection& plan, const std::string& where, const CDbParams
 // A place after every category the other changes number.
 constexpr int kAfterAll = 1000000;
 
+// The change's category and its first cost are gone.
+std::string CategoryGone(CDbConnection& plan, int n)
+{
+    return Costs(plan, "CategoryID=? OR Name=?", {Category(n), KillName(n, "Cost0")}, 0) +
+           ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0);
+}
+
+// The category of this name stands within the count of the categories,
+// where numbering them afresh puts it.
+std::string WithinCount(CDbConnection& plan, const std::string& name)
+{
+    return ExpectCount(plan,
+                       "SELECT count(*) AS n FROM CostCategories WHERE Name=? AND OrderOf < (SELECT count(*) FROM "
+                       "CostCategories)",
+                       {name}, 1);
+}
+
+// A guest of change n's own who pays costs; its id, or -1.
+int Payer(int n)
+{
+    return static_cast<int>(InsertAndGetId(
+        g_MainConnection, "INSERT INTO Guests (FirstName, LastName) VALUES (?, 'Payer')", {KillName(n, "Payer")}));
+}
+
+CCostPayer GuestPayer(int id)
+{
+    return {id, true, ""};
+}
+
+std::string PaidBy(CDbConnection& plan, const std::string& cost, int n)
+{
+    return Costs(plan, "Name=? AND PayerID=(SELECT ID FROM Guests WHERE FirstName=?)", {cost, KillName(n, "Payer")}, 1);
+}
+
 CSaveScenarios::Add added(
     {
-        {"generate the default budget",
+        {"generate the default budget over one there",
          {"CDefaultBudget::Write"},
-         [](int n) { return CallRoutine([&] { return CDefaultBudget::Write(TotalOf(n), true); }); },
+         [](int n) {
+             return !PrepareCosts(n, 1).empty() && CallRoutine([&] { return CDefaultBudget::Write(TotalOf(n), true); });
+         },
          [](CDbConnection& plan, int n) -> std::string {
-             int latest = LatestGenerator(plan);
-             return latest >= n ? ""
-                                : UnlessWiped(plan, kBudgetWiped, n,
-                                              "the budget is that of change " + std::to_string(latest) + "; ");
+             const int latest = LatestGenerator(plan);
+             const std::string generated =
+                 latest >= n ? "" : "the budget is that of change " + std::to_string(latest) + "; ";
+             return CategoryGone(plan, n) + OverallOf(plan, n) +
+                    UnlessWiped(plan, kBudgetWiped, n,
+                                generated + ExpectCount(plan,
+                                                        "SELECT count(*) AS n FROM CostCategories WHERE Name NOT "
+                                                        "LIKE 'Kill %'",
+                                                        {}, CDefaultBudget::CATEGORY_COUNT));
          }},
         {"clear the budget",
          {"CDefaultBudget::Clear"},
-         [](int n) { return MarkWiped(kBudgetWiped, n) && CallRoutine([] { return CDefaultBudget::Clear(); }); },
+         [](int n) {
+             return MarkWiped(kBudgetWiped, n) && !PrepareCosts(n, 1).empty() &&
+                    CallRoutine([] { return CDefaultBudget::Clear(); });
+         },
          [](CDbConnection& plan, int n) -> std::string {
-             // Anything in the budget now came after the clearing.
+             const std::string gone = CategoryGone(plan, n) + OverallClearedOrLater(plan, n);
+             // Anything else in the budget now came after the clearing.
              if (LatestGenerator(plan) > n || WipedBy(plan, kBudgetWiped) > n)
-                 return "";
-             return ExpectCount(plan,
-                                "SELECT count(*) AS n FROM Costs WHERE CategoryID NOT LIKE 'Kill %' AND "
-                                "Name NOT LIKE 'Kill %'",
-                                {}, 0);
+                 return gone;
+             return gone + ExpectCount(plan,
+                                       "SELECT (SELECT count(*) FROM Costs WHERE CategoryID NOT LIKE 'Kill %' AND Name "
+                                       "NOT LIKE 'Kill %') + (SELECT count(*) FROM CostCategories WHERE Name NOT LIKE "
+                                       "'Kill %') AS n",
+                                       {}, 0);
          }},
         {"add a cost",
          {"CBudgetCosts::Add"},
@@ -133,6 +196,28 @@ CSaveScenarios::Add added(
              return UnlessRegenerated(plan, n,
                                       Costs(plan, "Name=? AND CategoryID=?", {KillName(n, "Added"), Category(n)}, 1));
          }},
+        {"add a cost a guest pays",
+         {"CBudgetCosts::Add"},
+         [](int n) {
+             const int payer = Payer(n);
+             return payer > 0 && CBudgetCategories::Add(Category(n), 0) && CallRoutine([&] {
+                        return CBudgetCosts::Add(KillName(n, "Guest Paid"), "10", "5", "1", Category(n),
+                                                 GuestPayer(payer)) > 0;
+                    });
+         },
+         [](CDbConnection& plan, int n) {
+             return UnlessRegenerated(plan, n, PaidBy(plan, KillName(n, "Guest Paid"), n));
+         }},
+        {"hand a cost to a guest to pay",
+         {"CBudgetCosts::Edit"},
+         [](int n) {
+             const int payer = Payer(n);
+             std::vector<int> ids = PrepareCosts(n, 1);
+             return payer > 0 && !ids.empty() && CallRoutine([&] {
+                        return CBudgetCosts::Edit(ids[0], KillName(n, "Handed"), "20", "7", "3", GuestPayer(payer));
+                    });
+         },
+         [](CDbConnection& plan, int n) { return UnlessRegenerated(plan, n, PaidBy(plan, KillName(n, "Handed"), n)); }},
         {"edit a cost",
          {"CBudgetCosts::Edit"},
          [](int n) {
@@ -179,18 +264,27 @@ CSaveScenarios::Add added(
                     CallRoutine([&] { return CBudgetCategories::Rename(Category(n), KillName(n, "Renamed")); });
          },
          [](CDbConnection& plan, int n) {
-             return UnlessRegenerated(plan, n, Costs(plan, "CategoryID=?", {KillName(n, "Renamed")}, 2));
+             return UnlessRegenerated(plan, n,
+                                      Costs(plan, "CategoryID=?", {KillName(n, "Renamed")}, 2) +
+                                          ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?",
+                                                      {KillName(n, "Renamed")}, 1)) +
+                    ExpectCount(plan, "SELECT (SELECT count(*) FROM CostCategories WHERE Name=?1) + (SELECT "
+                                      "count(*) FROM Costs WHERE CategoryID=?1) AS n",
+                                {Category(n)}, 0);
          }},
-        {"delete a category with its costs",
+        {"delete a category with its costs, the rest numbered afresh",
          {"CBudgetCategories::Remove"},
          [](int n) {
-             return !PrepareCosts(n, 2).empty() &&
+             // The category goes from before the last, which numbering
+             // afresh brings within the count.
+             return !PrepareCosts(n, 2, kAfterAll + 2 * n).empty() &&
+                    CBudgetCategories::Add(KillName(n, "Kept"), kAfterAll + 2 * n + 1) &&
                     CallRoutine([&] { return CBudgetCategories::Remove(Category(n), TotalOf(n)); });
          },
          [](CDbConnection& plan, int n) {
              return Costs(plan, "CategoryID=?", {Category(n)}, 0) +
                     ExpectCount(plan, "SELECT count(*) AS n FROM CostCategories WHERE Name=?", {Category(n)}, 0) +
-                    OverallOf(plan, n);
+                    OverallOf(plan, n) + UnlessRegenerated(plan, n, WithinCount(plan, KillName(n, "Kept")));
          }},
         {"add a category",
          {"CBudgetCategories::Add"},
@@ -243,6 +337,18 @@ CSaveScenarios::Add added(
          {"CBudgetSettings::StoreOverall"},
          [](int n) { return CallRoutine([&] { return CBudgetSettings::StoreOverall(TotalOf(n)); }); },
          OverallOf},
+        {"store a budget setting the plan has",
+         {"CBudgetSettings::Store"},
+         [](int n) {
+             return ExecuteSql(g_MainConnection,
+                               "INSERT INTO Settings (Type, Name, Value1) VALUES ('COSTS', ?, 'Kill old')",
+                               {KillName(n, "Kept Setting")}) &&
+                    CallRoutine([&] { return CBudgetSettings::Store(KillName(n, "Kept Setting"), "Kill value"); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name=? AND Value1='Kill value'",
+                                {KillName(n, "Kept Setting")}, 1);
+         }},
         {"store a budget setting the plan lacks",
          {"CBudgetSettings::Store"},
          [](int n) {

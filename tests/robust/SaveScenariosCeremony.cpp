@@ -1,6 +1,8 @@
-// The ceremony planners' saves under the crash tests: the music lists, the
-// reception and honeymoon itineraries, the vows with their sample, the order
-// of service and the honeymoon details.
+// The ceremony planners' saves under the crash tests: the music lists (a
+// removal numbering the rest afresh), the reception and honeymoon
+// itineraries, the vows written and written again with their sample, and the
+// order of service and the honeymoon details, written over those stored or
+// into a plan without them.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -102,6 +104,44 @@ std::string StartOf(int n)
     return std::to_string(1 + n % 28) + "/" + std::to_string(1 + n % 12) + "/2030";
 }
 
+bool SaveHoneymoon(int n)
+{
+    return CHoneymoonDetails::Save(1 + n % 28, 1 + n % 12, 2030, DurationOf(n), KillName(n, "Place"));
+}
+
+// The reception events without a description, but for those prepared so
+// that an edit gives them one.
+const char* const kBareEvents =
+    "SELECT count(*) AS n FROM ReceptionItineraryItems WHERE ID NOT IN (SELECT ReceptionItineraryItemID FROM "
+    "ReceptionItineraryDescriptions) AND ID NOT IN (SELECT CAST(Value1 AS INTEGER) FROM Settings WHERE Name LIKE "
+    "'Kill Bare Event %')";
+
+// The details and the order of service may be taken away by a change that
+// writes them into a plan without them.
+constexpr const char* kHoneymoonWiped = "honeymoon details";
+constexpr const char* kOrderOfServiceWiped = "order of service";
+
+// The stored details are those of change n or of a later one that
+// committed before the kill.
+std::string HoneymoonDetailsOf(CDbConnection& plan, int n)
+{
+    CDbRecordset details;
+    details.Open(plan, DETAILS);
+    const int stored = std::atoi(details.GetField("Duration").AsText().c_str());
+    return stored >= DurationOf(n) ? ""
+                                   : UnlessWiped(plan, kHoneymoonWiped, n,
+                                                 "honeymoon duration " + std::to_string(stored) + "; ");
+}
+
+std::string OrderOfServiceOf(CDbConnection& plan, int n)
+{
+    return UnlessWiped(plan, kOrderOfServiceWiped, n,
+                       LatestIsAtLeast(plan,
+                                       "SELECT OrderOfServiceText AS v FROM OrderOfService WHERE WeddingPlanID=0 "
+                                       "ORDER BY rowid DESC",
+                                       n));
+}
+
 CSaveScenarios::Add added(
     {
         {"add a song",
@@ -184,18 +224,40 @@ CSaveScenarios::Add added(
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
                                 {KillName(n, "Renamed Heading")}, 1);
          }},
-        {"delete a heading with its songs",
+        {"move a music heading up",
+         {"CMusicOrder::Move"},
+         [](int n) {
+             // The two last headings: "Lower Heading" moves above "Upper Heading".
+             const int upper = CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Upper Heading"));
+             const int lower = CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Lower Heading"));
+             return upper >= 0 && lower >= 0 && CallRoutine([&] {
+                        return CMusicOrder::Move(RECEPTION, MusicList::Headings, lower, upper) == MusicMove::Moved;
+                    });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM ReceptionMusicSongCategories l, "
+                                "ReceptionMusicSongCategories u WHERE l.Title=? AND u.Title=? AND "
+                                "l.MyIndex < u.MyIndex",
+                                {KillName(n, "Lower Heading"), KillName(n, "Upper Heading")}, 1);
+         }},
+        {"delete a heading with its songs, the rest numbered afresh",
          {"CMusicHeadings::RemoveHeading"},
          [](int n) {
+             // The heading goes from before the last, which takes its place.
              const int heading = HeadingWithSongs(n, "Gone");
-             if (heading < 0)
+             if (heading < 0 || CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Kept Heading")) < 0)
                  return false;
              return CallRoutine([&] { return CMusicHeadings::RemoveHeading(RECEPTION, heading); });
          },
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=?",
                                 {KillName(n, "Gone")}, 0) +
-                    ExpectSongs(plan, KillName(n, "Gone First"), 0) + ExpectSongs(plan, KillName(n, "Gone Second"), 0);
+                    ExpectSongs(plan, KillName(n, "Gone First"), 0) + ExpectSongs(plan, KillName(n, "Gone Second"), 0) +
+                    ExpectCount(plan,
+                                "SELECT count(*) AS n FROM ReceptionMusicSongCategories WHERE Title=? AND MyIndex < "
+                                "(SELECT count(*) FROM ReceptionMusicSongCategories)",
+                                {KillName(n, "Kept Heading")}, 1);
          }},
         {"add a reception event",
          {"CReceptionEvents::AddEvent"},
@@ -227,15 +289,43 @@ CSaveScenarios::Add added(
                                 "AND i.TimeDueHour=23 AND i.TimeDueMinute=59",
                                 {KillName(n, "Reception Final")}, 1);
          }},
+        {"give a reception event its first description",
+         {"CReceptionEvents::EditEvent"},
+         [](int n) {
+             // An event an older version stored without a description (noted
+             // as such, for the invariant): the edit adds its first one.
+             int event = -1;
+             try {
+                 CDbTransaction transaction(g_MainConnection);
+                 event = static_cast<int>(g_MainConnection.ExecuteInsert(
+                     "INSERT INTO ReceptionItineraryItems (TimeDueHour, TimeDueMinute) VALUES (0, 0)"));
+                 g_MainConnection.Execute("INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', ?, ?)",
+                                          {KillName(n, "Bare Event"), event});
+                 transaction.Commit();
+             } catch (const CDbError&) {
+                 return false;
+             }
+             return CallRoutine(
+                 [&] { return CReceptionEvents::EditEvent(event, 0, 22, 30, KillName(n, "Reception Described")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return ExpectCount(plan,
+                                "SELECT count(*) AS n FROM ReceptionItineraryDescriptions d JOIN "
+                                "ReceptionItineraryItems i ON i.ID=d.ReceptionItineraryItemID WHERE d.Description=? "
+                                "AND i.TimeDueHour=22 AND i.TimeDueMinute=30",
+                                {KillName(n, "Reception Described")}, 1);
+         }},
         {"delete a reception event",
          {"CReceptionEvents::RemoveEvent"},
          [](int n) {
              const int event = CReceptionEvents::AddEvent(1, 1, KillName(n, "Reception Gone"));
              return event >= 0 && CallRoutine([&] { return CReceptionEvents::RemoveEvent(event); });
          },
+         // The description is gone, and no event is left without one.
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM ReceptionItineraryDescriptions WHERE Description=?",
-                                {KillName(n, "Reception Gone")}, 0);
+                                {KillName(n, "Reception Gone")}, 0) +
+                    ExpectCount(plan, kBareEvents, {}, 0);
          }},
         {"add a honeymoon event",
          {"CHoneymoonEvents::AddEvent"},
@@ -285,6 +375,19 @@ CSaveScenarios::Add added(
              return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE WhoseVow=? AND Vow=?",
                                 {KillName(n, "Person"), KillName(n, "Vow")}, 1);
          }},
+        {"write a person's vows again",
+         {"CVows::Store"},
+         [](int n) {
+             return CVows::Store(KillName(n, "Rewriter"), KillName(n, "Draft")) &&
+                    CallRoutine([&] { return CVows::Store(KillName(n, "Rewriter"), KillName(n, "Final")); });
+         },
+         [](CDbConnection& plan, int n) -> std::string {
+             if (VowsWipedBy(plan) > n)
+                 return "";
+             return ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE WhoseVow=? AND Vow=?",
+                                {KillName(n, "Rewriter"), KillName(n, "Final")}, 1) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM Vows WHERE Vow=?", {KillName(n, "Draft")}, 0);
+         }},
         {"choose whose vows to show",
          {"CVows::Choose"},
          [](int n) { return CallRoutine([&] { return CVows::Choose(KillName(n, "Person")); }); },
@@ -304,24 +407,27 @@ CSaveScenarios::Add added(
         {"write the order of service",
          {"COrderOfService::Store"},
          [](int n) { return CallRoutine([&] { return COrderOfService::Store(KillName(n, "Service")); }); },
-         [](CDbConnection& plan, int n) {
-             return LatestIsAtLeast(
-                 plan, "SELECT OrderOfServiceText AS v FROM OrderOfService WHERE WeddingPlanID=0 ORDER BY rowid DESC", n);
-         }},
+         OrderOfServiceOf},
+        {"write the order of service into a plan without one",
+         {"COrderOfService::Store"},
+         [](int n) {
+             return MarkWiped(kOrderOfServiceWiped, n) &&
+                    ExecuteSql(g_MainConnection, "DELETE FROM OrderOfService WHERE WeddingPlanID=0") &&
+                    CallRoutine([&] { return COrderOfService::Store(KillName(n, "Service")); });
+         },
+         OrderOfServiceOf},
         {"save the honeymoon details",
          {"CHoneymoonDetails::Save"},
+         [](int n) { return CallRoutine([&] { return SaveHoneymoon(n); }); },
+         HoneymoonDetailsOf},
+        {"save the honeymoon details into a plan without them",
+         {"CHoneymoonDetails::Save"},
          [](int n) {
-             return CallRoutine(
-                 [&] { return CHoneymoonDetails::Save(1 + n % 28, 1 + n % 12, 2030, DurationOf(n), KillName(n, "Place")); });
+             return MarkWiped(kHoneymoonWiped, n) &&
+                    ExecuteSql(g_MainConnection, "DELETE FROM Settings WHERE Type='HONEYMOON'") &&
+                    CallRoutine([&] { return SaveHoneymoon(n); });
          },
-         // The stored details are those of this run or of a later one that
-         // committed before the kill.
-         [](CDbConnection& plan, int n) -> std::string {
-             CDbRecordset details;
-             details.Open(plan, DETAILS);
-             const int stored = std::atoi(details.GetField("Duration").AsText().c_str());
-             return stored >= DurationOf(n) ? "" : "honeymoon duration " + std::to_string(stored) + "; ";
-         }},
+         HoneymoonDetailsOf},
     },
     {
         // No song is left without its heading by a delete killed halfway,
@@ -348,10 +454,10 @@ CSaveScenarios::Add added(
                                         "('0', '0,1')"),
                           "headings with a song removed by halves");
         },
-        // Every reception event has its description and every description its event.
+        // Every reception event has its description (but one prepared for
+        // an edit to give it its first) and every description its event.
         [](CDbConnection& plan) -> std::string {
-            long long bare = CountOf(plan, "SELECT count(*) AS n FROM ReceptionItineraryItems WHERE ID NOT IN "
-                                           "(SELECT ReceptionItineraryItemID FROM ReceptionItineraryDescriptions)");
+            long long bare = CountOf(plan, kBareEvents);
             long long loose = CountOf(plan, "SELECT count(*) AS n FROM ReceptionItineraryDescriptions WHERE "
                                             "ReceptionItineraryItemID NOT IN (SELECT ID FROM ReceptionItineraryItems)");
             if (bare == 0 && loose == 0)

@@ -84,10 +84,15 @@ CSaveScenarios::Add added(
          }},
         {"fill the default tasks",
          {"CCheckListDefaultFill::Fill"},
-         [](int n) { return CallRoutine([&] { return CCheckListDefaultFill::Fill(CDate{1, 1, FillYear(n)}, 300); }); },
+         [](int n) {
+             return ResetSetting("CheckListEntered", "9999", n) &&
+                    CallRoutine([&] { return CCheckListDefaultFill::Fill(CDate{1, 1, FillYear(n)}, 300); });
+         },
+         // The tasks, and the check list noted entered.
          [](CDbConnection& plan, int n) {
              return ExpectCount(plan, "SELECT count(*) AS n FROM CheckListItems WHERE DateDueYear=?", {FillYear(n)},
-                                DEFAULT_TASK_COUNT);
+                                DEFAULT_TASK_COUNT) +
+                    SettingIs(plan, "CheckListEntered", "1", n);
          }},
         {"note the check list entered",
          {"CCheckListDefaultFill::MarkEntered"},

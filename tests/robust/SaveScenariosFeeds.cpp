@@ -1,6 +1,6 @@
-// The feed lists' saves under the crash tests: a piece of a download stored
-// (a withdrawn entry removed and new ones added, all or nothing), an entry
-// marked, and the list's three choices made and remembered together.
+// The feed lists' saves under the crash tests: a piece of either download
+// stored (a withdrawn entry removed and new ones added, all or nothing), an
+// entry marked, and the list's three choices made and remembered together.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -13,16 +13,57 @@
 namespace {
 
 const CFeedTable EYE{"AllSeeingEyeEntries", "Title", "ALLSEEINGEYE", 13, false};
+const CFeedTable ARTICLES{"Articles", "ArticleName", "ARTICLES", 17, true};
 constexpr int kNewEntries = 3;
 
-CString EyeRecord(const std::string& category, const std::string& title, const char* action)
+// A record of the feed's download: the entry's category and title, the
+// fields between as the site sends them, the action last.
+CString FeedRecord(const CFeedTable& feed, const std::string& category, const std::string& title, const char* action)
 {
+    std::vector<std::string> fields = {category, title, "1", "N", "1", "2", "2026", "site", "about", "N"};
+    const std::vector<std::string> rest = feed.m_IsArticles
+                                              ? std::vector<std::string>{"N", "author", "text", "mail", "N", "bio"}
+                                              : std::vector<std::string>{"landing", "N"};
+    fields.insert(fields.end(), rest.begin(), rest.end());
+    fields.push_back(action);
     std::string text;
-    for (const std::string& field : {category, title, std::string("1"), std::string("N"), std::string("1"),
-                                     std::string("2"), std::string("2026"), std::string("site"), std::string("about"),
-                                     std::string("N"), std::string("landing"), std::string("N"), std::string(action)})
+    for (const std::string& field : fields)
         text += field + "#~";
     return CString(text);
+}
+
+// Stores a withdrawn entry of the category, then, as the change, a piece
+// that adds new entries and withdraws that one last, so that any part of
+// the piece leaves a count the invariant refuses.
+bool StoreFeedPiece(const CFeedTable& feed, const std::string& category)
+{
+    if (!CFeedStore::StoreRecords(feed, {FeedRecord(feed, category, "Withdrawn", "Add")}))
+        return false;
+    std::vector<CString> piece;
+    for (int i = 0; i < kNewEntries; ++i)
+        piece.push_back(FeedRecord(feed, category, "New " + std::to_string(i), "Add"));
+    piece.push_back(FeedRecord(feed, category, "Withdrawn", "Delete"));
+    return CallRoutine([&] { return CFeedStore::StoreRecords(feed, piece); });
+}
+
+std::string PieceStored(CDbConnection& plan, const CFeedTable& feed, const std::string& category)
+{
+    const std::string entries =
+        std::string("SELECT count(*) AS n FROM ") + feed.m_Table + " WHERE Category=? AND " + feed.m_TitleColumn;
+    return ExpectCount(plan, entries + " LIKE 'New %'", {category}, kNewEntries) +
+           ExpectCount(plan, entries + "='Withdrawn'", {category}, 0);
+}
+
+// Before its piece a category holds the withdrawn entry alone; after it,
+// the new ones alone.
+std::string PiecesByHalves(CDbConnection& plan, const CFeedTable& feed, const char* categories)
+{
+    const long long wrong = CountOf(plan, std::string("SELECT count(*) AS n FROM (SELECT Category, count(*) AS c, "
+                                                      "sum(") +
+                                              feed.m_TitleColumn + "='Withdrawn') AS w FROM " + feed.m_Table +
+                                              " WHERE Category LIKE '" + categories +
+                                              "' GROUP BY Category) WHERE NOT ((c=1 AND w=1) OR (c=3 AND w=0))");
+    return Faults(wrong, std::string(feed.m_Table) + " categories holding half a piece");
 }
 
 std::vector<std::string> RememberedChoices(CDbConnection& plan)
@@ -56,30 +97,17 @@ CSaveScenarios::Add added(
     {
         {"store a piece of a feed download",
          {"CFeedStore::StoreRecords"},
-         [](int n) {
-             const std::string category = KillName(n, "Feed");
-             if (!CFeedStore::StoreRecords(EYE, {EyeRecord(category, "Withdrawn", "Add")}))
-                 return false;
-             // The withdrawal last, so that any part of the piece leaves a count the invariant refuses.
-             std::vector<CString> piece;
-             for (int i = 0; i < kNewEntries; ++i)
-                 piece.push_back(EyeRecord(category, "New " + std::to_string(i), "Add"));
-             piece.push_back(EyeRecord(category, "Withdrawn", "Delete"));
-             return CallRoutine([&] { return CFeedStore::StoreRecords(EYE, piece); });
-         },
-         [](CDbConnection& plan, int n) {
-             return ExpectCount(plan,
-                                "SELECT count(*) AS n FROM AllSeeingEyeEntries WHERE Category=? AND Title LIKE 'New %'",
-                                {KillName(n, "Feed")}, kNewEntries) +
-                    ExpectCount(plan,
-                                "SELECT count(*) AS n FROM AllSeeingEyeEntries WHERE Category=? AND Title='Withdrawn'",
-                                {KillName(n, "Feed")}, 0);
-         }},
+         [](int n) { return StoreFeedPiece(EYE, KillName(n, "Feed")); },
+         [](CDbConnection& plan, int n) { return PieceStored(plan, EYE, KillName(n, "Feed")); }},
+        {"store a piece of the articles download",
+         {"CFeedStore::StoreRecords"},
+         [](int n) { return StoreFeedPiece(ARTICLES, KillName(n, "Articles")); },
+         [](CDbConnection& plan, int n) { return PieceStored(plan, ARTICLES, KillName(n, "Articles")); }},
         {"mark a feed entry a favourite",
          {"CFeedStore::SetMark"},
          [](int n) {
              const std::string category = KillName(n, "Marked");
-             if (!CFeedStore::StoreRecords(EYE, {EyeRecord(category, "Marked", "Add")}))
+             if (!CFeedStore::StoreRecords(EYE, {FeedRecord(EYE, category, "Marked", "Add")}))
                  return false;
              const int id = EntryOf(category);
              return id >= 0 && CallRoutine([&] { return CFeedStore::SetMark(EYE, id, "Favourites", true); });
@@ -114,14 +142,8 @@ CSaveScenarios::Add added(
          }},
     },
     {
-        [](CDbConnection& plan) -> std::string {
-            // Before its piece a category holds the withdrawn entry alone; after it, the new ones alone.
-            const long long wrong = CountOf(
-                plan,
-                "SELECT count(*) AS n FROM (SELECT Category, count(*) AS c, sum(Title='Withdrawn') AS w FROM "
-                "AllSeeingEyeEntries WHERE Category LIKE 'Kill Feed %' GROUP BY Category) WHERE NOT ((c=1 AND w=1) "
-                "OR (c=3 AND w=0))");
-            return wrong == 0 ? "" : std::to_string(wrong) + " feed categories hold half a piece; ";
+        [](CDbConnection& plan) {
+            return PiecesByHalves(plan, EYE, "Kill Feed %") + PiecesByHalves(plan, ARTICLES, "Kill Articles %");
         },
         // A feed list's remembered choices come all three or none.
         [](CDbConnection& plan) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the scenarios of the guest side (guests, diets, wedding party) and
-// the documents share in their invariants and preparations.
+// What the scenarios of the guest side (guests, diets, wedding party), the
+// documents and catering share in their invariants and preparations.
 
 #include "CSaveScenarios.h"
 

@@ -1,7 +1,8 @@
 // The online updates' saves under the crash tests: the pieces of the
-// geography and advert downloads, feature adverts and the download dates
-// stored in the accounts database, the supplier search's location, and the
-// installation's name in the plan.
+// geography and advert downloads over rows stored and new ones, feature
+// adverts stored, stored again and withdrawn, and the download dates in the
+// accounts database, the supplier search's location, and the installation's
+// name in the plan, first or over the one stored.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -60,62 +61,125 @@ CString Advert(int account, int advert, const std::string& company)
     return Record(fields);
 }
 
+// The three kinds of place of the geography download, each of its own
+// table, with the word of the names change n gives them.
+struct CPlaceKind {
+    const char* m_Kind;
+    const char* m_Table;
+    const char* m_Word;
+};
+const CPlaceKind kPlaceKinds[] = {
+    {"Country", "Countries", "Land"},
+    {"InnerCountry", "InnerCountries", "Inner"},
+    {"CountyState", "CountyStates", "Shire"},
+};
+
+// A piece of the geography download: a place of each kind for each id,
+// named "Kill <prefix><word> n".
+std::vector<CString> Geography(int n, const std::vector<int>& ids, const std::string& prefix)
+{
+    std::vector<CString> piece;
+    for (int id : ids) {
+        const std::string key = std::to_string(id);
+        auto name = [&](const char* word) { return KillName(n, prefix + word); };
+        piece.push_back(Record({"Country", key, name("Land"), "Inner", "County", "Y", "2030", "1", "2"}));
+        piece.push_back(Record({"InnerCountry", key, key, name("Inner"), "Y", "2030", "1", "2"}));
+        piece.push_back(Record({"CountyState", key, key, key, name("Shire"), "Y", "2030", "1", "2"}));
+    }
+    return piece;
+}
+
+std::vector<CString> FeatureAd(int n, const std::string& form)
+{
+    return Fields({std::to_string(IdOf(n)), "x", KillName(n, form), "banner", "Y", "http://x", "UK", "3"});
+}
+
+std::vector<CString> RegionalAd(int n, const std::string& form)
+{
+    return Fields({std::to_string(IdOf(n, 1)), "7", "UK", KillName(n, form), "banner", "Y", "http://x",
+                   "ads@example.com"});
+}
+
+std::string AdsOfLink(CDbConnection& plan, int link, long long expected)
+{
+    return AccountsCount(plan, "SELECT count(*) AS n FROM FeatureFormAds WHERE LinkID=?", {link}, expected);
+}
+
+// The one advert of the link, with its form.
+std::string FeatureAdIs(CDbConnection& plan, int link, const std::string& form)
+{
+    return AccountsCount(plan, "SELECT count(*) AS n FROM FeatureFormAds WHERE LinkID=? AND FeatureForm=?",
+                         {link, form}, 1) +
+           AdsOfLink(plan, link, 1);
+}
+
 CSaveScenarios::Add added(
     {
-        {"store a piece of the geography download",
+        {"store a piece of the geography download, over the places stored and new ones",
          {"CDownloadStore::StoreGeography"},
          [](int n) {
-             const std::string id = std::to_string(IdOf(n));
-             return CallRoutine([&] {
-                 return CDownloadStore::StoreGeography(
-                     {Record({"Country", id, KillName(n, "Land"), "Inner", "County", "Y", "2030", "1", "2"}),
-                      Record({"CountyState", id, id, "0", KillName(n, "Shire"), "Y", "2030", "1", "2"})});
-             });
+             // The piece renames the places a piece before stored and adds
+             // new ones, of each of the three kinds.
+             return CDownloadStore::StoreGeography(Geography(n, {IdOf(n)}, "Old ")) &&
+                    CallRoutine(
+                        [&] { return CDownloadStore::StoreGeography(Geography(n, {IdOf(n), IdOf(n, 1)}, "")); });
          },
          [](CDbConnection& plan, int n) {
-             return AccountsCount(plan,
-                                  "SELECT (SELECT count(*) FROM Countries WHERE ID=?1 AND Name=?2) + (SELECT count(*) "
-                                  "FROM CountyStates WHERE ID=?1 AND Name=?3) AS n",
-                                  {IdOf(n), KillName(n, "Land"), KillName(n, "Shire")}, 2);
+             CAccountsBeside beside(plan);
+             std::string faults;
+             for (const CPlaceKind& kind : kPlaceKinds)
+                 faults += ExpectCount(beside.m_Accounts,
+                                       std::string("SELECT count(*) AS n FROM ") + kind.m_Table +
+                                           " WHERE ID IN (?, ?) AND Name=?",
+                                       {IdOf(n), IdOf(n, 1), KillName(n, kind.m_Word)}, 2);
+             return faults;
          }},
-        {"store a piece of the advert download",
+        {"store a piece of the advert download, over an advert stored and a new one",
          {"CDownloadStore::StoreSupplierAds"},
          [](int n) {
-             return CallRoutine([&] {
-                 return CDownloadStore::StoreSupplierAds(
-                     {Advert(IdOf(n), 1, KillName(n, "Company")), Advert(IdOf(n), 2, KillName(n, "Company"))});
-             });
+             return CDownloadStore::StoreSupplierAds({Advert(IdOf(n), 1, KillName(n, "Draft"))}) && CallRoutine([&] {
+                        return CDownloadStore::StoreSupplierAds(
+                            {Advert(IdOf(n), 1, KillName(n, "Company")), Advert(IdOf(n), 2, KillName(n, "Company"))});
+                    });
          },
          [](CDbConnection& plan, int n) {
              return AccountsCount(plan,
                                   "SELECT count(*) AS n FROM FernleafAds WHERE AccountNumber=? AND CompanyDisplayName=?",
-                                  {IdOf(n), KillName(n, "Company")}, 2);
+                                  {IdOf(n), KillName(n, "Company")}, 2) +
+                    AccountsCount(plan, "SELECT count(*) AS n FROM FernleafAds WHERE AccountNumber=?", {IdOf(n)}, 2);
          }},
         {"store a feature advert",
          {"CDownloadStore::StoreFeatureAd"},
+         [](int n) { return CallRoutine([&] { return CDownloadStore::StoreFeatureAd(FeatureAd(n, "Form")); }); },
+         [](CDbConnection& plan, int n) { return FeatureAdIs(plan, IdOf(n), KillName(n, "Form")); }},
+        {"store a feature advert over the one stored",
+         {"CDownloadStore::StoreFeatureAd"},
          [](int n) {
-             return CallRoutine([&] {
-                 return CDownloadStore::StoreFeatureAd(Fields(
-                     {std::to_string(IdOf(n)), "x", KillName(n, "Form"), "banner", "Y", "http://x", "UK", "3"}));
-             });
+             return CDownloadStore::StoreFeatureAd(FeatureAd(n, "Old Form")) &&
+                    CallRoutine([&] { return CDownloadStore::StoreFeatureAd(FeatureAd(n, "New Form")); });
          },
-         [](CDbConnection& plan, int n) {
-             return AccountsCount(plan, "SELECT count(*) AS n FROM FeatureFormAds WHERE LinkID=? AND FeatureForm=?",
-                                  {IdOf(n), KillName(n, "Form")}, 1);
-         }},
+         [](CDbConnection& plan, int n) { return FeatureAdIs(plan, IdOf(n), KillName(n, "New Form")); }},
+        {"withdraw a feature advert",
+         {"CDownloadStore::StoreFeatureAd"},
+         [](int n) {
+             return CDownloadStore::StoreFeatureAd(FeatureAd(n, "Withdrawn Form")) && CallRoutine([&] {
+                        return CDownloadStore::StoreFeatureAd(Fields({std::to_string(IdOf(n)), "DELETE"}));
+                    });
+         },
+         [](CDbConnection& plan, int n) { return AdsOfLink(plan, IdOf(n), 0); }},
         {"store a regional feature advert",
          {"CDownloadStore::StoreRegionalFeatureAd"},
          [](int n) {
-             return CallRoutine([&] {
-                 return CDownloadStore::StoreRegionalFeatureAd(Fields({std::to_string(IdOf(n, 1)), "7", "UK",
-                                                                       KillName(n, "Regional"), "banner", "Y",
-                                                                       "http://x", "ads@example.com"}));
-             });
+             return CallRoutine([&] { return CDownloadStore::StoreRegionalFeatureAd(RegionalAd(n, "Regional")); });
          },
-         [](CDbConnection& plan, int n) {
-             return AccountsCount(plan, "SELECT count(*) AS n FROM FeatureFormAds WHERE LinkID=? AND FeatureForm=?",
-                                  {IdOf(n, 1), KillName(n, "Regional")}, 1);
-         }},
+         [](CDbConnection& plan, int n) { return FeatureAdIs(plan, IdOf(n, 1), KillName(n, "Regional")); }},
+        {"store a regional feature advert over the one stored",
+         {"CDownloadStore::StoreRegionalFeatureAd"},
+         [](int n) {
+             return CDownloadStore::StoreRegionalFeatureAd(RegionalAd(n, "Old Regional")) &&
+                    CallRoutine([&] { return CDownloadStore::StoreRegionalFeatureAd(RegionalAd(n, "New Regional")); });
+         },
+         [](CDbConnection& plan, int n) { return FeatureAdIs(plan, IdOf(n, 1), KillName(n, "New Regional")); }},
         {"store the download dates",
          {"CDownloadStore::StoreDownloadDates"},
          [](int n) { return CallRoutine([&] { return CDownloadStore::StoreDownloadDates(3000 + n, 1, 2, true, true); }); },
@@ -148,18 +212,35 @@ CSaveScenarios::Add added(
          [](CDbConnection& plan, int n) {
              return LatestIsAtLeast(plan, "SELECT Value1 AS v FROM Settings WHERE Name='UniqueName'", n);
          }},
+        {"store the installation's name over the one stored",
+         {"CInstallationNameStore::Store"},
+         [](int n) {
+             return CInstallationNameStore::Store(KillName(n, "Draft Installation")) &&
+                    CallRoutine([&] { return CInstallationNameStore::Store(KillName(n, "Installation")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return LatestIsAtLeast(plan, "SELECT Value1 AS v FROM Settings WHERE Name='UniqueName'", n) +
+                    ExpectCount(plan, "SELECT count(*) AS n FROM Settings WHERE Name='UniqueName' AND Value1=?",
+                                {KillName(n, "Draft Installation")}, 0);
+         }},
     },
     {
-        // A piece of the geography download is there whole or not at all.
+        // A piece of the geography download is there whole or not at all:
+        // a place of one kind under a piece's new name has the places of
+        // the other kinds of its id under theirs.
         [](CDbConnection& plan) {
             CAccountsBeside beside(plan);
-            return Faults(CountOf(beside.m_Accounts,
-                                  "SELECT count(*) AS n FROM Countries c WHERE c.Name LIKE 'Kill Land %' AND NOT "
-                                  "EXISTS (SELECT 1 FROM CountyStates WHERE ID=c.ID)") +
-                              CountOf(beside.m_Accounts,
-                                      "SELECT count(*) AS n FROM CountyStates s WHERE s.Name LIKE 'Kill Shire %' AND "
-                                      "NOT EXISTS (SELECT 1 FROM Countries WHERE ID=s.ID)"),
-                          "pieces of the geography download by halves");
+            long long halves = 0;
+            for (const CPlaceKind& kind : kPlaceKinds)
+                for (const CPlaceKind& other : kPlaceKinds)
+                    if (&kind != &other)
+                        halves += CountOf(beside.m_Accounts,
+                                          std::string("SELECT count(*) AS n FROM ") + kind.m_Table +
+                                              " p WHERE p.Name LIKE 'Kill " + kind.m_Word +
+                                              " %' AND NOT EXISTS (SELECT 1 FROM " + other.m_Table +
+                                              " WHERE ID=p.ID AND Name = 'Kill " + other.m_Word +
+                                              " ' || substr(p.Name, length('Kill " + kind.m_Word + " ') + 1))");
+            return Faults(halves, "pieces of the geography download by halves");
         },
         [](CDbConnection& plan) {
             CAccountsBeside beside(plan);

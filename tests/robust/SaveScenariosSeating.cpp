@@ -24,17 +24,19 @@ int GuestOf(int n, int k)
 }
 
 // What a change needs first, written by the test in one change of its own:
-// a table named name with guest k on seat k for each of seats guests.
-int PrepareTable(const std::string& name, int n, int seats)
+// a table named name with guest k on seat k for each of seats guests, and
+// as many guests again on seats past the table's sides, which the screen
+// does not show.
+int PrepareTable(const std::string& name, int n, int seats, int offSides = 0)
 {
     int id = -1;
     const bool stored = RunPlanChange([&](CDbConnection& plan) {
         id = static_cast<int>(plan.ExecuteInsert(
             "INSERT INTO SeatingPlanTables (TableName, X, Y, Width, Height) VALUES (?, 0, 0, 4, 2)", {name}));
-        for (int k = 0; k < seats; ++k)
+        for (int k = 0; k < seats + offSides; ++k)
             plan.Execute("INSERT INTO SeatingPlanSeats (SeatNumber, SeatTableID, TableQuadrant, GuestID, GuestName) "
                          "VALUES (?, ?, 1, ?, ?)",
-                         {k, id, GuestOf(n, k), name});
+                         {k < seats ? k : 99 + k, id, GuestOf(n, k), name});
     });
     return stored ? id : -1;
 }
@@ -77,10 +79,13 @@ CSaveScenarios::Add added(
                             ExpectCount(plan, "SELECT count(*) AS n FROM SeatingPlanTables WHERE TableName=?",
                                         {KillName(n, "Renamed")}, 1));
          }},
-        {"delete a table with its seated guests",
+        {"delete a table with its seated guests and a seat off its sides",
          {"CSeatingChange::Store"},
          [](int n) {
-             const int id = PrepareTable(KillName(n, "Doomed"), n, 2);
+             // The screen unseats the guests it shows at the table; a third
+             // guest's row, on a seat past the table's sides, goes with the
+             // table.
+             const int id = PrepareTable(KillName(n, "Doomed"), n, 2, 1);
              if (id <= 0)
                  return false;
              CSeatingChange change;
@@ -172,9 +177,9 @@ CSaveScenarios::Add added(
                 if (count != 0)
                     half += std::to_string(count) + " " + what + "; ";
             };
-            expectNone("doomed tables without both their guests",
+            expectNone("doomed tables without their three guests",
                        "SELECT count(*) AS n FROM SeatingPlanTables t WHERE TableName LIKE 'Kill Doomed %' AND "
-                       "(SELECT count(*) FROM SeatingPlanSeats s WHERE s.SeatTableID=t.ID) <> 2");
+                       "(SELECT count(*) FROM SeatingPlanSeats s WHERE s.SeatTableID=t.ID) <> 3");
             expectNone("seats of a removed table", "SELECT count(*) AS n FROM SeatingPlanSeats s WHERE GuestName "
                                                    "LIKE 'Kill Doomed %' AND s.SeatTableID NOT IN "
                                                    "(SELECT ID FROM SeatingPlanTables)");

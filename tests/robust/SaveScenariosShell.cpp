@@ -20,9 +20,11 @@
 #include "data/UsageCounters.h"
 #include "framework/CHelpStages.h"
 #include "framework/CNotice.h"
+#include "platform/db/CDbRecordset.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -100,8 +102,17 @@ std::string HelpStage(CDbConnection& plan, int n, int stage)
                        {KillName(n), std::to_string(stage)}, 1);
 }
 
-// A table change n makes first, and the definitions that give it a second
-// column and add a second table.
+// A row of the test's own in the database's Settings.
+bool AddNote(const std::string& name, const std::string& value, CDbConnection& database = g_MainConnection)
+{
+    return ExecuteSql(database, "INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', ?, ?)", {name, value});
+}
+
+// A table change n makes first, with a row an older version left without
+// values, and the definitions that fill them, give the table a third column
+// and add a second table. The new column and table have no default, so
+// that each statement of the upgrade has something of the scenario's to
+// change: a fill after a column added with its default finds no NULL.
 std::string KillTable(int n)
 {
     return "KillTable" + std::to_string(n);
@@ -114,19 +125,88 @@ std::string KillExtra(int n)
 
 std::string Definitions(int n)
 {
-    return "|TABLE| " + KillTable(n) + "|\n|FIELD| ID| 0| 0| 1| 0| INTEGER| 0|\n|FIELD| Name| 0| 0| 1| \"\"| TEXT| 255||~#\n" +
-           "|TABLE| " + KillExtra(n) + "|\n|FIELD| Note| 0| 0| 1| \"\"| TEXT| 255||~#*";
+    return "|TABLE| " + KillTable(n) + "|\n|FIELD| ID| 0| 0| 1| 0| INTEGER| 0|\n" +
+           "|FIELD| Name| 0| 0| 1| \"\"| TEXT| 255|\n|FIELD| Added| 0| 0| 0| \"\"| TEXT| 255||~#\n|TABLE| " +
+           KillExtra(n) + "|\n|FIELD| Note| 0| 0| 0| \"\"| TEXT| 255||~#*";
+}
+
+bool AddUnfilledRow(int n, CDbConnection& database)
+{
+    return ExecuteSql(database, "INSERT INTO " + KillTable(n) + " (ID, Name) VALUES (NULL, NULL)");
 }
 
 bool PrepareTable(int n, CDbConnection& database = g_MainConnection)
 {
-    return ExecuteSql(database, "CREATE TABLE " + KillTable(n) + " (ID INTEGER)");
+    return ExecuteSql(database, "CREATE TABLE " + KillTable(n) + " (ID INTEGER, Name TEXT)") &&
+           AddUnfilledRow(n, database);
 }
 
-std::string Upgraded(CDbConnection& plan, int n)
+// The upgrade makes the program's own indexes (IX_...) where they are
+// missing: a change that upgrades first drops them from the database, notes
+// the names in the plan, and notes that it takes away those of the changes
+// before.
+constexpr const char* kPlanIndexes = "plan indexes";
+constexpr const char* kAccountsIndexes = "accounts indexes";
+
+std::string IndexNote(const std::string& what, int n)
 {
-    return (plan.ColumnExists(KillTable(n), "Name") ? "" : KillTable(n) + " lacks its new column; ") +
-           (plan.TableExists(KillExtra(n)) ? "" : KillExtra(n) + " is missing; ");
+    return "Kill " + what + " " + std::to_string(n);
+}
+
+bool DropIndexes(CDbConnection& database, const std::string& what, int n)
+{
+    std::string names;
+    try {
+        CDbRecordset indexes;
+        indexes.Open(database, "SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'IX\\_%' ESCAPE '\\'");
+        for (; !indexes.IsEOF(); indexes.MoveNext())
+            names += (names.empty() ? "" : " ") + indexes.GetField("name").AsText();
+    } catch (const CDbError&) {
+        return false;
+    }
+    if (!MarkWiped(what, n) || !AddNote(IndexNote(what, n), names))
+        return false;
+    std::istringstream words(names);
+    for (std::string name; words >> name;)
+        if (!ExecuteSql(database, "DROP INDEX " + name))
+            return false;
+    return true;
+}
+
+// The indexes change n dropped are there again, unless a later change
+// dropped them.
+std::string IndexesMade(CDbConnection& plan, CDbConnection& database, const std::string& what, int n)
+{
+    CDbRecordset note;
+    note.Open(plan, "SELECT Value1 FROM Settings WHERE Name=?", {IndexNote(what, n)});
+    std::istringstream words(note.IsEOF() ? "" : note.GetField("Value1").AsText());
+    std::string missing;
+    for (std::string name; words >> name;)
+        missing += ExpectCount(database, "SELECT count(*) AS n FROM sqlite_master WHERE type='index' AND name=?",
+                               {name}, 1);
+    return UnlessWiped(plan, what, n, note.IsEOF() ? what + " were never noted; " : missing);
+}
+
+// The table has its new column and the new table is there, and no row is
+// left without its values.
+std::string Upgraded(CDbConnection& database, int n)
+{
+    return (database.ColumnExists(KillTable(n), "Added") ? "" : KillTable(n) + " lacks its new column; ") +
+           (database.TableExists(KillExtra(n)) ? "" : KillExtra(n) + " is missing; ") +
+           ExpectCount(database, "SELECT count(*) AS n FROM " + KillTable(n) + " WHERE ID IS NULL OR Name IS NULL", {},
+                       0);
+}
+
+std::string PlanUpgraded(CDbConnection& plan, int n)
+{
+    return Upgraded(plan, n) + IndexesMade(plan, plan, kPlanIndexes, n);
+}
+
+// What the upgrade of change n finds: its table with a row to fill, and the
+// plan without its indexes.
+bool PrepareUpgrade(int n)
+{
+    return PrepareTable(n) && DropIndexes(g_MainConnection, kPlanIndexes, n);
 }
 
 // The installed definition file that the start-up upgrade reads, written
@@ -148,7 +228,8 @@ CDbConnection& AccountsBeside(CDbConnection& plan, CDbConnection& accounts)
 std::string AccountsUpgraded(CDbConnection& plan, int n)
 {
     CDbConnection accounts;
-    return Upgraded(AccountsBeside(plan, accounts), n);
+    AccountsBeside(plan, accounts);
+    return Upgraded(accounts, n) + IndexesMade(plan, accounts, kAccountsIndexes, n);
 }
 
 // Tables whose new column came without the new table, or the other way.
@@ -156,7 +237,7 @@ std::string DefinitionHalves(CDbConnection& database)
 {
     return Faults(CountOf(database, "SELECT count(*) AS n FROM sqlite_master t WHERE t.type='table' AND t.name LIKE "
                                     "'KillTable%' AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE "
-                                    "name='Name') <> EXISTS (SELECT 1 FROM sqlite_master WHERE name = "
+                                    "name='Added') <> EXISTS (SELECT 1 FROM sqlite_master WHERE name = "
                                     "'KillExtra' || substr(t.name, 10))"),
                   "definitions applied by halves");
 }
@@ -190,11 +271,6 @@ std::string BackUpOf(const std::string& plan, int n)
     return (std::filesystem::path(plan).parent_path() / ("Kill back up " + std::to_string(n) + ".mdb")).string();
 }
 
-bool AddMark(CDbConnection& database, const std::string& name)
-{
-    return ExecuteSql(database, "INSERT INTO Settings (Type, Name, Value1) VALUES ('KILL', ?, '')", {name});
-}
-
 // Change n restores a back up of the plan as it stands with a row of its
 // own ("Kill Restored n"); a row the plan gains after the back up ("Kill
 // Replaced n") goes with the restore. An older back up lacks what change n's
@@ -207,19 +283,22 @@ bool PrepareRestore(int n, bool older)
         std::filesystem::remove(file, ec);
     for (const std::filesystem::path& file : FilesNamed(std::filesystem::path(plan).parent_path(), "Kill back up "))
         std::filesystem::remove(file, ec);
+    // The back up, current or older, holds a row left without values and
+    // lacks the indexes, for the restore's upgrade to fill and make.
     if (!InstallDefinitions(kMainDefinitionFile, n) || !PrepareTable(n) ||
-        (!older && !ApplySchemaText(Definitions(n), kMainDatabaseTag)))
+        (!older && !(ApplySchemaText(Definitions(n), kMainDatabaseTag) && AddUnfilledRow(n, g_MainConnection))) ||
+        !DropIndexes(g_MainConnection, kPlanIndexes, n))
         return false;
     try {
         g_MainConnection.BackupTo(BackUpOf(plan, n));
         CDbConnection backUp;
         backUp.Open(BackUpOf(plan, n));
-        if (!AddMark(backUp, KillName(n, "Restored")))
+        if (!AddNote(KillName(n, "Restored"), "", backUp))
             return false;
     } catch (const CDbError&) {
         return false;
     }
-    return AddMark(g_MainConnection, KillName(n, "Replaced"));
+    return AddNote(KillName(n, "Replaced"), "");
 }
 
 bool RestoreBackUp(int n, bool older)
@@ -236,11 +315,11 @@ std::string Restored(CDbConnection& plan, int n)
                        "SELECT 10 * (SELECT count(*) FROM Settings WHERE Name=?) + "
                        "(SELECT count(*) FROM Settings WHERE Name=?) AS n",
                        {KillName(n, "Restored"), KillName(n, "Replaced")}, 10) +
-           Upgraded(plan, n);
+           PlanUpgraded(plan, n);
 }
 
 // Just after the restore the plan is the back up, with only what the
-// upgrade adds.
+// upgrade changes.
 std::string IsTheBackUp(CDbConnection& plan, int n, const std::string& added)
 {
     CDbConnection backUp;
@@ -385,9 +464,9 @@ CSaveScenarios::Add added(
         {"bring a plan up to new table definitions",
          {"ApplyTableDefinitions"},
          [](int n) {
-             return PrepareTable(n) && CallRoutine([&] { return ApplySchemaText(Definitions(n), kMainDatabaseTag); });
+             return PrepareUpgrade(n) && CallRoutine([&] { return ApplySchemaText(Definitions(n), kMainDatabaseTag); });
          },
-         Upgraded},
+         PlanUpgraded},
         {"bring a plan up to a definition file",
          {"ApplySchemaFileAt"},
          [](int n) {
@@ -395,27 +474,29 @@ CSaveScenarios::Add added(
                  (std::filesystem::path(g_MainConnection.Path()).parent_path() / ("Kill definitions " + std::to_string(n)))
                      .string();
              std::ofstream(path) << Definitions(n);
-             return PrepareTable(n) && CallRoutine([&] { return ApplySchemaFileAt(CString(path), kMainDatabaseTag); });
+             return PrepareUpgrade(n) &&
+                    CallRoutine([&] { return ApplySchemaFileAt(CString(path), kMainDatabaseTag); });
          },
-         Upgraded},
+         PlanUpgraded},
         {"upgrade the plan at start-up",
          {"UpgradeMainDatabase"},
          [](int n) {
-             return InstallDefinitions(kMainDefinitionFile, n) && PrepareTable(n) &&
+             return InstallDefinitions(kMainDefinitionFile, n) && PrepareUpgrade(n) &&
                     CallRoutine([] { return UpgradeMainDatabase(); });
          },
-         Upgraded},
+         PlanUpgraded},
         {"upgrade the plan after a restore",
          {"ApplySchemaFile"},
          [](int n) {
-             return InstallDefinitions(kMainDefinitionFile, n) && PrepareTable(n) &&
+             return InstallDefinitions(kMainDefinitionFile, n) && PrepareUpgrade(n) &&
                     CallRoutine([] { return ApplySchemaFile(); });
          },
-         Upgraded},
+         PlanUpgraded},
         {"upgrade the accounts database at start-up",
          {"UpgradeAccountsDatabase"},
          [](int n) {
              return InstallDefinitions(kAccountsDefinitionFile, n) && PrepareTable(n, g_AccountsConnection) &&
+                    DropIndexes(g_AccountsConnection, kAccountsIndexes, n) &&
                     CallRoutine([] { return UpgradeAccountsDatabase(); });
          },
          AccountsUpgraded},
@@ -424,14 +505,16 @@ CSaveScenarios::Add added(
          [](int n) { return RestoreBackUp(n, false); },
          Restored,
          {},
-         [](CDbConnection& plan, int n) { return IsTheBackUp(plan, n, ""); },
+         [](CDbConnection& plan, int n) { return IsTheBackUp(plan, n, "(schema) " + KillTable(n) + " "); },
          KeptCopy},
         {"restore an older back up",
          {"CPlanBackup::Restore"},
          [](int n) { return RestoreBackUp(n, true); },
          Restored,
          {},
-         [](CDbConnection& plan, int n) { return IsTheBackUp(plan, n, "(schema) " + KillExtra(n) + " "); },
+         [](CDbConnection& plan, int n) {
+             return IsTheBackUp(plan, n, "(schema) " + KillExtra(n) + " " + KillTable(n) + " ");
+         },
          KeptCopy},
     },
     {

@@ -1,10 +1,10 @@
 // The summary's and the welcome's saves under the crash tests: the
 // first-run details, the country chooser's country with the supplier
 // directory's default (which lives in the accounts database beside the
-// plan), the bride's and groom's names, a setting's value or date, and the
-// summary's help shown once. The details, the country and the names are
-// rows that every later change of theirs writes again, so a change's check
-// asks for its own number or a later one.
+// plan), the bride's and groom's names (first or over those stored), a
+// setting's value or date, and the summary's help shown once. The details,
+// the country and the names are rows that every later change of theirs
+// writes again, so a change's check asks for its own number or a later one.
 
 #include "CSaveScenarios.h"
 #include "PlanWrites.h"
@@ -100,6 +100,20 @@ CSaveScenarios::Add added(
          {"CBrideAndGroom::Store"},
          [](int n) { return CallRoutine([&] { return CBrideAndGroom::Store(KillName(n, "Bride"), KillName(n, "Groom")); }); },
          [](CDbConnection& plan, int n) { return LatestIsAtLeast(plan, kBride, n) + LatestIsAtLeast(plan, kGroom, n); }},
+        {"store the bride's and groom's names over those stored",
+         {"CBrideAndGroom::Store"},
+         [](int n) {
+             return CBrideAndGroom::Store(KillName(n, "Draft Bride"), KillName(n, "Draft Groom")) &&
+                    CallRoutine([&] { return CBrideAndGroom::Store(KillName(n, "Bride"), KillName(n, "Groom")); });
+         },
+         [](CDbConnection& plan, int n) {
+             return LatestIsAtLeast(plan, kBride, n) + LatestIsAtLeast(plan, kGroom, n) +
+                    ExpectCount(plan,
+                                "SELECT (SELECT count(*) FROM WeddingPartyBrideGuests WHERE CategoryID=1 AND "
+                                "WeddingPartyGuestTitle=?1) + (SELECT count(*) FROM WeddingPartyGroomGuests WHERE "
+                                "CategoryID=1 AND WeddingPartyGuestTitle=?2) AS n",
+                                {KillName(n, "Draft Bride"), KillName(n, "Draft Groom")}, 0);
+         }},
         {"store a setting's value",
          {"CPlanSettings::StoreValue"},
          [](int n) {

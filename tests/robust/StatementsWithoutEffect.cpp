@@ -11,6 +11,9 @@ struct CNoEffect {
 };
 
 const std::vector<CNoEffect> kNoEffect = {
+    {"store a budget setting the plan lacks", "UPDATE Settings SET Value1=? WHERE Name=?",
+     "The setting is missing, which is what the scenario is about: the update finding no row is what sends the "
+     "routine on to its insert. The update changing the row is judged in \"store a budget setting the plan has\"."},
 };
 
 } // namespace
