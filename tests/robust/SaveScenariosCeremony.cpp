@@ -231,7 +231,7 @@ CSaveScenarios::Add added(
              const int upper = CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Upper Heading"));
              const int lower = CMusicHeadings::AddHeading(RECEPTION, KillName(n, "Lower Heading"));
              return upper >= 0 && lower >= 0 && CallRoutine([&] {
-                        return CMusicOrder::Move(RECEPTION, MusicList::Headings, lower, upper) == MusicMove::Moved;
+                        return CMusicOrder::Move(RECEPTION, MusicList::Headings, lower, upper, -1) == MusicMove::Moved;
                     });
          },
          [](CDbConnection& plan, int n) {
