@@ -14,6 +14,7 @@
 #include "tests/support/CRecordingPrinter.h"
 #include "tests/support/LongNames.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/TimeBound.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -723,6 +724,9 @@ TEST_F(GuestListQueueTest, WhileTheSchedulerIsStoppedTheListPaintsAndThenTheDocu
 {
     CPrintSystem::SetAnswerBound(std::chrono::milliseconds(1500));
     frmGuestList& list = Open();
+    // The same printout taken by the scheduler at once: the work beside the wait.
+    const auto work = time_bound::TimeOf([&] { list.PrintList(); });
+    ASSERT_TRUE(m_Notices.empty());
     CPaintCounter counter;
     qApp->installEventFilter(&counter);
     QTimer repaint;
@@ -736,7 +740,8 @@ TEST_F(GuestListQueueTest, WhileTheSchedulerIsStoppedTheListPaintsAndThenTheDocu
     repaint.stop();
     qApp->removeEventFilter(&counter);
 
-    EXPECT_LT(took, std::chrono::milliseconds(1500 + 3000)) << "the bound, and the time to write the PDF";
+    EXPECT_LT(took, time_bound::BoundBesideWork(std::chrono::milliseconds(1500), work))
+        << "the bound once, and the printout's own work";
     EXPECT_GE(counter.m_Paints, 5) << "the list painted while it waited";
     const std::string pdf = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Orvanta - Guest List.pdf";
     EXPECT_NE(CPdfJobs::Text(pdf).find("Adams Family"), std::string::npos);

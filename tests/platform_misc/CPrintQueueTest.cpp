@@ -7,6 +7,7 @@
 #include "tests/support/CCupsScheduler.h"
 #include "tests/support/CPdfJobs.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/TimeBound.h"
 
 #include "tests/platform_misc/TestFiles.h"
 
@@ -55,6 +56,16 @@ protected:
     void TearDown() override { CPrintSystem::SetAnswerBound(0ms); }
 
     std::string Documents() const { return m_Temp.Path() + "/Documents"; }
+    // A job the scheduler takes at once, as long as it takes here and now:
+    // the work a job that waited does beside its wait.
+    Clock::duration AnUnhinderedJob()
+    {
+        return time_bound::TimeOf([] {
+            CPrinterDC dc;
+            EXPECT_EQ(PrintWords(dc, "Smith family"), 1);
+            EXPECT_EQ(dc.GetOutcome().result, CPrintResult::Printed);
+        });
+    }
     // The job's PDF as kept in the documents folder.
     void ExpectSavedAsPdf(const CPrinterDC& dc, const char* words)
     {
@@ -171,6 +182,7 @@ TEST_F(PrintQueueTest, AStoppedSchedulerCostsTheBoundThenTheJobIsSaved)
     for (const bool stopBeforeLookup : {true, false}) {
         SCOPED_TRACE(stopBeforeLookup ? "finding the queue" : "handing over the job");
         std::filesystem::remove_all(Documents());
+        const auto work = AnUnhinderedJob();
         int ticks = 0;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
@@ -186,7 +198,7 @@ TEST_F(PrintQueueTest, AStoppedSchedulerCostsTheBoundThenTheJobIsSaved)
         const auto took = Clock::now() - start;
         m_Cups.Resume();
         EXPECT_GE(took, 1400ms);
-        EXPECT_LT(took, 1500ms + 1500ms) << "the bound, and the time to write the PDF";
+        EXPECT_LT(took, time_bound::BoundBesideWork(1500ms, work)) << "the bound once, and the job's own work";
         EXPECT_GT(ticks, 10) << "the caller's events went on while it waited";
         EXPECT_EQ(dc.GetOutcome().result, CPrintResult::NoAnswer);
         ExpectSavedAsPdf(dc, "Smith family");
@@ -199,6 +211,7 @@ TEST_F(PrintQueueTest, ALateLookUpLeavesTheHandOverOnlyTheRestOfTheBound)
 {
     CPrintSystem::SetAnswerBound(5000ms);
     ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    const auto work = AnUnhinderedJob();
     m_Cups.Pause();
     QTimer::singleShot(4000, Qt::PreciseTimer, [&] { m_Cups.Resume(); });
     CPrinterDC dc;
@@ -212,7 +225,7 @@ TEST_F(PrintQueueTest, ALateLookUpLeavesTheHandOverOnlyTheRestOfTheBound)
     m_Cups.Resume();
     EXPECT_GE(lookedUp, 3900ms);
     EXPECT_GE(took, 4900ms);
-    EXPECT_LT(took, 5000ms + 1500ms) << "the bound, and the time to write the PDF";
+    EXPECT_LT(took, time_bound::BoundBesideWork(5000ms, work)) << "one bound for both, and the job's own work";
     EXPECT_EQ(dc.GetOutcome().result, CPrintResult::NoAnswer);
     ExpectSavedAsPdf(dc, "Smith family");
 }
@@ -220,11 +233,13 @@ TEST_F(PrintQueueTest, ALateLookUpLeavesTheHandOverOnlyTheRestOfTheBound)
 TEST_F(PrintQueueTest, WithTheSchedulerDownTheJobIsSavedAtOnce)
 {
     ASSERT_TRUE(m_Cups.AddQueue("VirtualPDF", true));
+    // A bound long enough that waiting it could not pass for a busy machine.
+    CPrintSystem::SetAnswerBound(60000ms);
     m_Cups.Stop();
     CPrinterDC dc;
     const auto start = Clock::now();
     ASSERT_EQ(PrintWords(dc, "Smith family"), 1);
-    EXPECT_LT(Clock::now() - start, 1000ms);
+    EXPECT_LT(Clock::now() - start, 15000ms) << "saved without waiting the bound";
     EXPECT_EQ(dc.GetOutcome().result, CPrintResult::NotRunning);
     ExpectSavedAsPdf(dc, "Smith family");
 }

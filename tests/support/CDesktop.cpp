@@ -250,7 +250,23 @@ void CDesktop::Key(const std::string& key) const
 
 void CDesktop::Type(const std::string& text) const
 {
-    Tool({"xdotool", "type", "--delay", "40", text});
+    // A letter the keyboard map lacks is typed on a key xdotool maps for it
+    // and unmaps after the keystroke's delay; on a busy machine the program
+    // may read the map only after that, and the letter is lost. Such letters
+    // go one at a time, each with time to be read.
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool plain = static_cast<unsigned char>(text[at]) < 0x80;
+        std::size_t end = at + 1;
+        if (plain)
+            while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+                ++end;
+        else
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+        Tool({"xdotool", "type", "--delay", plain ? "40" : "1000", text.substr(at, end - at)});
+        at = end;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
@@ -374,7 +390,7 @@ std::string CDesktopSession::Start(CScreenSize screen)
 void CDesktop::TypeLine(const std::string& window, const std::string& text) const
 {
     Tool({"xdotool", "windowfocus", "--sync", window});
-    Tool({"xdotool", "type", "--delay", "40", text});
+    Type(text);
     Tool({"xdotool", "key", "Return"});
 }
 
