@@ -22,17 +22,11 @@ constexpr int kCrashed = 77;
 
 std::string FaultsOf(const std::string& backUp, const CPlanDigest& expected)
 {
-    try {
-        CDbConnection copy;
-        copy.Open(backUp);
-        const std::string integrity = IntegrityCheck(copy);
-        if (integrity != "ok")
-            return "integrity check: " + integrity;
-        const CPlanDigest digest = CPlanDigest::Of(copy);
-        return digest == expected ? "" : "differs in " + digest.TablesDifferingFrom(expected);
-    } catch (const CDbError& e) {
-        return e.what();
-    }
+    std::string fault;
+    const std::optional<CPlanDigest> digest = WholeDigestOf(backUp, fault);
+    if (!digest)
+        return fault;
+    return *digest == expected ? "" : "differs in " + digest->TablesDifferingFrom(expected);
 }
 
 } // namespace

@@ -302,11 +302,13 @@ std::string CCrashPoints::ReadPlanFaults(bool checkEarlier, CPlanDigest* now)
         return "start-up would call the accounts database damaged; ";
     CDbConnection plan;
     plan.Open(m_Plan);
+    CDbConnection accounts;
+    accounts.Open(m_Accounts);
     std::string faults;
     const std::string integrity = IntegrityCheck(plan);
     if (integrity != "ok")
         faults += "integrity check: " + integrity + "; ";
-    const CPlanDigest digest = DigestOfFiles(m_Plan, m_Accounts);
+    const CPlanDigest digest = DigestOf(plan, accounts);
     if (now)
         *now = digest;
     const std::string content =
@@ -333,8 +335,9 @@ std::string CCrashPoints::KeptCopyFaults(const CSaveScenario& scenario, const CP
     if (kept.empty())
         return "no copy of the plan it replaces was kept";
     try {
-        if (!(DigestOfFiles(kept, m_Accounts) == before))
-            return "the kept copy is not the plan it replaces (" + DigestOfFiles(kept, m_Accounts).TablesDifferingFrom(before) + ")";
+        const CPlanDigest copy = DigestOfFiles(kept, m_Accounts);
+        if (!(copy == before))
+            return "the kept copy is not the plan it replaces (" + copy.TablesDifferingFrom(before) + ")";
     } catch (const CDbError& e) {
         return std::string("the kept copy cannot be read: ") + e.what();
     }

@@ -3,6 +3,7 @@
 #include "plan/budget/CDefaultBudget.h"
 #include "data/DatabaseRoutines.h"
 #include "plan/guests/CFamilySaves.h"
+#include "platform/db/CDbError.h"
 #include "platform/db/CDbRecordset.h"
 
 bool AddFamilyWithGuests(const std::string& familyName, int guests)
@@ -47,4 +48,21 @@ std::string IntegrityCheck(CDbConnection& plan)
     for (; !rs.IsEOF(); rs.MoveNext())
         result += rs.GetField("integrity_check").AsText();
     return result;
+}
+
+std::optional<CPlanDigest> WholeDigestOf(const std::string& path, std::string& fault)
+{
+    try {
+        CDbConnection database;
+        database.Open(path);
+        const std::string integrity = IntegrityCheck(database);
+        if (integrity != "ok") {
+            fault = "integrity check: " + integrity;
+            return std::nullopt;
+        }
+        return CPlanDigest::Of(database);
+    } catch (const CDbError& e) {
+        fault = e.what();
+        return std::nullopt;
+    }
 }

@@ -3,7 +3,10 @@
 // routines on g_MainConnection: each returns true only once its change is
 // committed. A change of several statements is one transaction.
 
+#include "CPlanDigest.h"
 #include "platform/db/CDbConnection.h"
+
+#include <optional>
 
 #include <string>
 
@@ -16,5 +19,8 @@ bool AddFamilyWithGuests(const std::string& familyName, int guests);
 std::string HalfChanges(CDbConnection& plan, int guestsPerFamily);
 // "ok" or SQLite's list of faults.
 std::string IntegrityCheck(CDbConnection& plan);
+// The digest of the database in a file that opens and passes its integrity
+// check; otherwise nothing, and why in fault.
+std::optional<CPlanDigest> WholeDigestOf(const std::string& path, std::string& fault);
 // A count from "SELECT count(*) AS n ...".
 long long CountOf(CDbConnection& plan, const std::string& sql, const CDbParams& params = {});

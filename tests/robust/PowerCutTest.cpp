@@ -9,7 +9,6 @@
 #include "CPowerCut.h"
 #include "PlanWrites.h"
 
-#include "platform/db/CDbError.h"
 #include "platform/db/CWritingRoutine.h"
 #include "platform/files/DurableRename.h"
 
@@ -177,17 +176,11 @@ TEST(PowerCut, ABackUpCutAtAnyEventLeavesTheEarlierOrTheNewOneWholeUnderItsName)
     }
     // What the cut left under the back up's name.
     auto left = [&]() -> std::string {
-        try {
-            CDbConnection copy;
-            copy.Open(backUp);
-            const std::string integrity = IntegrityCheck(copy);
-            if (integrity != "ok")
-                return "a damaged file: " + integrity;
-            const CPlanDigest digest = CPlanDigest::Of(copy);
-            return digest == earlier ? "earlier" : digest == newer ? "newer" : "another plan";
-        } catch (const CDbError& e) {
-            return e.what();
-        }
+        std::string fault;
+        const std::optional<CPlanDigest> digest = WholeDigestOf(backUp, fault);
+        if (!digest)
+            return fault;
+        return *digest == earlier ? "earlier" : *digest == newer ? "newer" : "another plan";
     };
 
     int cuts = 0;
